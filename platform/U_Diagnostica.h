@@ -1,0 +1,30 @@
+#pragma once
+// Diagnostics: problems found inside a computation (a bad index, a value out of range) are
+// reported here instead of through a modal box, and the computation goes on.
+
+#include <string>
+#include <vector>
+
+class DiagnosticSink {
+public:
+    virtual ~DiagnosticSink() = default;
+    virtual void Report(const std::string& text) = 0;
+};
+
+// Installs the sink (null: the default, which writes to standard error). Returns the previous one.
+DiagnosticSink* SetDiagnosticSink(DiagnosticSink* sink);
+void VSDiagnostic(const std::string& text);
+
+// Keeps every report; for tests.
+class RecordingDiagnostics : public DiagnosticSink {
+public:
+    RecordingDiagnostics() : previous_(SetDiagnosticSink(this)) {}
+    ~RecordingDiagnostics() override { SetDiagnosticSink(previous_); }
+    RecordingDiagnostics(const RecordingDiagnostics&) = delete;
+    RecordingDiagnostics& operator=(const RecordingDiagnostics&) = delete;
+    void Report(const std::string& text) override { reports.push_back(text); }
+    std::vector<std::string> reports;
+
+private:
+    DiagnosticSink* previous_;
+};

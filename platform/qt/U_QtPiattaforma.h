@@ -1,0 +1,27 @@
+#pragma once
+// Qt implementations of the platform services and their installation.
+
+#include "platform/U_Messaggi.h"
+#include "platform/U_Progresso.h"
+
+#include <QString>
+#include <string>
+
+class QWidget;
+
+QString ToQString(const std::string& utf8);
+std::string FromQString(const QString& s);
+
+class QtMessageBoxes : public MessageBoxHandler {
+public:
+    int Show(const std::string& text, int flags, const std::string& caption) override;
+    QWidget* parent = nullptr;
+};
+
+class QtEventPump : public EventPump {
+public:
+    void ProcessEvents() override;
+};
+
+// Installs the Qt services for the application's lifetime; call once after QApplication.
+void InstallQtPlatform();

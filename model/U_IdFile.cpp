@@ -1,0 +1,3 @@
+#include "model/U_IdFile.h"
+
+cIdFile IdFile;

@@ -1,0 +1,18 @@
+#pragma once
+// General data of the project heading: six short texts (at most 30 characters typed), stored
+// as one 192-byte record of six 32-byte fields.
+
+#include <cstdio>
+#include <string>
+
+struct cDatiGenerali {
+    std::string Progetto;         // "Progetto"
+    std::string Ditta;            // "Ditta"
+    std::string Comune;           // "Comune"
+    std::string Progettista;      // "Progettista"
+    std::string DirettoreLavori;  // "Direttore dei Lavori"
+    std::string Impresa;          // "Impresa esecutrice"
+
+    [[nodiscard]] bool ReadFromFile(FILE* f);
+    [[nodiscard]] bool SaveToFile(FILE* f) const;
+};

@@ -1,0 +1,58 @@
+#include "model/U_Descrittore.h"
+
+#include "model/U_IdFile.h"
+#include "model/U_Record.h"
+#include "platform/U_BinIO.h"
+
+bool cDescrittore::ReadFromFile(FILE* f)
+{
+    BinReader r(f);
+    cDescrittore d = *this;
+    if (IdFile.versione > 20141022) {
+        if (!r.I32(d.TipoAnalisi) || !r.I32(d.NMateriali) || !r.I32(d.NIntervalli) ||
+            !r.I32(d.MeshGenerata) || !r.I32(d.AnalisiEseguita) || !r.I32(d.NErrori))
+            return false;
+    } else {
+        unsigned char b[36];
+        if (!r.Raw(b, sizeof b)) return false;
+        d.NMateriali = vsrec::I32At(b, 24);
+        d.NIntervalli = vsrec::I32At(b, 20);
+        d.MeshGenerata = vsrec::I32At(b, 32);
+        d.AnalisiEseguita = vsrec::I32At(b, 12);
+        d.NErrori = vsrec::I32At(b, 8);
+    }
+    if (d.NMateriali < 0 || d.NIntervalli < 1 || d.NErrori < 0) return false;
+    *this = d;
+    return true;
+}
+
+bool cDescrittore::SaveToFile(FILE* f) const
+{
+    BinWriter w(f);
+    w.I32(TipoAnalisi);
+    w.I32(NMateriali);
+    w.I32(NIntervalli);
+    w.I32(MeshGenerata);
+    w.I32(AnalisiEseguita);
+    w.I32(NErrori);
+    return w.Ok();
+}
+
+bool cDimensioni::ReadFromFile(FILE* f)
+{
+    BinReader r(f);
+    cDimensioni d;
+    if (!r.F64(d.Min.x) || !r.F64(d.Min.y) || !r.F64(d.Max.x) || !r.F64(d.Max.y)) return false;
+    *this = d;
+    return true;
+}
+
+bool cDimensioni::SaveToFile(FILE* f) const
+{
+    BinWriter w(f);
+    w.F64(Min.x);
+    w.F64(Min.y);
+    w.F64(Max.x);
+    w.F64(Max.y);
+    return w.Ok();
+}

@@ -1,0 +1,452 @@
+#include "model/U_Profilo.h"
+
+#include "geometry/U_Numerici.h"
+#include "model/U_Descrittore.h"
+#include "model/U_Globali.h"
+#include "model/U_IdFile.h"
+#include "model/U_Materiale.h"
+#include "platform/U_BinIO.h"
+#include "platform/U_Messaggi.h"
+#include "platform/U_Testo.h"
+#include "polygons/U_Poligono.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Removes k from the list when present, else appends it.
+void Commuta(Lista<int>* sel, int k)
+{
+    for (int j = 0; j < sel->count; ++j)
+        if ((*sel)[j] == k) {
+            sel->DelPos(j);
+            return;
+        }
+    sel->Add(k);
+}
+
+} // namespace
+
+cProfilo::cProfilo(cPointR a, cPointR b) : Min(a << b), Max(a >> b) {}
+
+cProfilo::cProfilo(const cPolilinea& pl) : Punti(pl) {}
+
+cProfilo& cProfilo::operator=(const cPolilinea& pl)
+{
+    Punti = pl;
+    Materiali.resize(static_cast<size_t>(Punti.NPoint()), 0);
+    AggiornaTratti();
+    return *this;
+}
+
+void cProfilo::AggiornaTratti()
+{
+    const int n = NPoint();
+    Materiali.resize(static_cast<size_t>(n), 0);
+    Kn.Realloc(n);
+    Kt.Realloc(n);
+    Phi.Realloc(n);
+    for (int i = 0; i < n; ++i) {
+        const cMateriale* m = i < n - 1 ? GetMateriale(Materiali[static_cast<size_t>(i)]) : nullptr;
+        Kn[i] = m ? m->Kn : cPointR();
+        Kt[i] = m ? m->Kt : cPointR();
+        Phi[i] = m ? m->Phi : cPointR();
+    }
+}
+
+void cProfilo::DeleteProfilo()
+{
+    Kn.Delete();
+    Kt.Delete();
+    Phi.Delete();
+    Materiali.clear();
+    Barriere.clear();
+    Punti.Delete();
+}
+
+int cProfilo::FineInserimento(cPolilinea& linea, int flag)
+{
+    if (flag && linea.NPoint() == 2) linea.AddPos(1, linea[0] | linea[1]);
+    const LPointR incroci = linea.IntersezionePoligono(cPoligono(Est.Min, Est.Max));
+    if (incroci.count < 2) return 0;
+    for (int k = 0; k < incroci.count; ++k) {
+        if (linea.PuntoEsiste(incroci[k]) >= 0) continue;
+        int indice = -1;
+        linea.AddPointLato(incroci[k], &indice, nullptr, 1);
+    }
+    int a = linea.PuntoEsiste(incroci[0]);
+    int b = linea.PuntoEsiste(incroci[1]);
+    if (a < 0 || b < 0 || a == b) return 0;
+    if (a > b) std::swap(a, b);
+    linea.EliminaPuntiPos(b, 1);
+    linea.EliminaPuntiPos(a, -1);
+    *this = linea;
+    return 1;
+}
+
+int cProfilo::SetPunto(cPointR valore, Lista<int> indici, const int* sw)
+{
+    int cambi = 0;
+    const bool conX = sw == nullptr || sw[0];
+    const bool conY = sw == nullptr || sw[1];
+    for (int k = 0; k < indici.count; ++k) {
+        const int i = indici[k];
+        if (i < 0 || i >= NPoint()) continue;
+        cPointR p = static_cast<const cPolilinea&>(Punti)[i];
+        if (conX && roundint(p.x, 100) != roundint(valore.x, 100)) {
+            p.x = valore.x;
+            ++cambi;
+        }
+        if (conY && roundint(p.y, 100) != roundint(valore.y, 100)) {
+            p.y = valore.y;
+            ++cambi;
+        }
+        Punti[i] = p;
+    }
+    return cambi;
+}
+
+int cProfilo::InserisciPunto(cPointR p, double tol)
+{
+    if (NPoint() < 2 || Punti.GetDMinima(p) > tol) return 0;
+    const int s = Punti.GetLato(p);
+    if (s < 0) return 0;
+    Punti.AddPos(s + 1, Punti.GetMidLato(s));
+    Materiali.insert(Materiali.begin() + s + 1, Materiali[static_cast<size_t>(s)]);
+    AggiornaTratti();
+    return 1;
+}
+
+void cProfilo::MovePunto(int i, cPointR v)
+{
+    const int n = NPoint();
+    if (i < 0 || i >= n) return;
+    cPointR p = static_cast<const cPolilinea&>(Punti)[i];
+    const bool bloccaX = (i == 0 && p.x == Est.Min.x) || (i == n - 1 && p.x == Est.Max.x);
+    if (!bloccaX) p.x += v.x;
+    p.y += v.y;
+    Punti[i] = p;
+}
+
+int cProfilo::CheckPunto(int i, cPointR prima)
+{
+    const int n = NPoint();
+    if (i < 0 || i >= n) return 0;
+    const cPolilinea& pl = Punti;
+    const cPointR p = pl[i];
+    bool ok = true;
+    // Abscissas must not decrease along the whole profile, the second point included.
+    if (i >= 1 && p.x < pl[i - 1].x) ok = false;
+    if (i < n - 1 && pl[i + 1].x < p.x) ok = false;
+    if ((i == 0 || i == n - 1) && (p.y < Est.Min.y || p.y > Est.Max.y)) ok = false;
+    if (!ok) {
+        Punti[i] = prima;
+        return 0;
+    }
+    if (i == n - 1 && n >= 2) {
+        if (p.x < Est.Max.x && p.y > Est.Min.y) {
+            // The end point must stay on the right or on the bottom side.
+            Punti[i] = prima;
+        } else if (p.x > Est.Max.x) {
+            const cPointR a = pl[i - 1];
+            cPointR q(Est.Max.x, p.y);
+            if (p.x != a.x) q.y = a.y + (Est.Max.x - a.x) * (p.y - a.y) / (p.x - a.x);
+            Punti[i] = q;
+        }
+    }
+    return 1;
+}
+
+int cProfilo::DelPunto(int i)
+{
+    const int n = NPoint();
+    if (i < 0 || i >= n) return n;
+    Punti.DelPos(i);
+    if (i < static_cast<int>(Materiali.size())) Materiali.erase(Materiali.begin() + i);
+    AggiornaTratti();
+    return NPoint();
+}
+
+void cProfilo::SetCaratteristicheTratto(int materiale, int tratto)
+{
+    if (tratto < 0 || tratto >= static_cast<int>(Materiali.size())) return;
+    Materiali[static_cast<size_t>(tratto)] = materiale;
+    const cMateriale* m = GetMateriale(materiale);
+    if (m == nullptr || tratto >= Kn.count) return;
+    Kn[tratto] = m->Kn;
+    Kt[tratto] = m->Kt;
+    Phi[tratto] = m->Phi;
+}
+
+int cProfilo::SetCaratteristicheTratto(int materiale, Lista<int> tratti, const int* conferma)
+{
+    if (conferma != nullptr && *conferma == 0) return 0;
+    int cambiati = 0;
+    for (int k = 0; k < tratti.count; ++k) {
+        const int t = tratti[k];
+        if (t < 0 || t >= static_cast<int>(Materiali.size())) continue;
+        if (Materiali[static_cast<size_t>(t)] == materiale) continue;
+        SetCaratteristicheTratto(materiale, t);
+        ++cambiati;
+    }
+    return cambiati;
+}
+
+int cProfilo::Ordinata(cPointR p, double& y, int* tratto, int estensione) const
+{
+    const int n = NPoint();
+    if (n == 0) return 0;
+    int dentro = 0;
+    Lista<int> lati;
+    double v;
+    if (estensione && n >= 2) {
+        cPolilinea prolungata = Punti;
+        const cPointR fine = prolungata[n - 1] + prolungata.VersLato(n - 2) * 1000.0;
+        prolungata[n - 1] = fine;
+        v = prolungata.OrdinataNew(p, dentro, &lati);
+    } else {
+        v = Punti.OrdinataNew(p, dentro, &lati);
+    }
+    if (!dentro || lati.count == 0) return 0;
+    y = v;
+    if (tratto != nullptr) *tratto = lati[0];
+    return 1;
+}
+
+int cProfilo::OrdinataBarriera(int b, double& y, int* tratto) const
+{
+    if (b < 0 || b >= NBarriere()) return 0;
+    return Ordinata(cPointR(Barriere[static_cast<size_t>(b)].X, 0.0), y, tratto, 0);
+}
+
+void cProfilo::AddBarriera(const cBarriera& b) { Barriere.push_back(b); }
+
+int cProfilo::DelBarriera(int b)
+{
+    if (b < 0 || b >= NBarriere()) return 0;
+    Barriere.erase(Barriere.begin() + b);
+    return 1;
+}
+
+int cProfilo::GetBarriera(cPointR p, double* dmax) const
+{
+    int migliore = -1;
+    double dmin = 0.0;
+    for (int b = 0; b < NBarriere(); ++b) {
+        double y = 0.0;
+        const double x = Barriere[static_cast<size_t>(b)].X;
+        if (!Ordinata(cPointR(x, 0.0), y)) continue;
+        const double d = (cPointR(x, y) - p).Norm();
+        if (migliore < 0 || d < dmin) {
+            migliore = b;
+            dmin = d;
+        }
+    }
+    if (migliore >= 0 && dmax != nullptr && dmin > *dmax) return -1;
+    return migliore;
+}
+
+int cProfilo::DelBarriera(cPointR p, double* dmax)
+{
+    const int b = GetBarriera(p, dmax);
+    if (b < 0) return 0;
+    return DelBarriera(b);
+}
+
+void cProfilo::ChangePositionBarriere(double dx, Lista<int> indici)
+{
+    for (int k = 0; k < indici.count; ++k) {
+        const int b = indici[k];
+        if (b < 0 || b >= NBarriere()) continue;
+        cBarriera& bar = Barriere[static_cast<size_t>(b)];
+        bar.X += dx;
+        double y = 0.0;
+        if (Ordinata(cPointR(bar.X, 0.0), y)) bar.QuotaBase = y;
+    }
+}
+
+int cProfilo::CopiaTraslaBarriera(double dx, int move, int n, Lista<int> indici)
+{
+    const double xmin = Est.Min.x, xmax = Est.Max.x;
+    auto dentro = [&](double x) { return xmin < x && x < xmax; };
+    // A barrier that moves keeps standing on the ground.
+    auto posa = [&](cBarriera& b) {
+        double y = 0.0;
+        if (Ordinata(cPointR(b.X, 0.0), y)) b.QuotaBase = y;
+    };
+    int fatte = 0;
+    for (int k = 0; k < indici.count; ++k) {
+        const int b = indici[k];
+        if (b < 0 || b >= NBarriere()) continue;
+        if (move) {
+            cBarriera& bar = Barriere[static_cast<size_t>(b)];
+            if (!dentro(bar.X + dx)) continue;
+            bar.X += dx;
+            posa(bar);
+            ++fatte;
+        } else {
+            const cBarriera sorgente = Barriere[static_cast<size_t>(b)];
+            for (int c = 1; c <= n; ++c) {
+                cBarriera copia = sorgente;
+                copia.X = sorgente.X + c * dx;
+                if (!dentro(copia.X)) break;
+                posa(copia);
+                Barriere.push_back(copia);
+                ++fatte;
+            }
+        }
+    }
+    return fatte;
+}
+
+int cProfilo::SetCaratteristicheBarriere(const cBarriera& modello, Lista<int> indici, const int* sw)
+{
+    int cambiate = 0;
+    for (int k = 0; k < indici.count; ++k) {
+        const int b = indici[k];
+        if (b < 0 || b >= NBarriere()) continue;
+        cBarriera& bar = Barriere[static_cast<size_t>(b)];
+        if (bar.StessiValori(modello)) continue;
+        if (sw == nullptr) {
+            bar = modello;
+        } else {
+            if (sw[0]) bar.X = modello.X;
+            if (sw[1]) bar.Inclinazione = modello.Inclinazione;
+            if (sw[2]) bar.Altezza = modello.Altezza;
+            if (sw[3]) bar.Rmel = modello.Rmel;
+            if (sw[4]) bar.Kr = modello.Kr;
+            if (sw[5]) bar.Rsel = modello.Rsel;
+        }
+        ++cambiate;
+    }
+    return cambiate;
+}
+
+void cProfilo::SelPuntiPol(const cPoligono* finestra, Lista<int>* sel) const
+{
+    if (finestra == nullptr || sel == nullptr) return;
+    for (int i = 0; i < NPoint(); ++i)
+        if (finestra->Contiene(Punti[i], 1)) Commuta(sel, i);
+}
+
+void cProfilo::SelBarrierePol(const cPoligono* finestra, Lista<int>* sel) const
+{
+    if (finestra == nullptr || sel == nullptr) return;
+    for (int b = 0; b < NBarriere(); ++b) {
+        const double x = Barriere[static_cast<size_t>(b)].X;
+        double y = 0.0;
+        if (!Ordinata(cPointR(x, 0.0), y)) continue;
+        if (finestra->Contiene(cPointR(x, y), 1)) Commuta(sel, b);
+    }
+}
+
+void cProfilo::SelMaterialePol(const cPoligono* finestra, Lista<int>* sel) const
+{
+    if (finestra == nullptr || sel == nullptr || NPoint() < 2) return;
+    for (int i = 0; i + 1 < NPoint(); ++i)
+        if (finestra->Contiene(Punti[i], 1) && finestra->Contiene(Punti[i + 1], 1)) Commuta(sel, i);
+}
+
+int cProfilo::Check() const
+{
+    if (NPoint() > 0) return 1;
+    VSMessageBox("Non è stato definito nessun pendio.\nImpossibile avviare l'analisi", VS_MB_OK);
+    return 0;
+}
+
+int cProfilo::CheckBarriere()
+{
+    const int n = NBarriere();
+    if (n == 0) return 1;
+    auto x = [&](int b) { return Barriere[static_cast<size_t>(b)].X; };
+
+    std::string testo;
+    std::vector<int> doppie;  // barriers coinciding with an earlier one
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (std::fabs(x(i) - x(j)) < 0.001) {
+                testo += FormatC("\n- (%d - %d)", i + 1, j + 1);
+                if (std::find(doppie.begin(), doppie.end(), j) == doppie.end()) doppie.push_back(j);
+            }
+    if (!doppie.empty()) {
+        testo = "Posizione barriere coincidenti:" + testo + "\n\nVuoi eliminarle?";
+        if (VSMessageBox(testo, VS_MB_YESNO) != VS_IDYES) return 0;
+        std::sort(doppie.begin(), doppie.end());
+        for (auto it = doppie.rbegin(); it != doppie.rend(); ++it) DelBarriera(*it);
+    }
+
+    testo.clear();
+    std::vector<int> esterne;
+    for (int b = 0; b < NBarriere(); ++b)
+        if (x(b) < Est.Min.x || x(b) > Est.Max.x) {
+            testo += FormatC("\n- %d", b + 1);
+            esterne.push_back(b);
+        }
+    if (!esterne.empty()) {
+        testo = "Barriere esterne al profilo:" + testo + "\n\nVuoi eliminarle?";
+        if (VSMessageBox(testo, VS_MB_YESNO) != VS_IDYES) return 0;
+        for (auto it = esterne.rbegin(); it != esterne.rend(); ++it) DelBarriera(*it);
+    }
+    return 1;
+}
+
+int cProfilo::IndiceBarriera(const cBarriera* b) const
+{
+    if (Barriere.empty() || b < Barriere.data() || b >= Barriere.data() + Barriere.size()) return -1;
+    return static_cast<int>(b - Barriere.data());
+}
+
+bool cProfilo::ReadFromFile(FILE* f)
+{
+    cPolilinea punti;
+    if (!punti.ReadFromFile(f)) return false;
+    LPointR kn, kt, phi;
+    if (!kn.ReadFromFile(f) || !kt.ReadFromFile(f) || !phi.ReadFromFile(f)) return false;
+    const int n = punti.NPoint();
+    // One range entry per point.
+    if (kn.count != n || kt.count != n || phi.count != n) return false;
+    BinReader r(f);
+    std::vector<int32_t> mat;
+    if (n > 0) {
+        if (!r.Fits(n, 4)) return false;
+        mat.resize(static_cast<size_t>(n));
+        for (int32_t& m : mat)
+            if (!r.I32(m)) return false;
+    }
+    cPointR pmin, pmax;
+    if (!r.F64(pmin.x) || !r.F64(pmin.y) || !r.F64(pmax.x) || !r.F64(pmax.y)) return false;
+    int32_t nb = 0;
+    if (!r.Count(nb, static_cast<size_t>(BarrieraBytes(IdFile.versione)))) return false;
+    std::vector<cBarriera> barriere(static_cast<size_t>(nb));
+    for (cBarriera& b : barriere)
+        if (!b.ReadFromFile(f)) return false;
+    Punti = std::move(punti);
+    Kn = std::move(kn);
+    Kt = std::move(kt);
+    Phi = std::move(phi);
+    Materiali = std::move(mat);
+    Min = pmin;
+    Max = pmax;
+    Barriere = std::move(barriere);
+    return true;
+}
+
+bool cProfilo::SaveToFile(FILE* f) const
+{
+    if (!Punti.SaveToFile(f) || !Kn.SaveToFile(f) || !Kt.SaveToFile(f) || !Phi.SaveToFile(f))
+        return false;
+    BinWriter w(f);
+    for (int i = 0; i < NPoint(); ++i)
+        w.I32(i < static_cast<int>(Materiali.size()) ? Materiali[static_cast<size_t>(i)] : 0);
+    w.F64(Min.x);
+    w.F64(Min.y);
+    w.F64(Max.x);
+    w.F64(Max.y);
+    w.I32(NBarriere());
+    if (!w.Ok()) return false;
+    for (const cBarriera& b : Barriere)
+        if (!b.SaveToFile(f)) return false;
+    return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Small helpers shared by the record readers and writers of the project model: fixed text
+// fields (UTF-8 in memory, Windows-1252 on file) and fields taken from a block of raw bytes
+// that an older layout stores as one piece.
+
+#include "platform/U_BinIO.h"
+#include "platform/U_Testo.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace vsrec {
+
+// Writes a text as a fixed field of size bytes, always zero-terminated.
+inline void ScriviTesto(BinWriter& w, const std::string& utf8, size_t size)
+{
+    std::string s = Utf8ToCp1252(utf8);
+    if (s.size() > size - 1) s.resize(size - 1);
+    w.Text(s, size);
+}
+
+// Reads a fixed text field of size bytes; the text ends at the first zero byte.
+[[nodiscard]] inline bool LeggiTesto(BinReader& r, std::string& utf8, size_t size)
+{
+    std::string s;
+    if (!r.Text(s, size)) return false;
+    utf8 = Cp1252ToUtf8(s);
+    return true;
+}
+
+// Fields of a little-endian block read as raw bytes.
+inline int32_t I32At(const unsigned char* b, size_t off)
+{
+    int32_t v;
+    std::memcpy(&v, b + off, sizeof v);
+    return v;
+}
+inline double F64At(const unsigned char* b, size_t off)
+{
+    double v;
+    std::memcpy(&v, b + off, sizeof v);
+    return v;
+}
+
+} // namespace vsrec

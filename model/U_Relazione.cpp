@@ -1,0 +1,71 @@
+#include "model/U_Relazione.h"
+
+#include "model/U_Record.h"
+#include "platform/U_BinIO.h"
+
+#include <exception>
+
+namespace {
+constexpr size_t kTesto = 255;
+}
+
+Lista<int> cRelazione::ValoreRichiesto() const
+{
+    Lista<int> l;
+    l.Add(Massimi);
+    l.Add(Medi);
+    l.Add(Scarto);
+    l.Add(ProgettoMEL);
+    l.Add(ProgettoSEL);
+    return l;
+}
+
+bool cRelazione::ReadFromFile(FILE* f)
+{
+    BinReader r(f);
+    std::string nome, testi[4];
+    if (!vsrec::LeggiTesto(r, nome, kTesto)) return false;
+    for (std::string& t : testi)
+        if (!vsrec::LeggiTesto(r, t, kTesto)) return false;
+    int32_t v[10];
+    for (int32_t& x : v)
+        if (!r.I32(x)) return false;
+    int32_t n = 0;
+    if (!r.Count(n, 4)) return false;
+    Lista<int> disegni;
+    if (n > 0 && !disegni.Resize(n)) return false;
+    for (int i = 0; i < n; ++i) {
+        int32_t k = 0;
+        if (!r.I32(k)) return false;
+        disegni[i] = k;
+    }
+    NomeFile = nome;
+    for (int i = 0; i < 4; ++i) Testi[i] = testi[i];
+    DatiGenerali = v[0];
+    MetodiAnalisi = v[1];
+    DatiInput = v[2];
+    CaratteristicheModello = v[3];
+    RisultatiTraiettorie = v[4];
+    RisultatiElementi = v[5];
+    RisultatiSezioni = v[6];
+    RigheAttive = v[7];
+    Riserva = v[8];
+    Massimi = v[9];
+    Disegni = std::move(disegni);
+    return true;
+}
+
+bool cRelazione::SaveToFile(FILE* f) const
+{
+    BinWriter w(f);
+    vsrec::ScriviTesto(w, NomeFile, kTesto);
+    for (const std::string& t : Testi) vsrec::ScriviTesto(w, t, kTesto);
+    const int32_t v[10] = {DatiGenerali,      MetodiAnalisi,     DatiInput,
+                           CaratteristicheModello, RisultatiTraiettorie, RisultatiElementi,
+                           RisultatiSezioni,  RigheAttive,       Riserva,
+                           Massimi};
+    for (int32_t x : v) w.I32(x);
+    w.I32(Disegni.count);
+    for (int i = 0; i < Disegni.count; ++i) w.I32(Disegni[i]);
+    return w.Ok();
+}

@@ -1,0 +1,268 @@
+// Spline smoothing, parabola and arc fits, reflection and coordinate extraction.
+
+#include "polygons/U_Polilinea.h"
+
+#include "geometry/U_GeoPunti.h"
+#include "geometry/U_Numerici.h"
+#include "geometry/U_Parabola3P.h"
+#include "platform/U_Diagnostica.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Second derivatives of the natural cubic spline through the points (x strictly monotone):
+// M[0] = M[n-1] = 0 and the tridiagonal system of the interior ones, solved by LU
+// factorisation without pivoting. The operations are those of a dense Doolittle factorisation
+// and substitution of the same matrix, restricted to the places that are not zero: a pivot
+// below 1e-16 stops the factorisation where it is, and a diagonal entry below 1e-20 stops the
+// back substitution, the values reached so far being used as they are.
+std::vector<double> DeriveSeconde(const std::vector<cPointR>& p)
+{
+    const size_t n = p.size();
+    std::vector<double> M(n, 0.0);
+    if (n < 3)
+        return M;
+    const size_t m = n - 2;
+    std::vector<double> sotto(m, 0.0), diag(m), sopra(m, 0.0), b(m);
+    for (size_t k = 0; k < m; ++k) {
+        const size_t i = k + 1;
+        const double hp = p[i].x - p[i - 1].x;
+        const double h = p[i + 1].x - p[i].x;
+        if (i >= 2)
+            sotto[k] = hp;
+        diag[k] = 2.0 * (p[i + 1].x - p[i - 1].x);
+        if (i <= n - 3)
+            sopra[k] = h;
+        b[k] = 6.0 * (p[i + 1].y - p[i].y) / h - 6.0 * (p[i].y - p[i - 1].y) / hp;
+    }
+    // Factorisation: the multiplier of row k + 1 replaces its sub-diagonal entry.
+    for (size_t k = 0; k + 1 < m; ++k) {
+        if (std::fabs(diag[k]) < 1e-16)
+            break;
+        const double mult = sotto[k + 1] / diag[k];
+        sotto[k + 1] = mult;
+        diag[k + 1] = diag[k + 1] - sopra[k] * mult;
+    }
+    // Forward substitution with the unit lower factor.
+    for (size_t i = 1; i < m; ++i)
+        b[i] = b[i] - sotto[i] * b[i - 1];
+    // Back substitution.
+    for (size_t r = m; r-- > 0;) {
+        if (std::fabs(diag[r]) < 1e-20)
+            break;
+        double s = 0.0;
+        if (r + 1 < m)
+            s = s + sopra[r] * b[r + 1];
+        b[r] = (b[r] - s) / diag[r];
+    }
+    std::copy(b.begin(), b.end(), M.begin() + 1);
+    return M;
+}
+
+// True when the coordinate (x with useY 0) strictly increases or strictly decreases at 1/10000.
+bool StrettamenteMonotona(const cPolilinea& p, int useY)
+{
+    return p.IsCrescente(useY, 0) || p.IsDecrescente(useY, 0);
+}
+
+}   // namespace
+
+// ============================================================ splines
+
+cPolilinea cPolilinea::SpLine3() const
+{
+    cPolilinea r;
+    const size_t n = punti_.size();
+    if (n < 2) {
+        r.punti_ = punti_;
+        return r;
+    }
+    const std::vector<double> M = DeriveSeconde(punti_);
+    for (size_t i = 1; i < n; ++i) {
+        const double x0 = punti_[i - 1].x, y0 = punti_[i - 1].y;
+        const double x1 = punti_[i].x, y1 = punti_[i].y;
+        const double m0 = M[i - 1], m1 = M[i];
+        const double h = x1 - x0;
+        for (int j = 0; j <= 9; ++j) {
+            const double t = x0 + j * h / 9.0;
+            const double a = x1 - t;
+            const double c = t - x0;
+            const double s = m0 * (a * a * a) / (6.0 * h) + m1 * (c * c * c) / (6.0 * h)
+                             + (y1 / h - m1 * h / 6.0) * c + (y0 / h - m0 * h / 6.0) * a;
+            r.Add(cPointR(t, s), 0);
+        }
+    }
+    return r;
+}
+
+cPolilinea cPolilinea::SpLine() const
+{
+    cPolilinea w(*this);
+    const int n = NPoint();
+    if (n < 2)
+        return cPolilinea();
+    if (n == 2) {
+        w.DividiLati(w.Length() / 10.0, 0, 0, 0, nullptr);
+        return w;
+    }
+    if (StrettamenteMonotona(w, 0))
+        return w.SpLine3();
+
+    const cPointR o = Bottom();
+    auto inCornice = [&w](const cPointR& o, const cPointR& q) {
+        cPolilinea t(w);
+        t.GlobalToLocal(o, q);
+        return t;
+    };
+    auto spline = [](const cPolilinea& t, const cPointR& o, const cPointR& q) {
+        cPolilinea r = t.SpLine3();
+        r.LocalToGlobal(o, q);
+        return r;
+    };
+    if (StrettamenteMonotona(w, 1)) {
+        const cPointR q = o + cPointR(0.0, 10.0);
+        return spline(inCornice(o, q), o, q);
+    }
+    // A rotated frame in which the polyline is a function of the local x.
+    for (int k = 0; k < 72; ++k) {
+        const double a = (-5.0 + 5.0 * k) * kPi / 180.0;
+        const cPointR q = o + cPointR(std::cos(a), std::sin(a));
+        const cPolilinea t = inCornice(o, q);
+        if (StrettamenteMonotona(t, 0))
+            return spline(t, o, q);
+    }
+    w.DividiLati(w.Length() / 10.0, 0, 0, 0, nullptr);
+    return w;
+}
+
+cPolilinea cPolilinea::SpLine2() const
+{
+    // A C1 quadratic spline through the points: the first piece straight, each later piece the
+    // parabola through its two ends leaving its start with the slope the previous piece ended
+    // with. Ten samples per side.
+    cPolilinea r;
+    const size_t n = punti_.size();
+    if (n < 2) {
+        r.punti_ = punti_;
+        return r;
+    }
+    double pendenza = 0.0;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const cPointR& a = punti_[i];
+        const cPointR& b = punti_[i + 1];
+        const double h = b.x - a.x;
+        if (h == 0.0) {
+            r.Add(a, 0);
+            r.Add(b, 0);
+            continue;
+        }
+        if (i == 0)
+            pendenza = (b.y - a.y) / h;
+        const double c2 = i == 0 ? 0.0 : (b.y - a.y - pendenza * h) / (h * h);
+        for (int j = 0; j <= 9; ++j) {
+            const double t = j * h / 9.0;
+            r.Add(cPointR(a.x + t, a.y + pendenza * t + c2 * t * t), 0);
+        }
+        pendenza = pendenza + 2.0 * c2 * h;
+    }
+    return r;
+}
+
+// ============================================================ curve fits
+
+void cPolilinea::ToParabola(double step, const double* xs, int m)
+{
+    if (punti_.size() < 3)
+        return;
+    const cPointR p0 = punti_[0], p1 = punti_[1], p2 = punti_[2];
+    double a = 0.0, b = 0.0, c = 0.0;
+    CoefficientiParabola(p0, p1, p2, a, b, c);
+    auto y = [&](double x) { return a * x * x + b * x + c; };
+    cPolilinea t;
+    t.Add(p0, 0);
+    if (!xs) {
+        t.Add(p1, 0);
+    } else {
+        for (int i = 0; i < m; ++i)
+            if (std::fabs(xs[i] - p0.x) > 0.001 && std::fabs(xs[i] - p2.x) > 0.001)
+                t.Add(cPointR(xs[i], y(xs[i])), 0);
+    }
+    t.Add(p2, 0);
+    t.DividiLati(step, 0, 0, 0, nullptr);
+    for (cPointR& p : t.punti_)
+        p.y = y(p.x);
+    punti_ = std::move(t.punti_);
+    selezionato_ = 0;
+    Modificato();
+}
+
+void cPolilinea::ToCerchio(double step, const double* xs, int m)
+{
+    if (punti_.size() < 2)
+        return;
+    const cPointR p0 = punti_[0], p1 = punti_[1], pn = punti_.back();
+    const double r = p0.Norm();
+    // No circle through an end at the centre.
+    if (r == 0.0 || pn.Norm() == 0.0)
+        return;
+    const double a0 = std::atan(p0.x / p0.y);
+    const double a1 = std::atan(pn.x / pn.y);
+    auto y = [r](double x) { return r * std::cos(std::asin(x / r)); };
+    cPolilinea t;
+    if (xs) {
+        t.Add(cPointR(r * std::sin(a0), r * std::cos(a0)), 0);
+        for (int i = 0; i < m; ++i)
+            if (std::fabs(xs[i] - p0.x) > 0.001 && std::fabs(xs[i] - p1.x) > 0.001)
+                t.Add(cPointR(xs[i], y(xs[i])), 0);
+        t.Add(cPointR(r * std::sin(a1), r * std::cos(a1)), 0);
+        t.DividiLati(step, 0, 0, 0, nullptr);
+        for (cPointR& p : t.punti_)
+            p.y = y(p.x);
+    } else {
+        const double pezzi = (a1 - a0) * r / step;
+        if (!std::isfinite(pezzi) || std::fabs(pezzi) > 1e7) {
+            VSDiagnostic("ToCerchio: passo non valido");
+            return;
+        }
+        const int conta = std::max(roundint(pezzi, 1.0) + 1, 4);
+        const double da = (a1 - a0) / (conta - 1);
+        for (int k = 0; k < conta; ++k)
+            t.Add(cPointR(r * std::sin(a0 + k * da), r * std::cos(a0 + k * da)), 0);
+    }
+    punti_ = std::move(t.punti_);
+    selezionato_ = 0;
+    Modificato();
+}
+
+void cPolilinea::RuotaIntorno(cPointR a, cPointR b)
+{
+    for (cPointR& p : punti_) {
+        cPointR l = GlobaleToLocale(a, b, p);
+        l.y = -l.y;
+        p = LocaleToGlobale(a, b, l);
+    }
+    Modificato();
+}
+
+std::vector<double> cPolilinea::GetAscisse(int useY) const
+{
+    std::vector<double> v;
+    v.reserve(punti_.size());
+    for (const cPointR& p : punti_)
+        v.push_back(useY ? p.y : p.x);
+    return v;
+}
+
+Lista<double> cPolilinea::GetValueAscisse(int useY) const
+{
+    Lista<double> l;
+    for (const cPointR& p : punti_)
+        l.Add(useY ? p.y : p.x);
+    return l;
+}

@@ -1,0 +1,189 @@
+#include "simulation/U_Analisi.h"
+
+#include "model/U_Descrittore.h"
+#include "model/U_GestionePosizione.h"
+#include "model/U_Globali.h"
+#include "model/U_Opzioni.h"
+#include "model/U_Profilo.h"
+#include "platform/U_Diagnostica.h"
+#include "platform/U_File.h"
+#include "platform/U_Progresso.h"
+#include "platform/U_Random.h"
+#include "simulation/U_DinamicaPunto.h"
+#include "simulation/U_RisBarriera.h"
+#include "simulation/U_Risultati.h"
+#include "ui/U_Errori.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Interval between two updates of the meter and polls of the stop flag.
+constexpr std::chrono::milliseconds INTERVALLO_AVANZAMENTO(50);
+
+// Discards what a run left behind: errors, results and barrier records.
+void ScartaRisultati()
+{
+    FreeError();
+    Des.NErrori = 0;
+    Des.AnalisiEseguita = 0;
+    RisCM.Azzera();
+    AzzeraResBarriere();
+}
+
+} // namespace
+
+int CheckDati()
+{
+    if (!gPosMassi.Check())
+        return 0;
+    if (Des.IsAnalisiPiana())
+        return (Profilo.Check() && Profilo.CheckBarriere()) ? 1 : 0;
+    VSDiagnostic("Analisi 3D non disponibile");
+    return 0;
+}
+
+void AzzeraAnalisi()
+{
+    FreeError();
+    Des.NErrori = 0;
+    if (!Des.AnalisiEseguita)
+        return;
+    Des.AnalisiEseguita = 0;
+    RisCM.Azzera();
+    AzzeraResBarriere();
+}
+
+void AzzeraResBarriere()
+{
+    if (!Des.IsAnalisiPiana()) {
+        for (int i = 0; i < RisBarriere3D.count; i++) {
+            RisBarriere3D[i].Barriera = nullptr;
+            RisBarriere3D[i].Delete();
+        }
+        RisBarriere3D.Delete();
+    } else {
+        for (int i = 0; i < RisBarriere.count; i++) {
+            RisBarriere[i].Barriera = nullptr;
+            RisBarriere[i].Azzera();
+        }
+        RisBarriere.Delete();
+    }
+}
+
+void InitResBarriere()
+{
+    if (!Des.IsAnalisiPiana())
+        return;
+    const int n = Profilo.NBarriere();
+    RisBarriere.Delete();
+    if (!RisBarriere.Resize(n))
+        return;
+    for (int k = 0; k < n; k++)
+        RisBarriere[k].Barriera = &Profilo.Barriere[static_cast<size_t>(k)];
+}
+
+EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
+{
+    if (!Des.IsAnalisiPiana()) {
+        VSDiagnostic("Analisi 3D non disponibile");
+        return EsitoAnalisi::NonDisponibile;
+    }
+    if (!CheckDati())
+        return EsitoAnalisi::DatiNonValidi;
+
+    AzzeraAnalisi();
+    // Barrier records left by an interrupted run (the project not analysed) go too.
+    AzzeraResBarriere();
+    InitResBarriere();
+
+    std::string fileMoto;
+    if (!cartellaProgetto.empty()) {
+        const std::string analisi = UnisciPercorso(cartellaProgetto, CARTELLA_ANALISI);
+        const std::string dinamica = UnisciPercorso(cartellaProgetto, CARTELLA_DINAMICA);
+        SvuotaCartella(analisi, 0);
+        SvuotaCartella(dinamica, 0);
+        if (CreaCartella(dinamica))
+            fileMoto = UnisciPercorso(dinamica, FILE_MOTO);
+    }
+
+    auto motore = std::make_unique<cDinamicaPunto>(Profilo, gPosMassi, OpzAna);
+    motore->Modo = 0;
+    if (!fileMoto.empty()) {
+        motore->FileMoto = std::fopen(fileMoto.c_str(), "wb");
+        if (motore->FileMoto == nullptr)
+            VSDiagnostic("Impossibile scrivere " + fileMoto);
+    }
+
+    const bool deterministica = OpzAna.TipoAnalisi != 1;
+    const bool variaPunto = !deterministica && OpzAna.VarPosizione;
+    const bool variaVelocita = !deterministica && OpzAna.VarVelocita;
+    const cPointR gravita(0.0, -GRAVITA);
+
+    int totale = 0;
+    for (int i = 0; i < gPosMassi.Count(); i++)
+        totale += gPosMassi[i].NTraiettorie(0, 1);
+    MMeter(totale, 0);
+    FormInterrompi(0, "Analisi cinematismi", 0, 0);
+
+    using Orologio = std::chrono::steady_clock;
+    auto ultimo = Orologio::now();
+    bool primaVerifica = true;
+    bool interrotta = false;
+    int fatte = 0;
+    for (int i = 0; i < gPosMassi.Count() && !interrotta; i++) {
+        const cPosizione& pos = gPosMassi[i];
+        const int lanci = pos.NTraiettorie(0, 1);
+        if (pos.Attiva && lanci == 0)
+            AddErrore(1107, 1, 0, i + 1, -1, -1, -1);
+        for (int j = 0; j < lanci; j++) {
+            const auto ora = Orologio::now();
+            if (primaVerifica || ora - ultimo >= INTERVALLO_AVANZAMENTO) {
+                primaVerifica = false;
+                ultimo = ora;
+                SetPosMeterM(fatte, 0, 0);
+                if (StopAna(nullptr)) {
+                    interrotta = true;
+                    break;
+                }
+            }
+            VSSrand(VSTrajectorySeed(seme, i, j));
+            cPoint3D p = pos.Punto;
+            if (variaPunto)
+                p = pos.IsArea() ? motore->GetRandomPositionArea(0, i) : motore->GetRandomPosition(i);
+            cPoint3D v = pos.VelocitaIniziale();
+            if (variaVelocita)
+                v = pos.IsArea() ? motore->GetRandomVelocitaArea(0, i) : motore->GetRandomVelocita(i);
+            RisCM.AddTraiettoria(
+                motore->Calcola(cPointR(p.x, p.z), cPointR(v.x, v.z), gravita, i));
+            fatte++;
+        }
+    }
+    CloseInterrompi();
+
+    if (interrotta) {
+        motore.reset();
+        if (!fileMoto.empty())
+            std::remove(fileMoto.c_str());
+        ScartaRisultati();
+        CloseMMeter();
+        return EsitoAnalisi::Interrotta;
+    }
+    if (RisCM.NTraiettorie() == 0) {
+        AddErrore(1108, 1, 0, -1, -1, -1, -1);
+        Des.NErrori = NUMERO_ERRORI;
+        RisCM.Azzera();
+        AzzeraResBarriere();
+        CloseMMeter();
+        return EsitoAnalisi::NessunaTraiettoria;
+    }
+
+    motore->Elaborazioni();
+    cDinamicaPunto::ResBarriere(0);
+    Des.AnalisiEseguita = 1;
+    Des.NErrori = NUMERO_ERRORI;
+    CloseMMeter();
+    return EsitoAnalisi::Eseguita;
+}

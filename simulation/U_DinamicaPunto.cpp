@@ -1,0 +1,716 @@
+#include "simulation/U_DinamicaPunto.h"
+
+#include "geometry/U_GeoPunti.h"
+#include "geometry/U_Numerici.h"
+#include "model/U_Globali.h"
+#include "platform/U_Diagnostica.h"
+#include "platform/U_Random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr double GRADI_RADIANTI = 0.017453292519943295;
+// Sides of the index leaves.
+constexpr int LATI_PER_FOGLIA = 4;
+// Depth of the index traversal stacks (the tree is balanced: 64 covers any side count).
+constexpr int PROFONDITA_PILA = 128;
+
+// Lowest index among equal values: (d, i) < (best, bestIndex).
+inline bool Migliore(double d, int i, double best, int bestIndex)
+{
+    return d < best || (d == best && i < bestIndex);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------------- set-up
+
+cDinamicaPunto::cDinamicaPunto(const cProfilo& profilo, const cGestionePosizione& posizioni)
+    : Opzioni(OpzAna)
+{
+    Imposta(profilo, posizioni);
+}
+
+cDinamicaPunto::cDinamicaPunto(const cProfilo& profilo, const cGestionePosizione& posizioni,
+                               const cOpzAnalisi& opzioni)
+    : Opzioni(opzioni)
+{
+    Imposta(profilo, posizioni);
+}
+
+cDinamicaPunto::~cDinamicaPunto()
+{
+    if (FileMoto != nullptr)
+        std::fclose(FileMoto);
+}
+
+void cDinamicaPunto::Imposta(const cProfilo& profilo, const cGestionePosizione& posizioni)
+{
+    ProfiloCalcolo = profilo;
+    Posizioni = posizioni;
+    cPolilinea& pl = ProfiloCalcolo.Punti;
+    if (pl.NPoint() >= 2)
+        pl.Prolunga(1000.0, false);
+    const int nLati = pl.NPoint() - 1;
+    Kt.Delete();
+    Kn.Delete();
+    Phi.Delete();
+    for (int i = 0; i < nLati; i++) {
+        Kt.Add(i < profilo.Kt.count ? profilo.Kt[i] : cPointR());
+        Kn.Add(i < profilo.Kn.count ? profilo.Kn[i] : cPointR());
+        const cPointR phi = i < profilo.Phi.count ? profilo.Phi[i] : cPointR();
+        Phi.Add(cPointR(phi.x * GRADI_RADIANTI, phi.y * GRADI_RADIANTI));
+    }
+    CodiciLati.assign(nLati > 0 ? static_cast<size_t>(nLati) : 0, -1);
+    if (ProfiloCalcolo.NBarriere() > 0)
+        SetBarriere();
+    else
+        CostruisciLati();
+}
+
+void cDinamicaPunto::SetBarriere()
+{
+    cPolilinea& pl = ProfiloCalcolo.Punti;
+    originale_ = pl;
+    ktOrig_ = Kt;
+    knOrig_ = Kn;
+    phiOrig_ = Phi;
+
+    // Each barrier becomes a spike B, T, R: the wall B -> T, the back T -> R and a 0.02-m gap.
+    for (int b = 0; b < ProfiloCalcolo.NBarriere(); b++) {
+        const cBarriera& bar = ProfiloCalcolo.Barriere[static_cast<size_t>(b)];
+        double y = 0.0;
+        int s = -1;
+        if (!ProfiloCalcolo.OrdinataBarriera(b, y, &s) || s < 0 || s > pl.NPoint() - 2) {
+            VSDiagnostic("Barriera " + std::to_string(b + 1) + " fuori dal profilo di calcolo");
+            continue;
+        }
+        const cPointR u = static_cast<const cPolilinea&>(pl).VersLato(s);
+        const cPointR B(bar.X, y);
+        if (pl.AddPointLato(B, nullptr, nullptr, 0) != 0)
+            s++;
+        const double teta = bar.Inclinazione * GRADI_RADIANTI;
+        const cPointR T = B + u * 0.01 + cPointR(std::sin(teta), std::cos(teta)) * bar.Altezza;
+        const cPointR R = B + u * 0.02;
+        pl.AddPos(s + 1, T);
+        pl.AddPos(s + 2, R);
+    }
+
+    const cPolilinea& pc = pl;
+    const int nLati = pc.NPoint() - 1;
+    Kt.Delete();
+    Kn.Delete();
+    Phi.Delete();
+    CodiciLati.assign(nLati > 0 ? static_cast<size_t>(nLati) : 0, -1);
+    for (int i = 0; i < nLati; i++) {
+        const cPointR M = pc.GetMidLato(i);
+        const int f = originale_.LatoContiene(M);
+        if (f >= 0) {
+            Kt.Add(ktOrig_[f]);
+            Kn.Add(knOrig_[f]);
+            Phi.Add(phiOrig_[f]);
+            continue;
+        }
+        int g = ProfiloCalcolo.GetBarriera(M);
+        if (g < 0) {
+            // No foot within the profile's range: the nearest foot whatever its position.
+            double best = 1e300;
+            for (int k = 0; k < ProfiloCalcolo.NBarriere(); k++) {
+                const cBarriera& bk = ProfiloCalcolo.Barriere[static_cast<size_t>(k)];
+                const double d = (cPointR(bk.X, bk.QuotaBase) - M).Norm();
+                if (d < best) {
+                    best = d;
+                    g = k;
+                }
+            }
+        }
+        const double kr = ProfiloCalcolo.Barriere[static_cast<size_t>(g)].Kr;
+        CodiciLati[static_cast<size_t>(i)] = g;
+        Kt.Add(cPointR(kr, kr));
+        Kn.Add(cPointR(kr, kr));
+        Phi.Add(cPointR(0.1, 0.1));
+    }
+    CostruisciLati();
+}
+
+int cDinamicaPunto::GetBarriera(int lato) const
+{
+    if (lato < 0 || lato >= static_cast<int>(CodiciLati.size()))
+        return -1;
+    return CodiciLati[static_cast<size_t>(lato)];
+}
+
+// ------------------------------------------------------------------------------- side index
+
+void cDinamicaPunto::CostruisciLati()
+{
+    const cPolilinea& pl = ProfiloCalcolo.Punti;
+    const int n = pl.NPoint() - 1;
+    lati_.clear();
+    versori_.clear();
+    nodi_.clear();
+    ordine_.clear();
+    if (n <= 0)
+        return;
+    lati_.reserve(static_cast<size_t>(n));
+    versori_.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; i++) {
+        lati_.push_back(pl.Lato(i));
+        versori_.push_back(pl.VersLato(i));
+    }
+    ordine_.resize(static_cast<size_t>(n));
+    std::iota(ordine_.begin(), ordine_.end(), 0);
+    // Sides ordered by the middle of their abscissa span (ties by index).
+    std::stable_sort(ordine_.begin(), ordine_.end(), [this](int a, int b) {
+        const cSegmento& sa = lati_[static_cast<size_t>(a)];
+        const cSegmento& sb = lati_[static_cast<size_t>(b)];
+        return (sa.P1.x + sa.P2.x) < (sb.P1.x + sb.P2.x);
+    });
+    nodi_.reserve(static_cast<size_t>(2 * (n / LATI_PER_FOGLIA + 1)));
+    CostruisciNodo(0, n);
+}
+
+int cDinamicaPunto::CostruisciNodo(int primo, int n)
+{
+    const int indice = static_cast<int>(nodi_.size());
+    nodi_.push_back(NodoLati{1e300, -1e300, 1e300, -1e300, -1, -1, primo, n});
+    NodoLati box = nodi_.back();
+    for (int k = primo; k < primo + n; k++) {
+        const cSegmento& s = lati_[static_cast<size_t>(ordine_[static_cast<size_t>(k)])];
+        box.xmin = std::min({box.xmin, s.P1.x, s.P2.x});
+        box.xmax = std::max({box.xmax, s.P1.x, s.P2.x});
+        box.ymin = std::min({box.ymin, s.P1.y, s.P2.y});
+        box.ymax = std::max({box.ymax, s.P1.y, s.P2.y});
+    }
+    if (n > LATI_PER_FOGLIA) {
+        const int meta = n / 2;
+        box.sx = CostruisciNodo(primo, meta);
+        box.dx = CostruisciNodo(primo + meta, n - meta);
+    }
+    nodi_[static_cast<size_t>(indice)] = box;
+    return indice;
+}
+
+bool cDinamicaPunto::Degenere(int lato) const
+{
+    return lati_[static_cast<size_t>(lato)].Norm() < 1e-9;
+}
+
+int cDinamicaPunto::LatoValido(int lato, int dir) const
+{
+    const int n = NLati();
+    while (lato >= 0 && lato < n && Degenere(lato))
+        lato += dir;
+    return (lato >= 0 && lato < n) ? lato : -1;
+}
+
+int cDinamicaPunto::VerticeDi(cPointR P) const
+{
+    const int n = NLati();
+    if (n <= 0)
+        return -1;
+    if (!UsaIndiceLati) {
+        for (int k = 0; k <= n; k++) {
+            const cPointR& v = k < n ? lati_[static_cast<size_t>(k)].P1
+                                     : lati_[static_cast<size_t>(n - 1)].P2;
+            if (v && P)
+                return k;
+        }
+        return -1;
+    }
+    int best = -1;
+    const double tol = 1e-7;
+    int pila[PROFONDITA_PILA];
+    int cima = 0;
+    pila[cima++] = 0;
+    while (cima > 0) {
+        const NodoLati& nd = nodi_[static_cast<size_t>(pila[--cima])];
+        if (P.x < nd.xmin - tol || P.x > nd.xmax + tol || P.y < nd.ymin - tol ||
+            P.y > nd.ymax + tol)
+            continue;
+        if (nd.sx >= 0) {
+            pila[cima++] = nd.dx;
+            pila[cima++] = nd.sx;
+            continue;
+        }
+        for (int k = nd.primo; k < nd.primo + nd.n; k++) {
+            const int i = ordine_[static_cast<size_t>(k)];
+            const cSegmento& s = lati_[static_cast<size_t>(i)];
+            if ((s.P1 && P) && (best < 0 || i < best))
+                best = i;
+            if ((s.P2 && P) && (best < 0 || i + 1 < best))
+                best = i + 1;
+        }
+    }
+    return best;
+}
+
+namespace {
+
+// Distance of P from the line of the side when the foot falls on it (the rule of the
+// polyline's side search), else a negative value.
+inline double DistanzaLato(const cSegmento& s, cPointR P)
+{
+    const double len = (s.P2 - s.P1).Norm();
+    if (len == 0.0)
+        return -1.0;
+    const cPointR l = GlobaleToLocale(s.P1, s.P2, P);
+    double t = l.x;
+    if (std::fabs(t) < 1e-10)
+        t = 0.0;
+    else if (std::fabs(t - len) < 1e-10)
+        t = len;
+    if (t < 0.0 || t > len)
+        return -1.0;
+    return std::fabs(l.y);
+}
+
+// Elevation of a non-vertical side at x (compared at 1/1000 m) spanning x; false otherwise.
+inline bool QuotaLato(const cSegmento& s, double x, double& y)
+{
+    const int ra = roundint(s.P1.x, 1000);
+    const int rb = roundint(s.P2.x, 1000);
+    if (ra == rb)
+        return false;
+    const int rx = roundint(x, 1000);
+    if (rx < std::min(ra, rb) || rx > std::max(ra, rb))
+        return false;
+    y = s.P1.y + (x - s.P1.x) * (s.P2.y - s.P1.y) / (s.P2.x - s.P1.x);
+    return true;
+}
+
+} // namespace
+
+int cDinamicaPunto::LatoDi(cPointR P) const
+{
+    const int n = NLati();
+    double best = 1e300;
+    int lato = -1;
+    if (!UsaIndiceLati) {
+        for (int i = 0; i < n; i++) {
+            const double d = DistanzaLato(lati_[static_cast<size_t>(i)], P);
+            if (d >= 0.0 && d < best) {
+                best = d;
+                lato = i;
+            }
+        }
+        return lato;
+    }
+    if (n <= 0)
+        return -1;
+    int pila[PROFONDITA_PILA];
+    int cima = 0;
+    pila[cima++] = 0;
+    while (cima > 0) {
+        const NodoLati& nd = nodi_[static_cast<size_t>(pila[--cima])];
+        const double dx = std::max({nd.xmin - P.x, 0.0, P.x - nd.xmax});
+        const double dy = std::max({nd.ymin - P.y, 0.0, P.y - nd.ymax});
+        if (std::sqrt(dx * dx + dy * dy) > best * (1.0 + 1e-9) + 1e-9)
+            continue;
+        if (nd.sx >= 0) {
+            pila[cima++] = nd.dx;
+            pila[cima++] = nd.sx;
+            continue;
+        }
+        for (int k = nd.primo; k < nd.primo + nd.n; k++) {
+            const int i = ordine_[static_cast<size_t>(k)];
+            const double d = DistanzaLato(lati_[static_cast<size_t>(i)], P);
+            if (d >= 0.0 && Migliore(d, i, best, lato < 0 ? n : lato)) {
+                best = d;
+                lato = i;
+            }
+        }
+    }
+    return lato;
+}
+
+int cDinamicaPunto::LatoSotto(double x, double& y) const
+{
+    const int n = NLati();
+    double best = -1e300;
+    int lato = -1;
+    if (!UsaIndiceLati) {
+        for (int i = 0; i < n; i++) {
+            double q = 0.0;
+            if (QuotaLato(lati_[static_cast<size_t>(i)], x, q) && q > best) {
+                best = q;
+                lato = i;
+            }
+        }
+    } else if (n > 0) {
+        int pila[PROFONDITA_PILA];
+        int cima = 0;
+        pila[cima++] = 0;
+        while (cima > 0) {
+            const NodoLati& nd = nodi_[static_cast<size_t>(pila[--cima])];
+            if (x < nd.xmin - 0.001 || x > nd.xmax + 0.001)
+                continue;
+            if (nd.sx >= 0) {
+                pila[cima++] = nd.dx;
+                pila[cima++] = nd.sx;
+                continue;
+            }
+            for (int k = nd.primo; k < nd.primo + nd.n; k++) {
+                const int i = ordine_[static_cast<size_t>(k)];
+                double q = 0.0;
+                if (QuotaLato(lati_[static_cast<size_t>(i)], x, q) &&
+                    (q > best || (q == best && i < lato))) {
+                    best = q;
+                    lato = i;
+                }
+            }
+        }
+    }
+    if (lato >= 0)
+        y = best;
+    return lato;
+}
+
+// ------------------------------------------------------------------------------- flight
+
+int cDinamicaPunto::CoefficientiParabola(cPointR P, cPointR V, cPointR A)
+{
+    const double r = V.y / V.x;
+    a2 = 0.5 * A.y / (V.x * V.x);
+    a1 = r - A.y * P.x / (V.x * V.x);
+    a0 = P.y - r * P.x + 0.5 * A.y * (P.x / V.x) * (P.x / V.x);
+    return 1;
+}
+
+bool cDinamicaPunto::EntraNelLato(cPointR P, cPointR V, const cSegmento& seg) const
+{
+    const double L = seg.Norm();
+    if (L < 1e-9 || !(seg > P))
+        return false;
+    const cPointR t = seg.Vers();
+    const double a = t * (P - seg.P1);
+    const double vt = V * t;
+    // The side must go on ahead of P in the direction of travel.
+    const bool avanti = vt > 0.0 ? a < L - 1e-9 : (vt < 0.0 ? a > 1e-9 : (a > 1e-9 && a < L - 1e-9));
+    if (!avanti)
+        return false;
+    // Offset from the side's line after one millisecond, positive outside (left of the side).
+    const cPointR nrm(-t.y, t.x);
+    const double Ay = 2.0 * a2 * V.x * V.x;
+    const double tau = 0.001;
+    const double off = (V * nrm) * tau + 0.5 * (Ay * nrm.y) * tau * tau;
+    return off < 0.0;
+}
+
+int cDinamicaPunto::IntersezioneLatoTraiettoria(cPointR P, cPointR V, const cSegmento& seg,
+                                                cPointR& X) const
+{
+    double m = 0.0, q = 0.0;
+    if (!seg.EquazioneRetta(m, q)) {
+        const cPointR Q(q, a0 + a1 * q + a2 * q * q);
+        X = Q;
+        if (Q && P)
+            return 0;
+        return seg > Q ? 1 : 0;
+    }
+    const cPointR S = seg.P1;
+    // A flight that starts on the side and runs into it meets it at once.
+    if (EntraNelLato(P, V, seg)) {
+        X = cPointR(P.x, S.y + m * (P.x - S.x));
+        return 1;
+    }
+    const double b = a1 - m;
+    double D = b * b - 4.0 * a2 * (a0 - q);
+    if (std::fabs(D) < 1e-16)
+        D = 0.0;
+    if (D < 0.0)
+        return 0;
+    const double sD = std::sqrt(D);
+    const double radici[2] = {(sD - b) / (2.0 * a2), (-b - sD) / (2.0 * a2)};
+    for (double r : radici) {
+        double tau = (r - P.x) / V.x;
+        if (std::fabs(tau) < 0.001)
+            tau = 0.0;
+        if (tau > 0.0) {
+            const cPointR Q(r, S.y + m * (r - S.x));
+            if ((seg > Q) && !(Q && P)) {
+                X = Q;
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+int cDinamicaPunto::IntersezioneProfiloSemplice(cPointR P, cPointR V, cPointR& X)
+{
+    double tmin = 1e20;
+    int lato = -1;
+    cPointR Q;
+    for (int i = 0; i < NLati(); i++) {
+        if (IntersezioneLatoTraiettoria(P, V, lati_[static_cast<size_t>(i)], Q)) {
+            const double tau = (Q.x - P.x) / V.x;
+            if (tau >= 0.0 && tau < tmin) {
+                lato = i;
+                X = Q;
+                tmin = tau;
+            }
+        }
+    }
+    return lato;
+}
+
+int cDinamicaPunto::IntersezioneProfiloIndice(cPointR P, cPointR V, cPointR& X)
+{
+    const int n = NLati();
+    if (n <= 0)
+        return -1;
+    const bool avanti = V.x > 0.0;
+    double tmin = 1e20;
+    int lato = -1;
+    double xMeglio = avanti ? 1e300 : -1e300; // abscissa of the best meeting so far
+    cPointR Q;
+    int pila[PROFONDITA_PILA];
+    int cima = 0;
+    pila[cima++] = 0;
+    while (cima > 0) {
+        const NodoLati& nd = nodi_[static_cast<size_t>(pila[--cima])];
+        const double tolX = 1e-5 + 1e-12 * std::max(std::fabs(nd.xmin), std::fabs(nd.xmax));
+        // Only what lies ahead of P and not beyond the best meeting can win.
+        if (avanti) {
+            if (nd.xmax < P.x - tolX || nd.xmin > xMeglio + tolX)
+                continue;
+        } else {
+            if (nd.xmin > P.x + tolX || nd.xmax < xMeglio - tolX)
+                continue;
+        }
+        // The curve over the node's span: prune when it runs clearly above or below every side.
+        const double xa = nd.xmin - tolX, xb = nd.xmax + tolX;
+        const double ya = a0 + a1 * xa + a2 * xa * xa;
+        const double yb = a0 + a1 * xb + a2 * xb * xb;
+        double ymin = std::min(ya, yb), ymax = std::max(ya, yb);
+        if (a2 != 0.0) {
+            const double xv = -a1 / (2.0 * a2);
+            if (xv > xa && xv < xb) {
+                const double yv = a0 + a1 * xv + a2 * xv * xv;
+                ymin = std::min(ymin, yv);
+                ymax = std::max(ymax, yv);
+            }
+        }
+        const double X2 = std::max(xa * xa, xb * xb);
+        const double margine =
+            1e-4 + 1e-9 * (std::fabs(a0) + std::fabs(a1) * std::sqrt(X2) + std::fabs(a2) * X2);
+        if (ymin > nd.ymax + margine || ymax < nd.ymin - margine)
+            continue;
+        if (nd.sx >= 0) {
+            // The child nearer to P along the flight first.
+            if (avanti) {
+                pila[cima++] = nd.dx;
+                pila[cima++] = nd.sx;
+            } else {
+                pila[cima++] = nd.sx;
+                pila[cima++] = nd.dx;
+            }
+            continue;
+        }
+        for (int k = nd.primo; k < nd.primo + nd.n; k++) {
+            const int i = ordine_[static_cast<size_t>(k)];
+            if (IntersezioneLatoTraiettoria(P, V, lati_[static_cast<size_t>(i)], Q)) {
+                const double tau = (Q.x - P.x) / V.x;
+                if (tau >= 0.0 && Migliore(tau, i, tmin, lato < 0 ? n : lato)) {
+                    lato = i;
+                    X = Q;
+                    tmin = tau;
+                    xMeglio = Q.x;
+                }
+            }
+        }
+    }
+    return lato;
+}
+
+int cDinamicaPunto::GetIntersezioneProfilo(cPointR P, cPointR V, cPointR A, cPointR& X)
+{
+    a0 = a1 = a2 = 0.0;
+    if (V.x == 0.0 || TipoMoto != MOTO_VOLO) {
+        if (TipoMoto == MOTO_VERTICE && latoVertice_ >= 0) {
+            // At a vertex reached along a side: the side beyond it in the direction of motion.
+            X = P;
+            return latoVertice_;
+        }
+        if (V.x != 0.0) {
+            X = P;
+            const int k = VerticeDi(P);
+            if (k < 0)
+                return -1;
+            return V.x > 0.0 ? LatoValido(k, 1) : LatoValido(k - 1, -1);
+        }
+        // Vertical fall.
+        double y = P.y;
+        const int s = LatoSotto(P.x, y);
+        X = cPointR(P.x, y);
+        return s;
+    }
+    CoefficientiParabola(P, V, A);
+    return UsaIndiceLati ? IntersezioneProfiloIndice(P, V, X)
+                         : IntersezioneProfiloSemplice(P, V, X);
+}
+
+double cDinamicaPunto::Estrai(double lo, double hi) { return lo + (hi - lo) * VSRandFraction(); }
+
+double cDinamicaPunto::MotoRimbalzo(cPointR P, cPointR V, cPointR A, cPointR& Pi, cPointR& Vr,
+                                    int, double* kt, double* kn, int replay)
+{
+    const bool volo = V.x != 0.0 && TipoMoto == MOTO_VOLO;
+    cPointR X;
+    const int s = GetIntersezioneProfilo(P, V, A, X);
+    latoVertice_ = -1;
+    if (s < 0) {
+        RisTra2D = ESITO_NON_CALCOLATA;
+        TipoMoto = MOTO_FINE;
+        return 0.0;
+    }
+    const cPointR t = versori_[static_cast<size_t>(s)];
+    const cPointR n(-t.y, t.x);
+    const double tempo = volo ? (X.x - P.x) / V.x : std::sqrt(std::fabs(2.0 * (X.y - P.y) / A.y));
+    const cPointR Vi = (TipoMoto == MOTO_VERTICE) ? V : V + A * tempo;
+    VImpatto = Vi;
+
+    const cPointR rt = Kt[s], rn = Kn[s];
+    double ct = rt.x, cn = rn.x;
+    if (replay) {
+        if (kt != nullptr)
+            ct = *kt;
+        if (kn != nullptr)
+            cn = *kn;
+    } else {
+        if (Opzioni.TipoAnalisi == 1) {
+            if (Opzioni.VarKt)
+                ct = Estrai(rt.x, rt.y);
+            if (Opzioni.VarKn)
+                cn = Estrai(rn.x, rn.y);
+        }
+        if (kt != nullptr)
+            *kt = ct;
+        if (kn != nullptr)
+            *kn = cn;
+    }
+
+    Vr = t * (ct * (Vi * t)) - n * (cn * (Vi * n));
+    Pi = X;
+    if (CodiciLati[static_cast<size_t>(s)] != -1 && IdBarriera == -1)
+        IdBarriera = CodiciLati[static_cast<size_t>(s)];
+    const bool corto = (Pi - P).Norm() < 0.5 && TipoMoto != MOTO_VERTICE;
+    TipoMoto = MOTO_VOLO;
+    const double vr = Vr.Norm();
+    if (vr >= 0.01) {
+        const double c = std::fabs(t * (Vr / vr));
+        if (roundint(c, 10000) == 0) {
+            // Rebound straight back along the normal.
+            RisTra2D = ESITO_NON_CALCOLATA;
+            return 0.0;
+        }
+        const bool lungoLato = std::fabs(c - 1.0) < 1e-6;
+        if (!lungoLato && !corto)
+            return tempo;
+        if (lungoLato && !corto && vr >= 0.5)
+            return tempo;
+        const double segno = (t * Vr) >= 0.0 ? 1.0 : -1.0;
+        Vr = t * (vr * segno);
+    }
+    TipoMoto = MOTO_ROTOLAMENTO;
+    return tempo;
+}
+
+// ------------------------------------------------------------------------------- rigid block
+
+int cCorpoRigido::IntersezioneSegmento(cSegmento& seg, cPointR& C, cPointR& D, cPointR& E,
+                                       double& ang)
+{
+    const cPointR O(Posizione.x, Posizione.z);
+    const double psi = Rotazione.y;
+    const cPointR asse = O + cPointR(std::cos(psi), std::sin(psi));
+    const cPointR L1 = GlobaleToLocale(O, asse, seg.P1);
+    const cPointR L2 = GlobaleToLocale(O, asse, seg.P2);
+    const double a = A, b = B;
+    cPointR G1, G2;
+    if (std::fabs(L2.x - L1.x) <= 1e-16) {
+        // The side is parallel to the block's second axis: x = c.
+        const double c = L1.x;
+        const double r = 1.0 - (c * c) / (a * a);
+        if (a == 0.0 || r < 0.0)
+            return 0;
+        const double y = b * std::sqrt(r);
+        G1 = LocaleToGlobale(O, asse, cPointR(c, -y));
+        G2 = LocaleToGlobale(O, asse, cPointR(c, y));
+    } else {
+        const double m = (L2.y - L1.y) / (L2.x - L1.x);
+        const double q = L1.y - m * L1.x;
+        const double k = a * a * m * m + b * b;
+        const double l = 2.0 * a * a * m * q;
+        const double disc = l * l - 4.0 * k * a * a * (q * q - b * b);
+        if (disc < 0.0 || k == 0.0)
+            return 0;
+        const double x1 = (-l - std::sqrt(disc)) / (2.0 * k);
+        const double x2 = (-l + std::sqrt(disc)) / (2.0 * k);
+        G1 = LocaleToGlobale(O, asse, cPointR(x1, m * x1 + q));
+        G2 = LocaleToGlobale(O, asse, cPointR(x2, m * x2 + q));
+    }
+    if ((G1 - G2).Norm2() >= 1e-10)
+        return 2;
+    C = G1 | G2;
+    const cPointR medio = GlobaleToLocale(O, asse, C);
+    D = cPointR(-medio.x, -medio.y);
+    E = cPointR(0.0, 0.0);
+    ang = 0.0;
+    if (D.x > 0.0) {
+        E = cPointR(-D.x, D.y);
+        ang = 2.0 * std::atan(std::fabs(D.y != 0.0 ? D.x / D.y : 1e300));
+        const double r = (C - O).Norm();
+        const cPointR nuovo = C + cPointR(std::cos(ang), std::sin(ang)) * r;
+        Posizione.x = nuovo.x;
+        Posizione.z = nuovo.y;
+    }
+    return 1;
+}
+
+double cDinamicaPunto::MotoRimbalzo(int pos)
+{
+    if (pos < 0 || pos >= Posizioni.Count())
+        return 0.0;
+    cCorpoRigido corpo = Posizioni[pos].Masso;
+    const cPointR P(corpo.P0.x, corpo.P0.z);
+    const cPointR V(corpo.V0.x, corpo.V0.z);
+    const cPointR A(corpo.A0.x, corpo.A0.z);
+    cPointR X;
+    const int s = GetIntersezioneProfilo(P, V, A, X);
+    if (s < 0 || V.x == 0.0)
+        return 0.0;
+    cSegmento lato = lati_[static_cast<size_t>(s)];
+    double t = (X.x - P.x) / V.x;
+    double passo = 0.1 * t;
+    for (int iter = 0; iter < 200 && passo > 1e-12; iter++) {
+        const cPointR Q = P + V * t + A * (0.5 * t * t);
+        corpo.Posizione.x = Q.x;
+        corpo.Posizione.z = Q.y;
+        cPointR C, D, E;
+        double ang = 0.0;
+        const int r = corpo.IntersezioneSegmento(lato, C, D, E, ang);
+        if (r == 1) {
+            // Velocity after the rebound from the contact point, with the side's lower ends.
+            const cPointR tv = versori_[static_cast<size_t>(s)];
+            const cPointR nv(-tv.y, tv.x);
+            const cPointR Vi = V + A * t;
+            const cPointR Vr = tv * (Kt[s].x * (Vi * tv)) - nv * (Kn[s].x * (Vi * nv));
+            corpo.SetV0(cPoint3D(Vr.x, 0.0, Vr.y));
+            const double a = corpo.A, b = corpo.B;
+            corpo.J = 3.141592653589793 / 4.0 * a * b * (a * a + b * b);
+            return t;
+        }
+        if (r == 2) {
+            t -= passo;
+        } else {
+            passo *= 0.5;
+            t += passo;
+        }
+    }
+    return t;
+}

@@ -1,0 +1,160 @@
+#pragma once
+// The trajectory engine of a 2D analysis. It works on its own copy of the profile, lengthened by
+// 1000 m at both ends and with every barrier turned into a narrow spike of two extra sides, so
+// that flight, impact and rolling treat barriers and ground alike. One engine serves one run:
+// built on the profile and release positions, it computes every trajectory, elaborates them and
+// is destroyed, which closes the replay file.
+//
+// The random draws of a trajectory come from the platform generator (reseeded by the run before
+// each trajectory); every draw is written to the replay record, from which Calcola2 computes the
+// same trajectory again without the generator.
+
+#include "geometry/U_LPointR.h"
+#include "geometry/U_Point3D.h"
+#include "geometry/U_PointR.h"
+#include "geometry/U_Segmento.h"
+#include "model/U_GestionePosizione.h"
+#include "model/U_Opzioni.h"
+#include "model/U_Profilo.h"
+#include "simulation/U_Traiettoria.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+// Motion types of a step.
+enum : int32_t {
+    MOTO_FINE = -1,     // motion ended
+    MOTO_VOLO = 0,      // flight
+    MOTO_ROTOLAMENTO = 1, // rolling or sliding on a side
+    MOTO_VERTICE = 2,   // arrival at a vertex with the velocity along the side just left
+};
+
+// Steps a trajectory may take before it is abandoned as not computed.
+inline constexpr int MAX_PASSI_TRAIETTORIA = 20000;
+// Consecutive steps slower than the stop speed after which a block that keeps rocking about a
+// rest position counts as stopped.
+inline constexpr int MAX_PASSI_LENTI = 200;
+
+class cDinamicaPunto {
+public:
+    int32_t Modo = 0;        // rebound model: 0 point mass, 1 rigid block
+    int32_t TipoMoto = 0;    // motion type of the step about to be computed
+    int32_t Arresto = 0;     // 1 when the block has come to rest
+    cProfilo ProfiloCalcolo; // the engine's profile: lengthened, with the barrier spikes
+    cGestionePosizione Posizioni;
+    LPointR Kt;              // per side: tangential restitution range (min, max)
+    LPointR Kn;              // per side: normal restitution range
+    LPointR Phi;             // per side: friction angle range, radians
+    double a0 = 0.0;         // flight curve y = a0 + a1 x + a2 x^2 of the current step
+    double a1 = 0.0;
+    double a2 = 0.0;
+    cPointR VImpatto;        // velocity at the end of the last step, before the rebound
+    std::vector<int32_t> CodiciLati; // per side: barrier index, -1 for ground
+    double Massa = 0.0;      // block mass of the current trajectory
+    FILE* FileMoto = nullptr; // replay file (owned; closed by the destructor)
+
+    int32_t RisTra2D = 0;    // outcome of the trajectory being computed
+    int32_t IdBarriera = -1; // first barrier hit by the trajectory being computed
+
+    cOpzAnalisi Opzioni;     // the analysis options in force (taken at set-up)
+    // Use the side index for the profile lookups (false: the plain scan of every side).
+    bool UsaIndiceLati = true;
+
+    cDinamicaPunto() = default;
+    // 2D set-up on the profile and the release positions, with the project's analysis options.
+    cDinamicaPunto(const cProfilo& profilo, const cGestionePosizione& posizioni);
+    cDinamicaPunto(const cProfilo& profilo, const cGestionePosizione& posizioni,
+                   const cOpzAnalisi& opzioni);
+    ~cDinamicaPunto();
+    cDinamicaPunto(const cDinamicaPunto&) = delete;
+    cDinamicaPunto& operator=(const cDinamicaPunto&) = delete;
+
+    // Turns the barriers of ProfiloCalcolo into spikes and rebuilds the per-side lists.
+    void SetBarriere();
+    int GetBarriera(int lato) const;
+    int NLati() const { return static_cast<int>(lati_.size()); }
+    const cPolilinea& PolilineaCalcolo() const { return ProfiloCalcolo.Punti; }
+
+    // a0, a1, a2 of the flight from P with velocity V under acceleration A; returns 1.
+    int CoefficientiParabola(cPointR P, cPointR V, cPointR A);
+    // 1 when the current flight curve meets side seg ahead of P, at X.
+    int IntersezioneLatoTraiettoria(cPointR P, cPointR V, const cSegmento& seg, cPointR& X) const;
+    // Side where the step from P ends, X the end point; -1 when none.
+    int GetIntersezioneProfilo(cPointR P, cPointR V, cPointR A, cPointR& X);
+    // One flight (or fall) step and the rebound at its end; returns the step time.
+    double MotoRimbalzo(cPointR P, cPointR V, cPointR A, cPointR& Pi, cPointR& Vr, int pos,
+                        double* kt, double* kn, int replay);
+    // The rigid-block step (Modo 1): the time to the first contact of the block of position pos.
+    double MotoRimbalzo(int pos);
+
+    // Motion type of the start; may put P on the ground and turn V along the side.
+    void GetTipoMoto(cPointR& P, cPointR& V);
+    // One step along a side; returns the step time.
+    double MotoRotolamento(cPointR P, cPointR& V, cPointR& Pn, cPointR& Vn, int pos, double* phi,
+                           int replay);
+    // One trajectory from P with velocity V under gravity A for release position pos; writes
+    // the replay record when FileMoto is open.
+    cTraiettoria Calcola(cPointR P, cPointR V, cPointR A, int pos);
+    // Reads the next replay record from FileMoto and computes its trajectory again. A short
+    // record gives an empty trajectory with outcome 5 and ok false.
+    cTraiettoria Calcola2(bool* ok = nullptr);
+
+    // Random start point and velocity of a position (t: analysis type, 0 for 2D).
+    cPoint3D GetRandomPosition(int j);
+    cPoint3D GetRandomVelocita(int j);
+    cPoint3D GetRandomPositionArea(int t, int j);
+    cPoint3D GetRandomVelocitaArea(int t, int j);
+
+    // The 2D elaboration of the trajectories of RisCM: section results and barrier results.
+    void Elaborazioni();
+    // The plain form of the section loop (every abscissa asks every trajectory); for checks.
+    void ElaborazioniSezioniSemplice();
+    // Barrier verification of the 2D (is3D = 0) or 3D barriers.
+    static void ResBarriere(int is3D);
+
+    // Profile lookups of the engine (indexed or plain as UsaIndiceLati says).
+    // Lowest index of a vertex coinciding with P; -1 when none.
+    int VerticeDi(cPointR P) const;
+    // The side nearest to P among those whose foot of P falls on them (lowest index on a tie);
+    // -1 when none.
+    int LatoDi(cPointR P) const;
+    // The highest side over abscissa x (non-vertical sides spanning x at 1/1000 m) and its
+    // elevation; -1 when none.
+    int LatoSotto(double x, double& y) const;
+
+private:
+    struct NodoLati {
+        double xmin, xmax, ymin, ymax;
+        int32_t sx, dx;      // children, -1 for a leaf
+        int32_t primo, n;    // leaf: sides ordine_[primo .. primo + n)
+    };
+
+    std::vector<cSegmento> lati_;     // the sides of the engine polyline
+    std::vector<cPointR> versori_;    // their unit vectors
+    std::vector<NodoLati> nodi_;      // the side index (root at 0)
+    std::vector<int32_t> ordine_;     // sides in the order of the index leaves
+    cPolilinea originale_;            // the polyline before the barrier spikes
+    LPointR ktOrig_, knOrig_, phiOrig_;
+    int latoVertice_ = -1;            // side beyond the vertex reached by the last step
+    std::vector<double> terne_;       // draws of the trajectory being computed (Kt, Kn, phi)
+
+    void Imposta(const cProfilo& profilo, const cGestionePosizione& posizioni);
+    void CostruisciLati();
+    int CostruisciNodo(int primo, int n);
+    bool Degenere(int lato) const;
+    // Next side from lato in direction dir (+1 / -1) that is not of zero length; -1 past the end.
+    int LatoValido(int lato, int dir) const;
+    // Does the flight from P with V enter side seg at once (P on the side, the side going on
+    // ahead of P and the curve inside it within the first millisecond)?
+    bool EntraNelLato(cPointR P, cPointR V, const cSegmento& seg) const;
+    int IntersezioneProfiloSemplice(cPointR P, cPointR V, cPointR& X);
+    int IntersezioneProfiloIndice(cPointR P, cPointR V, cPointR& X);
+    double Estrai(double lo, double hi);
+    // End of a step on a side: the corner test at a vertex reached in direction dir from side s.
+    void ArrivoVertice(int s, int dir, cPointR Vn);
+    // The section results of the elaboration (semplice: every abscissa asks every trajectory).
+    void Sezioni(bool semplice);
+    void ScriviIntestazione(cPointR P, cPointR V, cPointR A, int pos);
+    void ScriviEstrazioni(const std::vector<double>& terne);
+};

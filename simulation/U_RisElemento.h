@@ -1,0 +1,55 @@
+#pragma once
+// Statistics of the blocks that crossed one terrain element in a 3D analysis. During a run the
+// fields hold running maxima, sums and sums of squares; the 3D elaboration turns them into
+// means and population variances.
+
+#include "geometry/U_Lista.h"
+
+#include <cstdint>
+#include <cstdio>
+
+class BinReader;
+class BinWriter;
+
+class cRisElemento {
+public:
+    int32_t NMassi = 0;      // distinct blocks that crossed the element
+    double Riservato1 = 0.0;
+    double Vmax = 0.0;
+    double Vmed = 0.0;
+    double Riservato2 = 0.0;
+    double Hmax = 0.0;
+    double Hmed = 0.0;
+    double Riservato3 = 0.0;
+    double Ecmax = 0.0;
+    double Ecmed = 0.0;
+    double Riservato4 = 0.0;
+    double Etmax = 0.0;
+    double Etmed = 0.0;
+    int32_t RiservatoInt1 = 0;
+    int32_t NPassaggi = 0;   // crossing samples
+    int32_t RiservatoInt2 = 0;
+    double Vvar = 0.0;
+    double Hvar = 0.0;
+    double Ecvar = 0.0;
+    double Etvar = 0.0;
+    double VdMEL = 0.0;
+    double HdMEL = 0.0;
+    double EcdMEL = 0.0;
+    double VdSEL = 0.0;
+    double HdSEL = 0.0;
+    double EcdSEL = 0.0;
+    Lista<double> ListaV;    // velocity per crossing
+    Lista<double> ListaH;    // height per crossing, in the same order
+
+    // Empties both lists.
+    void Delete();
+    // Design values from the samples; nothing without crossings.
+    void Elaborazioni();
+
+    // The design values and lists only in files dated after 20211205.
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool ReadFromFile(FILE* f);
+};

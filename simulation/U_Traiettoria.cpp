@@ -1,0 +1,585 @@
+#include "simulation/U_Traiettoria.h"
+
+#include "geometry/U_Numerici.h"
+#include "geometry/U_Segmento.h"
+#include "model/U_IdFile.h"
+#include "platform/U_BinIO.h"
+#include "polygons/U_Poligono.h"
+#include "polygons/U_Polilinea.h"
+
+#include <cmath>
+
+const char* const err[6] = {"Ok",    "Fuori PolE", "No Intersezione Profilo", "No Get Elemento",
+                            "Errore", "Non calcolata"};
+
+namespace {
+
+// Version date from which trajectory records hold the release position.
+constexpr int32_t VersionePosizione = 20150212;
+
+void ScriviPunto(BinWriter& w, const cPointR& p)
+{
+    w.F64(p.x);
+    w.F64(p.y);
+}
+bool LeggiPunto(BinReader& r, cPointR& p) { return r.F64(p.x) && r.F64(p.y); }
+void ScriviPunto(BinWriter& w, const cPoint3D& p)
+{
+    w.F64(p.x);
+    w.F64(p.y);
+    w.F64(p.z);
+}
+bool LeggiPunto(BinReader& r, cPoint3D& p) { return r.F64(p.x) && r.F64(p.y) && r.F64(p.z); }
+
+// Elevation of a 2D arc at x: the curve for a parabola, the chord for a straight piece.
+double QuotaArco(const cParabola& p, double x)
+{
+    if (p.a2 != 0.0)
+        return p.a0 + p.a1 * x + p.a2 * x * x;
+    const cPointR u = (p.P1 - p.P0).Vers();
+    if (u.x == 0.0)
+        return p.P0.y;
+    return p.P0.y + (x - p.P0.x) * u.y / u.x;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------------- GetTime
+
+double GetTime(cPointR P0, cPointR P, cPointR V, cPointR A)
+{
+    const int k = (V.x != 0.0) ? 0 : 1;
+    const double v = V[k];
+    const double a = A[k];
+    const double ds = P[k] - P0[k];
+    if (a == 0.0) {
+        // Constant speed along this component.
+        if (v == 0.0)
+            return 0.0;
+        const double t = ds / v;
+        return t >= 0.0 ? t : 0.0;
+    }
+    const double D = 4.0 * v * v - 8.0 * (P0[k] - P[k]) * a;
+    if (D < 0.0)
+        return 0.0;
+    const double sD = std::sqrt(D);
+    const double t1 = (-2.0 * v - sD) / (2.0 * a);
+    const double t2 = (sD - 2.0 * v) / (2.0 * a);
+    if (t1 > 0.0 && t2 > 0.0)
+        return rmin(t1, t2);
+    if (t1 < 0.0)
+        return t2;
+    if (t2 < 0.0)
+        return t1;
+    return 0.0;
+}
+
+// ------------------------------------------------------------------------------- cParabola
+
+cPointR cParabola::GetPosizione(double t) const
+{
+    const double dt = t1 - t0;
+    if (dt == 0.0)
+        return P0;
+    const cPointR A = (V1 - V0) / dt;
+    const double tau = t - t0;
+    return P0 + V0 * tau + A * (0.5 * tau * tau);
+}
+
+double cParabola::GetVelocita(double x) const
+{
+    const double dt = t1 - t0;
+    if (dt == 0.0)
+        return V0.Norm();
+    const cPointR A = (V1 - V0) / dt;
+    double tau = 0.0;
+    if (a2 != 0.0) {
+        tau = (x - P0.x) / V0.x;
+    } else {
+        const cPointR u = (P1 - P0).Vers();
+        if (u.x != 0.0) {
+            const cPointR Q(x, P0.y + (x - P0.x) * u.y / u.x);
+            tau = GetTime(P0, Q, V0, A);
+        }
+    }
+    return (V0 + A * tau).Norm();
+}
+
+int cParabola::Intersezione(const cSegmento& seg, cPointR& P) const
+{
+    if (a2 == 0.0)
+        return 0;
+    const double xa = rmin(P0.x, P1.x);
+    const double xb = rmax(P0.x, P1.x);
+    double m = 0.0, q = 0.0;
+    if (!seg.EquazioneRetta(m, q)) {
+        // Vertical segment at x = q: only within the arc's own abscissa interval.
+        if (q < xa || q > xb)
+            return 0;
+        P = cPointR(q, a0 + a1 * q + a2 * q * q);
+        return seg > P ? 1 : 0;
+    }
+    const double b = a1 - m;
+    double D = b * b - 4.0 * a2 * (a0 - q);
+    if (std::fabs(D) < 1e-16)
+        D = 0.0;
+    if (D < 0.0)
+        return 0;
+    const double sD = std::sqrt(D);
+    double r[2] = {(sD - b) / (2.0 * a2), (-b - sD) / (2.0 * a2)};
+    // The root met first along the arc's direction of travel is tried first.
+    const double dir = (P1.x >= P0.x) ? 1.0 : -1.0;
+    if ((r[1] - P0.x) * dir < (r[0] - P0.x) * dir)
+        std::swap(r[0], r[1]);
+    for (double x : r) {
+        if (x >= xa && x <= xb) {
+            P = cPointR(x, a0 + a1 * x + a2 * x * x);
+            return seg > P ? 1 : 0;
+        }
+    }
+    return 0;
+}
+
+double cParabola::GetAltezza(double x) const { return QuotaArco(*this, x); }
+
+double cParabola::GetEnergiaCinetica(double x, double m) const
+{
+    const double v = GetVelocita(x);
+    return 0.5 * v * v * m * GRAVITA / 1000.0;
+}
+
+double cParabola::GetEnergia(double x, double m) const
+{
+    const double v = GetVelocita(x);
+    return (v * v / 19.6133 + GetAltezza(x)) * m * GRAVITA * GRAVITA / 1000.0;
+}
+
+void cParabola::Scrivi(BinWriter& w) const
+{
+    ScriviPunto(w, P0);
+    ScriviPunto(w, P1);
+    w.F64(a0);
+    w.F64(a1);
+    w.F64(a2);
+    w.F64(t0);
+    w.F64(t1);
+    ScriviPunto(w, V0);
+    ScriviPunto(w, V1);
+    w.I32(TipoMoto);
+}
+
+bool cParabola::Leggi(BinReader& r)
+{
+    cParabola p;
+    if (!LeggiPunto(r, p.P0) || !LeggiPunto(r, p.P1) || !r.F64(p.a0) || !r.F64(p.a1) ||
+        !r.F64(p.a2) || !r.F64(p.t0) || !r.F64(p.t1) || !LeggiPunto(r, p.V0) ||
+        !LeggiPunto(r, p.V1) || !r.I32(p.TipoMoto))
+        return false;
+    *this = p;
+    return true;
+}
+
+bool cParabola::SaveToFile(FILE* f) const
+{
+    BinWriter w(f);
+    Scrivi(w);
+    return w.Ok();
+}
+
+bool cParabola::ReadFromFile(FILE* f)
+{
+    BinReader r(f);
+    return Leggi(r);
+}
+
+// ------------------------------------------------------------------------------- cParabola3D
+
+cPoint3D cParabola3D::GetPosizione(double t) const
+{
+    const double dt = t1 - t0;
+    if (dt == 0.0)
+        return P0;
+    const cPoint3D A = (V1 - V0) / dt;
+    const double tau = t - t0;
+    return P0 + V0 * tau + A * (0.5 * tau * tau);
+}
+
+void cParabola3D::Intersezione(const cPiano&, cPoint3D&) const {}
+
+void cParabola3D::Scrivi(BinWriter& w) const
+{
+    ScriviPunto(w, P0);
+    ScriviPunto(w, P1);
+    w.F64(a0);
+    w.F64(a1);
+    w.F64(a2);
+    w.F64(t0);
+    w.F64(t1);
+    ScriviPunto(w, V0);
+    ScriviPunto(w, V1);
+    w.I32(TipoMoto);
+}
+
+bool cParabola3D::Leggi(BinReader& r)
+{
+    cParabola3D p;
+    if (!LeggiPunto(r, p.P0) || !LeggiPunto(r, p.P1) || !r.F64(p.a0) || !r.F64(p.a1) ||
+        !r.F64(p.a2) || !r.F64(p.t0) || !r.F64(p.t1) || !LeggiPunto(r, p.V0) ||
+        !LeggiPunto(r, p.V1) || !r.I32(p.TipoMoto))
+        return false;
+    *this = p;
+    return true;
+}
+
+bool cParabola3D::SaveToFile(FILE* f) const
+{
+    BinWriter w(f);
+    Scrivi(w);
+    return w.Ok();
+}
+
+bool cParabola3D::ReadFromFile(FILE* f)
+{
+    BinReader r(f);
+    return Leggi(r);
+}
+
+// ------------------------------------------------------------------------------- cTraiettoria
+
+void cTraiettoria::Delete()
+{
+    std::vector<cParabola>().swap(Parabole);
+    std::vector<cParabola3D>().swap(Parabole3D);
+    Tempo = 0.0;
+    Xmax = -1e10;
+    Xmin = 1e10;
+    Esito = 0;
+    Posizione = 0;
+    ArcoBarriera = -2;
+    Barriera = -2;
+}
+
+int cTraiettoria::NPoint() const
+{
+    int n = 0;
+    if (!Parabole.empty()) {
+        for (const cParabola& p : Parabole)
+            if (p.P0 != p.P1)
+                n++;
+    } else {
+        for (const cParabola3D& p : Parabole3D)
+            if (p.P0 != p.P1)
+                n++;
+    }
+    return n;
+}
+
+int cTraiettoria::GetCurva(double x) const
+{
+    for (size_t k = 0; k < Parabole.size(); k++) {
+        const cParabola& p = Parabole[k];
+        if (x >= rmin(p.P0.x, p.P1.x) && x < rmax(p.P0.x, p.P1.x))
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+void cTraiettoria::GetResultArco(int k, double x, double y0, double& h, double& v, double& Ec,
+                                 double& Et) const
+{
+    const cParabola& p = Parabole[static_cast<size_t>(k)];
+    h = QuotaArco(p, x);
+    v = p.GetVelocita(x);
+    Ec = 0.5 * v * v * Massa * GRAVITA / 1000.0;
+    Et = (v * v / 19.6133 + h - y0) * Massa * GRAVITA * GRAVITA / 1000.0;
+}
+
+int cTraiettoria::GetResult(double x, double y0, double& h, double& v, double& Ec,
+                            double& Et) const
+{
+    const int k = GetCurva(x);
+    if (k < 0) {
+        h = v = Ec = Et = 0.0;
+        return 0;
+    }
+    GetResultArco(k, x, y0, h, v, Ec, Et);
+    return 1;
+}
+
+int cTraiettoria::GetResult(cPointR P, double z0, double& h, double& v, double& Ec,
+                            double& Et) const
+{
+    const cPoint3D g(0.0, 0.0, -GRAVITA);
+    for (const cParabola3D& p : Parabole3D) {
+        const cPointR a(p.P0.x, p.P0.y), b(p.P1.x, p.P1.y);
+        const cSegmento corda(a, b);
+        if (corda.Norm() < 1e-6 || !(corda > P))
+            continue;
+        if (p.a2 != 0.0) {
+            const double vxy = cPointR(p.V0.x, p.V0.y).Norm();
+            const double tau = (vxy != 0.0) ? (P - a).Norm() / vxy : 0.0;
+            v = (p.V0 + g * tau).Norm();
+            h = (p.P0 + p.V0 * tau + g * (0.5 * tau * tau)).z;
+        } else {
+            const double dt = p.t1 - p.t0;
+            if (dt < 0.001)
+                return 0;
+            const cPoint3D A = (p.V1 - p.V0) / dt;
+            const double tau = GetTempo(p.P0, cPoint3D(P.x, P.y, 0.0), p.V0, A, cPoint3D());
+            const cPoint3D Z = p.P0 + p.V0 * tau + A * (0.5 * tau * tau);
+            if (cPointR(Z.x, Z.y) == P) {
+                v = (p.V0 + A * tau).Norm();
+                h = Z.z;
+            } else {
+                const double f = (P - a).Norm() / (b - a).Norm();
+                h = p.P0.z + (p.P1.z - p.P0.z) * f;
+                v = p.V0.Norm() + (p.V1.Norm() - p.V0.Norm()) * f;
+            }
+        }
+        Ec = 0.5 * v * v * Massa * GRAVITA / 1000.0;
+        Et = (v * v / 19.6133 + h - z0) * Massa * GRAVITA * GRAVITA / 1000.0;
+        return 1;
+    }
+    h = v = Ec = Et = 0.0;
+    return 0;
+}
+
+double cTraiettoria::GetTempo(cPoint3D P0, cPoint3D P, cPoint3D V, cPoint3D A, cPoint3D B)
+{
+    const int k = (V.x != 0.0) ? 0 : 1;
+    const cPoint3D C = A - B;
+    const double v = V[k];
+    const double c = C[k];
+    if (c == 0.0) {
+        if (v == 0.0)
+            return 0.0;
+        const double t = (P[k] - P0[k]) / v;
+        return t >= 0.0 ? t : 0.0;
+    }
+    const double D = 4.0 * v * v - 8.0 * (P0[k] - P[k]) * c;
+    if (D < 0.0)
+        return 0.0;
+    const double sD = std::sqrt(D);
+    const double t1 = (-2.0 * v - sD) / (2.0 * c);
+    const double t2 = (sD - 2.0 * v) / (2.0 * c);
+    if (t1 >= 0.0)
+        return (V * (V + C * t1) >= 0.0) ? t1 : 0.0;
+    return t2 >= 0.0 ? t2 : 0.0;
+}
+
+cPoint3D cTraiettoria::GetPosizione(double t) const
+{
+    const int rt = roundint(t, 10000);
+    for (const cParabola3D& p : Parabole3D)
+        if (roundint(p.t0, 10000) <= rt && rt <= roundint(p.t1, 10000))
+            return p.GetPosizione(t);
+    return cPoint3D();
+}
+
+cPointR cTraiettoria::GetPosizione2D(double t) const
+{
+    const int rt = roundint(t, 10000);
+    for (const cParabola& p : Parabole)
+        if (roundint(p.t0, 10000) <= rt && rt <= roundint(p.t1, 10000))
+            return p.GetPosizione(t);
+    return cPointR();
+}
+
+void cTraiettoria::ToParabole2D()
+{
+    double S = 0.0;
+    Parabole.reserve(Parabole.size() + Parabole3D.size());
+    for (const cParabola3D& q : Parabole3D) {
+        const double l = cPointR(q.P1.x - q.P0.x, q.P1.y - q.P0.y).Norm();
+        cParabola p;
+        p.P0 = cPointR(S, q.P0.z);
+        p.P1 = cPointR(S + l, q.P1.z);
+        p.a0 = q.a0;
+        p.a1 = q.a1;
+        p.a2 = q.a2;
+        p.t0 = q.t0;
+        p.t1 = q.t1;
+        p.V0 = cPointR(cPointR(q.V0.x, q.V0.y).Norm(), q.V0.z);
+        p.V1 = cPointR(cPointR(q.V1.x, q.V1.y).Norm(), q.V1.z);
+        p.TipoMoto = q.TipoMoto;
+        Parabole.push_back(p);
+        S += l;
+    }
+}
+
+cParabola3D cTraiettoria::FirstPoint() const
+{
+    return Parabole3D.empty() ? cParabola3D() : Parabole3D.front();
+}
+
+cPoint3D cTraiettoria::LastPoint() const
+{
+    return Parabole3D.empty() ? cPoint3D() : Parabole3D.back().P1;
+}
+
+cParabola cTraiettoria::FirstPoint2D() const
+{
+    return Parabole.empty() ? cParabola() : Parabole.front();
+}
+
+cPointR cTraiettoria::LastPoint2D() const
+{
+    return Parabole.empty() ? cPointR() : Parabole.back().P1;
+}
+
+cPoint3D cTraiettoria::FirstVelocita(int tipoAnalisi) const
+{
+    if (tipoAnalisi != 0)
+        return Parabole3D.empty() ? cPoint3D() : Parabole3D.front().V0;
+    if (Parabole.empty())
+        return cPoint3D();
+    const cPointR v = Parabole.front().V0;
+    return cPoint3D(v.x, 0.0, v.y);
+}
+
+double cTraiettoria::CarPartenza(int tipoAnalisi, cPointR& ang) const
+{
+    const cPoint3D v = FirstVelocita(tipoAnalisi);
+    const double n = v.Norm();
+    ang = cPointR(0.0, 0.0);
+    if (tipoAnalisi != 0) {
+        if (roundint(n, 10000) != 0)
+            ang.y = std::asin(v.z / n);
+        if (roundint(v.x, 10000) != 0)
+            ang.x = std::atan(v.y / v.x);
+    } else if (roundint(v.x, 10000) != 0) {
+        ang.y = std::atan(v.z / v.x);
+    }
+    return n;
+}
+
+double cTraiettoria::Length() const
+{
+    double l = 0.0;
+    if (!Parabole3D.empty()) {
+        for (const cParabola3D& p : Parabole3D)
+            l += (p.P1 - p.P0).Norm();
+    } else {
+        for (const cParabola& p : Parabole)
+            l += (p.P1 - p.P0).Norm();
+    }
+    return l;
+}
+
+cPolilinea cTraiettoria::ToPolilinea() const
+{
+    cPolilinea pl;
+    for (const cParabola3D& p : Parabole3D)
+        pl.AddF(cPointR(p.P0.x, p.P0.y));
+    if (!Parabole3D.empty())
+        pl.AddF(cPointR(Parabole3D.back().P1.x, Parabole3D.back().P1.y));
+    return pl;
+}
+
+LPointR cTraiettoria::IntersezioniBarriera(const cPolilinea& linea) const
+{
+    return ToPolilinea().Intersezione(linea);
+}
+
+double cTraiettoria::GetAltezza(double x) const
+{
+    const int k = GetCurva(x);
+    return k < 0 ? -1e10 : QuotaArco(Parabole[static_cast<size_t>(k)], x);
+}
+
+double cTraiettoria::GetVelocita(double x) const
+{
+    const int k = GetCurva(x);
+    return k < 0 ? -1e10 : Parabole[static_cast<size_t>(k)].GetVelocita(x);
+}
+
+double cTraiettoria::GetEnergiaCinetica(double x) const
+{
+    const int k = GetCurva(x);
+    return k < 0 ? -1e10 : Parabole[static_cast<size_t>(k)].GetEnergiaCinetica(x, Massa);
+}
+
+double cTraiettoria::GetEnergia(double x) const
+{
+    const int k = GetCurva(x);
+    return k < 0 ? -1e10 : Parabole[static_cast<size_t>(k)].GetEnergia(x, Massa);
+}
+
+cPolilinea cTraiettoria::To2D() const
+{
+    cPolilinea pl;
+    for (const cParabola& p : Parabole)
+        pl.AddF(p.P0);
+    if (!Parabole.empty())
+        pl.AddF(Parabole.back().P1);
+    return pl;
+}
+
+LPointR cTraiettoria::IntersezionePoligono(const cPoligono& pol) const
+{
+    LPointR out;
+    std::vector<cPointR> punti;
+    for (const cParabola3D& p : Parabole3D) {
+        punti.clear();
+        pol.Intersezione(cPointR(p.P0.x, p.P0.y), cPointR(p.P1.x, p.P1.y), punti);
+        for (const cPointR& q : punti)
+            out.Add(q);
+    }
+    return out;
+}
+
+cPointR cTraiettoria::IntersezioneSezioneC(const cPolilinea&) const { return cPointR(0.0, 0.0); }
+
+void cTraiettoria::Scrivi(BinWriter& w) const
+{
+    w.F64(Massa);
+    w.F64(Tempo);
+    w.F64(Xmax);
+    w.F64(Xmin);
+    w.I32(Esito);
+    w.I32(Posizione);
+    w.I32(N2D());
+    for (const cParabola& p : Parabole)
+        p.Scrivi(w);
+    w.I32(N3D());
+    for (const cParabola3D& p : Parabole3D)
+        p.Scrivi(w);
+}
+
+bool cTraiettoria::Leggi(BinReader& r)
+{
+    cTraiettoria t;
+    if (!r.F64(t.Massa) || !r.F64(t.Tempo) || !r.F64(t.Xmax) || !r.F64(t.Xmin) ||
+        !r.I32(t.Esito))
+        return false;
+    if (GetVersione() > VersionePosizione && !r.I32(t.Posizione))
+        return false;
+    int32_t n = 0;
+    if (!r.Count(n, cParabola::BYTES))
+        return false;
+    t.Parabole.resize(static_cast<size_t>(n));
+    for (cParabola& p : t.Parabole)
+        if (!p.Leggi(r))
+            return false;
+    if (!r.Count(n, cParabola3D::BYTES))
+        return false;
+    t.Parabole3D.resize(static_cast<size_t>(n));
+    for (cParabola3D& p : t.Parabole3D)
+        if (!p.Leggi(r))
+            return false;
+    *this = std::move(t);
+    return true;
+}
+
+bool cTraiettoria::SaveToFile(FILE* f) const
+{
+    BinWriter w(f);
+    Scrivi(w);
+    return w.Ok();
+}
+
+bool cTraiettoria::ReadFromFile(FILE* f)
+{
+    BinReader r(f);
+    return Leggi(r);
+}

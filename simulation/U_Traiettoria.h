@@ -1,0 +1,184 @@
+#pragma once
+// A computed block trajectory as a chain of arcs, one per step of the motion: 2D arcs in the
+// vertical plane of the profile and 3D arcs over the terrain, with the block mass, duration,
+// reach, outcome and release position.
+//
+// Units: metres, seconds, m/s, technical mass (weight / 9.80665), kJ.
+
+#include "geometry/U_LPointR.h"
+#include "geometry/U_Point3D.h"
+#include "geometry/U_PointR.h"
+#include "platform/U_Canvas.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class BinReader;
+class BinWriter;
+class cPiano;
+class cPoligono;
+class cPolilinea;
+class cSegmento;
+class VS_Dxf;
+class WOpenGL;
+
+inline constexpr double GRAVITA = 9.80665;
+
+// Outcome codes of a trajectory.
+enum : int32_t {
+    ESITO_OK = 0,
+    ESITO_FUORI_POLE = 1,
+    ESITO_NO_INTERSEZIONE_PROFILO = 2,
+    ESITO_NO_ELEMENTO = 3,
+    ESITO_ERRORE = 4,
+    ESITO_NON_CALCOLATA = 5,
+};
+// Texts of the outcome codes, indexed by the code ("Ok" ... "Non calcolata").
+extern const char* const err[6];
+
+// Time at which uniformly accelerated motion from P0 with velocity V and acceleration A
+// reaches P (x component when V.x != 0, else y). A zero acceleration component gives the
+// constant-speed time; 0 when P is not reached ahead.
+double GetTime(cPointR P0, cPointR P, cPointR V, cPointR A);
+
+// One 2D arc: y = a0 + a1 x + a2 x^2 in the global abscissa (a2 = 0: a straight piece).
+// Arcs made from 3D arcs use the local abscissa x - P0.x instead.
+class cParabola {
+public:
+    cPointR P0;          // start point
+    cPointR P1;          // end point
+    double a0 = 0.0;
+    double a1 = 0.0;
+    double a2 = 0.0;
+    double t0 = 0.0;     // time at P0
+    double t1 = 0.0;     // time at P1
+    cPointR V0;          // velocity at P0
+    cPointR V1;          // velocity at P1, before any rebound there
+    int32_t TipoMoto = 0; // motion type of the step: 0 flight, 1 along a side, 2 to a vertex
+
+    static constexpr int BYTES = 108;
+
+    // Position at time t (P0 for an arc of zero duration).
+    cPointR GetPosizione(double t) const;
+    // Speed at abscissa x (|V0| for an arc of zero duration).
+    double GetVelocita(double x) const;
+    // 1 when the arc meets the segment, at P. Arcs running towards -x are treated like arcs
+    // towards +x; a straight piece never meets.
+    int Intersezione(const cSegmento& seg, cPointR& P) const;
+    double GetAltezza(double x) const;
+    double GetEnergiaCinetica(double x, double m) const;
+    double GetEnergia(double x, double m) const;
+
+    void Disegna(VS_Dxf* dxf, double scale) const;
+    void Disegna2(VS_Dxf* dxf, double scale) const;
+
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool ReadFromFile(FILE* f);
+
+    bool operator==(const cParabola&) const = default;
+};
+
+// One 3D arc: elevation a0 + a1 s + a2 s^2 of the plan distance s from P0.
+class cParabola3D {
+public:
+    cPoint3D P0;
+    cPoint3D P1;
+    double a0 = 0.0;
+    double a1 = 0.0;
+    double a2 = 0.0;
+    double t0 = 0.0;
+    double t1 = 0.0;
+    cPoint3D V0;
+    cPoint3D V1;
+    int32_t TipoMoto = -1;
+
+    static constexpr int BYTES = 140;
+
+    cPoint3D GetPosizione(double t) const;
+    void Disegna(VS_Dxf* dxf, double scale, TColor* evidenzia) const;
+    void Disegna(WOpenGL* gl, int pickId, TColor* evidenzia) const;
+    void Disegna2D(VS_Dxf* dxf, double a, double b) const;
+    // Does nothing.
+    void Intersezione(const cPiano& piano, cPoint3D& P) const;
+
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool ReadFromFile(FILE* f);
+
+    bool operator==(const cParabola3D&) const = default;
+};
+
+class cTraiettoria {
+public:
+    std::vector<cParabola> Parabole;     // 2D arcs
+    std::vector<cParabola3D> Parabole3D; // 3D arcs
+    double Massa = 0.0;
+    double Tempo = 0.0;
+    double Xmax = -1e10;
+    double Xmin = 1e10;
+    int32_t Esito = 0;
+    int32_t Posizione = 0;
+    int32_t ArcoBarriera = -2; // index of the arc that ended on the first barrier hit
+    int32_t Barriera = -2;     // index of the first barrier hit
+
+    int N2D() const { return static_cast<int>(Parabole.size()); }
+    int N3D() const { return static_cast<int>(Parabole3D.size()); }
+
+    // Frees both arc lists and returns to the empty state; Massa keeps its value.
+    void Delete();
+    void AddParabola(const cParabola& p) { Parabole.push_back(p); }
+    void AddParabola(const cParabola3D& p) { Parabole3D.push_back(p); }
+
+    // Arcs whose start differs from their end, in the 2D list when it is not empty.
+    int NPoint() const;
+    // Index of the first 2D arc whose abscissa interval [min, max) holds x; -1 when none.
+    int GetCurva(double x) const;
+    // Values at abscissa x of a 2D trajectory, y0 the ground elevation there: 1, or 0 with
+    // zero outputs when no arc covers x.
+    int GetResult(double x, double y0, double& h, double& v, double& Ec, double& Et) const;
+    // The same values from arc k, which must cover x.
+    void GetResultArco(int k, double x, double y0, double& h, double& v, double& Ec,
+                       double& Et) const;
+    // Values at plan point P of a 3D trajectory, z0 the ground elevation there.
+    int GetResult(cPointR P, double z0, double& h, double& v, double& Ec, double& Et) const;
+    static double GetTempo(cPoint3D P0, cPoint3D P, cPoint3D V, cPoint3D A, cPoint3D B);
+    cPoint3D GetPosizione(double t) const;
+    cPointR GetPosizione2D(double t) const;
+    // Appends the unrolled 2D copy of the 3D arcs.
+    void ToParabole2D();
+    // The first arc (its P0 is the start) and the end point of the last arc.
+    cParabola3D FirstPoint() const;
+    cPoint3D LastPoint() const;
+    cParabola FirstPoint2D() const;
+    cPointR LastPoint2D() const;
+    cPoint3D FirstVelocita(int tipoAnalisi) const;
+    // Start speed; ang gets the start angles in radians.
+    double CarPartenza(int tipoAnalisi, cPointR& ang) const;
+    double Length() const;
+    cPolilinea ToPolilinea() const;
+    LPointR IntersezioniBarriera(const cPolilinea& linea) const;
+    // Per-abscissa values of the 2D arc covering x; -1e10 when none.
+    double GetAltezza(double x) const;
+    double GetVelocita(double x) const;
+    double GetEnergiaCinetica(double x) const;
+    double GetEnergia(double x) const;
+    // Polyline of the unrolled view: the start of every 2D arc and the end of the last.
+    cPolilinea To2D() const;
+    LPointR IntersezionePoligono(const cPoligono& pol) const;
+    cPointR IntersezioneSezioneC(const cPolilinea& sezione) const;
+
+    void Disegna2D(VS_Dxf* dxf, double scale) const;
+    void Disegna3D(VS_Dxf* dxf, double scale, int unrolled) const;
+
+    void Scrivi(BinWriter& w) const;
+    // Reads the record; Posizione only from files dated after 20150212. A short or damaged
+    // record is refused and leaves the trajectory unchanged.
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool ReadFromFile(FILE* f);
+};

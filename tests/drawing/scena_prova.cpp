@@ -1,0 +1,93 @@
+#include "scena_prova.h"
+
+#include "geometry/U_PointR.h"
+#include "platform/U_RecordingCanvas.h"
+#include "polygons/U_Polilinea.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+void AzzeraGlobaliDisegno()
+{
+    Uscita = 0;
+    stampacolori = 0;
+    invertichar = 0;
+    LayerCorrente = 0;
+    ModoGrafico = 0;
+    w_xmin = w_ymin = w_xmax = w_ymax = 0;
+    InitLAYER();
+}
+
+void DisegnaScena(VS_Dxf& d)
+{
+    d.pen->Color = clBlack;
+    d.pen->Width = 1;
+    LayerCorrente = 0;
+    d.Line(0, 0, 1000, 0);
+    d.MoveTo(0, 0);
+    d.LineTo(0, 500);
+
+    const cPointR triangolo[3] = {cPointR(1.0, 1.0), cPointR(4.0, 1.0), cPointR(2.5, 3.5)};
+    d.Polygon(triangolo, 3, 100.0);
+    d.Ellipse(500, 100, 700, 300);
+    d.Arc(500, 100, 700, 300, 700, 200, 600, 300);
+
+    LayerCorrente = 1;
+    d.canvas->SetTextAlign(TA_LEFT | TA_BOTTOM);
+    d.TextOutA(100, 450, "Pendio à 30°", 0);
+
+    LayerCorrente = 6;
+    const cPointR tratti[3] = {cPointR(0.0, 5.5), cPointR(5.0, 5.0), cPointR(10.0, 5.5)};
+    cPolilinea traiettoria(tratti, 3);
+    traiettoria.Selected(1);
+    traiettoria.Disegna(&d, 100.0);
+
+    LayerCorrente = 0;
+    d.pen->Color = clWhite;
+    d.Line(0, 600, 1000, 600);
+    d.pen->Color = clBlack;
+}
+
+std::string LeggiFile(const std::filesystem::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::filesystem::path FileTemporaneo(const std::string& nome)
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string cartella = "vs_drawing_";
+    if (info != nullptr) cartella += std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : cartella)
+        if (c == '/') c = '_';
+    const auto dir = std::filesystem::temp_directory_path() / cartella;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir / nome;
+}
+
+std::string Entita(const std::function<void(VS_Dxf&)>& disegna, int uscita)
+{
+    const auto file = FileTemporaneo("entita.dxf");
+    {
+        TRecordingCanvas c;
+        Uscita = uscita;
+        VS_Dxf d(&c);
+        EXPECT_TRUE(d.SetFile(file.string()));
+        disegna(d);
+        EXPECT_TRUE(d.CloseDxf());
+        Uscita = 0;
+    }
+    const std::string testo = LeggiFile(file);
+    const std::string apertura = "  2\nENTITIES\n";
+    const std::string chiusura = "0\nENDSEC\n0\nEOF\n";
+    const size_t a = testo.find(apertura);
+    const size_t b = testo.rfind(chiusura);
+    if (a == std::string::npos || b == std::string::npos || b < a) return "<malformed>";
+    return testo.substr(a + apertura.size(), b - a - apertura.size());
+}

@@ -1,0 +1,115 @@
+#pragma once
+// Helpers of the record tests: little-endian byte fixtures, temporary streams, and the version
+// date of the file being read, set for one test and put back afterwards.
+
+#include "model/U_IdFile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace vstest {
+
+using Bytes = std::vector<unsigned char>;
+
+// Builds a fixture field by field.
+class Fixture {
+public:
+    Fixture& I32(int32_t v) { return Put(&v, 4); }
+    Fixture& I16(int16_t v) { return Put(&v, 2); }
+    Fixture& F64(double v) { return Put(&v, 8); }
+    Fixture& Text(const std::string& s, size_t n)
+    {
+        std::string b(n, '\0');
+        std::memcpy(b.data(), s.data(), s.size() < n ? s.size() : n);
+        return Put(b.data(), n);
+    }
+    Fixture& Zero(size_t n)
+    {
+        b_.insert(b_.end(), n, 0);
+        return *this;
+    }
+    Fixture& Add(const Bytes& more)
+    {
+        b_.insert(b_.end(), more.begin(), more.end());
+        return *this;
+    }
+    const Bytes& bytes() const { return b_; }
+    size_t size() const { return b_.size(); }
+
+private:
+    Fixture& Put(const void* p, size_t n)
+    {
+        const auto* c = static_cast<const unsigned char*>(p);
+        b_.insert(b_.end(), c, c + n);
+        return *this;
+    }
+    Bytes b_;
+};
+
+// A temporary stream holding the bytes, positioned at the start; closed by the destructor.
+class Stream {
+public:
+    explicit Stream(const Bytes& b = {}) : f_(std::tmpfile())
+    {
+        if (!b.empty()) std::fwrite(b.data(), 1, b.size(), f_);
+        std::rewind(f_);
+    }
+    ~Stream() { std::fclose(f_); }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    FILE* f() const { return f_; }
+    long Pos() const { return std::ftell(f_); }
+    Bytes Contents() const
+    {
+        std::rewind(f_);
+        Bytes out;
+        int c;
+        while ((c = std::fgetc(f_)) != EOF) out.push_back(static_cast<unsigned char>(c));
+        return out;
+    }
+
+private:
+    FILE* f_;
+};
+
+// The bytes an object writes.
+template <class T>
+Bytes Written(const T& obj)
+{
+    Stream s;
+    if (!obj.SaveToFile(s.f())) return {};
+    return s.Contents();
+}
+
+// The first n bytes.
+inline Bytes Head(const Bytes& b, size_t n) { return Bytes(b.begin(), b.begin() + static_cast<long>(n)); }
+
+// Sets the version date of the file being read; the previous one comes back at scope exit.
+class Versione {
+public:
+    explicit Versione(int32_t v) : old_(IdFile.versione) { IdFile.versione = v; }
+    ~Versione() { IdFile.versione = old_; }
+    Versione(const Versione&) = delete;
+    Versione& operator=(const Versione&) = delete;
+
+private:
+    int32_t old_;
+};
+
+inline int32_t I32At(const Bytes& b, size_t off)
+{
+    int32_t v;
+    std::memcpy(&v, b.data() + off, 4);
+    return v;
+}
+inline double F64At(const Bytes& b, size_t off)
+{
+    double v;
+    std::memcpy(&v, b.data() + off, 8);
+    return v;
+}
+
+} // namespace vstest

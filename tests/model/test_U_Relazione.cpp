@@ -1,0 +1,96 @@
+#include "model/U_DatiGenerali.h"
+#include "model/U_Relazione.h"
+
+#include "RecordTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace vstest;
+
+TEST(Relazione, ChosenResultsAndValues)
+{
+    cRelazione r;
+    EXPECT_EQ(r.Risultati(), 3);
+    r.RisultatiElementi = 0;
+    EXPECT_EQ(r.Risultati(), 2);
+    r.Massimi = 1;
+    r.Medi = 2;
+    r.Scarto = 3;
+    r.ProgettoMEL = 4;
+    r.ProgettoSEL = 5;
+    const Lista<int> v = r.ValoreRichiesto();
+    ASSERT_EQ(v.count, 5);
+    const int atteso[5] = {1, 2, 3, 4, 5};  // maxima, means, variances, MEL, SEL
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(v[i], atteso[i]);
+}
+
+TEST(Relazione, RecordStoresTextsFlagsAndDrawingsOnly)
+{
+    cRelazione r;
+    r.NomeFile = "città.rtf";
+    r.Testi[2] = "altro";
+    r.Massimi = 1;
+    r.Riserva = 4;
+    r.Disegni.Add(3);
+    r.Disegni.Add(8);
+    r.Medi = 1;           // not stored
+    r.StampaDisegni = 0;  // not stored
+    const Bytes b = Written(r);
+    ASSERT_EQ(b.size(), 1275u + 40u + 4u + 8u);
+    EXPECT_EQ(b[4], 0xE0) << "the name is Windows-1252 on file";
+    EXPECT_EQ(I32At(b, 1275 + 36), 1);  // maxima, the last stored flag
+    EXPECT_EQ(I32At(b, 1315), 2);
+    EXPECT_EQ(I32At(b, 1323), 8);
+
+    Stream s(b);
+    cRelazione letto;
+    ASSERT_TRUE(letto.ReadFromFile(s.f()));
+    EXPECT_EQ(letto.NomeFile, "città.rtf");
+    EXPECT_EQ(letto.Testi[2], "altro");
+    EXPECT_EQ(letto.Riserva, 4);
+    ASSERT_EQ(letto.Disegni.count, 2);
+    EXPECT_EQ(letto.Disegni[1], 8);
+    EXPECT_EQ(letto.Medi, 0);
+    EXPECT_EQ(letto.StampaDisegni, 1);
+    EXPECT_EQ(Written(letto), b);
+}
+
+TEST(Relazione, DamagedDrawingCountIsRefused)
+{
+    cRelazione r;
+    r.Disegni.Add(1);
+    Bytes b = Written(r);
+    b[1315] = 200;  // claims 200 drawings, one is stored
+    Stream s(b);
+    cRelazione letto;
+    letto.NomeFile = "x.rtf";
+    EXPECT_FALSE(letto.ReadFromFile(s.f()));
+    EXPECT_EQ(letto.NomeFile, "x.rtf");
+    EXPECT_EQ(letto.Disegni.count, 0);
+}
+
+TEST(DatiGenerali, SixFieldsOf32Bytes)
+{
+    cDatiGenerali g;
+    g.Progetto = "Strada";
+    g.Impresa = "Ditta Sàs";
+    g.DirettoreLavori = std::string(40, 'x');  // longer than the field
+    const Bytes b = Written(g);
+    ASSERT_EQ(b.size(), 192u);
+    EXPECT_EQ(b[0], 'S');
+    EXPECT_EQ(b[160], 'D');
+    EXPECT_EQ(b[128 + 31], 0) << "a field always ends with a zero";
+    Stream s(b);
+    cDatiGenerali letto;
+    ASSERT_TRUE(letto.ReadFromFile(s.f()));
+    EXPECT_EQ(letto.Progetto, "Strada");
+    EXPECT_EQ(letto.Impresa, "Ditta Sàs");
+    EXPECT_EQ(letto.DirettoreLavori, std::string(31, 'x'));
+    EXPECT_EQ(letto.Ditta, "");
+
+    Stream corto(Head(b, 191));
+    cDatiGenerali intatto;
+    intatto.Comune = "Trento";
+    EXPECT_FALSE(intatto.ReadFromFile(corto.f()));
+    EXPECT_EQ(intatto.Comune, "Trento");
+}

@@ -54,7 +54,7 @@ int RoundHalfUp(double v) { return TruncInt(std::floor(v + 0.5)); }
 
 TPoint Plan(const cPoint3D& p, double s) { return cPointR(p.x, p.y).ToTPoint(s); }
 
-std::vector<TPoint> Converti(const cPointR* pts, int n, double s)
+std::vector<TPoint> ConvertiPunti(const cPointR* pts, int n, double s)
 {
     std::vector<TPoint> v;
     if (pts == nullptr || n <= 0) return v;
@@ -463,7 +463,7 @@ void VS_Dxf::Polygon(const TPoint* pts, int n)
 
 void VS_Dxf::Polygon(const cPointR* pts, int n, double s)
 {
-    const std::vector<TPoint> v = Converti(pts, n, s);
+    const std::vector<TPoint> v = ConvertiPunti(pts, n, s);
     Polygon(v.data(), static_cast<int>(v.size()));
 }
 
@@ -621,7 +621,7 @@ void VS_Dxf::Polyline(const TPoint* pts, int last)
 
 void VS_Dxf::Polyline(const cPointR* pts, int last, double s)
 {
-    const std::vector<TPoint> v = Converti(pts, last + 1, s);
+    const std::vector<TPoint> v = ConvertiPunti(pts, last + 1, s);
     Polyline(v.data(), static_cast<int>(v.size()) - 1);
 }
 
@@ -652,7 +652,7 @@ void VS_Dxf::Polyline(const cPoint3D* pts, int last)
 
 void VS_Dxf::PolyBezier(const cPointR* pts, int last, double s)
 {
-    const std::vector<TPoint> v = Converti(pts, last + 1, s);
+    const std::vector<TPoint> v = ConvertiPunti(pts, last + 1, s);
     if (canvas != nullptr && !v.empty()) canvas->PolyBezier(v.data(), static_cast<int>(v.size()));
 }
 

@@ -56,28 +56,42 @@ double AngoloSinCos(double y, double x)
 bool geopunti_detail::SvoltaOraria(cPointR a, cPointR b)
 {
     const double cr = a ^ b;
-    return cr * 1e6 < -0.5 && cr < -1e-15 * a.Norm() * b.Norm();
+    const double v = cr * 1e6;
+    if (!(v < -0.5))
+        return false;
+    if (v > -2147483647.0)
+        return true;   // within the 32-bit range: the answer of rounding v to an int
+    return cr < -1e-15 * a.Norm() * b.Norm();
 }
 
 // ================================================================ local frame, integer forms
-bool GlobaleToLocale(TPoint A, TPoint B, TPoint P, TPoint* out)
+namespace {
+
+// An integer point taken through the real-valued conversion of the frame of A->B, each
+// coordinate rounded half up; false (out untouched) when A and B are the same point.
+template <class Conversione>
+bool ConvertiIntero(TPoint A, TPoint B, TPoint Q, TPoint* out, Conversione conv)
 {
     if (A == B)
         return false;
-    const cPointR l = GlobaleToLocale(cPointR(A), cPointR(B), cPointR(P));
+    const cPointR r = conv(cPointR(A), cPointR(B), cPointR(Q));
     if (out != nullptr)
-        *out = TPoint(roundint(l.x, 1), roundint(l.y, 1));
+        *out = TPoint(roundint(r.x, 1), roundint(r.y, 1));
     return true;
+}
+
+}  // namespace
+
+bool GlobaleToLocale(TPoint A, TPoint B, TPoint P, TPoint* out)
+{
+    return ConvertiIntero(A, B, P, out,
+                          [](cPointR a, cPointR b, cPointR q) { return GlobaleToLocale(a, b, q); });
 }
 
 bool LocaleToGlobale(TPoint A, TPoint B, TPoint L, TPoint* out)
 {
-    if (A == B)
-        return false;
-    const cPointR g = LocaleToGlobale(cPointR(A), cPointR(B), cPointR(L));
-    if (out != nullptr)
-        *out = TPoint(roundint(g.x, 1), roundint(g.y, 1));
-    return true;
+    return ConvertiIntero(A, B, L, out,
+                          [](cPointR a, cPointR b, cPointR q) { return LocaleToGlobale(a, b, q); });
 }
 
 // ================================================================ quadrilateral element
@@ -230,20 +244,31 @@ cPointR EstensioneVett(int n, const cPointR* p)
     return cPointR(MaxVett(p, n, 0) - MinVett(p, n, 0), MaxVett(p, n, 1) - MinVett(p, n, 1));
 }
 
+namespace {
+
+// Bounding box of n points from the start corners lo and hi; both corners (0, 0) when n <= 0.
+template <class Punto>
+void Box(int n, const Punto* p, Punto& lo, Punto& hi)
+{
+    if (n <= 0) {
+        lo = Punto(0, 0);
+        hi = Punto(0, 0);
+    }
+    for (int i = 0; i < n; ++i) {   // as rmin and rmax
+        lo.x = p[i].x < lo.x ? p[i].x : lo.x;
+        lo.y = p[i].y < lo.y ? p[i].y : lo.y;
+        hi.x = hi.x > p[i].x ? hi.x : p[i].x;
+        hi.y = hi.y > p[i].y ? hi.y : p[i].y;
+    }
+}
+
+}  // namespace
+
 void EstremiVett(int n, const cPointR* p, cPointR* pmin, cPointR* pmax, double* w, double* h)
 {
     cPointR lo(1e20, 1e20);
     cPointR hi(-1e20, -1e20);
-    if (n <= 0) {
-        lo = cPointR(0.0, 0.0);
-        hi = cPointR(0.0, 0.0);
-    }
-    for (int i = 0; i < n; ++i) {
-        lo.x = rmin(lo.x, p[i].x);
-        lo.y = rmin(lo.y, p[i].y);
-        hi.x = rmax(hi.x, p[i].x);
-        hi.y = rmax(hi.y, p[i].y);
-    }
+    Box(n, p, lo, hi);
     if (pmin != nullptr)
         *pmin = lo;
     if (pmax != nullptr)
@@ -272,16 +297,7 @@ void EstremiVett(int n, const TPoint* p, TPoint* pmin, TPoint* pmax, int* w, int
 {
     TPoint lo(2147483647, 2147483647);
     TPoint hi(-2147483647, -2147483647);
-    if (n <= 0) {
-        lo = TPoint(0, 0);
-        hi = TPoint(0, 0);
-    }
-    for (int i = 0; i < n; ++i) {
-        lo.x = imin(lo.x, p[i].x);
-        lo.y = imin(lo.y, p[i].y);
-        hi.x = imax(hi.x, p[i].x);
-        hi.y = imax(hi.y, p[i].y);
-    }
+    Box(n, p, lo, hi);
     if (pmin != nullptr)
         *pmin = lo;
     if (pmax != nullptr)
@@ -516,14 +532,13 @@ void RettaOrtogonale(cPointR A, cPointR B, cPointR P, cPointR* F, cPointR* G)
     *G = LocaleToGlobale(A, B, cPointR(x, 1.0));
 }
 
-int DirezioneLato(cPointR A, cPointR B, double* angle)
+namespace {
+
+// The direction code of a side (dx, dy) whose components count as nothing when nx (ny) is set.
+int Direzione(double dx, double dy, bool nx, bool ny, double* angle)
 {
     if (angle != nullptr)
         *angle = 0.0;
-    const double dx = B.x - A.x;
-    const double dy = B.y - A.y;
-    const bool nx = std::fabs(dx) < 1e-8;
-    const bool ny = std::fabs(dy) < 1e-8;
     if (nx && ny)
         return 0;
     if (ny)
@@ -538,24 +553,20 @@ int DirezioneLato(cPointR A, cPointR B, double* angle)
     return 3;
 }
 
+}  // namespace
+
+int DirezioneLato(cPointR A, cPointR B, double* angle)
+{
+    const double dx = B.x - A.x;
+    const double dy = B.y - A.y;
+    return Direzione(dx, dy, std::fabs(dx) < 1e-8, std::fabs(dy) < 1e-8, angle);
+}
+
 int DirezioneLato(TPoint A, TPoint B, double* angle)
 {
-    if (angle != nullptr)
-        *angle = 0.0;
-    const bool nx = A.x == B.x;
-    const bool ny = A.y == B.y;
-    if (nx && ny)
-        return 0;
-    if (ny)
-        return 1;
-    if (nx) {
-        if (angle != nullptr)
-            *angle = kPi / 2.0;
-        return 2;
-    }
-    if (angle != nullptr)
-        *angle = std::atan((static_cast<double>(B.y) - A.y) / (static_cast<double>(B.x) - A.x));
-    return 3;
+    const double dx = static_cast<double>(B.x) - A.x;
+    const double dy = static_cast<double>(B.y) - A.y;
+    return Direzione(dx, dy, A.x == B.x, A.y == B.y, angle);
 }
 
 cPointR VRetta(cPointR A, cPointR B, const double* x, const double* y)

@@ -29,8 +29,9 @@ inline void Versore(const cPointR& A, const cPointR& B, double& ux, double& uy)
     uy = len > 0.0 ? ey / len : 0.0;
 }
 // The turn from side vector a to side vector b is clockwise (a reflex vertex of a
-// counter-clockwise ring): the cross product below -5e-7, the threshold widened to a relative
-// 1e-15 of |a| |b| where rounding would otherwise decide.
+// counter-clockwise ring): the cross product times 1e6 below -0.5, decided in double so that
+// long sides cannot overflow; beyond the 32-bit range the cross product must also exceed a
+// relative 1e-15 of |a| |b|.
 bool SvoltaOraria(cPointR a, cPointR b);
 }  // namespace geopunti_detail
 

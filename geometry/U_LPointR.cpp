@@ -423,29 +423,27 @@ int LPointR::GetOrdinata(double y) const
     return bi;
 }
 
-double LPointR::GetXmin(double y, int& i) const
+namespace {
+
+// The smallest coordinate k (0 x, 1 y) among the points whose other coordinate lies within
+// 1e-6 of v, with its index in i; 1e20 and i = -1 when there is none.
+double MinimoSullaRetta(const LPointR& l, int k, double v, int& i)
 {
     double r = 1e20;
     i = -1;
-    for (int k = 0; k < count; ++k)
-        if (std::fabs(items[k].y - y) < 1e-6 && items[k].x < r) {
-            r = items[k].x;
-            i = k;
+    for (int j = 0; j < l.count; ++j)
+        if (std::fabs(l[j][1 - k] - v) < 1e-6 && l[j][k] < r) {
+            r = l[j][k];
+            i = j;
         }
     return r;
 }
 
-double LPointR::GetYmin(double x, int& i) const
-{
-    double r = 1e20;
-    i = -1;
-    for (int k = 0; k < count; ++k)
-        if (std::fabs(items[k].x - x) < 1e-6 && items[k].y < r) {
-            r = items[k].y;
-            i = k;
-        }
-    return r;
-}
+}  // namespace
+
+double LPointR::GetXmin(double y, int& i) const { return MinimoSullaRetta(*this, 0, y, i); }
+
+double LPointR::GetYmin(double x, int& i) const { return MinimoSullaRetta(*this, 1, x, i); }
 
 cPointR LPointR::Pmin(int start) const
 {

@@ -66,7 +66,9 @@ public:
     int AddPoints(const LPointR& other, int check);
     // Inserts p at i (0..count); a bad index is reported and changes nothing (result 0).
     int Inserisci(int i, const cPointR& p);
-    // Ordered insertion: mode 0 ascending x, 1 ascending y, -1 descending y.
+    // Ordered insertion: mode 0 ascending x, 1 ascending y, -1 descending y; a key equal to the
+    // first one goes to the front. Returns the new count; *pos (when given) the index where p
+    // went, also when appended. Any other mode: -1, *pos = -1, the list unchanged.
     int InserimentoOrdinato(const cPointR& p, int mode, int* pos = nullptr);
     // Removes point i; a bad index changes nothing. Returns the new count.
     int DelPos(int i);

@@ -41,6 +41,7 @@ int Eqreal(double a, double b);            // equal at the third decimal (roundi
 // v = x * s; 0 when |v| < 0.5, else floor(v + 0.5). A scaled value beyond the 32-bit range is
 // reported through VSDiagnostic and saturates to INT32_MIN / INT32_MAX.
 int roundint(double x, double s);
+// floor(x + 0.5) as an int, saturated to the 32-bit range.
 int roundl(double x);
 double roundl(double x, int d);
 double doubleround(double x);

@@ -3,7 +3,6 @@
 #include "linalg/U_Matrice.h"
 #include "linalg/U_Vettore.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -21,16 +20,10 @@ int CoefficientiParabola(cPointR p1, cPointR p2, cPointR p3, double& a, double& 
         A[i][2] = 1.0;
         y[i] = p[i].y;
     }
-    // Pivot thresholds relative to the scale of each column, so that nearly equal abscissas
-    // far from the origin count as singular too.
-    double soglie[3];
-    for (int k = 0; k < 3; ++k) {
-        double scala = 1.0;
-        for (int i = 0; i < 3; ++i) scala = std::max(scala, std::fabs(A[i][k]));
-        soglie[k] = 1e-12 * scala;
-    }
+    // A pivot that cancellation has brought below 1e-12 of its terms means two abscissas that
+    // coincide at the precision of the data, wherever the points lie.
     int ok = 0;
-    const Matrice inv = A.InversaSoglie(soglie, &ok);
+    const Matrice inv = A.InversaRelativa(1e-12, &ok);
     if (!ok) {
         a = b = c = 0.0;
         return 0;

@@ -4,7 +4,9 @@
 #include "geometry/U_Segmento3D.h"
 #include "platform/U_Diagnostica.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -56,19 +58,27 @@ cPiano::cPiano(cPointR A, cPointR B)
 
 cPiano::cPiano(double pa, double pb, double pc, double pd) : a(pa), b(pb), c(pc), d(pd)
 {
-    // Points over the plan corners when the plane has a usable height; a near-vertical plane
-    // (|c| <= 1e-6) takes its points as a vertical one does, at height 0, so that they lie on
-    // the plane instead of at the missing height 1e20.
-    if (c != 0.0 && (std::fabs(c) > 1e-6 || (a == 0.0 && b == 0.0))) {
+    // Points over the plan corners when the plane has a usable height. A plane with
+    // 0 < |c| <= 1e-6 has no height (1e20) to put them at: when its normal is mostly vertical
+    // the heights are computed all the same, otherwise it takes its points as a vertical plane
+    // does, with the two in-plane steps kept in the plane itself. Either way the three points
+    // lie on the plane.
+    const bool senzaQuota = c != 0.0 && !(std::fabs(c) > 1e-6);
+    if (c != 0.0 && (!senzaQuota || std::fabs(c) >= std::max(std::fabs(a), std::fabs(b)))) {
         const auto z = [this](double x, double y) { return (-d - a * x - b * y) / c; };
         P1 = cPoint3D(0.0, 0.0, z(0.0, 0.0));
         P2 = cPoint3D(1.0, 0.0, z(1.0, 0.0));
         P3 = cPoint3D(0.0, 1.0, z(0.0, 1.0));
     } else if (a != 0.0 || b != 0.0) {
-        const cPoint3D nh = cPoint3D(a, b, 0.0).Vers();
+        cPoint3D n = cPoint3D(a, b, 0.0).Vers();
+        cPoint3D passo = n.Ortho();
+        if (senzaQuota) {
+            n = cPoint3D(a, b, c).Vers();
+            passo = (passo - n * (passo * n)).Vers();
+        }
         P1 = a != 0.0 ? cPoint3D(-(b + d) / a, 1.0, 0.0) : cPoint3D(1.0, -d / b, 0.0);
-        P2 = P1 + nh.Ortho();
-        P3 = P1 + ((P2 - P1) ^ nh);
+        P2 = P1 + passo;
+        P3 = P1 + ((P2 - P1) ^ n);
     }
     norma = cPoint3D(a, b, c).Norm();
     orizzontale = (std::fabs(a) < 1e-6 && std::fabs(b) < 1e-6) ? 1 : 0;
@@ -162,17 +172,6 @@ int cPiano::Verticale() const
     return 1 + (std::fabs(b) < 1e-6 ? 1 : 0) + 2 * (std::fabs(a) < 1e-6 ? 1 : 0);
 }
 
-cPoint3D& cPiano::operator[](int i)
-{
-    if (i == 1)
-        return P2;
-    if (i == 2)
-        return P3;
-    if (i != 0)
-        VSDiagnostic("Errore indice piano");
-    return P1;
-}
-
 const cPoint3D& cPiano::operator[](int i) const
 {
     if (i == 1)
@@ -183,6 +182,8 @@ const cPoint3D& cPiano::operator[](int i) const
         VSDiagnostic("Errore indice piano");
     return P1;
 }
+
+cPoint3D& cPiano::operator[](int i) { return const_cast<cPoint3D&>(std::as_const(*this)[i]); }
 
 cPoint3D cPiano::DirMassimaPendenza() const
 {

@@ -11,6 +11,7 @@
 #include "geometry/U_Point3D.h"
 #include "geometry/U_PointR.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -47,9 +48,8 @@ public:
     {
         if (!(std::fabs(c) > 1e-6))
             return 1e20;
-        const double f1 = a * P1.x + b * P1.y + c * P1.z + d;
-        if (std::fabs(f1) < 1e-10)   // about the origin point: no cancellation far from 0
-            return P1.z - (a * (p.x - P1.x) + b * (p.y - P1.y) + f1) / c;
+        if (OrigineSulPiano())   // about the origin point: no cancellation far from 0
+            return P1.z - (a * (p.x - P1.x) + b * (p.y - P1.y)) / c;
         return (-d - a * p.x - b * p.y) / c;
     }
     // Signed distance of Q from the plane along the unit normal.
@@ -131,13 +131,24 @@ public:
     int IntersezionePiani(const cPiano& q, cPoint3D& A, cPoint3D& B) const;
 
 private:
-    // The plane function a x + b y + c z + d at Q, evaluated about P1 when P1 lies on the plane
-    // (so that coordinates far from the origin lose nothing to cancellation).
+    // P1 lies on the plane, as every constructor places it: F(P1) below the point tolerance or
+    // below the rounding of its own evaluation (coefficients rescaled by Normalize).
+    bool OrigineSulPiano() const
+    {
+        const double ax = a * P1.x;
+        const double by = b * P1.y;
+        const double cz = c * P1.z;
+        const double f1 = std::fabs(ax + by + cz + d);
+        return f1 < 1e-10 ||
+               f1 <= 8.0 * DBL_EPSILON * (std::fabs(ax) + std::fabs(by) + std::fabs(cz) + std::fabs(d));
+    }
+    // The plane function a x + b y + c z + d at Q. With P1 on the plane it is evaluated as
+    // n . (Q - P1): projected coordinates (millions of metres) would otherwise lose to
+    // cancellation against d far more than the point-on-plane tolerance.
     double Valore(const cPoint3D& Q) const
     {
-        const double f1 = a * P1.x + b * P1.y + c * P1.z + d;
-        if (std::fabs(f1) < 1e-10)
-            return a * (Q.x - P1.x) + b * (Q.y - P1.y) + c * (Q.z - P1.z) + f1;
+        if (OrigineSulPiano())
+            return a * (Q.x - P1.x) + b * (Q.y - P1.y) + c * (Q.z - P1.z);
         return a * Q.x + b * Q.y + c * Q.z + d;
     }
 };

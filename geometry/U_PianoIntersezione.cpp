@@ -21,7 +21,9 @@ int cPiano::IntersezionePiani(const cPiano& q, cPoint3D& A, cPoint3D& B) const
 {
     A = B = cPoint3D(1e20, 1e20, 1e20);
     if (Parallelo(&q)) return 0;
-    const cPoint3D dir = Versore() ^ q.Versore();
+    // The unit direction of the line (the cross product of the unit normals has length sin of
+    // the angle between the planes, so it is normalised).
+    const cPoint3D dir = (Versore() ^ q.Versore()).Vers();
 
     // The coefficient pairs (first, second unknown) of this plane and of q, in the order xy,
     // yz, xz.

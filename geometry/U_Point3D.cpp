@@ -1,8 +1,6 @@
 #include "geometry/U_Point3D.h"
 
-#include "platform/U_FormatoNumeri.h"
 #include "platform/U_Testo.h"
-#include "ui/U_UnitaMisura.h"
 
 #include <algorithm>
 #include <cmath>
@@ -347,14 +345,6 @@ int PuntiAllineati(const cPoint3D& a, const cPoint3D& b, const cPoint3D& c, doub
     if (a.Dist(b) < 1e-5 || a.Dist(c) < 1e-5 || b.Dist(c) < 1e-5)
         return 1;
     return std::fabs(std::fabs((b - a).Vers() * (c - a).Vers()) - 1.0) < t ? 1 : 0;
-}
-
-std::string GetString(const cPoint3D& p, int kind)
-{
-    auto text = [kind](double v) {
-        return kind == -1 ? FloatToStrF(v, ffGeneral, 5, 2) : ToStrUM(v, kind, 2);
-    };
-    return "( " + text(p.x) + ", " + text(p.y) + ", " + text(p.z) + " )";
 }
 
 namespace {

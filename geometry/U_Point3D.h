@@ -166,9 +166,8 @@ void ReallocP3(int n, std::vector<cPoint3D>& p, int from = -1, const cPoint3D* s
 std::vector<std::vector<cPoint3D>> MatrixP3(int n);
 std::vector<std::vector<cPoint3D>> MatrixP3(int rows, int cols);
 int PuntiAllineati(const cPoint3D& a, const cPoint3D& b, const cPoint3D& c, double t);
-// "( x, y, z )": kind -1 in the general format with 5 digits, otherwise in the user's unit of
-// that kind with 2 decimals.
-std::string GetString(const cPoint3D& p, int kind);
+// The display text of a point, GetString(p, kind), shows it in the user's units: it lives with
+// the units of measure (ui/U_UnitaMisura.h), so that geometry depends on the platform only.
 
 // Comparators with the signature of qsort over cPoint3D: -1, 0 (equal keys) or 1.
 int Lsort_X(const void* a, const void* b);

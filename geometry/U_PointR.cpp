@@ -1,5 +1,6 @@
 #include "geometry/U_PointR.h"
 
+#include "geometry/U_Numerici.h"
 #include "platform/U_Testo.h"
 
 #include <algorithm>
@@ -110,23 +111,7 @@ void cPointR::ToVett(double* v) const
     v[1] = y;
 }
 
-namespace {
-int32_t Saturate(double r)
-{
-    if (std::isnan(r))
-        return 0;
-    if (r >= 2147483647.0)
-        return INT32_MAX;
-    if (r <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(r);
-}
-}  // namespace
-
-TPoint cPointR::ToTPoint(double s) const
-{
-    return TPoint(Saturate(std::floor(x * s + 0.5)), Saturate(std::floor(y * s + 0.5)));
-}
+TPoint cPointR::ToTPoint(double s) const { return TPoint(roundl(x * s), roundl(y * s)); }
 
 bool cPointR::SaveToTextFile(FILE* f, int endLine) const
 {

@@ -4,6 +4,7 @@
 #include "platform/U_Diagnostica.h"
 
 #include <cmath>
+#include <utility>
 #include <numbers>
 
 namespace {
@@ -43,15 +44,6 @@ cSegmento::cSegmento(cPointR p, double length, double angle)
 {
 }
 
-cPointR& cSegmento::operator[](int i)
-{
-    if (i == 1)
-        return P2;
-    if (i != 0)
-        VSDiagnostic("Errore indici segmento");
-    return P1;
-}
-
 const cPointR& cSegmento::operator[](int i) const
 {
     if (i == 1)
@@ -60,6 +52,8 @@ const cPointR& cSegmento::operator[](int i) const
         VSDiagnostic("Errore indici segmento");
     return P1;
 }
+
+cPointR& cSegmento::operator[](int i) { return const_cast<cPointR&>(std::as_const(*this)[i]); }
 
 cPointR cSegmento::operator[](double t) const
 {
@@ -227,23 +221,24 @@ cPointR cSegmento::Proiezione(cPointR p) const
     return P1 + u * (u * (p - P1));
 }
 
-cPointR cSegmento::PointAtY(double y, int relative) const
+namespace {
+
+// The point of the line P1 -> P2 whose coordinate k (0 x, 1 y) is v (or P1's plus v when
+// relative); P1 when the line runs along the other axis (unit component below 1e-6).
+cPointR PuntoAlValore(const cSegmento& s, int k, double v, int relative)
 {
-    const cPointR u = Vers();
-    if (std::fabs(u.y) < 1e-6)
-        return P1;
-    const double t = relative == 0 ? (y - P1.y) / u.y : y / u.y;
-    return P1 + u * t;
+    const cPointR u = s.Vers();
+    if (std::fabs(u[k]) < 1e-6)
+        return s.P1;
+    const double t = relative == 0 ? (v - s.P1[k]) / u[k] : v / u[k];
+    return s.P1 + u * t;
 }
 
-cPointR cSegmento::PointAtX(double x, int relative) const
-{
-    const cPointR u = Vers();
-    if (std::fabs(u.x) < 1e-6)
-        return P1;
-    const double t = relative == 0 ? (x - P1.x) / u.x : x / u.x;
-    return P1 + u * t;
-}
+}  // namespace
+
+cPointR cSegmento::PointAtY(double y, int relative) const { return PuntoAlValore(*this, 1, y, relative); }
+
+cPointR cSegmento::PointAtX(double x, int relative) const { return PuntoAlValore(*this, 0, x, relative); }
 
 cPointR cSegmento::ProiettaDir(const cPointR& p, int* alongY) const
 {

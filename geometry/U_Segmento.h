@@ -6,6 +6,8 @@
 #include "geometry/U_PointR.h"
 #include "platform/U_TPoint.h"
 
+#include <utility>
+
 class VS_Dxf;
 
 class cSegmento {
@@ -24,6 +26,7 @@ public:
     const cPointR& operator[](int i) const;
     // P1 + t (P2 - P1), t not clamped; P1 for a segment shorter than 1e-10.
     cPointR operator[](double t) const;
+    cPointR operator[](double t) { return std::as_const(*this)[t]; }
     cPointR PMedio() const { return (*this)[0.5]; }
 
     // ------------------------------------------------------------ measures

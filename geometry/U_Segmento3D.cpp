@@ -7,15 +7,6 @@
 #include <numbers>
 #include <utility>
 
-cPoint3D& cSegmento3D::operator[](int i)
-{
-    if (i == 1)
-        return P2;
-    if (i != 0)
-        VSDiagnostic("Errore indici segmento 3");
-    return P1;
-}
-
 const cPoint3D& cSegmento3D::operator[](int i) const
 {
     if (i == 1)
@@ -24,6 +15,8 @@ const cPoint3D& cSegmento3D::operator[](int i) const
         VSDiagnostic("Errore indici segmento 3");
     return P1;
 }
+
+cPoint3D& cSegmento3D::operator[](int i) { return const_cast<cPoint3D&>(std::as_const(*this)[i]); }
 
 void cSegmento3D::Swap() { std::swap(P1, P2); }
 

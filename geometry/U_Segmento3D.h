@@ -7,6 +7,7 @@
 #include "geometry/U_PointR.h"
 #include "geometry/U_Segmento.h"
 
+#include <utility>
 #include <vector>
 
 class cSegmento3D {
@@ -24,6 +25,7 @@ public:
     const cPoint3D& operator[](int i) const;
     // P1 + t (P2 - P1).
     cPoint3D operator[](double t) const { return P1 + (P2 - P1) * t; }
+    cPoint3D operator[](double t) { return std::as_const(*this)[t]; }
     cPoint3D PMedio() const { return (*this)[0.5]; }
     void Swap();
 

@@ -42,6 +42,25 @@ int ListLength(const int* v, int n)
 
 int Milli(double v) { return roundint(v, 1000); }
 
+// Removes the earlier of two neighbours that are the same (same(v[k], v[k + 1])) and tests the
+// same position again; a, when given, follows. Returns the new count.
+template <class T, class Same>
+int TogliVicini(T* v, int n, int* a, Same same)
+{
+    int k = 0;
+    while (k < n - 1) {
+        if (same(v[k], v[k + 1])) {
+            RemoveAt(v, n, k);
+            if (a != nullptr)
+                RemoveAt(a, n, k);
+            --n;
+        } else {
+            ++k;
+        }
+    }
+    return n;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- point arrays
@@ -71,45 +90,18 @@ int EliminaPuntiCoincidenti(cPointR* p, int n, int mode, double tol, int* a)
 {
     if (n < 2 || mode < 0 || mode > 2)
         return n;
-    int k = 0;
-    while (k < n - 1) {
-        const cPointR& q = p[k];
-        const cPointR& r = p[k + 1];
-        bool same = false;
+    return TogliVicini(p, n, a, [mode, tol](const cPointR& q, const cPointR& r) {
         if (mode == 0)
-            same = std::fabs(r.x - q.x) < tol;
-        else if (mode == 1)
-            same = std::fabs(r.y - q.y) < tol;
-        else
-            same = q.NDP(r) < tol;
-        if (same) {
-            RemoveAt(p, n, k);
-            if (a != nullptr)
-                RemoveAt(a, n, k);
-            --n;
-        } else {
-            ++k;
-        }
-    }
-    return n;
+            return std::fabs(r.x - q.x) < tol;
+        if (mode == 1)
+            return std::fabs(r.y - q.y) < tol;
+        return q.NDP(r) < tol;
+    });
 }
 
 int EliminaPunti(cPointR* p, int* a, int n)
 {
-    if (n < 2)
-        return n;
-    int k = 0;
-    while (k < n - 1) {
-        if (p[k] == p[k + 1]) {
-            RemoveAt(p, n, k);
-            if (a != nullptr)
-                RemoveAt(a, n, k);
-            --n;
-        } else {
-            ++k;
-        }
-    }
-    return n;
+    return TogliVicini(p, n, a, [](const cPointR& q, const cPointR& r) { return q == r; });
 }
 
 int EliminaPuntiDaVettore(cPointR* p, int n, double a, double b, int coord)
@@ -186,16 +178,7 @@ int InserimentoOrdinato(cPointR* p, int& n, const cPointR& P, const cPointR& O, 
 
 int EliminaAscisseCoincidenti(double* v, int n, double tol)
 {
-    int k = 0;
-    while (k < n - 1) {
-        if (std::fabs(v[k + 1] - v[k]) < tol) {
-            RemoveAt(v, n, k);
-            --n;
-        } else {
-            ++k;
-        }
-    }
-    return n;
+    return TogliVicini(v, n, nullptr, [tol](double x, double y) { return std::fabs(y - x) < tol; });
 }
 
 namespace {

@@ -95,7 +95,7 @@ public:
     // flag), then rows x columns float64 row after row. Returns 1, 0 on a write error.
     virtual int SaveToFile(FILE* f, int valuesOnly = 0) const;
     // Reads the record with its header. A short or damaged record is refused: 0 is returned
-    // and the matrix is unchanged.
+    // and the matrix is unchanged. A record without columns may announce at most 2^20 rows.
     [[nodiscard]] virtual int ReadFromFile(FILE* f);
     virtual int ReadFromOpenFile(FILE* f);
     // Row sums (magnitudes when absolute); in band storage each value also counts for its partner.
@@ -236,8 +236,10 @@ public:
     // Gauss-Jordan inverse without pivot search; a pivot below 1e-12 in magnitude gives a zero
     // matrix and *ok = 0.
     Matrice Inversa(int* ok = nullptr) const;
-    // The same elimination with the pivot threshold of each row given (row i fails below tol[i]).
-    Matrice InversaSoglie(const double* tol, int* ok) const;
+    // The same elimination with a relative pivot test: a pivot fails when its magnitude is not
+    // above tolRel times the sum of the magnitudes of the terms that formed it (so the test
+    // does not depend on the scale of rows and columns).
+    Matrice InversaRelativa(double tolRel, int* ok) const;
     // Cofactor expansion: mode -1 with k -1 chooses the line, 0 along row k, 1 along column k.
     double Determinante(int mode = -1, int k = -1) const;
     int ContaZeriRigaColonna(int& isColumn) const;
@@ -249,7 +251,8 @@ public:
     Matrice Autovettori(const Matrice& M, Vettore& lambda, int order, Matrice* T = nullptr) const;
     Matrice AutovettoriJacobiNS(const Matrice& M, Vettore& lambda) const;
     // Inverse iteration with shift. When a pair does not converge in 1000 iterations the shift
-    // is lowered by 10 and the pair computed again, at most 20 times; then the pair is left 0.
+    // is lowered by 10 and the pair computed again, at most 10 times; then the pair is left 0
+    // and the failure is reported (VSDiagnostic).
     Matrice AutovettoriNS(const Matrice& M, Vettore& lambda, double shift) const;
     Matrice AutovettoriNSNew(const Matrice& M) const;
     void Ortogonalizzazione(const Matrice& Phi, const Matrice& M, Vettore& x, int k) const;

@@ -105,10 +105,13 @@ Matrice Matrice::Autovettori(const Matrice& M, Vettore& lambda, int order, Matri
                 if (x != 0.0) {
                     gamma = -a / x;
                     alpha = b / x;
-                } else {
-                    // K and M proportional in the pair: the rotation that clears K(p, q).
-                    gamma = -kpq / kqq;
+                } else if (mqq != 0.0 || kqq != 0.0) {
+                    // K and M proportional in the pair: the rotation that clears both (p, q)
+                    // entries, taken from M unless its diagonal entry is 0.
+                    gamma = mqq != 0.0 ? -mpq / mqq : -kpq / kqq;
                     alpha = 0.0;
+                } else {
+                    continue;
                 }
                 K1.Ruota(p, q, alpha, gamma);
                 M1.Ruota(p, q, alpha, gamma);

@@ -66,15 +66,27 @@ int Matrice::SolveDiagonal(Vettore& b) const { return SolveDiagonal(b.Data()); }
 
 // ----------------------------------------------------------------------------------- inverse
 
-Matrice Matrice::InversaSoglie(const double* tol, int* ok) const
+namespace {
+// Gauss-Jordan elimination without pivot search on a copy of A. A pivot fails when its magnitude
+// is below tolAss, or, with tolRel > 0, when it is not above tolRel times the sum of the
+// magnitudes of the terms that formed it (S tracks that sum for every entry). On failure the
+// result is the zero matrix and *ok = 0.
+Matrice GaussJordan(const Matrice& A, double tolAss, double tolRel, int* ok)
 {
-    Matrice R(*this);
-    const int n = nr;
+    Matrice R(A);
+    const int n = A.nr;
+    const bool relativo = tolRel > 0.0;
+    std::vector<std::vector<double>> S;
+    if (relativo) {
+        S.assign(static_cast<size_t>(n), std::vector<double>(static_cast<size_t>(n)));
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < n; ++k) S[i][k] = std::fabs(R.righe[i][k]);
+    }
     if (ok) *ok = 1;
     for (int i = 0; i < n; ++i) {
         std::vector<double>& ri = R.righe[i];
         const double d = ri[i];
-        if (std::fabs(d) < tol[i]) {
+        if (std::fabs(d) < tolAss || (relativo && !(std::fabs(d) > tolRel * S[i][i]))) {
             if (ok) *ok = 0;
             for (int r = 0; r < R.nr; ++r)
                 for (double& x : R.righe[r]) x = 0.0;
@@ -82,22 +94,29 @@ Matrice Matrice::InversaSoglie(const double* tol, int* ok) const
         }
         ri[i] = 1.0;
         for (int k = 0; k < n; ++k) ri[k] /= d;
+        if (relativo) {
+            S[i][i] = 1.0;
+            for (int k = 0; k < n; ++k) S[i][k] /= std::fabs(d);
+        }
         for (int j = 0; j < n; ++j) {
             if (j == i) continue;
             std::vector<double>& rj = R.righe[j];
             const double f = rj[i];
             rj[i] = 0.0;
             for (int k = 0; k < n; ++k) rj[k] -= ri[k] * f;
+            if (relativo) {
+                S[j][i] = 0.0;
+                for (int k = 0; k < n; ++k) S[j][k] += S[i][k] * std::fabs(f);
+            }
         }
     }
     return R;
 }
+} // namespace
 
-Matrice Matrice::Inversa(int* ok) const
-{
-    const std::vector<double> tol(static_cast<size_t>(nr > 0 ? nr : 1), 1e-12);
-    return InversaSoglie(tol.data(), ok);
-}
+Matrice Matrice::Inversa(int* ok) const { return GaussJordan(*this, 1e-12, 0.0, ok); }
+
+Matrice Matrice::InversaRelativa(double tolRel, int* ok) const { return GaussJordan(*this, 0.0, tolRel, ok); }
 
 // ------------------------------------------------------------------------------- determinant
 

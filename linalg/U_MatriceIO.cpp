@@ -10,6 +10,9 @@
 namespace {
 const char* const kSeparatore = "----------------------------------------";
 
+// The most rows a record of a matrix without columns may announce.
+constexpr int32_t kRigheSenzaValoriMax = 1 << 20;
+
 // A number of a text listing on a stream: the platform's format, always with '.'.
 std::string NumeroFile(double v, int exponent, int precision, int digits)
 {
@@ -51,6 +54,8 @@ int Matrice::ReadFromFile(FILE* f)
     int32_t rows = 0, cols = 0, band = 0, diag = 0;
     if (!r.I32(rows) || !r.I32(cols) || !r.I32(band) || !r.I32(diag)) return 0;
     if (rows < 0 || cols < 0 || !r.Fits(static_cast<int64_t>(rows) * cols, 8)) return 0;
+    // Rows without columns take no bytes of the record, so the file cannot bound their count.
+    if (cols == 0 && rows > kRigheSenzaValoriMax) return 0;
     std::vector<std::vector<double>> t(static_cast<size_t>(rows),
                                        std::vector<double>(static_cast<size_t>(cols), 0.0));
     for (auto& riga : t)

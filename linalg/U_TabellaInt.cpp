@@ -6,6 +6,11 @@
 
 #include <algorithm>
 
+namespace {
+// The most rows a fixed-mode record without columns may announce.
+constexpr int32_t kRigheSenzaValoriMax = 1 << 20;
+} // namespace
+
 cIntMatrix::cIntMatrix(int nrows, int cols, int variable)
 {
     if (nrows < 0) nrows = 0;
@@ -347,6 +352,8 @@ int cIntMatrix::ReadFromFile(FILE* f)
         }
     } else {
         if (!r.Fits(static_cast<int64_t>(nr) * nc, 4)) return 0;
+        // Rows without columns take no bytes of the record, so the file cannot bound their count.
+        if (nc == 0 && nr > kRigheSenzaValoriMax) return 0;
         t.righe.assign(static_cast<size_t>(nr), std::vector<int32_t>(static_cast<size_t>(nc), 0));
         for (int i = 0; i < nr; ++i)
             for (int k = 0; k < nc; ++k)

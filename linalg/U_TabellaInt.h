@@ -82,7 +82,8 @@ public:
     // Record: int32 rows, columns, variable flag, then the rows (variable mode: int32 length
     // and the values; fixed mode: columns values per row).
     int SaveToFile(FILE* f) const;
-    // Reads the record; a short or damaged record is refused (returns 0, table unchanged).
+    // Reads the record; a short or damaged record is refused (returns 0, table unchanged). A
+    // fixed-mode record without columns may announce at most 2^20 rows.
     [[nodiscard]] int ReadFromFile(FILE* f);
     void Print(const LineSink& memo) const;
 

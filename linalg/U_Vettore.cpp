@@ -14,7 +14,11 @@ Vettore::Vettore(int n, double v) : val(static_cast<size_t>(n > 0 ? n : 0), v) {
 
 Vettore::Vettore(int n, const double* a)
 {
-    if (n > 0 && a) val.assign(a, a + n);
+    if (n <= 0) return;
+    if (a)
+        val.assign(a, a + n);
+    else
+        val.assign(static_cast<size_t>(n), 0.0);
 }
 
 void Vettore::Free()
@@ -549,10 +553,8 @@ double Vettore::VMaxMinDir(double* maxs, double* mins, const int* group, int cou
     for (int g = 0; g < count; ++g) {
         maxs[g] = -1e6;
         mins[g] = 1e6;
-        if (pos) {
-            pos[g] = 0.0;
-            if (neg) neg[g] = 0.0;
-        }
+        if (pos) pos[g] = 0.0;
+        if (neg) neg[g] = 0.0;
     }
     double s = 0.0;
     for (int i = 0; i < Dim(); ++i) {

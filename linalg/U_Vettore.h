@@ -25,6 +25,7 @@ public:
     Vettore() = default;
     explicit Vettore(int n);
     Vettore(int n, double v);
+    // n values copied from the plain array a (n zeros when a is null).
     Vettore(int n, const double* a);
     Vettore(const Vettore&) = default;
     Vettore(Vettore&&) noexcept = default;

@@ -2,6 +2,7 @@
 #include "model/U_Barriera.h"
 
 #include "drawing/U_Disegno.h"
+#include "model/U_DisegnoModello.h"
 #include "drawing/U_Dxf.h"
 #include "model/U_Globali.h"
 #include "model/U_Profilo.h"
@@ -18,6 +19,7 @@ constexpr double kGradi = 0.017453292519943295;
 void cBarriera::Disegna(VS_Dxf* d, double s, int selezionata) const
 {
     if (d == nullptr) return;
+    OggettiSalvati salva(d);
     const int n = Profilo.NPoint();
     double y0 = QuotaBase;
     int k = n - 2;
@@ -37,7 +39,6 @@ void cBarriera::Disegna(VS_Dxf* d, double s, int selezionata) const
     SetBrush(d, selezionata ? clRed : Colore, bsSolid, 1);
     SetPen(d, clBlack, psSolid, 0, 1);
     palo.Disegna3D(d, s, 0.3);
-    RestoreObjs(d, 1, 1);
 }
 
 void cBarriera::DisegnaCaratteristiche(VS_Dxf* d, double s) const

@@ -1,6 +1,7 @@
 #include "model/U_CorpoRigido.h"
 
 #include "geometry/U_Numerici.h"
+#include "model/U_Record.h"
 #include "platform/U_BinIO.h"
 
 #include <cmath>
@@ -9,15 +10,6 @@
 namespace {
 constexpr double kG = 9.80665;
 constexpr double kPi = 3.141592653589793;
-
-bool Scrivi(BinWriter& w, const cPoint3D& p)
-{
-    w.F64(p.x);
-    w.F64(p.y);
-    w.F64(p.z);
-    return w.Ok();
-}
-bool Leggi(BinReader& r, cPoint3D& p) { return r.F64(p.x) && r.F64(p.y) && r.F64(p.z); }
 } // namespace
 
 cCorpoRigido::cCorpoRigido(cPoint3D p, double w)
@@ -51,9 +43,11 @@ bool cCorpoRigido::ReadFromFile(FILE* f)
     BinReader r(f);
     cCorpoRigido c = *this;
     uint32_t basso = 0;
+    using vsrec::LeggiPunto;
     if (!r.I32(c.Riservato) || !r.Skip(4) || !r.F64(c.Diametro) || !r.F64(c.Peso) ||
-        !r.F64(c.J) || !Leggi(r, c.P0) || !Leggi(r, c.Rotazione) || !Leggi(r, c.V0) ||
-        !Leggi(r, c.VettoreRiservato) || !r.F64(c.A0.x) || !r.F64(c.A0.y) || !r.U32(basso))
+        !r.F64(c.J) || !LeggiPunto(r, c.P0) || !LeggiPunto(r, c.Rotazione) ||
+        !LeggiPunto(r, c.V0) || !LeggiPunto(r, c.VettoreRiservato) || !r.F64(c.A0.x) ||
+        !r.F64(c.A0.y) || !r.U32(basso))
         return false;
     // Only the low-order half of A0.z is stored; the high-order half stays as it was.
     uint64_t bits;
@@ -72,10 +66,10 @@ bool cCorpoRigido::SaveToFile(FILE* f) const
     w.F64(Diametro);
     w.F64(Peso);
     w.F64(J);
-    Scrivi(w, P0);
-    Scrivi(w, Rotazione);
-    Scrivi(w, V0);
-    Scrivi(w, VettoreRiservato);
+    vsrec::ScriviPunto(w, P0);
+    vsrec::ScriviPunto(w, Rotazione);
+    vsrec::ScriviPunto(w, V0);
+    vsrec::ScriviPunto(w, VettoreRiservato);
     w.F64(A0.x);
     w.F64(A0.y);
     uint64_t bits;

@@ -6,12 +6,14 @@
 #include "model/U_Normativa.h"
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo.h"
+#include "model/U_Relazione.h"
 
 cDescrittore Des;
 cDimensioni Est;
 cNormativa Norma;
 cOpzAnalisi OpzAna;
 cOpzGraficheOutput OpzGOutput;
+cRelazione opzrel;
 std::vector<cMateriale> Mat;
 cProfilo Profilo;
 cGestionePosizione gPosMassi;

@@ -28,8 +28,8 @@ bool cMateriale::ReadFromFile(FILE* f)
 {
     BinReader r(f);
     cMateriale m;
-    if (!vsrec::LeggiTesto(r, m.Nome, kNome) || !r.I32(m.Colore) || !r.F64(m.Kn.x) ||
-        !r.F64(m.Kn.y) || !r.F64(m.Kt.x) || !r.F64(m.Kt.y) || !r.F64(m.Phi.x) || !r.F64(m.Phi.y))
+    if (!vsrec::LeggiTesto(r, m.Nome, kNome) || !r.I32(m.Colore) || !vsrec::LeggiPunto(r, m.Kn) ||
+        !vsrec::LeggiPunto(r, m.Kt) || !vsrec::LeggiPunto(r, m.Phi))
         return false;
     *this = m;
     return true;
@@ -40,12 +40,9 @@ bool cMateriale::SaveToFile(FILE* f) const
     BinWriter w(f);
     vsrec::ScriviTesto(w, Nome, kNome);
     w.I32(Colore);
-    w.F64(Kn.x);
-    w.F64(Kn.y);
-    w.F64(Kt.x);
-    w.F64(Kt.y);
-    w.F64(Phi.x);
-    w.F64(Phi.y);
+    vsrec::ScriviPunto(w, Kn);
+    vsrec::ScriviPunto(w, Kt);
+    vsrec::ScriviPunto(w, Phi);
     return w.Ok();
 }
 

@@ -2,6 +2,7 @@
 #include "model/U_Materiale.h"
 
 #include "drawing/U_Disegno.h"
+#include "model/U_DisegnoModello.h"
 #include "drawing/U_Dxf.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
@@ -10,6 +11,7 @@
 void cPoligoniMateriale::Disegna(VS_Dxf* d, double s, int vertici) const
 {
     if (d == nullptr) return;
+    OggettiSalvati salva(d);
     SetPen(d, clBlack, psSolid, 0, 1);
     const double mezzo = 0.2 * (Est.Max.x - Est.Min.x);
     for (int i = 0; i < Count(); ++i) {
@@ -20,7 +22,6 @@ void cPoligoniMateriale::Disegna(VS_Dxf* d, double s, int vertici) const
         SetBrush(d, clSilver, bsSolid, 0);
         if (vertici) p.DisegnaVertici(d, s, nullptr, nullptr, mezzo);
     }
-    RestoreObjs(d, 0, 1);
 }
 
 void cPoligoniMateriale::Quota(VS_Dxf* d, double s) const

@@ -196,9 +196,7 @@ double ParametriProgetto(Lista<double> valori, double* p, cPolilinea* curva)
     const int m = lavoro.NPoint();
     if (m == 1) return lavoro[0].x;
 
-    // The value where the sampled cumulative frequency, linear between class edges, reaches
-    // the fractile; where it stays there along several edges, the largest of them. Outside the
-    // sampled frequencies: the first or the last class edge.
+    // Outside the sampled frequencies: the first or the last class edge.
     double Fmin = lavoro[0].y, Fmax = lavoro[0].y;
     for (int i = 1; i < m; ++i) {
         Fmin = rmin(Fmin, lavoro[i].y);
@@ -206,22 +204,9 @@ double ParametriProgetto(Lista<double> valori, double* p, cPolilinea* curva)
     }
     if (frattile < Fmin) return lavoro[0].x;
     if (frattile > Fmax) return lavoro[m - 1].x;
-    bool trovato = false;
-    double migliore = 0.0;
-    auto candidato = [&](double x) {
-        if (!trovato || x > migliore) migliore = x;
-        trovato = true;
-    };
-    for (int i = 0; i + 1 < m; ++i) {
-        const cPointR a = lavoro[i], b = lavoro[i + 1];
-        const double f0 = rmin(a.y, b.y), f1 = rmax(a.y, b.y);
-        if (frattile < f0 || frattile > f1) continue;
-        if (a.y == b.y) {
-            candidato(a.x);
-            candidato(b.x);
-        } else {
-            candidato(a.x + (frattile - a.y) * (b.x - a.x) / (b.y - a.y));
-        }
-    }
-    return trovato ? migliore : lavoro[m - 1].x;
+    // The value where the sampled cumulative frequency, linear between class edges, reaches
+    // the fractile; where it stays there along several edges, the largest of them.
+    cPolilinea inversa;
+    for (int i = 0; i < m; ++i) inversa.AddF(cPointR(lavoro[i].y, lavoro[i].x));
+    return inversa.OrdinataMax(frattile);
 }

@@ -4,6 +4,7 @@
 #include "model/U_Globali.h"
 #include "model/U_IdFile.h"
 #include "model/U_Opzioni.h"
+#include "model/U_Record.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Messaggi.h"
 
@@ -12,16 +13,6 @@
 
 namespace {
 constexpr double kGradi = 0.017453292519943295;
-
-bool Scrivi(BinWriter& w, const cPoint3D& p)
-{
-    w.F64(p.x);
-    w.F64(p.y);
-    w.F64(p.z);
-    return w.Ok();
-}
-bool Leggi(BinReader& r, cPoint3D& p) { return r.F64(p.x) && r.F64(p.y) && r.F64(p.z); }
-bool Leggi(BinReader& r, cPointR& p) { return r.F64(p.x) && r.F64(p.y); }
 } // namespace
 
 cPosizione cPosizione::Vuota()
@@ -175,16 +166,17 @@ bool cPosizione::ReadFromFile(FILE* f, int full)
 {
     BinReader r(f);
     cPosizione p = *this;
-    if (!Leggi(r, p.Punto) || !Leggi(r, p.Velocita) || !Leggi(r, p.Riserva1) ||
-        !Leggi(r, p.Riserva2) || !Leggi(r, p.Passi) || !Leggi(r, p.PassiV))
+    using vsrec::LeggiPunto;
+    if (!LeggiPunto(r, p.Punto) || !LeggiPunto(r, p.Velocita) || !LeggiPunto(r, p.Riserva1) ||
+        !LeggiPunto(r, p.Riserva2) || !LeggiPunto(r, p.Passi) || !LeggiPunto(r, p.PassiV))
         return false;
     for (int32_t& n : p.NPassi)
         if (!r.I32(n)) return false;
     for (int32_t& n : p.NPassiV)
         if (!r.I32(n)) return false;
     if (full) {
-        if (!r.I32(p.Tipo) || !r.I32(p.NDistacchi) || !Leggi(r, p.RangeVelocita) ||
-            !Leggi(r, p.RangeAzimut) || !Leggi(r, p.RangeElevazione) || !r.F64(p.H))
+        if (!r.I32(p.Tipo) || !r.I32(p.NDistacchi) || !LeggiPunto(r, p.RangeVelocita) ||
+            !LeggiPunto(r, p.RangeAzimut) || !LeggiPunto(r, p.RangeElevazione) || !r.F64(p.H))
             return false;
         if (!p.Area.ReadFromFile(r)) return false;
         // The block reads through its own stream reader: hand the position over to it.
@@ -200,22 +192,19 @@ bool cPosizione::ReadFromFile(FILE* f, int full)
 bool cPosizione::SaveToFile(FILE* f) const
 {
     BinWriter w(f);
-    Scrivi(w, Punto);
-    Scrivi(w, Velocita);
-    Scrivi(w, Riserva1);
-    Scrivi(w, Riserva2);
-    Scrivi(w, Passi);
-    Scrivi(w, PassiV);
+    vsrec::ScriviPunto(w, Punto);
+    vsrec::ScriviPunto(w, Velocita);
+    vsrec::ScriviPunto(w, Riserva1);
+    vsrec::ScriviPunto(w, Riserva2);
+    vsrec::ScriviPunto(w, Passi);
+    vsrec::ScriviPunto(w, PassiV);
     for (int32_t n : NPassi) w.I32(n);
     for (int32_t n : NPassiV) w.I32(n);
     w.I32(Tipo);
     w.I32(NDistacchi);
-    w.F64(RangeVelocita.x);
-    w.F64(RangeVelocita.y);
-    w.F64(RangeAzimut.x);
-    w.F64(RangeAzimut.y);
-    w.F64(RangeElevazione.x);
-    w.F64(RangeElevazione.y);
+    vsrec::ScriviPunto(w, RangeVelocita);
+    vsrec::ScriviPunto(w, RangeAzimut);
+    vsrec::ScriviPunto(w, RangeElevazione);
     w.F64(H);
     if (!w.Ok() || !Area.SaveToFile(w)) return false;
     if (!Masso.SaveToFile(f)) return false;

@@ -1,5 +1,6 @@
 // Drawing of the release positions and of the rigid block.
 #include "drawing/U_Disegno.h"
+#include "model/U_DisegnoModello.h"
 #include "drawing/U_Dxf.h"
 #include "geometry/U_GeoPunti.h"
 #include "model/U_CorpoRigido.h"
@@ -29,6 +30,7 @@ void cCorpoRigido::Disegna(VS_Dxf& d, double s) const
 void cPosizione::Disegna(VS_Dxf* d, double s, int t, int evidenziata) const
 {
     if (d == nullptr) return;
+    OggettiSalvati salva(d);
     const TColor riempimento = evidenziata ? clRed : (Attiva ? Colore : clSilver);
     SetPen(d, clGray, psSolid, 0, 1);
     if (IsArea()) {
@@ -45,29 +47,28 @@ void cPosizione::Disegna(VS_Dxf* d, double s, int t, int evidenziata) const
         for (int i = 0; i <= NPassi[0]; ++i)
             for (int j = 0; j <= nj; ++j) d->Cerchio(base + cPointR(i * Passi.x, j * dj), r, s);
     }
-    RestoreObjs(d, 1, 1);
 }
 
 void cPosizione::DisegnaContorno(VS_Dxf* d, double s, int t) const
 {
     if (d == nullptr) return;
+    OggettiSalvati salva(d);
     SetPen(d, clGray, psSolid, 0, 1);
     SetBrush(d, clWhite, bsClear, 1);
     if (IsArea())
         Area.Disegna(d, s, cPointR(0.0, 0.0));
     else
         cPoligono(Pianta(Punto, t), Pianta(PosizioneFinale(), t)).Disegna(d, s, cPointR(0.0, 0.0));
-    RestoreObjs(d, 1, 1);
 }
 
 void cPosizione::DisegnaMasso(VS_Dxf* d, double s, cPointR p) const
 {
     if (d == nullptr) return;
+    OggettiSalvati salva(d);
     const double r = Masso.Diametro * 0.5;
     SetBrush(d, Colore, bsSolid, 1);
     SetPen(d, clMaroon, psSolid, 0, 1);
     d->Ellipse(cPointR(p.x - r, p.y), cPointR(p.x + r, p.y + 2.0 * r), s);
-    RestoreObjs(d, 1, 1);
 }
 
 void cPosizione::Quota(VS_Dxf* d, double s, int t) const

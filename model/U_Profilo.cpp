@@ -27,6 +27,57 @@ void Commuta(Lista<int>* sel, int k)
     sel->Add(k);
 }
 
+// A crossing with the work area within this distance of a point of the line is that point.
+constexpr double kTolleranzaIncrocio = 1e-6;
+
+// The ordinate lookup of one side as cPolilinea::OrdinataNew makes it: abscissas compared in
+// millimetres; sides shorter than 1e-10 and vertical sides (|unit x| < 1e-4) span nothing.
+constexpr double kFuori = -1e20;
+double Millimetri(double v) { return doubleround(v * 1000.0); }
+bool Verticale(const cPointR& d) { return d.Norm() >= 1e-10 && std::fabs(d.Vers().x) < 1e-4; }
+bool OrdinataLato(const cPointR& a, const cPointR& b, double x, double c, double& y)
+{
+    // Ends farther than 2 mm beyond x cannot reach it in millimetres: a cheap test first.
+    if (b.x < x - 0.002 || a.x > x + 0.002) return false;
+    if (!(Millimetri(a.x) <= c && c <= Millimetri(b.x))) return false;
+    const cPointR d = b - a;
+    if (d.Norm() < 1e-10) return false;
+    const cPointR u = d.Vers();
+    if (std::fabs(u.x) < 1e-4) return false;
+    y = (u.y / u.x) * (x - a.x) + a.y;
+    return true;
+}
+
+// The lookup over every side of the points, the last point replaced by *fine when given: the
+// highest elevation among the spanning sides when some side is vertical, else the elevation on
+// the last spanning side (the rule of cPolilinea::OrdinataNew); primo receives the first
+// spanning side. False when no side spans the abscissa. No allocation.
+bool OrdinataScansione(const cPolilinea& pl, const cPointR* fine, double x, double& y, int* primo)
+{
+    const int n = pl.NPoint();
+    const double c = Millimetri(x);
+    auto fineLato = [&](int i) -> const cPointR& {
+        return (fine != nullptr && i + 2 == n) ? *fine : pl[i + 1];
+    };
+    int trovati = 0;
+    double ultima = kFuori, massima = kFuori;
+    for (int i = 0; i + 1 < n; ++i) {
+        double v;
+        if (!OrdinataLato(pl[i], fineLato(i), x, c, v)) continue;
+        if (trovati == 0 && primo != nullptr) *primo = i;
+        if (trovati == 0 || v > massima) massima = v;
+        ultima = v;
+        ++trovati;
+    }
+    if (trovati == 0) return false;
+    // The rule matters only when the spanning sides disagree.
+    bool verticale = false;
+    for (int i = 0; i + 1 < n && ultima != massima && !verticale; ++i)
+        verticale = Verticale(fineLato(i) - pl[i]);
+    y = verticale ? massima : ultima;
+    return true;
+}
+
 } // namespace
 
 cProfilo::cProfilo(cPointR a, cPointR b) : Min(a << b), Max(a >> b) {}
@@ -71,13 +122,16 @@ int cProfilo::FineInserimento(cPolilinea& linea, int flag)
     if (flag && linea.NPoint() == 2) linea.AddPos(1, linea[0] | linea[1]);
     const LPointR incroci = linea.IntersezionePoligono(cPoligono(Est.Min, Est.Max));
     if (incroci.count < 2) return 0;
-    for (int k = 0; k < incroci.count; ++k) {
-        if (linea.PuntoEsiste(incroci[k]) >= 0) continue;
+    // Each crossing becomes a point of the line on the side it lies on; a point of the line
+    // already there is reused. A crossing that no side takes (just past an end of the line)
+    // falls on that end.
+    double tolleranza = kTolleranzaIncrocio;
+    for (const cPointR& p : incroci) {
         int indice = -1;
-        linea.AddPointLato(incroci[k], &indice, nullptr, 1);
+        linea.AddPointLato(p, &indice, &tolleranza, 1);
     }
-    int a = linea.PuntoEsiste(incroci[0]);
-    int b = linea.PuntoEsiste(incroci[1]);
+    int a = linea.GetPunto(incroci[0]);
+    int b = linea.GetPunto(incroci[1]);
     if (a < 0 || b < 0 || a == b) return 0;
     if (a > b) std::swap(a, b);
     linea.EliminaPuntiPos(b, 1);
@@ -198,21 +252,37 @@ int cProfilo::Ordinata(cPointR p, double& y, int* tratto, int estensione) const
 {
     const int n = NPoint();
     if (n == 0) return 0;
-    int dentro = 0;
-    Lista<int> lati;
-    double v;
+    const cPolilinea& pl = Punti;
+    // The extension moves the last point 1000 m along the last segment, virtually: only the
+    // last segment changes. A last segment of no length has no direction and is not extended.
+    cPointR fine;
+    bool estesa = false;
     if (estensione && n >= 2) {
-        cPolilinea prolungata = Punti;
-        const cPointR fine = prolungata[n - 1] + prolungata.VersLato(n - 2) * 1000.0;
-        prolungata[n - 1] = fine;
-        v = prolungata.OrdinataNew(p, dentro, &lati);
-    } else {
-        v = Punti.OrdinataNew(p, dentro, &lati);
+        const cPointR u = pl.VersLato(n - 2);
+        if (std::isfinite(u.x) && std::isfinite(u.y)) {
+            fine = pl[n - 1] + u * 1000.0;
+            estesa = true;
+        }
     }
-    if (!dentro || lati.count == 0) return 0;
-    y = v;
-    if (tratto != nullptr) *tratto = lati[0];
-    return 1;
+    const double c = Millimetri(p.x);
+    if (c < Millimetri(pl[0].x) || c > Millimetri(estesa ? fine.x : pl[n - 1].x)) return 0;
+
+    // Where the last segment spans nothing, with or without the extension, the polyline's own
+    // lookup answers (by bisection on a profile whose abscissas do not decrease).
+    bool propria = tratto == nullptr;
+    if (propria && estesa) {
+        const cPointR& a = pl[n - 2];
+        propria = c < Millimetri(a.x) && c <= Millimetri(pl[n - 1].x) &&
+                  Verticale(pl[n - 1] - a) == Verticale(fine - a);
+    }
+    if (propria) {
+        int dentro = 0;
+        const double v = pl.OrdinataNew(p, dentro, nullptr);
+        if (!dentro || v <= kFuori) return 0;
+        y = v;
+        return 1;
+    }
+    return OrdinataScansione(pl, estesa ? &fine : nullptr, p.x, y, tratto) ? 1 : 0;
 }
 
 int cProfilo::OrdinataBarriera(int b, double& y, int* tratto) const

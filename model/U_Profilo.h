@@ -64,7 +64,9 @@ public:
     void AggiornaTratti();
 
     // The elevation at p's abscissa: 1 when the abscissa lies on the profile (prolonged by
-    // 1000 m past its downhill end with estensione set), else 0 (y not to be used).
+    // 1000 m past its downhill end with estensione set), else 0 (y not to be used). tratto
+    // receives the first segment spanning the abscissa. Allocates nothing; a last segment of
+    // zero length has no direction and is not prolonged.
     int Ordinata(cPointR p, double& y, int* tratto = nullptr, int estensione = 0) const;
     int OrdinataBarriera(int b, double& y, int* tratto = nullptr) const;
 

@@ -2,6 +2,7 @@
 #include "model/U_Profilo.h"
 
 #include "drawing/U_Disegno.h"
+#include "model/U_DisegnoModello.h"
 #include "drawing/U_Dxf.h"
 #include "drawing/U_Quote.h"
 #include "geometry/U_Numerici.h"
@@ -51,17 +52,21 @@ void cProfilo::DisegnaBanda(VS_Dxf* d, double s, const cPolilinea& offset, int i
 void cProfilo::Disegna(VS_Dxf* d, double s, int selezionato, int fill) const
 {
     if (d == nullptr) return;
+    OggettiSalvati salva(d);
     if (fill) Filla(d, s, fill);
-    SetPen(d, selezionato ? clRed : clBlack, psSolid, 1, 1);
-    cPolilinea linea = Punti;
-    linea.Disegna(d, s, 0.3, nullptr, nullptr);
-    RestoreObjs(d, 0, 1);
+    {
+        OggettiSalvati linea(d);
+        SetPen(d, selezionato ? clRed : clBlack, psSolid, 1, 1);
+        cPolilinea copia = Punti;
+        copia.Disegna(d, s, 0.3, nullptr, nullptr);
+    }
     DisegnaTratti(d, s);
 }
 
 void cProfilo::Filla(VS_Dxf* d, double s, int flag) const
 {
     if (d == nullptr || !flag || NPoint() == 0) return;
+    OggettiSalvati salva(d);
     std::vector<cPoint3D> q;
     q.reserve(static_cast<size_t>(NPoint()) + 2);
     for (int i = 0; i < NPoint(); ++i) q.emplace_back(Punti[i], 0.3);
@@ -69,13 +74,12 @@ void cProfilo::Filla(VS_Dxf* d, double s, int flag) const
     q.emplace_back(Est.Min.x, Est.Min.y, 0.3);
     SetBrush(d, OpzGOutput.ColoreSezione, bsSolid, 1);
     d->Polygon(q.data(), static_cast<int>(q.size()), 0, s);
-    RestoreObjs(d, 1, 0);
 }
 
 void cProfilo::DisegnaTratti(VS_Dxf* d, double s) const
 {
     if (d == nullptr || !OpzGOutput.ColoraMateriali || NPoint() < 2) return;
-    // The pen and brush in force before the call are the ones put back at the end.
+    OggettiSalvati salva(d);
     SetPen(d, clBlack, psSolid, 1, 1);
     SetBrush(d, clBlack, bsSolid, 1);
     const cPolilinea offset = LineaBande();
@@ -85,12 +89,12 @@ void cProfilo::DisegnaTratti(VS_Dxf* d, double s) const
         SetBrush(d, c, bsSolid, 0);
         DisegnaBanda(d, s, offset, i);
     }
-    RestoreObjs(d, 1, 1);
 }
 
 void cProfilo::DisegnaTratto(VS_Dxf* d, double s, int tratto, int selezionato) const
 {
     if (d == nullptr || NPoint() == 0 || tratto < 0 || tratto + 1 >= NPoint()) return;
+    OggettiSalvati salva(d);
     if (OpzGOutput.ColoraMateriali) {
         const TColor c = selezionato ? clRed
                                      : ColoreMateriale(tratto < static_cast<int>(Materiali.size())
@@ -99,24 +103,22 @@ void cProfilo::DisegnaTratto(VS_Dxf* d, double s, int tratto, int selezionato) c
         SetPen(d, c, psSolid, 0, 1);
         SetBrush(d, c, bsSolid, 1);
         DisegnaBanda(d, s, LineaBande(), tratto);
-        RestoreObjs(d, 1, 1);
     } else {
         SetPen(d, selezionato ? clRed : clBlack, psSolid, 0, 1);
         d->Line(Punti[tratto], Punti[tratto + 1], s);
-        RestoreObjs(d, 0, 1);
     }
 }
 
 void cProfilo::DisegnaPunto(VS_Dxf* d, double s, int i, int selezionato) const
 {
     if (d == nullptr || NPoint() == 0 || i < 0 || i >= NPoint()) return;
+    OggettiSalvati salva(d);
     const double r = 0.01 * (Est.Max.x - Est.Min.x) * 0.5;
     const TColor c = selezionato == 1 ? clRed : clBlack;
     SetBrush(d, c, bsSolid, 1);
     SetPen(d, c, psSolid, 0, 1);
     const cPointR p = Punti[i];
     d->Ellipse(cPoint3D(p.x - r, p.y + r, 0.4), cPoint3D(p.x + r, p.y - r, 0.4), cPoint3D(), s);
-    RestoreObjs(d, 1, 1);
 }
 
 void cProfilo::DisegnaBarriere(VS_Dxf* d, double s, Lista<int>* sel) const
@@ -137,14 +139,17 @@ void cProfilo::QuotaBarriere(VS_Dxf* d, double s) const
 void cProfilo::Quota(VS_Dxf* d, double s, TFont* font) const
 {
     if (d == nullptr || d->canvas == nullptr || !OpzGOutput.QuotaProfilo || NPoint() == 0) return;
+    OggettiSalvati salva(d);
     TCanvas* c = d->canvas;
+    const TFont fontPrima = *c->Font;
+    const int sfondoPrima = c->GetBkMode();
+    const int allineaPrima = c->GetTextAlign();
     QuotaAscisse(d, Punti.ToLPointR(), font, 1, Est.Min, Est.Max, s);
 
     SetPen(d, clBlack, psSolid, 0, 1);
-    const TFont fontPrima = *c->Font;
-    const int sfondoPrima = c->SetBkMode(TRANSPARENT);
+    c->SetBkMode(TRANSPARENT);
     VSSetFont(c, 0, font);
-    const int allineaPrima = c->SetTextAlign(TA_CENTER | TA_BOTTOM);
+    c->SetTextAlign(TA_CENTER | TA_BOTTOM);
 
     const TSize mm = c->TextExtent("MM");
     const double E = rmax(Est.Max.x - Est.Min.x, Est.Max.y - Est.Min.y) / 100.0;
@@ -166,12 +171,12 @@ void cProfilo::Quota(VS_Dxf* d, double s, TFont* font) const
     c->SetTextAlign(allineaPrima);
     c->SetBkMode(sfondoPrima);
     *c->Font = fontPrima;
-    RestoreObjs(d, 0, 1);
 }
 
 void cProfilo::QuotaMateriali(VS_Dxf* d, double s) const
 {
     if (d == nullptr || d->canvas == nullptr) return;
+    OggettiSalvati salva(d);
     std::vector<int> usati;
     for (int i = 0; i + 1 < NPoint() && i < static_cast<int>(Materiali.size()); ++i) {
         const int m = Materiali[static_cast<size_t>(i)];
@@ -224,7 +229,6 @@ void cProfilo::QuotaMateriali(VS_Dxf* d, double s) const
         SetBrush(d, voci[k].colore, bsSolid, 0);
         d->Rectangle(c1, c2, 1.0);
     }
-    RestoreObjs(d, 1, 1);
 
     c->SetTextAlign(allineaPrima);
     c->SetBkMode(sfondoPrima);

@@ -3,6 +3,8 @@
 // fields (UTF-8 in memory, Windows-1252 on file) and fields taken from a block of raw bytes
 // that an older layout stores as one piece.
 
+#include "geometry/U_Point3D.h"
+#include "geometry/U_PointR.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Testo.h"
 
@@ -28,6 +30,24 @@ inline void ScriviTesto(BinWriter& w, const std::string& utf8, size_t size)
     utf8 = Cp1252ToUtf8(s);
     return true;
 }
+
+// Points as consecutive doubles (x, y[, z]).
+inline void ScriviPunto(BinWriter& w, const cPoint3D& p)
+{
+    w.F64(p.x);
+    w.F64(p.y);
+    w.F64(p.z);
+}
+inline void ScriviPunto(BinWriter& w, const cPointR& p)
+{
+    w.F64(p.x);
+    w.F64(p.y);
+}
+[[nodiscard]] inline bool LeggiPunto(BinReader& r, cPoint3D& p)
+{
+    return r.F64(p.x) && r.F64(p.y) && r.F64(p.z);
+}
+[[nodiscard]] inline bool LeggiPunto(BinReader& r, cPointR& p) { return r.F64(p.x) && r.F64(p.y); }
 
 // Fields of a little-endian block read as raw bytes.
 inline int32_t I32At(const unsigned char* b, size_t off)

@@ -3,8 +3,6 @@
 #include "model/U_Record.h"
 #include "platform/U_BinIO.h"
 
-#include <exception>
-
 namespace {
 constexpr size_t kTesto = 255;
 }

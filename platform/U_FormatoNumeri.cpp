@@ -25,10 +25,10 @@ constexpr int kMaxDigits = 18;
 Decimal Digits(double v)
 {
     Decimal d;
+    if (v == 0.0)   // -0.0 too: zero carries no sign
+        return d;
     d.negative = std::signbit(v);
     v = std::fabs(v);
-    if (v == 0.0)
-        return d;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*e", kMaxDigits - 1, v);
     // buf: d.ddddddddddddddddde[+-]xx

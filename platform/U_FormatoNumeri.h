@@ -15,7 +15,8 @@ void SetDecimalSeparator(char sep);
 // value as text.
 // ffGeneral: the shorter of fixed and scientific notation with precision significant digits,
 //   trailing zeros removed; scientific when the integer part has more than precision digits or
-//   the value is below 0.0001 in magnitude; digits = minimum exponent digits (0..4).
+//   the value, rounded to precision digits, is below 0.0001 in magnitude (as the platform's
+//   format does; 0.0001 itself is fixed); digits = minimum exponent digits (0..4).
 // ffExponent: "-d.dddE+dd" with precision significant digits and at least digits exponent
 //   digits (0..4).
 // ffFixed: "-ddd.ddd" with digits decimals (0..18), the value first rounded to precision

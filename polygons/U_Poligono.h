@@ -15,7 +15,8 @@
 // one 32-byte record per vertex for its owner; the records are kept parallel to the vertices by
 // every operation that inserts, removes, reverses or renumbers vertices (an inserted vertex gets
 // a zeroed record). The point-in-polygon test object is built once and rebuilt only when the
-// vertices have changed.
+// vertices have changed, however they were changed; so Contiene, although const, updates the
+// polygon's cache: one polygon is not to be tested from two threads at once.
 //
 // Arrays that a caller receives are returned as std::vector (they free themselves).
 

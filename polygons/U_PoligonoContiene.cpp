@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 // The point-in-region object over its own copy of the vertices: it stays valid while the
 // polygon's vertices are bitwise the same as the copy.
@@ -30,6 +31,9 @@ struct cPoligono::CacheRegione {
         return p.size() == copia.size() &&
                (p.empty() || std::memcmp(p.data(), copia.data(), p.size() * sizeof(cPointR)) == 0);
     }
+
+    bool NelRiquadro(cPointR P) const;
+    bool ConcavaContiene(cPointR P, int bordo, int* suBordo) const;
 };
 
 const cPoligono::CacheRegione& cPoligono::Regione() const
@@ -40,6 +44,144 @@ const cPoligono::CacheRegione& cPoligono::Regione() const
     if (!cache || !cache->Uguale(punti))
         cache = std::make_shared<const CacheRegione>(punti);
     return *cache;
+}
+
+namespace {
+
+// A coordinate at 1/1000 (roundint's rounding), in double so that no coordinate overflows.
+double Millesimi(double v)
+{
+    return doubleround(v * 1000.0);
+}
+
+} // namespace
+
+// The bounding box of the region at 1/1000 resolution.
+bool cPoligono::CacheRegione::NelRiquadro(cPointR P) const
+{
+    const TVSRegionR& r = regione;
+    constexpr double kLimite = 2147483647.0;
+    const auto entra = [](double v) { return std::fabs(v * 1000.0) < kLimite; };
+    if (entra(r.xmax) && entra(r.ymax) && entra(r.xmin) && entra(r.ymin) && entra(P.x) && entra(P.y)) {
+        const double px = Millesimi(P.x);
+        const double py = Millesimi(P.y);
+        return !(px > Millesimi(r.xmax) || px < Millesimi(r.xmin) || py < Millesimi(r.ymin) ||
+                 py > Millesimi(r.ymax));
+    }
+    const double px = P.x * 1000.0;
+    const double py = P.y * 1000.0;
+    return !(px > r.xmax * 1000.0 || px < r.xmin * 1000.0 || py < r.ymin * 1000.0 ||
+             py > r.ymax * 1000.0);
+}
+
+// The chord test of a ring that is not convex, with the region's own results, in linear time:
+// a crossing can lie within 1e-6 of a vertex only when that vertex lies near the chord's line,
+// so only those vertices are compared with the crossings; and the crossings are not sorted: the
+// even-odd pairing along the chord only needs how many of them lie before the point.
+bool cPoligono::CacheRegione::ConcavaContiene(cPointR P, int bordo, int* suBordo) const
+{
+    const cPointR* v = copia.data();
+    const int n = static_cast<int>(copia.size());
+    for (int i = 0; i < n; ++i) {
+        const cPointR& a = v[i];
+        const cPointR& b = v[(i + 1) % n];
+        if ((P && a) || (!(a && b) && PuntoSuLato(a, b, P))) {
+            if (suBordo != nullptr)
+                *suBordo = 1;
+            return bordo != 0;
+        }
+    }
+    if (n <= 0)
+        return false;
+
+    thread_local std::vector<cPointR> x;
+    thread_local std::vector<double> d;
+    thread_local std::vector<cPointR> vicini;
+    x.resize(static_cast<size_t>(n));
+    d.resize(static_cast<size_t>(n));
+    const double R = 1.1 * (cPointR(regione.xmin, regione.ymin) - cPointR(regione.xmax, regione.ymax)).Norm();
+    for (int passo = 0; passo < 100; ++passo) {
+        const double t = passo * std::numbers::pi / 100.0;
+        const cPointR u(std::cos(t), std::sin(t));
+        const cPointR A = P - u * R;
+        const cPointR B = P + u * R;
+        // Offsets of the vertices from the chord's line.
+        vicini.clear();
+        for (int i = 0; i < n; ++i) {
+            d[static_cast<size_t>(i)] = u ^ (v[i] - P);
+            if (std::fabs(d[static_cast<size_t>(i)]) < 2e-6)
+                vicini.push_back(v[i]);
+        }
+        // The crossings, side by side as the region finds them. A side whose ends both lie
+        // clearly on one side of the line cannot reach it (the crossing of the two lines would
+        // lie beyond the side's ends by more than the crossing test accepts) and is passed over.
+        int k = 0;
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            const cPointR& a = v[i];
+            const cPointR& b = v[j];
+            const double da = d[static_cast<size_t>(i)];
+            const double db = d[static_cast<size_t>(j)];
+            const double toll = 1e-8 * (b - a).Norm() + 1e-6;
+            if ((da > toll && db > toll) || (da < -toll && db < -toll))
+                continue;
+            cPointR X;
+            if (B && a)
+                x[static_cast<size_t>(k++)] = a;
+            else if (B && b)
+                x[static_cast<size_t>(k++)] = b;
+            else if (A && a)
+                x[static_cast<size_t>(k++)] = a;
+            else if (A && b)
+                x[static_cast<size_t>(k++)] = b;
+            else if (IntersezioneSegmenti(A, B, a, b, &X) == 3)
+                x[static_cast<size_t>(k++)] = X;
+        }
+        if (k == 0)
+            return false;
+        if (k % 2 != 0)
+            continue;
+        bool pulita = true;
+        for (int m = 0; m < k && pulita; ++m)
+            for (const cPointR& w : vicini)
+                if (w.NDP(x[static_cast<size_t>(m)]) < 1e-6) {
+                    pulita = false;
+                    break;
+                }
+        if (!pulita)
+            continue;
+        const bool lungoX = std::fabs(B.x - A.x) >= std::fabs(B.y - A.y);
+        const auto coord = [lungoX](const cPointR& p) { return lungoX ? p.x : p.y; };
+        const double pc = coord(P);
+        double cmin = coord(x[0]);
+        double cmax = cmin;
+        for (int m = 1; m < k; ++m) {
+            cmin = rmin(cmin, coord(x[static_cast<size_t>(m)]));
+            cmax = rmax(cmax, coord(x[static_cast<size_t>(m)]));
+        }
+        if (cmin * 1000.0 > pc * 1000.0 || pc * 1000.0 > cmax * 1000.0)
+            return false;
+        if (k == 2)
+            return true;
+        // Sorted, the crossings at 1/1000 are: a of them before P, b - a level with P, the rest
+        // after it. P lies in a stretch (q[m], q[m+1]) with m even exactly when such an m lies
+        // in [a - 1, b - 1] and in [0, k - 2].
+        const double rp = Millesimi(pc);
+        int a = 0;
+        int b = 0;
+        for (int m = 0; m < k; ++m) {
+            const double r = Millesimi(coord(x[static_cast<size_t>(m)]));
+            a += r < rp ? 1 : 0;
+            b += r <= rp ? 1 : 0;
+        }
+        int lo = a - 1 > 0 ? a - 1 : 0;
+        const int hi = b - 1 < k - 2 ? b - 1 : k - 2;
+        if (lo % 2 != 0)
+            ++lo;
+        return lo <= hi;
+    }
+    // No clean chord through P: the region's own test decides (it ends on the winding rule).
+    return regione.ConcavaContiene(P, bordo, nullptr);
 }
 
 namespace {
@@ -73,12 +215,6 @@ void UnisciDoppi(std::vector<cPointR>& p)
     p.resize(static_cast<size_t>(m));
 }
 
-// Rounds at 1/1000 as the integer drawing points do, in double so that no coordinate overflows.
-double Millesimi(double v)
-{
-    return std::floor(v * 1000.0 + 0.5);
-}
-
 } // namespace
 
 // ================================================================ containment
@@ -87,7 +223,14 @@ int cPoligono::Contiene(cPointR p, int bordo, int* suBordo) const
 {
     if (punti.empty())
         return 0;
-    return Regione().regione.Contiene(p, bordo, suBordo) ? 1 : 0;
+    const CacheRegione& c = Regione();
+    if (c.regione.convessa == 1)
+        return c.regione.Contiene(p, bordo, suBordo) ? 1 : 0;
+    if (suBordo != nullptr)
+        *suBordo = 0;
+    if (!c.NelRiquadro(p))
+        return 0;
+    return c.ConcavaContiene(p, bordo, suBordo) ? 1 : 0;
 }
 
 int cPoligono::ContieneSeg(cPointR p1, cPointR p2) const
@@ -120,48 +263,47 @@ int cPoligono::operator<(const cPoligono& o) const
     return *this <= o;
 }
 
-int cPoligono::IntersezionePoligoni(const cPoligono& o, std::vector<cPointR>* out, int aperti) const
+namespace {
+
+// Every crossing (code 3) of a side of a with a side of b, each outline without its last
+// `aperti` sides, in order (sides of a outer); stops when fine(x) returns true.
+template <class Fine>
+bool PerOgniIncrocio(const cPoligono& a, const cPoligono& b, int aperti, Fine fine)
 {
-    const int n = NPoint();
-    const int m = o.NPoint();
-    int conta = 0;
+    const int n = a.NPoint();
+    const int m = b.NPoint();
     for (int i = 0; i < n - aperti; ++i) {
-        const cPointR& a = punti[static_cast<size_t>(i)];
-        const cPointR& b = punti[static_cast<size_t>(aperti == 0 ? (i + 1) % n : i + 1)];
+        const cPointR& p = a[i];
+        const cPointR& q = a[aperti == 0 ? (i + 1) % n : i + 1];
         for (int k = 0; k < m - aperti; ++k) {
-            const cPointR& c = o.punti[static_cast<size_t>(k)];
-            const cPointR& d = o.punti[static_cast<size_t>(aperti == 0 ? (k + 1) % m : k + 1)];
             cPointR x;
-            if (IntersezioneSegmenti(a, b, c, d, &x) == 3) {
-                ++conta;
-                if (out != nullptr)
-                    out->push_back(x);
-            }
+            if (IntersezioneSegmenti(p, q, b[k], b[aperti == 0 ? (k + 1) % m : k + 1], &x) == 3 &&
+                fine(x))
+                return true;
         }
     }
+    return false;
+}
+
+} // namespace
+
+int cPoligono::IntersezionePoligoni(const cPoligono& o, std::vector<cPointR>* out, int aperti) const
+{
+    int conta = 0;
+    PerOgniIncrocio(*this, o, aperti, [&](const cPointR& x) {
+        ++conta;
+        if (out != nullptr)
+            out->push_back(x);
+        return false;
+    });
     return conta;
 }
 
 int cPoligono::IntersezioneSeg(const cPoligono& o, int aperti, int tutti) const
 {
-    const int n = NPoint();
-    const int m = o.NPoint();
-    for (int i = 0; i < n - aperti; ++i) {
-        const cPointR& a = punti[static_cast<size_t>(i)];
-        const cPointR& b = punti[static_cast<size_t>(aperti == 0 ? (i + 1) % n : i + 1)];
-        for (int k = 0; k < m - aperti; ++k) {
-            const cPointR& c = o.punti[static_cast<size_t>(k)];
-            const cPointR& d = o.punti[static_cast<size_t>(aperti == 0 ? (k + 1) % m : k + 1)];
-            cPointR x;
-            if (IntersezioneSegmenti(a, b, c, d, &x) != 3)
-                continue;
-            if (tutti)
-                return 1;
-            if (PuntoEsiste(x) < 0 && o.PuntoEsiste(x) < 0)
-                return 1;
-        }
-    }
-    return 0;
+    return PerOgniIncrocio(*this, o, aperti, [&](const cPointR& x) {
+        return tutti != 0 || (PuntoEsiste(x) < 0 && o.PuntoEsiste(x) < 0);
+    }) ? 1 : 0;
 }
 
 int cPoligono::IntersezionePoli(const cPolilinea& pl, int aperti) const

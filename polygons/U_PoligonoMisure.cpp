@@ -294,6 +294,26 @@ int cPoligono::NumeroVertici() const
 
 // ================================================================ centres and distances
 
+namespace {
+
+// The mean of the crossings of the lines that segmento(i) gives at consecutive vertices
+// (n >= 1).
+template <class Segmento>
+cPointR MediaIncroci(int n, Segmento segmento)
+{
+    cPointR somma;
+    for (int i = 0; i < n; ++i) {
+        const cSegmento a = segmento(i);
+        const cSegmento b = segmento((i + 1) % n);
+        cPointR x;
+        a.Intersect(b, &x);
+        somma += x;
+    }
+    return somma / static_cast<double>(n);
+}
+
+} // namespace
+
 cPointR cPoligono::IntersezioniBisettrici(double* r) const
 {
     const int n = NPoint();
@@ -303,15 +323,7 @@ cPointR cPoligono::IntersezioniBisettrici(double* r) const
         return cPointR();
     }
     const double L = 2.0 * DMax();
-    cPointR somma;
-    for (int i = 0; i < n; ++i) {
-        const cSegmento a = SegmentoBisettrice(i, L);
-        const cSegmento b = SegmentoBisettrice((i + 1) % n, L);
-        cPointR x;
-        a.Intersect(b, &x);
-        somma += x;
-    }
-    const cPointR c = somma / static_cast<double>(n);
+    const cPointR c = MediaIncroci(n, [&](int i) { return SegmentoBisettrice(i, L); });
     if (r != nullptr)
         *r = Lato(0).dInt(c);
     return c;
@@ -328,15 +340,7 @@ cPointR cPoligono::IntersezioniAssi(double* r, int* dentro) const
         return cPointR();
     }
     const double L = 2.0 * DMax();
-    cPointR somma;
-    for (int i = 0; i < n; ++i) {
-        const cSegmento a = Asse(i, L);
-        const cSegmento b = Asse((i + 1) % n, L);
-        cPointR x;
-        a.Intersect(b, &x);
-        somma += x;
-    }
-    const cPointR c = somma / static_cast<double>(n);
+    const cPointR c = MediaIncroci(n, [&](int i) { return Asse(i, L); });
     if (r != nullptr)
         *r = (c - punti.front()).Norm();
     if (dentro != nullptr)

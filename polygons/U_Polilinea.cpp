@@ -146,11 +146,13 @@ void cPolilinea::Appendi(const cPointR& p)
 
 bool cPolilinea::Coincide(const cPointR& p)
 {
-    // The index pays for itself only on long polylines that grow by many appends in a row.
-    constexpr int kScansioniPrimaDellIndice = 16;
+    // The index pays for itself only on long polylines that grow by many appends in a row: it
+    // is built after as many plain scans as an eighth of the points (at least 16), so that a
+    // caller that keeps changing the points between appends never pays more than the scans.
     constexpr size_t kPuntiPerIndice = 64;
     if (!(indice_ && indice_->valido)) {
-        if (appendiSenzaIndice_ < kScansioniPrimaDellIndice || punti_.size() < kPuntiPerIndice) {
+        const int32_t scansioni = std::max<int32_t>(16, static_cast<int32_t>(punti_.size() / 8));
+        if (appendiSenzaIndice_ < scansioni || punti_.size() < kPuntiPerIndice) {
             ++appendiSenzaIndice_;
             for (const cPointR& q : punti_)
                 if (q && p)
@@ -762,7 +764,8 @@ bool cPolilinea::ReadFromTextFile(FILE* f)
 int cPolilinea::Add(cPointR p, int mode)
 {
     if (!punti_.empty()) {
-        if (mode == 1 && roundint(p.x, 1000.0) < roundint(punti_.back().x, 1000.0))
+        // Abscissae at 1/1000, rounded in double: no overflow on projected coordinates.
+        if (mode == 1 && doubleround(p.x * 1000.0) < doubleround(punti_.back().x * 1000.0))
             return 0;
         if (Coincide(p))
             return 0;
@@ -1120,12 +1123,12 @@ double cPolilinea::GetDMinima(cPointR p) const
         const cPointR d = punti_[static_cast<size_t>(i) + 1] - a;
         const double len = d.Norm();
         const cPointR u = d.Vers();
-        const int lenMm = roundint(len, 1000.0);
+        const double lenMm = doubleround(len * 1000.0);
         // The rounded test accepts samples up to half a millimetre past the end; the second
-        // bound only stops the walk where the rounding saturates.
+        // bound only stops the walk where the scaled lengths are no longer finite.
         for (int k = 0;; ++k) {
             const double t = k * passo;
-            if (roundint(t, 1000.0) > lenMm || t > len + 0.002)
+            if (doubleround(t * 1000.0) > lenMm || t > len + 0.002)
                 break;
             best = std::min(best, (p - (a + u * t)).Norm());
         }

@@ -219,14 +219,16 @@ public:
     // With two points or more inserts the midpoint of the side nearest to p (GetLato); side gets
     // its index (-1: nothing inserted). Otherwise Add(p, 0), side = count - 1.
     void InsertPoint(cPointR p, int* side = nullptr);
-    // Inserts p into the nearest side (see the implementation for the index, tolerance and
-    // coincidence rules); returns the new count or 0.
+    // Inserts p after the first point of the nearest side (GetLato) and returns the new count,
+    // index receiving p's position. Nothing is inserted (result 0) when no side qualifies (index
+    // -1), with check when p coincides with a point (index: that point), and with tol when p lies
+    // closer than tol to an end of the side (index: the nearer end).
     int AddPointLato(cPointR p, int* index = nullptr, double* tol = nullptr, int check = 1);
     // As AddPointLato, the point inserted being p carried onto the side at p's distance from the
     // side's start.
     int AddPointToLato(cPointR p, int* index = nullptr, double* tol = nullptr, int check = 1);
     // As AddPointToLato with the coincidence check on, tol compared with p's distance from the
-    // side.
+    // side (beyond it nothing is inserted and index receives the side).
     int AddPointToLatoToll(cPointR p, int* index = nullptr, double* tol = nullptr);
 
     // ============================================================ removing

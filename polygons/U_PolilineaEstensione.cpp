@@ -153,7 +153,8 @@ cPointR cPolilinea::GetPointAt(double s, int normalised) const
     const double h = normalised ? Length() : 1.0;
     if (h == 0.0)
         return punti_[0];
-    const int is = roundint(s, 100000.0);
+    // Abscissae at 1/100000, rounded in double: a long line would overflow an int.
+    const double is = doubleround(s * 100000.0);
     if (is <= 0)
         return punti_[0] + VersLato(0) * (s * h);
     int j = 0;
@@ -164,7 +165,7 @@ cPointR cPolilinea::GetPointAt(double s, int normalised) const
         for (int k = 0; k <= n - 3; ++k) {
             accumulata += LengthSide(k);
             const double c = accumulata / h;
-            if (roundint(c, 100000.0) > is) {
+            if (doubleround(c * 100000.0) > is) {
                 j = k;
                 break;
             }
@@ -217,7 +218,7 @@ void cPolilinea::DividiLati(double step, int rounding, int minPieces, int type,
         if (!(step > 0.0) || !std::isfinite(quoziente))
             e = 1.0;   // no usable step: the side stays whole unless pieces are asked for
         else
-            e = rounding ? roundint(quoziente, 1.0) : std::ceil(quoziente);
+            e = rounding ? doubleround(quoziente) : std::ceil(quoziente);
         if (type == 1 && std::fabs(u.y) < 1e-6)
             continue;
         if (type == 2 && std::fabs(u.x) < 1e-6)

@@ -15,8 +15,10 @@ namespace {
 
 constexpr double kFuori = -1e20;   // ordinate outside the polyline's range
 
-int Mm(double v) { return roundint(v, 1000.0); }
-int DecimiMm(double v) { return roundint(v, 10000.0); }
+// A value at 1/1000 and at 1/10000: roundint's rounding, kept in double so that projected
+// coordinates (eastings and northings of contour lines) cannot overflow an int.
+double Mm(double v) { return doubleround(v * 1000.0); }
+double DecimiMm(double v) { return doubleround(v * 10000.0); }
 
 }   // namespace
 
@@ -143,7 +145,7 @@ void cPolilinea::Ordinata(double x, LPointR& out) const
     const int n = NPoint();
     if (n < 2)
         return;
-    const int c = Mm(x);
+    const double c = Mm(x);
     int i = -1;
     for (int k = 0; k < n; ++k)
         if (Mm(punti_[static_cast<size_t>(k)].x) >= c) {
@@ -175,7 +177,7 @@ double cPolilinea::OrdinataMax(double x) const
 
 double cPolilinea::OrdinataNewScansione(const cPointR& p, int lo, int hi, Lista<int>* sides) const
 {
-    const int c = Mm(p.x);
+    const double c = Mm(p.x);
     bool trovato = false;
     double ultima = kFuori, massima = kFuori;
     for (int i = lo; i <= hi; ++i) {
@@ -206,7 +208,7 @@ double cPolilinea::OrdinataNew(const cPointR& p, int& inRange, Lista<int>* sides
     if (sides)
         sides->Delete();
     const int n = NPoint();
-    const int c = Mm(p.x);
+    const double c = Mm(p.x);
     if (n == 0 || c < Mm(punti_.front().x) || c > Mm(punti_.back().x)) {
         inRange = 0;
         return kFuori;
@@ -295,7 +297,7 @@ int cPolilinea::PosPunto(cPointR p, int useNew) const
         if (y <= kFuori)
             return 1;
     }
-    const int ym = Mm(y), pm = Mm(p.y);
+    const double ym = Mm(y), pm = Mm(p.y);
     if (ym < pm)
         return 1;
     if (pm < ym)
@@ -309,7 +311,7 @@ int cPolilinea::PosPolilinea(const cPolilinea& o) const
         return 0;
     int sopra = 0, sotto = 0;
     auto conta = [&](const cPointR& q) {
-        const int ym = Mm(Ordinata(q.x)), qm = Mm(q.y);
+        const double ym = Mm(Ordinata(q.x)), qm = Mm(q.y);
         if (ym < qm) ++sopra;
         else if (qm < ym) ++sotto;
     };
@@ -382,8 +384,8 @@ int cPolilinea::IsCrescente(int useY, int allowEqual) const
 {
     const int c = useY ? 1 : 0;
     for (size_t i = 0; i + 1 < punti_.size(); ++i) {
-        const int a = DecimiMm(punti_[i][c]);
-        const int b = DecimiMm(punti_[i + 1][c]);
+        const double a = DecimiMm(punti_[i][c]);
+        const double b = DecimiMm(punti_[i + 1][c]);
         if (allowEqual ? b < a : !(b > a))
             return 0;
     }
@@ -394,8 +396,8 @@ int cPolilinea::IsDecrescente(int useY, int allowEqual) const
 {
     const int c = useY ? 1 : 0;
     for (size_t i = 0; i + 1 < punti_.size(); ++i) {
-        const int a = DecimiMm(punti_[i][c]);
-        const int b = DecimiMm(punti_[i + 1][c]);
+        const double a = DecimiMm(punti_[i][c]);
+        const double b = DecimiMm(punti_[i + 1][c]);
         if (allowEqual ? b > a : !(b < a))
             return 0;
     }

@@ -5,6 +5,8 @@
 #include "geometry/U_GeoPunti.h"
 #include "geometry/U_Numerici.h"
 #include "geometry/U_Parabola3P.h"
+#include "linalg/U_Matrice.h"
+#include "linalg/U_Vettore.h"
 #include "platform/U_Diagnostica.h"
 
 #include <algorithm>
@@ -18,51 +20,31 @@ constexpr double kPi = 3.14159265358979323846;
 
 // Second derivatives of the natural cubic spline through the points (x strictly monotone):
 // M[0] = M[n-1] = 0 and the tridiagonal system of the interior ones, solved by LU
-// factorisation without pivoting. The operations are those of a dense Doolittle factorisation
-// and substitution of the same matrix, restricted to the places that are not zero: a pivot
-// below 1e-16 stops the factorisation where it is, and a diagonal entry below 1e-20 stops the
-// back substitution, the values reached so far being used as they are.
-std::vector<double> DeriveSeconde(const std::vector<cPointR>& p)
+// factorisation without pivoting. False when the system is singular.
+bool DeriveSeconde(const std::vector<cPointR>& p, std::vector<double>& M)
 {
-    const size_t n = p.size();
-    std::vector<double> M(n, 0.0);
+    const int n = static_cast<int>(p.size());
+    M.assign(static_cast<size_t>(n), 0.0);
     if (n < 3)
-        return M;
-    const size_t m = n - 2;
-    std::vector<double> sotto(m, 0.0), diag(m), sopra(m, 0.0), b(m);
-    for (size_t k = 0; k < m; ++k) {
-        const size_t i = k + 1;
+        return true;
+    const int m = n - 2;
+    Vettore sotto(m), diag(m), sopra(m), b(m);
+    for (int k = 0; k < m; ++k) {
+        const size_t i = static_cast<size_t>(k) + 1;
         const double hp = p[i].x - p[i - 1].x;
         const double h = p[i + 1].x - p[i].x;
         if (i >= 2)
             sotto[k] = hp;
         diag[k] = 2.0 * (p[i + 1].x - p[i - 1].x);
-        if (i <= n - 3)
+        if (k + 1 < m)
             sopra[k] = h;
         b[k] = 6.0 * (p[i + 1].y - p[i].y) / h - 6.0 * (p[i].y - p[i - 1].y) / hp;
     }
-    // Factorisation: the multiplier of row k + 1 replaces its sub-diagonal entry.
-    for (size_t k = 0; k + 1 < m; ++k) {
-        if (std::fabs(diag[k]) < 1e-16)
-            break;
-        const double mult = sotto[k + 1] / diag[k];
-        sotto[k + 1] = mult;
-        diag[k + 1] = diag[k + 1] - sopra[k] * mult;
-    }
-    // Forward substitution with the unit lower factor.
-    for (size_t i = 1; i < m; ++i)
-        b[i] = b[i] - sotto[i] * b[i - 1];
-    // Back substitution.
-    for (size_t r = m; r-- > 0;) {
-        if (std::fabs(diag[r]) < 1e-20)
-            break;
-        double s = 0.0;
-        if (r + 1 < m)
-            s = s + sopra[r] * b[r + 1];
-        b[r] = (b[r] - s) / diag[r];
-    }
-    std::copy(b.begin(), b.end(), M.begin() + 1);
-    return M;
+    if (!RisolviTridiagonale(sotto, diag, sopra, b))
+        return false;
+    for (int k = 0; k < m; ++k)
+        M[static_cast<size_t>(k) + 1] = b[k];
+    return true;
 }
 
 // True when the coordinate (x with useY 0) strictly increases or strictly decreases at 1/10000.
@@ -83,7 +65,19 @@ cPolilinea cPolilinea::SpLine3() const
         r.punti_ = punti_;
         return r;
     }
-    const std::vector<double> M = DeriveSeconde(punti_);
+    // The spline is a function of x: with x repeated or turning back there is none (the sides
+    // of zero width would give non-numbers), and the points are handed back as they are.
+    const double verso = punti_[1].x - punti_[0].x;
+    bool monotona = verso != 0.0;
+    for (size_t i = 1; i < n && monotona; ++i) {
+        const double h = punti_[i].x - punti_[i - 1].x;
+        monotona = verso > 0.0 ? h > 0.0 : h < 0.0;
+    }
+    std::vector<double> M;
+    if (!monotona || !DeriveSeconde(punti_, M)) {
+        r.punti_ = punti_;
+        return r;
+    }
     for (size_t i = 1; i < n; ++i) {
         const double x0 = punti_[i - 1].x, y0 = punti_[i - 1].y;
         const double x1 = punti_[i].x, y1 = punti_[i].y;
@@ -182,7 +176,9 @@ void cPolilinea::ToParabola(double step, const double* xs, int m)
         return;
     const cPointR p0 = punti_[0], p1 = punti_[1], p2 = punti_[2];
     double a = 0.0, b = 0.0, c = 0.0;
-    CoefficientiParabola(p0, p1, p2, a, b, c);
+    // No parabola through two points of the same abscissa: the polyline stays as it is.
+    if (!CoefficientiParabola(p0, p1, p2, a, b, c))
+        return;
     auto y = [&](double x) { return a * x * x + b * x + c; };
     cPolilinea t;
     t.Add(p0, 0);

@@ -5,6 +5,7 @@
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo.h"
+#include "model/U_Relazione.h"
 #include "platform/U_Diagnostica.h"
 #include "platform/U_File.h"
 #include "platform/U_Progresso.h"
@@ -53,6 +54,8 @@ void AzzeraAnalisi()
         return;
     Des.AnalisiEseguita = 0;
     RisCM.Azzera();
+    // The drawings chosen for the report show the results.
+    opzrel.Disegni.Delete();
     AzzeraResBarriere();
 }
 

@@ -79,24 +79,49 @@ void cDinamicaPunto::SetBarriere()
     knOrig_ = Kn;
     phiOrig_ = Phi;
 
+    // The side of the polyline before the spikes that each side comes from (-1: a spike side).
+    std::vector<int> origine(static_cast<size_t>(std::max(0, pl.NPoint() - 1)));
+    std::iota(origine.begin(), origine.end(), 0);
+
     // Each barrier becomes a spike B, T, R: the wall B -> T, the back T -> R and a 0.02-m gap.
     for (int b = 0; b < ProfiloCalcolo.NBarriere(); b++) {
         const cBarriera& bar = ProfiloCalcolo.Barriere[static_cast<size_t>(b)];
         double y = 0.0;
-        int s = -1;
-        if (!ProfiloCalcolo.OrdinataBarriera(b, y, &s) || s < 0 || s > pl.NPoint() - 2) {
+        if (!ProfiloCalcolo.OrdinataBarriera(b, y, nullptr)) {
             VSDiagnostic("Barriera " + std::to_string(b + 1) + " fuori dal profilo di calcolo");
             continue;
         }
-        const cPointR u = static_cast<const cPolilinea&>(pl).VersLato(s);
         const cPointR B(bar.X, y);
-        if (pl.AddPointLato(B, nullptr, nullptr, 0) != 0)
-            s++;
+        // The side that holds the base; a base on an existing vertex goes after that vertex
+        // (the side starting there), leaving a side of zero length before the spike.
+        const cPolilinea& pc = pl;
+        int s = -1, sFine = -1;
+        for (int i = 0; i + 1 < pc.NPoint() && s < 0; i++) {
+            const cSegmento lato = pc.Lato(i);
+            if (!(lato > B))
+                continue;
+            if (!(lato.P2 && B))
+                s = i;
+            else if (sFine < 0)
+                sFine = i;
+        }
+        if (s < 0)
+            s = sFine;
+        if (s < 0) {
+            VSDiagnostic("Barriera " + std::to_string(b + 1) + " fuori dal profilo di calcolo");
+            continue;
+        }
+        const cPointR u = pc.VersLato(s);
+        const int o = origine[static_cast<size_t>(s)];
+        pl.AddPos(s + 1, B);
+        s++;
         const double teta = bar.Inclinazione * GRADI_RADIANTI;
         const cPointR T = B + u * 0.01 + cPointR(std::sin(teta), std::cos(teta)) * bar.Altezza;
         const cPointR R = B + u * 0.02;
         pl.AddPos(s + 1, T);
         pl.AddPos(s + 2, R);
+        // Sides s - 1 and s + 2 keep the ground they come from; s and s + 1 are the spike.
+        origine.insert(origine.begin() + s, {-1, -1, o});
     }
 
     const cPolilinea& pc = pl;
@@ -107,7 +132,16 @@ void cDinamicaPunto::SetBarriere()
     CodiciLati.assign(nLati > 0 ? static_cast<size_t>(nLati) : 0, -1);
     for (int i = 0; i < nLati; i++) {
         const cPointR M = pc.GetMidLato(i);
-        const int f = originale_.LatoContiene(M);
+        // The first side of the polyline before the spikes that holds M: ground. Only the side
+        // this one comes from, and the one before it (M on their shared vertex), can hold it.
+        int f = -1;
+        const int c = i < static_cast<int>(origine.size()) ? origine[static_cast<size_t>(i)] : -1;
+        if (c >= 0) {
+            if (c >= 1 && originale_.Lato(c - 1) > M)
+                f = c - 1;
+            else
+                f = c;
+        }
         if (f >= 0) {
             Kt.Add(ktOrig_[f]);
             Kn.Add(knOrig_[f]);
@@ -207,22 +241,24 @@ int cDinamicaPunto::LatoValido(int lato, int dir) const
     return (lato >= 0 && lato < n) ? lato : -1;
 }
 
-int cDinamicaPunto::VerticeDi(cPointR P) const
+int cDinamicaPunto::VerticeDi(cPointR P, double toll) const
 {
     const int n = NLati();
     if (n <= 0)
         return -1;
+    // The vertex test: near-equality, or a distance within toll when one is given.
+    auto coincide = [&](const cPointR& v) { return toll < 0.0 ? (v && P) : (v - P).Norm() <= toll; };
     if (!UsaIndiceLati) {
         for (int k = 0; k <= n; k++) {
             const cPointR& v = k < n ? lati_[static_cast<size_t>(k)].P1
                                      : lati_[static_cast<size_t>(n - 1)].P2;
-            if (v && P)
+            if (coincide(v))
                 return k;
         }
         return -1;
     }
     int best = -1;
-    const double tol = 1e-7;
+    const double tol = std::max(1e-7, 2.0 * toll);
     int pila[PROFONDITA_PILA];
     int cima = 0;
     pila[cima++] = 0;
@@ -239,9 +275,9 @@ int cDinamicaPunto::VerticeDi(cPointR P) const
         for (int k = nd.primo; k < nd.primo + nd.n; k++) {
             const int i = ordine_[static_cast<size_t>(k)];
             const cSegmento& s = lati_[static_cast<size_t>(i)];
-            if ((s.P1 && P) && (best < 0 || i < best))
+            if (coincide(s.P1) && (best < 0 || i < best))
                 best = i;
-            if ((s.P2 && P) && (best < 0 || i + 1 < best))
+            if (coincide(s.P2) && (best < 0 || i + 1 < best))
                 best = i + 1;
         }
     }
@@ -380,28 +416,80 @@ int cDinamicaPunto::CoefficientiParabola(cPointR P, cPointR V, cPointR A)
     return 1;
 }
 
+namespace {
+
+// Signed distance of Q from the line of the side, positive on its left (the open side of the
+// profile, whose ground lies to the right of its direction of travel).
+inline double Scostamento(const cSegmento& seg, cPointR t, cPointR Q) { return t ^ (Q - seg.P1); }
+
+// Tolerance within which a start point counts as a vertex of a side.
+constexpr double TOLL_VERTICE = 1e-9;
+
+} // namespace
+
+cPointR cDinamicaPunto::PuntoDopo(cPointR P, cPointR V) const
+{
+    // The flight one millisecond on; the curve's acceleration is 2 a2 Vx^2 (vertical).
+    const double tau = 0.001;
+    return cPointR(P.x + V.x * tau, P.y + V.y * tau + a2 * V.x * V.x * tau * tau);
+}
+
 bool cDinamicaPunto::EntraNelLato(cPointR P, cPointR V, const cSegmento& seg) const
 {
     const double L = seg.Norm();
     if (L < 1e-9 || !(seg > P))
         return false;
-    const cPointR t = seg.Vers();
-    const double a = t * (P - seg.P1);
-    const double vt = V * t;
-    // The side must go on ahead of P in the direction of travel.
-    const bool avanti = vt > 0.0 ? a < L - 1e-9 : (vt < 0.0 ? a > 1e-9 : (a > 1e-9 && a < L - 1e-9));
-    if (!avanti)
+    if ((P - seg.P1).Norm2() <= TOLL_VERTICE * TOLL_VERTICE ||
+        (P - seg.P2).Norm2() <= TOLL_VERTICE * TOLL_VERTICE)
         return false;
-    // Offset from the side's line after one millisecond, positive outside (left of the side).
-    const cPointR nrm(-t.y, t.x);
-    const double Ay = 2.0 * a2 * V.x * V.x;
-    const double tau = 0.001;
-    const double off = (V * nrm) * tau + 0.5 * (Ay * nrm.y) * tau * tau;
-    return off < 0.0;
+    return Scostamento(seg, seg.Vers(), PuntoDopo(P, V)) < 0.0;
+}
+
+bool cDinamicaPunto::EntraNelLato(cPointR P, cPointR V, int lato) const
+{
+    const cSegmento& seg = lati_[static_cast<size_t>(lato)];
+    if (Degenere(lato))
+        return false;
+    int vicino = -1;
+    if ((P - seg.P1).Norm2() <= TOLL_VERTICE * TOLL_VERTICE)
+        vicino = LatoValido(lato - 1, -1);
+    else if ((P - seg.P2).Norm2() <= TOLL_VERTICE * TOLL_VERTICE)
+        vicino = LatoValido(lato + 1, 1);
+    else
+        return EntraNelLato(P, V, seg);
+    // At a vertex: the ground near it is what lies right of both sides at a convex corner,
+    // right of either side at a concave one. The flight enters it at once when, a millisecond
+    // on, it is in that ground and right of this side.
+    const cPointR Q = PuntoDopo(P, V);
+    const cPointR t = versori_[static_cast<size_t>(lato)];
+    const double s = Scostamento(seg, t, Q);
+    if (!(s < 0.0))
+        return false;
+    if (vicino < 0)
+        return true;
+    const cSegmento& altro = lati_[static_cast<size_t>(vicino)];
+    const cPointR t2 = versori_[static_cast<size_t>(vicino)];
+    const double s2 = Scostamento(altro, t2, Q);
+    // The side arriving at the vertex and the side leaving it.
+    const cPointR tA = vicino < lato ? t2 : t;
+    const cPointR tB = vicino < lato ? t : t2;
+    const bool convesso = (tA ^ tB) < 0.0;
+    return convesso ? s2 < 0.0 : true;
 }
 
 int cDinamicaPunto::IntersezioneLatoTraiettoria(cPointR P, cPointR V, const cSegmento& seg,
                                                 cPointR& X) const
+{
+    double m = 0.0, q = 0.0;
+    // A flight that starts inside the side and runs into it meets it at once.
+    if (seg.EquazioneRetta(m, q) && EntraNelLato(P, V, seg)) {
+        X = cPointR(P.x, seg.P1.y + m * (P.x - seg.P1.x));
+        return 1;
+    }
+    return RadiciLato(P, V, seg, X);
+}
+
+int cDinamicaPunto::RadiciLato(cPointR P, cPointR V, const cSegmento& seg, cPointR& X) const
 {
     double m = 0.0, q = 0.0;
     if (!seg.EquazioneRetta(m, q)) {
@@ -412,10 +500,23 @@ int cDinamicaPunto::IntersezioneLatoTraiettoria(cPointR P, cPointR V, const cSeg
         return seg > Q ? 1 : 0;
     }
     const cPointR S = seg.P1;
-    // A flight that starts on the side and runs into it meets it at once.
-    if (EntraNelLato(P, V, seg)) {
-        X = cPointR(P.x, S.y + m * (P.x - S.x));
-        return 1;
+    const cPointR t = seg.Vers();
+    if (std::fabs(t ^ (P - S)) <= 1e-9) {
+        // The flight starts on the side's line: one meeting is the start itself, the other
+        // comes when the offset (V.n) tau + (A.n) tau^2 / 2 is back to 0. A velocity along
+        // the line (within rounding) lifts off nowhere.
+        const cPointR n(-t.y, t.x);
+        const double vn = V * n;
+        const double an = 2.0 * a2 * V.x * V.x * n.y;
+        if (vn > 1e-9 * V.Norm() && an < 0.0) {
+            const double x = P.x + V.x * (-2.0 * vn / an);
+            const cPointR Q(x, S.y + m * (x - S.x));
+            if (seg > Q) {
+                X = Q;
+                return 1;
+            }
+        }
+        return 0;
     }
     const double b = a1 - m;
     double D = b * b - 4.0 * a2 * (a0 - q);
@@ -423,12 +524,11 @@ int cDinamicaPunto::IntersezioneLatoTraiettoria(cPointR P, cPointR V, const cSeg
         D = 0.0;
     if (D < 0.0)
         return 0;
-    const double sD = std::sqrt(D);
-    const double radici[2] = {(sD - b) / (2.0 * a2), (-b - sD) / (2.0 * a2)};
+    double radici[2];
+    RadiciQuadratica(a2, b, a0 - q, D, radici[0], radici[1]);
+    // A meeting ahead of P counts however soon it comes.
     for (double r : radici) {
-        double tau = (r - P.x) / V.x;
-        if (std::fabs(tau) < 0.001)
-            tau = 0.0;
+        const double tau = (r - P.x) / V.x;
         if (tau > 0.0) {
             const cPointR Q(r, S.y + m * (r - S.x));
             if ((seg > Q) && !(Q && P)) {
@@ -440,13 +540,27 @@ int cDinamicaPunto::IntersezioneLatoTraiettoria(cPointR P, cPointR V, const cSeg
     return 0;
 }
 
+int cDinamicaPunto::IntersezioneLato(int lato, cPointR P, cPointR V, cPointR& X) const
+{
+    const cSegmento& seg = lati_[static_cast<size_t>(lato)];
+    if (EntraNelLato(P, V, lato)) {
+        double m = 0.0, q = 0.0;
+        const bool vertice = (P - seg.P1).Norm2() <= TOLL_VERTICE * TOLL_VERTICE ||
+                             (P - seg.P2).Norm2() <= TOLL_VERTICE * TOLL_VERTICE;
+        X = (!vertice && seg.EquazioneRetta(m, q)) ? cPointR(P.x, seg.P1.y + m * (P.x - seg.P1.x))
+                                                    : P;
+        return 1;
+    }
+    return RadiciLato(P, V, seg, X);
+}
+
 int cDinamicaPunto::IntersezioneProfiloSemplice(cPointR P, cPointR V, cPointR& X)
 {
     double tmin = 1e20;
     int lato = -1;
     cPointR Q;
     for (int i = 0; i < NLati(); i++) {
-        if (IntersezioneLatoTraiettoria(P, V, lati_[static_cast<size_t>(i)], Q)) {
+        if (IntersezioneLato(i, P, V, Q)) {
             const double tau = (Q.x - P.x) / V.x;
             if (tau >= 0.0 && tau < tmin) {
                 lato = i;
@@ -513,7 +627,7 @@ int cDinamicaPunto::IntersezioneProfiloIndice(cPointR P, cPointR V, cPointR& X)
         }
         for (int k = nd.primo; k < nd.primo + nd.n; k++) {
             const int i = ordine_[static_cast<size_t>(k)];
-            if (IntersezioneLatoTraiettoria(P, V, lati_[static_cast<size_t>(i)], Q)) {
+            if (IntersezioneLato(i, P, V, Q)) {
                 const double tau = (Q.x - P.x) / V.x;
                 if (tau >= 0.0 && Migliore(tau, i, tmin, lato < 0 ? n : lato)) {
                     lato = i;

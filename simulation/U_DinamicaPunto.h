@@ -18,6 +18,7 @@
 #include "model/U_Profilo.h"
 #include "simulation/U_Traiettoria.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -30,7 +31,8 @@ enum : int32_t {
     MOTO_VERTICE = 2,   // arrival at a vertex with the velocity along the side just left
 };
 
-// Steps a trajectory may take before it is abandoned as not computed.
+// Steps a trajectory may take before it is abandoned as not computed: this many, or 20 per side
+// of the engine polyline when that is more (a block may roll over every side a few times).
 inline constexpr int MAX_PASSI_TRAIETTORIA = 20000;
 // Consecutive steps slower than the stop speed after which a block that keeps rocking about a
 // rest position counts as stopped.
@@ -74,6 +76,7 @@ public:
     void SetBarriere();
     int GetBarriera(int lato) const;
     int NLati() const { return static_cast<int>(lati_.size()); }
+    int PassiMassimi() const { return std::max(MAX_PASSI_TRAIETTORIA, 20 * NLati()); }
     const cPolilinea& PolilineaCalcolo() const { return ProfiloCalcolo.Punti; }
 
     // a0, a1, a2 of the flight from P with velocity V under acceleration A; returns 1.
@@ -114,8 +117,9 @@ public:
     static void ResBarriere(int is3D);
 
     // Profile lookups of the engine (indexed or plain as UsaIndiceLati says).
-    // Lowest index of a vertex coinciding with P; -1 when none.
-    int VerticeDi(cPointR P) const;
+    // Lowest index of a vertex coinciding with P (with toll >= 0: within that distance); -1
+    // when none.
+    int VerticeDi(cPointR P, double toll = -1.0) const;
     // The side nearest to P among those whose foot of P falls on them (lowest index on a tie);
     // -1 when none.
     int LatoDi(cPointR P) const;
@@ -138,6 +142,7 @@ private:
     LPointR ktOrig_, knOrig_, phiOrig_;
     int latoVertice_ = -1;            // side beyond the vertex reached by the last step
     std::vector<double> terne_;       // draws of the trajectory being computed (Kt, Kn, phi)
+    std::vector<cParabola> archi_;    // arcs of the trajectory being computed
 
     void Imposta(const cProfilo& profilo, const cGestionePosizione& posizioni);
     void CostruisciLati();
@@ -145,9 +150,16 @@ private:
     bool Degenere(int lato) const;
     // Next side from lato in direction dir (+1 / -1) that is not of zero length; -1 past the end.
     int LatoValido(int lato, int dir) const;
-    // Does the flight from P with V enter side seg at once (P on the side, the side going on
-    // ahead of P and the curve inside it within the first millisecond)?
+    // Does the flight from P with V enter the ground at once, within the first millisecond:
+    // from a point inside side seg, or (with the side's index) from a vertex of it, where the
+    // corner's shape decides?
     bool EntraNelLato(cPointR P, cPointR V, const cSegmento& seg) const;
+    bool EntraNelLato(cPointR P, cPointR V, int lato) const;
+    cPointR PuntoDopo(cPointR P, cPointR V) const;
+    // The meeting of the current flight with side lato of the engine polyline.
+    int IntersezioneLato(int lato, cPointR P, cPointR V, cPointR& X) const;
+    // The meeting of the current flight with the side ahead of P (no start inside the side).
+    int RadiciLato(cPointR P, cPointR V, const cSegmento& seg, cPointR& X) const;
     int IntersezioneProfiloSemplice(cPointR P, cPointR V, cPointR& X);
     int IntersezioneProfiloIndice(cPointR P, cPointR V, cPointR& X);
     double Estrai(double lo, double hi);

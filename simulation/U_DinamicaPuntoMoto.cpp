@@ -100,7 +100,14 @@ double cDinamicaPunto::MotoRotolamento(cPointR P, cPointR& V, cPointR& Pn, cPoin
     latoVertice_ = -1;
     // The side: at a vertex the one the block moves onto, else the side under P.
     int s = -1;
-    const int k = VerticeDi(P);
+    int k = VerticeDi(P);
+    if (k < 0) {
+        s = LatoDi(P);
+        // A point a hair beyond the end of a side at a corner, where no side has its foot:
+        // the corner's vertex.
+        if (s < 0)
+            k = VerticeDi(P, 1e-5);
+    }
     if (k >= 0) {
         const int avanti = LatoValido(k, 1);
         const int indietro = LatoValido(k - 1, -1);
@@ -108,8 +115,6 @@ double cDinamicaPunto::MotoRotolamento(cPointR P, cPointR& V, cPointR& Pn, cPoin
         if (avanti < 0 ||
             (indietro >= 0 && V.Norm() > 0.0 && (V * versori_[static_cast<size_t>(avanti)]) < 0.0))
             s = indietro;
-    } else {
-        s = LatoDi(P);
     }
     if (s < 0) {
         RisTra2D = ESITO_NON_CALCOLATA;
@@ -242,8 +247,8 @@ void cDinamicaPunto::ScriviEstrazioni(const std::vector<double>& terne)
 namespace {
 
 // Appends the arc of a completed step and updates the reach and the first barrier.
-void AggiungiArco(cTraiettoria& tr, const cDinamicaPunto& m, int k, cPointR P, cPointR Pn,
-                  cPointR V, double T, double tau)
+void AggiungiArco(cTraiettoria& tr, std::vector<cParabola>& archi, const cDinamicaPunto& m, int k,
+                  cPointR P, cPointR Pn, cPointR V, double T, double tau)
 {
     cParabola arco;
     arco.P0 = P;
@@ -264,9 +269,9 @@ void AggiungiArco(cTraiettoria& tr, const cDinamicaPunto& m, int k, cPointR P, c
         tr.Xmin = Pn.x;
     if (m.IdBarriera != -1 && m.IdBarriera != tr.Barriera) {
         tr.Barriera = m.IdBarriera;
-        tr.ArcoBarriera = tr.N2D();
+        tr.ArcoBarriera = static_cast<int32_t>(archi.size());
     }
-    tr.AddParabola(arco);
+    archi.push_back(arco);
 }
 
 // Whether the trajectory goes on after a completed step (the same rule for the computation
@@ -280,7 +285,7 @@ bool Continua(cDinamicaPunto& m, cPointR V, int passi, int& lenti)
     lenti = v < VELOCITA_ARRESTO ? lenti + 1 : 0;
     if (lenti >= MAX_PASSI_LENTI)
         return false;
-    if (passi >= MAX_PASSI_TRAIETTORIA) {
+    if (passi >= m.PassiMassimi()) {
         m.RisTra2D = ESITO_NON_CALCOLATA;
         return false;
     }
@@ -294,6 +299,7 @@ cTraiettoria cDinamicaPunto::Calcola(cPointR P, cPointR V, cPointR A, int pos)
     cTraiettoria tr;
     double kt = 0.0, kn = 0.0, fi = 0.0;
     terne_.clear();
+    archi_.clear();
     const cPointR Pdato = P, Vdato = V;
     RisTra2D = ESITO_OK;
     IdBarriera = -1;
@@ -326,7 +332,7 @@ cTraiettoria cDinamicaPunto::Calcola(cPointR P, cPointR V, cPointR A, int pos)
                 break;
             }
             terne_.insert(terne_.end(), {kt, kn, fi});
-            AggiungiArco(tr, *this, k, P, Pn, V, T, tau);
+            AggiungiArco(tr, archi_, *this, k, P, Pn, V, T, tau);
             P = Pn;
             V = Vn;
             T += tau;
@@ -334,6 +340,7 @@ cTraiettoria cDinamicaPunto::Calcola(cPointR P, cPointR V, cPointR A, int pos)
                 break;
         }
     }
+    tr.Parabole.assign(archi_.begin(), archi_.end());
     tr.Tempo = T;
     tr.Massa = Massa;
     tr.Esito = RisTra2D;
@@ -371,6 +378,7 @@ cTraiettoria cDinamicaPunto::Calcola2(bool* ok)
         *ok = true;
 
     Massa = massa;
+    archi_.clear();
     RisTra2D = ESITO_OK;
     IdBarriera = -1;
     TipoMoto = MOTO_VOLO;
@@ -389,13 +397,14 @@ cTraiettoria cDinamicaPunto::Calcola2(bool* ok)
         passi++;
         if (TipoMoto == MOTO_FINE || RisTra2D == ESITO_NON_CALCOLATA)
             break;
-        AggiungiArco(tr, *this, k, P, Pn, V, T, tau);
+        AggiungiArco(tr, archi_, *this, k, P, Pn, V, T, tau);
         P = Pn;
         V = Vn;
         T += tau;
         if (!Continua(*this, V, passi, lenti))
             break;
     }
+    tr.Parabole.assign(archi_.begin(), archi_.end());
     tr.Tempo = T;
     tr.Massa = Massa;
     tr.Esito = RisTra2D;

@@ -125,8 +125,8 @@ int cParabola::Intersezione(const cSegmento& seg, cPointR& P) const
         D = 0.0;
     if (D < 0.0)
         return 0;
-    const double sD = std::sqrt(D);
-    double r[2] = {(sD - b) / (2.0 * a2), (-b - sD) / (2.0 * a2)};
+    double r[2];
+    RadiciQuadratica(a2, b, a0 - q, D, r[0], r[1]);
     // The root met first along the arc's direction of travel is tried first.
     const double dir = (P1.x >= P0.x) ? 1.0 : -1.0;
     if ((r[1] - P0.x) * dir < (r[0] - P0.x) * dir)
@@ -478,7 +478,19 @@ cPolilinea cTraiettoria::ToPolilinea() const
 
 LPointR cTraiettoria::IntersezioniBarriera(const cPolilinea& linea) const
 {
-    return ToPolilinea().Intersezione(linea);
+    // Crossings of the plan trace with the line, in the order of the trace's sides; a crossing
+    // at a shared vertex is kept once.
+    LPointR out;
+    const cPolilinea traccia = ToPolilinea();
+    for (int i = 0; i + 1 < traccia.NPoint(); i++) {
+        const cSegmento a = traccia.Lato(i);
+        for (int j = 0; j + 1 < linea.NPoint(); j++) {
+            cPointR X;
+            if (a.Intersect(linea.Lato(j), &X) == 3 && (out.count == 0 || !(*out.Last() && X)))
+                out.Add(X);
+        }
+    }
+    return out;
 }
 
 double cTraiettoria::GetAltezza(double x) const

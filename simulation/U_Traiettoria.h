@@ -10,6 +10,7 @@
 #include "geometry/U_PointR.h"
 #include "platform/U_Canvas.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -37,6 +38,26 @@ enum : int32_t {
 };
 // Texts of the outcome codes, indexed by the code ("Ok" ... "Non calcolata").
 extern const char* const err[6];
+
+// The two roots r1 = (sqrt(D) - b) / (2 a2) and r2 = (-b - sqrt(D)) / (2 a2) of
+// a2 x^2 + b x + c = 0, D >= 0 and a2 != 0, computed without cancellation (a nearly vertical
+// line has a huge b, where the plain formula loses the root near the curve).
+inline void RadiciQuadratica(double a2, double b, double c, double D, double& r1, double& r2)
+{
+    const double sD = std::sqrt(D);
+    const double q = b >= 0.0 ? -0.5 * (b + sD) : 0.5 * (sD - b);
+    if (q == 0.0) {
+        r1 = r2 = 0.0;
+        return;
+    }
+    if (b >= 0.0) {
+        r2 = q / a2;
+        r1 = c / q;
+    } else {
+        r1 = q / a2;
+        r2 = c / q;
+    }
+}
 
 // Time at which uniformly accelerated motion from P0 with velocity V and acceleration A
 // reaches P (x component when V.x != 0, else y). A zero acceleration component gives the

@@ -16,10 +16,14 @@ constexpr int NumeroTesti = CODICE_ERRORE_MAX - CODICE_ERRORE_MIN + 1;
 
 std::array<std::string, NumeroTesti> CostruisciTesti()
 {
+    // Codes without a text of their own: a blank up to 1189, empty from 1190. The texts are
+    // moved in as whole strings (assigning a bare char pointer trips a false -Wrestrict at -O3).
     std::array<std::string, NumeroTesti> t;
-    for (int i = 0; i < NumeroTesti; i++)
-        t[i] = (i < 90) ? " " : "";
-    auto set = [&t](int codice, const char* testo) { t[codice - CODICE_ERRORE_MIN] = testo; };
+    for (int i = 0; i < 90; i++)
+        t[static_cast<size_t>(i)] = std::string(1, ' ');
+    auto set = [&t](int codice, const char* testo) {
+        t[static_cast<size_t>(codice - CODICE_ERRORE_MIN)] = std::string(testo);
+    };
     set(1101, "Resistenza della barriera n\u00b0 %d inferiore all'energia di impatto.");
     set(1102, "Traiettoria fuori poligono contorno [Traiettoria n\u00b0 %d]");
     set(1103, "Intersezione traiettoria-profilo non trovata [Traiettoria n\u00b0 %d]");

@@ -1,5 +1,6 @@
 #include "ui/U_UnitaMisura.h"
 
+#include "geometry/U_Point3D.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_FormatoNumeri.h"
 
@@ -215,4 +216,12 @@ std::string UMToStr(int kind)
 std::string GetStrUM(double value, int kind, int decimals)
 {
     return ToStrUM(value, kind, decimals) + " " + UMToStrNp(kind);
+}
+
+std::string GetString(const cPoint3D& p, int kind)
+{
+    auto text = [kind](double v) {
+        return kind == -1 ? FloatToStrF(v, ffGeneral, 5, 2) : ToStrUM(v, kind, 2);
+    };
+    return "( " + text(p.x) + ", " + text(p.y) + ", " + text(p.z) + " )";
 }

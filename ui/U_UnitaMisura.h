@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+class cPoint3D;
+
 enum TipoUnita : int32_t {
     LUNG1 = 0,     // length, m
     LUNG2 = 1,     // length, cm
@@ -79,3 +81,6 @@ std::string UMToStr(int kind);
 std::string UMToStrNp(int kind);
 // ToStrUM, a blank, UMToStrNp.
 std::string GetStrUM(double value, int kind, int decimals);
+// "( x, y, z )": kind -1 in the general format with 5 significant digits, otherwise each
+// coordinate in the user's unit of that kind with 2 decimals.
+std::string GetString(const cPoint3D& p, int kind);

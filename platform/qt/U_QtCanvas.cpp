@@ -98,7 +98,9 @@ TQtCanvas::TQtCanvas(QPainter* painter) : painter_(painter) {}
 TQtCanvas::TQtCanvas(QPaintDevice* device) : proprio_(std::make_unique<QPainter>(device))
 {
     painter_ = proprio_.get();
-    painter_->setRenderHint(QPainter::Antialiasing, true);
+    // Shapes are aliased, as on the classic devices: lines of whole pixels, and inverted
+    // rubber bands that a second drawing removes exactly. Texts are smoothed.
+    painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
 }
 

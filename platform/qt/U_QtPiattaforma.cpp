@@ -1,6 +1,10 @@
 #include "platform/qt/U_QtPiattaforma.h"
 
+#include "platform/U_FormatoNumeri.h"
+#include "platform/qt/U_QtProgresso.h"
+
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <clocale>
 
@@ -40,8 +44,13 @@ void InstallQtPlatform()
 {
     // Numbers in files are always written and read in the C locale.
     std::setlocale(LC_NUMERIC, "C");
+    // Numbers shown to the user take the decimal separator of the user's locale.
+    const QString point = QLocale::system().decimalPoint();
+    SetDecimalSeparator(point.size() == 1 && point[0].unicode() < 128 ? static_cast<char>(point[0].unicode()) : '.');
     static QtMessageBoxes boxes;
     static QtEventPump pump;
     SetMessageBoxHandler(&boxes);
     SetEventPump(&pump);
+    static QtInterruptWindow interrupt;
+    SetInterruptWindow(&interrupt);
 }

@@ -21,7 +21,7 @@ def main(path):
     _, auditor = recover.readfile(path)
     print("AUDIT-ERRORS", len(auditor.errors))
     for layer in doc.layers:
-        if layer.dxf.name == "0":
+        if layer.dxf.name in ("0", "Defpoints"):  # added by the reader
             continue
         print("LAYER", layer.dxf.name, layer.dxf.color)
     for e in doc.modelspace():

@@ -244,7 +244,7 @@ TEST_F(DxfTest, EntitiesOfThePrimitives)
              d.pen->Color = clBlack;
              d.Line(0, 0, 1, 1);
          },
-         "0\nTEXT\n8\nTESTO\n10\n10\n20\n20\n40\n6\n1\nab\n50\n0.00\n7\nStandard\n72\n0\n11\n10\n21\n20\n73\n3\n" +
+         std::string("0\nTEXT\n8\nTESTO\n10\n10\n20\n20\n40\n6\n1\nab\n50\n0.00\n7\nStandard\n72\n0\n11\n10\n21\n20\n73\n3\n") +
              "0\nLINE\n" + L0 + "10\n0\n20\n0\n11\n1\n21\n1\n"},
         {"centred turned text on LINEE_QUOTA", [](VS_Dxf& d) {
              LayerCorrente = 4;
@@ -353,7 +353,7 @@ TEST_F(DxfTest, CloseTerminatesTheFileWhateverTheOutputDevice)
     EXPECT_TRUE(d.CloseDxf());
     EXPECT_EQ(d.fdxf, nullptr);
     const std::string t = LeggiFile(file);
-    EXPECT_EQ(t.substr(t.size() - 16), "0\nENDSEC\n0\nEOF\n");
+    EXPECT_TRUE(t.ends_with("  2\nENTITIES\n0\nENDSEC\n0\nEOF\n"));
 }
 
 TEST_F(DxfTest, SurfaceDestroyedWithAnOpenFileTerminatesIt)
@@ -367,7 +367,7 @@ TEST_F(DxfTest, SurfaceDestroyedWithAnOpenFileTerminatesIt)
         d.Line(0, 0, 1, 1);
     }
     const std::string t = LeggiFile(file);
-    EXPECT_EQ(t.substr(t.size() - 16), "0\nENDSEC\n0\nEOF\n");
+    EXPECT_TRUE(t.ends_with("21\n1\n0\nENDSEC\n0\nEOF\n"));
 }
 
 TEST_F(DxfTest, PrintingWithoutColoursDrawsShapesBlackAndKeepsLineColours)

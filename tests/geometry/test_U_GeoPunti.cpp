@@ -1,4 +1,5 @@
 #include "geometry/U_GeoPunti.h"
+#include "ContaAllocazioni.h"
 
 #include "platform/U_Diagnostica.h"
 
@@ -47,6 +48,25 @@ TEST(GeoPuntiFrame, ZeroLengthSideIsATranslation)
     const cPointR l = GlobaleToLocale(A, A, cPointR(5, 1));
     ExpectPoint(l, 2, -3);
     ExpectPoint(LocaleToGlobale(A, A, l), 5, 1);
+}
+
+// The engine takes points to and from the frame of a side at every step: nothing is allocated.
+TEST(GeoPuntiFrame, ConversionsAllocateNothing)
+{
+    static void* volatile blocco = nullptr;
+    const long long controllo = vstest::Allocazioni();
+    blocco = ::operator new(16);
+    ::operator delete(blocco);
+    ASSERT_GT(vstest::Allocazioni(), controllo);   // the counter sees allocations
+
+    const cPointR A(512000, 4512000), B(512010, 4512004);
+    cPointR P(512003, 4512007);
+    const long long prima = vstest::Allocazioni();
+    for (int i = 0; i < 1000; ++i)
+        P = LocaleToGlobale(A, B, GlobaleToLocale(A, B, P) + cPointR(1e-3, 0));
+    const long long dopo = vstest::Allocazioni();
+    EXPECT_EQ(dopo, prima);
+    EXPECT_NEAR(GlobaleToLocale(A, B, P).x, GlobaleToLocale(A, B, cPointR(512003, 4512007)).x + 1.0, 1e-6);
 }
 
 TEST(GeoPuntiFrame, IntegerFormsRoundAndRefuseEqualEnds)

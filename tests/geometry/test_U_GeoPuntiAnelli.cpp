@@ -166,6 +166,8 @@ TEST(GeoPuntiAnelli, ReflexVertices)
         // A small absolute threshold decides nearly straight vertices, as before.
         {"notch 4e-7", {{0, 0}, {1, 0}, {2, -4e-7}, {2, 1}, {0, 1}}, {}},
         {"notch 6e-7", {{0, 0}, {1, 0}, {2, -6e-7}, {2, 1}, {0, 1}}, {1}},
+        // Sides of 100 km barely turning right: the cross product -1e-6 still counts.
+        {"long notch", {{0, 0}, {1e5, 0}, {2e5, -1e-11}, {2e5, 1e5}, {0, 1e5}}, {1}},
     };
     for (const Case& c : cases) {
         const int n = static_cast<int>(c.ring.size());

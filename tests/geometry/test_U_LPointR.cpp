@@ -1,4 +1,5 @@
 #include "geometry/U_LPointR.h"
+#include "FlussiProva.h"
 
 #include "platform/U_Diagnostica.h"
 
@@ -9,24 +10,8 @@
 
 namespace {
 
-FILE* StreamOf(const std::vector<unsigned char>& bytes)
-{
-    FILE* f = std::tmpfile();
-    if (!bytes.empty())
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-std::vector<unsigned char> Contents(FILE* f)
-{
-    std::rewind(f);
-    std::vector<unsigned char> out;
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        out.push_back(static_cast<unsigned char>(c));
-    return out;
-}
+using vstest::Contents;
+using vstest::StreamOf;
 
 LPointR ListOf(const std::vector<cPointR>& pts) { return LPointR(pts.data(), static_cast<int>(pts.size())); }
 std::vector<cPointR> PointsOf(const LPointR& l) { return std::vector<cPointR>(l.begin(), l.end()); }

@@ -1,4 +1,5 @@
 #include "geometry/U_Lista.h"
+#include "FlussiProva.h"
 
 #include "platform/U_BinIO.h"
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace {
+
+using vstest::StreamOf;
 
 // An element that reads its own 72-byte record, as the 3D face does.
 struct Face {
@@ -29,14 +32,6 @@ struct Face {
     }
 };
 
-FILE* StreamOf(const std::vector<unsigned char>& bytes)
-{
-    FILE* f = std::tmpfile();
-    if (!bytes.empty())
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
 
 std::vector<unsigned char> FaceRecord(int32_t n, int faces)
 {

@@ -1,7 +1,5 @@
 #include "geometry/U_Point3D.h"
 
-#include "ui/U_UnitaMisura.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -170,15 +168,8 @@ TEST(Point3D, MatrixDeterminantAndInverse)
     EXPECT_TRUE(m != id);
 }
 
-TEST(Point3D, DisplayText)
+TEST(Point3D, Text)
 {
-    umis.Init();
-    EXPECT_EQ(GetString(cPoint3D(1, 2, 3), -1), "( 1, 2, 3 )");
-    EXPECT_EQ(GetString(cPoint3D(1.234567, -0.5, 100000), -1), "( 1.2346, -0.5, 1E05 )");
-    EXPECT_EQ(GetString(cPoint3D(1, 2.5, -3), LUNG1), "( 1.00, 2.50, -3.00 )");
-    umis.lung1 = 1;   // cm
-    EXPECT_EQ(GetString(cPoint3D(1, 2.5, -3), LUNG1), "( 100, 250, -300 )");
-    umis.Init();
     EXPECT_EQ(cPoint3D(1, 2.5, -3).Stringa(2, ';'), "1.00;2.50;-3.00");
 }
 

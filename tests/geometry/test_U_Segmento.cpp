@@ -169,6 +169,8 @@ TEST(Segmento, ConstructionAndAccess)
     ExpectPoint(t[0.5], 1.5, -2);
     ExpectPoint(t[2.0], -3, 4);   // not clamped
     ExpectPoint(t.PMedio(), 1.5, -2);
+    cSegmento m(cPointR(0, 0), cPointR(2, 2));
+    ExpectPoint(m[0.25], 0.5, 0.5);
     const cSegmento nullo(cPointR(1, 1), cPointR(1, 1 + 5e-11));
     ExpectPoint(nullo[1.0], 1, 1);
 

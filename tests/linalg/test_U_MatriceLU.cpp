@@ -1,22 +1,12 @@
 #include "linalg/U_Matrice.h"
 
+#include "MatriciProva.h"
+
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
 
-namespace {
-using Righe = std::vector<std::vector<double>>;
-
-Matrice M(const Righe& r)
-{
-    Matrice m(static_cast<int>(r.size()), r.empty() ? 0 : static_cast<int>(r[0].size()));
-    for (size_t i = 0; i < r.size(); ++i)
-        for (size_t j = 0; j < r[i].size(); ++j) m[static_cast<int>(i)][j] = r[i][j];
-    return m;
-}
-
-Vettore V(std::vector<double> v) { return Vettore(static_cast<int>(v.size()), v.data()); }
-} // namespace
+using namespace linalgtest;
 
 TEST(MatriceLU, KnownSystemsFactoriseAndSolve)
 {

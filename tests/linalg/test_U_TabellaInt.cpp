@@ -1,11 +1,15 @@
 #include "linalg/U_TabellaInt.h"
 
+#include "MatriciProva.h"
+
 #include "platform/U_Diagnostica.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+using namespace linalgtest;
 
 namespace {
 // A variable-mode table with the given rows.
@@ -32,14 +36,6 @@ void Coerente(const cIntMatrix& t)
     for (int i = 0; i < t.rows; ++i) ASSERT_LE(t.NValue(i), static_cast<int>(t.righe[i].size())) << "row " << i;
 }
 
-std::vector<unsigned char> Bytes(FILE* f)
-{
-    std::rewind(f);
-    std::vector<unsigned char> out;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<unsigned char>(c));
-    return out;
-}
 } // namespace
 
 TEST(TabellaInt, FixedAndVariableRows)
@@ -221,12 +217,11 @@ TEST(TabellaInt, DamagedRecordIsRefused)
         {"unknown mode", {0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0}},
         {"row length beyond the file", {1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0x10, 0x27, 0, 0, 1, 0, 0, 0}},
         {"fixed rows beyond the file", {0x40, 0x42, 0x0F, 0, 0x40, 0x42, 0x0F, 0, 0, 0, 0, 0}},
+        {"countless fixed rows without columns", {0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"truncated value", {1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0}},
     };
     for (const Caso& k : casi) {
-        FILE* f = std::tmpfile();
-        std::fwrite(k.bytes.data(), 1, k.bytes.size(), f);
-        std::rewind(f);
+        FILE* f = StreamOf(k.bytes);
         cIntMatrix t = Tabella({{9, 8}});
         EXPECT_EQ(t.ReadFromFile(f), 0) << k.nome;
         EXPECT_EQ(t.rows, 1) << k.nome;

@@ -1,12 +1,14 @@
 #include "linalg/U_Vettore.h"
 
+#include "MatriciProva.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace {
-Vettore V(std::vector<double> v) { return Vettore(static_cast<int>(v.size()), v.data()); }
+using namespace linalgtest;
 
+namespace {
 Lista<int> L(std::vector<int> v)
 {
     Lista<int> l;
@@ -160,6 +162,23 @@ TEST(Vettore, IndexedAccessAndGroups)
     EXPECT_DOUBLE_EQ(V({1, 2, 3, 100}).Risultante(gruppi, 2, somme), 2 * std::sqrt(5.0));
     EXPECT_EQ(somme[0], 4);
     EXPECT_EQ(somme[1], 2);
+
+    // Extremes and signed sums per group; every output starts afresh, whichever are given.
+    double mx[2], mn[2], pos[2] = {99, 99}, neg[2] = {99, 99};
+    const int g2[] = {0, 1, 0, -1, 1};
+    EXPECT_DOUBLE_EQ(V({3, -4, -1, 50, 2}).VMaxMinDir(mx, mn, g2, 2, pos, neg), std::sqrt(30.0));
+    EXPECT_EQ(mx[0], 3);
+    EXPECT_EQ(mn[0], -1);
+    EXPECT_EQ(mx[1], 2);
+    EXPECT_EQ(mn[1], -4);
+    EXPECT_EQ(pos[0], 3);
+    EXPECT_EQ(neg[0], -1);
+    EXPECT_EQ(pos[1], 2);
+    EXPECT_EQ(neg[1], -4);
+    double soloNeg[2] = {99, 99};
+    V({3, -4, -1, 50, 2}).VMaxMinDir(mx, mn, g2, 2, nullptr, soloNeg);
+    EXPECT_EQ(soloNeg[0], -1) << "the negative sums start at 0 without the positive ones";
+    EXPECT_EQ(soloNeg[1], -4);
 
     const cPointR p = V({1, 2, 3}).Risultante(L({0, 2}), nullptr);
     EXPECT_EQ(p.x, 4);

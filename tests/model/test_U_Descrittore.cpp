@@ -22,6 +22,8 @@ TEST(Descrittore, AnalysisTypeZeroIsThePlaneAnalysis)
 TEST(Descrittore, CurrentRecordIs24BytesAndRoundTrips)
 {
     Versione v(20220208);
+    EXPECT_EQ(Written(cDescrittore()), Fixture().I32(0).I32(8).I32(100).I32(0).I32(0).I32(0).bytes())
+        << "2D, eight materials, 100 intervals, flags clear";
     cDescrittore d;
     d.TipoAnalisi = 1;
     d.NMateriali = 11;

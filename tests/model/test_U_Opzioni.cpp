@@ -27,6 +27,31 @@ cOpzAnalisi AnalisiDiProva()
 }
 } // namespace
 
+TEST(Opzioni, DefaultsAsStored)
+{
+    Versione v(20220208);
+    const struct {
+        const char* nome;
+        Bytes scritti, attesi;
+    } casi[] = {
+        {"analysis", Written(cOpzAnalisi()),
+         Fixture().I32(0).I32(1).I32(1).I32(1).I32(1).F64(3.0).I32(1).I32(1).I32(1).F64(1.5).I32(20)
+             .F64(95.0).I32(0).bytes()},
+        {"sampling sections", Written(cOpzCampionatura()),
+         Fixture().I32(1).I32(1).F64(10.0).F64(2.0).F64(2.0).bytes()},
+        {"model generation", Written(cOpzModello()), Fixture().I32(0).F64(5.0).I32(1).bytes()},
+        {"input graphics", Written(cOpzGraficheInput()),
+         Fixture().I32(1).I32(1).I32(0).I32(1).F64(1.0).F64(1.0).I32(0xC0C0C0).I32(0xC0C0C0).I32(0)
+             .I32(0).F64(2.0).I32(1).bytes()},
+        {"result graphics", Written(cOpzGraficheOutput()),
+         Fixture().F64(25.0).F64(1.0).I32(0).I32(0).I32(1).I32(1).I32(1).I32(0).I32(0).I32(1)
+             .I32(0xC8FF00).I32(0xFFC800).I32(0x4080FF).I32(0x6464FF).I32(0xFFFFC8).I32(0x007D00)
+             .I32(0xFFFFFF).I32(0xFFFFFF).bytes()},
+    };
+    for (const auto& c : casi) EXPECT_EQ(c.scritti, c.attesi) << c.nome;
+    EXPECT_EQ(cOpzGraficheInput().ColoreRiserva, 0) << "the spare colour is not the stored copy";
+}
+
 TEST(OpzAnalisi, Current64ByteRecordHasItsFieldsAtTheirOffsets)
 {
     Versione v(20220208);

@@ -7,6 +7,23 @@
 
 using namespace vstest;
 
+TEST(Relazione, Defaults)
+{
+    const cRelazione r;
+    EXPECT_EQ(Written(r), Fixture()
+                              .Text("relazione.rtf", 255)
+                              .Zero(4 * 255)
+                              .I32(1).I32(1).I32(1).I32(0).I32(1).I32(1).I32(1).I32(1).I32(0).I32(0)
+                              .I32(0)
+                              .bytes());
+    const Lista<int> v = r.ValoreRichiesto();
+    ASSERT_EQ(v.count, 5);
+    const int atteso[5] = {0, 0, 0, 1, 1};  // maxima, means, variances, MEL, SEL
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(v[i], atteso[i]) << i;
+    EXPECT_EQ(r.Dichiarazioni, 1);
+    EXPECT_EQ(r.StampaDisegni, 1);
+}
+
 TEST(Relazione, ChosenResultsAndValues)
 {
     cRelazione r;

@@ -58,7 +58,11 @@ TEST_F(FormatoNumeri, GeneralFormat)
         {123456, ffGeneral, 5, 2, "1.2346E05"},
         {100000, ffGeneral, 5, 2, "1E05"},
         {99999.5, ffGeneral, 5, 0, "1E5"},         // rounding adds a digit
+        // Fixed down to 0.0001, scientific below it (decided after rounding to the precision).
         {0.0001, ffGeneral, 5, 2, "0.0001"},
+        {-0.00012345, ffGeneral, 3, 2, "-0.000123"},
+        {0.00009999, ffGeneral, 5, 2, "9.999E-05"},
+        {0.000099996, ffGeneral, 4, 2, "0.0001"},
         {0.00001, ffGeneral, 5, 2, "1E-05"},
         {-0.000012345, ffGeneral, 3, 0, "-1.23E-5"},
         {1.0 / 3, ffGeneral, 12, 4, "0.333333333333"},
@@ -91,6 +95,10 @@ TEST_F(FormatoNumeri, ExponentFormat)
 
 TEST_F(FormatoNumeri, SpecialValues)
 {
+    // A negative zero (-1 * 0.0) is shown as zero.
+    EXPECT_EQ(FloatToStrF(-0.0, ffFixed, 15, 2), "0.00");
+    EXPECT_EQ(FloatToStrF(-0.0, ffExponent, 3, 2), "0.00E+00");
+    EXPECT_EQ(FloatToStrF(-0.0, ffGeneral, 15, 2), "0");
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(FloatToStrF(std::nan(""), ffFixed, 15, 2), "NAN");
     EXPECT_EQ(FloatToStrF(inf, ffGeneral, 15, 2), "INF");

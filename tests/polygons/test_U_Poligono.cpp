@@ -1,4 +1,5 @@
 #include "polygons/U_Poligono.h"
+#include "tests/polygons/Aiuti.h"
 
 #include "geometry/U_Segmento.h"
 #include "polygons/U_Polilinea.h"
@@ -14,29 +15,12 @@
 
 namespace {
 
-using Punti = std::vector<cPointR>;
-
-cPoligono Pol(const Punti& p)
-{
-    cPoligono r;
-    for (const cPointR& v : p)
-        r.Add(v, 0);
-    return r;
-}
-
-Punti Vertici(const cPoligono& p)
-{
-    return Punti(p.Data(), p.Data() + p.NPoint());
-}
-
-void ExpectVertici(const cPoligono& p, const Punti& atteso, double toll = 0.0)
-{
-    ASSERT_EQ(p.NPoint(), static_cast<int>(atteso.size()));
-    for (int i = 0; i < p.NPoint(); ++i) {
-        EXPECT_NEAR(p[i].x, atteso[static_cast<size_t>(i)].x, toll) << "vertex " << i;
-        EXPECT_NEAR(p[i].y, atteso[static_cast<size_t>(i)].y, toll) << "vertex " << i;
-    }
-}
+using aiuti::Punti;
+using aiuti::Pol;
+using aiuti::Vertici;
+using aiuti::ExpectVertici;
+using aiuti::Contenuto;
+using aiuti::Flusso;
 
 // Gives every vertex a record that names it (its point), so that tests can see the records
 // travel with their vertices.
@@ -57,25 +41,6 @@ void ExpectRecordSeguonoVertici(const cPoligono& p)
     ASSERT_TRUE(p.HasDatiVertici());
     for (int i = 0; i < p.NPoint(); ++i)
         EXPECT_TRUE(p.DatiVertice(i).punto == p[i]) << "record of vertex " << i;
-}
-
-std::vector<unsigned char> Contenuto(FILE* f)
-{
-    std::vector<unsigned char> out;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        out.push_back(static_cast<unsigned char>(c));
-    return out;
-}
-
-FILE* Flusso(const std::vector<unsigned char>& b)
-{
-    FILE* f = std::tmpfile();
-    if (!b.empty())
-        std::fwrite(b.data(), 1, b.size(), f);
-    std::rewind(f);
-    return f;
 }
 
 std::vector<unsigned char> Record(const cPoligono& p)
@@ -361,6 +326,27 @@ TEST(PoligonoAccessi, ToPolylineSkipsRepeatedVerticesAndClosesOnRequest)
     ASSERT_EQ(pl.NPoint(), 4);
     EXPECT_TRUE(pl[2] == cPointR(1, 1));
     EXPECT_TRUE(pl[3] == cPointR(0, 0));
+}
+
+TEST(PoligonoAccessi, PolylinesMadeFromAPolygon)
+{
+    cPoligono p = Pol({{0, 0}, {2, 0}, {2, 1}, {0, 1}});
+    p.SetSelected(1);
+    const cPolilinea tutta(p);
+    ASSERT_EQ(tutta.NPoint(), 4) << "the first vertex is not repeated";
+    EXPECT_TRUE(tutta[3] == cPointR(0, 1));
+    EXPECT_EQ(tutta.IsSelected(), 0);
+    const cPolilinea tratto(p, 1, 2);
+    ASSERT_EQ(tratto.NPoint(), 2);
+    EXPECT_TRUE(tratto[0] == cPointR(2, 0));
+    EXPECT_EQ(cPolilinea(p, 3, 1).NPoint(), 0) << "no wrap-around";
+    EXPECT_EQ(cPolilinea(p, 2, 9).NPoint(), 0);
+    cPolilinea assegnata;
+    assegnata.AddF(cPointR(9, 9));
+    assegnata = p;
+    EXPECT_EQ(assegnata.NPoint(), 4);
+    EXPECT_TRUE(assegnata[0] == cPointR(0, 0));
+    EXPECT_EQ(assegnata.IsSelected(), 1) << "assignment takes the selection";
 }
 
 // ================================================================ binary record

@@ -1,4 +1,5 @@
 #include "polygons/U_Poligono.h"
+#include "tests/polygons/Aiuti.h"
 
 #include <gtest/gtest.h>
 
@@ -6,20 +7,9 @@
 
 namespace {
 
-using Punti = std::vector<cPointR>;
-
-cPoligono Pol(const Punti& p)
-{
-    cPoligono r;
-    for (const cPointR& v : p)
-        r.Add(v, 0);
-    return r;
-}
-
-Punti Vertici(const cPoligono& p)
-{
-    return Punti(p.Data(), p.Data() + p.NPoint());
-}
+using aiuti::Punti;
+using aiuti::Pol;
+using aiuti::Vertici;
 
 // Records that name their vertex; a vertex inserted later has a zeroed record.
 void MarcaRecord(cPoligono& p)

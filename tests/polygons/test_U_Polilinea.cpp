@@ -1,4 +1,5 @@
 #include "polygons/U_Polilinea.h"
+#include "tests/polygons/Aiuti.h"
 
 #include "platform/U_Diagnostica.h"
 
@@ -12,41 +13,9 @@
 
 namespace {
 
-cPolilinea Da(std::initializer_list<cPointR> punti)
-{
-    std::vector<cPointR> v(punti);
-    return cPolilinea(v.data(), static_cast<int>(v.size()));
-}
-
-void AttesiPunti(const cPolilinea& p, std::initializer_list<cPointR> attesi, double tol = 1e-12)
-{
-    ASSERT_EQ(p.NPoint(), static_cast<int>(attesi.size()));
-    int i = 0;
-    for (const cPointR& q : attesi) {
-        EXPECT_NEAR(p[i].x, q.x, tol) << "point " << i;
-        EXPECT_NEAR(p[i].y, q.y, tol) << "point " << i;
-        ++i;
-    }
-}
-
-std::vector<unsigned char> Contenuto(FILE* f)
-{
-    std::rewind(f);
-    std::vector<unsigned char> out;
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        out.push_back(static_cast<unsigned char>(c));
-    return out;
-}
-
-FILE* FlussoDi(const std::vector<unsigned char>& bytes)
-{
-    FILE* f = std::tmpfile();
-    if (!bytes.empty())
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
+using aiuti::Da;
+using aiuti::AttesiPunti;
+using aiuti::Contenuto;
 
 }   // namespace
 
@@ -386,13 +355,13 @@ TEST(PolilineaRecord, DamagedRecordsAreRefusedAndChangeNothing)
     };
     for (const Caso& c : casi) {
         cPolilinea p = Da({{7, 7}, {8, 8}});
-        FILE* f = FlussoDi(c.bytes);
+        FILE* f = aiuti::Flusso(c.bytes);
         EXPECT_FALSE(p.ReadFromFile(f)) << c.nome;
         AttesiPunti(p, {{7, 7}, {8, 8}});
         std::fclose(f);
     }
     cPolilinea p;
-    FILE* f = FlussoDi(intero);
+    FILE* f = aiuti::Flusso(intero);
     EXPECT_TRUE(p.ReadFromFile(f));
     AttesiPunti(p, {{1, 2}});
     std::fclose(f);
@@ -638,6 +607,17 @@ TEST(PolilineaEdit, AddPointLatoFamily)
             EXPECT_TRUE(p == base) << c.nome;
         }
     }
+}
+
+TEST(PolilineaEdit, AbscissaeGoInOnTheirSides)
+{
+    cPolilinea p = Da({{0, 0}, {10, 10}, {20, 10}});
+    const double xs[] = {5, 25, 10, 12};
+    // 25 lies beyond every side's span; 10 is already a vertex.
+    EXPECT_EQ(p.AddAscisse(4, xs), 5);
+    AttesiPunti(p, {{0, 0}, {5, 5}, {10, 10}, {12, 10}, {20, 10}});
+    cPolilinea uno = Da({{1, 1}});
+    EXPECT_EQ(uno.AddAscisse(4, xs), 1);
 }
 
 TEST(PolilineaEdit, Removal)

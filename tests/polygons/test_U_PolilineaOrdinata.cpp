@@ -1,6 +1,9 @@
 #include "polygons/U_Polilinea.h"
+#include "tests/polygons/Aiuti.h"
+#include "tests/polygons/RiferimentoOrdinata.h"
 
 #include "geometry/U_Numerici.h"
+#include "platform/U_Diagnostica.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -9,103 +12,11 @@
 
 namespace {
 
-cPolilinea Da(std::initializer_list<cPointR> punti)
-{
-    std::vector<cPointR> v(punti);
-    return cPolilinea(v.data(), static_cast<int>(v.size()));
-}
+using aiuti::Da;
 
-// ------------------------------------------------------------ plain algorithms (reference)
-// Every side scanned on every call, as the lookups are defined.
-
-struct Risposta {
-    double y = 0;
-    int lato = -77;
-    double pendenza = -77;
-};
-
-Risposta OrdinataPiana(const std::vector<cPointR>& p, double x)
-{
-    Risposta r;
-    const int n = static_cast<int>(p.size());
-    int imin = 0, imax = 0;
-    for (int i = 1; i < n; ++i) {
-        if (p[i].x < p[imin].x) imin = i;
-        if (p[i].x > p[imax].x) imax = i;
-    }
-    bool decr = false;
-    for (int i = 0; i + 1 < n; ++i)
-        if (roundint(p[i + 1].x, 10000) < roundint(p[i].x, 10000)) decr = true;
-    const int basso = decr ? n - 2 : 0, alto = decr ? 0 : n - 2;
-    auto vers = [&](int i) { return (p[i + 1] - p[i]).Vers(); };
-    if (x <= p[imin].x) {
-        const cPointR u = vers(basso);
-        if (std::fabs(u.x) > 1e-8) {
-            r.lato = basso;
-            r.pendenza = u.y / u.x;
-            r.y = p[imin].y + (x - p[imin].x) * u.y / u.x;
-            return r;
-        }
-    }
-    if (roundint(x, 10000) >= roundint(p[imax].x, 10000)) {
-        if ((p[alto + 1] - p[alto]).Norm() < 1e-6) {
-            r.pendenza = 0;
-            r.y = p[alto].y;
-            return r;
-        }
-        const cPointR u = vers(alto);
-        if (std::fabs(u.x) > 1e-8) {
-            r.lato = alto;
-            r.pendenza = u.y / u.x;
-            r.y = p[imax].y + (x - p[imax].x) * u.y / u.x;
-            return r;
-        }
-    }
-    for (int i = 0; i + 1 < n; ++i) {
-        const double a = p[i].x, b = p[i + 1].x;
-        if (decr ? (b <= x && x < a) : (a <= x && x < b)) {
-            const cPointR u = vers(i);
-            r.lato = i;
-            r.pendenza = u.y / u.x;
-            r.y = p[i].y + (x - p[i].x) * u.y / u.x;
-            return r;
-        }
-    }
-    r.lato = -1000;   // no side: the implementation's own choice, compared separately
-    return r;
-}
-
-double OrdinataNewPiana(const std::vector<cPointR>& p, double px, int& inRange, std::vector<int>& lati)
-{
-    lati.clear();
-    const int n = static_cast<int>(p.size());
-    const int c = roundint(px, 1000);
-    inRange = 1;
-    if (c < roundint(p[0].x, 1000) || c > roundint(p[n - 1].x, 1000)) {
-        inRange = 0;
-        return -1e20;
-    }
-    int verticali = 0;
-    double ultima = -1e20, massima = -1e20;
-    bool trovato = false;
-    for (int i = 0; i + 1 < n; ++i) {
-        const cPointR d = p[i + 1] - p[i];
-        if (d.Norm() < 1e-10) continue;
-        const cPointR u = d.Vers();
-        if (std::fabs(u.x) < 1e-4) {
-            ++verticali;
-            continue;
-        }
-        if (!(roundint(p[i].x, 1000) <= c && c <= roundint(p[i + 1].x, 1000))) continue;
-        const double y = (u.y / u.x) * (px - p[i].x) + p[i].y;
-        if (!trovato || y > massima) massima = y;
-        ultima = y;
-        trovato = true;
-        lati.push_back(i);
-    }
-    if (!trovato) return -1e20;
-    return verticali == 0 ? ultima : massima;
-}
+using riferimento::OrdinataNewPiana;
+using riferimento::OrdinataPiana;
+using riferimento::Risposta;
 
 std::vector<int> Lati(const Lista<int>& l)
 {
@@ -313,6 +224,24 @@ TEST(PolilineaOrdinata, OrdinataNewAtAVertexAndAtTheRangeEnds)
     EXPECT_EQ(dentro, 0);
 }
 
+// Abscissae of several thousand kilometres (projected coordinates) keep their millimetre.
+TEST(PolilineaOrdinata, ProjectedAbscissaeAtTheMillimetre)
+{
+    RecordingDiagnostics diagnostica;
+    const double x0 = 3.0e6;
+    cPolilinea p = Da({{x0, 0}, {x0 + 10, 10}});
+    int dentro = -1;
+    EXPECT_NEAR(p.OrdinataNew(cPointR(x0 + 10.0004, 0), dentro), 10.0004, 1e-6);
+    EXPECT_EQ(dentro, 1);
+    EXPECT_EQ(p.OrdinataNew(cPointR(x0 + 10.0006, 0), dentro), -1e20);
+    EXPECT_EQ(dentro, 0);
+    EXPECT_EQ(p.PosPunto(cPointR(x0 + 5, 5.0004), 1), 0);
+    EXPECT_EQ(p.PosPunto(cPointR(x0 + 5, 5.0006), 1), 1);
+    EXPECT_EQ(p.Add(cPointR(x0 + 9.9994, 20), 1), 0) << "more than half a millimetre back";
+    EXPECT_EQ(p.Add(cPointR(x0 + 9.9996, 20), 1), 3);
+    EXPECT_TRUE(diagnostica.reports.empty());
+}
+
 TEST(PolilineaOrdinata, PositionOfAPointAtTheMillimetre)
 {
     const cPolilinea p = Da({{0, 0}, {10, 0}, {20, 10}});
@@ -400,7 +329,12 @@ TEST(PolilineaOrdinata, MonotonicityAtTheTenthOfAMillimetre)
         {{{3, 0}, {2, 1}, {1, 2}}, 1, 1, 1, 0, 1, 0},
         {{{0, 0}, {1, 0}, {1, 1}, {0.5, 2}}, 0, 0, 0, 0, 0, 1},
         {{{0, 0}}, 0, 1, 1, 1, 1, 0},
+        // Projected coordinates: compared at 1/10000 without overflowing an int.
+        {{{512000, 5123000}, {512000.00006, 5123001}, {512010, 5123000.5}}, 0, 1, 1, 0, 1, 0},
+        {{{512000, 5123000}, {512000.00006, 5123001}, {512010, 5123000.5}}, 1, 0, 0, 0, 0, 0},
+        {{{512000, 5123000}, {512000.00004, 5123001}}, 0, 0, 1, 0, 0, 1},
     };
+    RecordingDiagnostics diagnostica;
     for (const Caso& c : casi) {
         const cPolilinea p(c.punti.data(), static_cast<int>(c.punti.size()));
         EXPECT_EQ(p.IsCrescente(c.asse, 0), c.cresce);
@@ -409,6 +343,7 @@ TEST(PolilineaOrdinata, MonotonicityAtTheTenthOfAMillimetre)
         EXPECT_EQ(p.IsMonotona(c.asse), c.monotona);
         EXPECT_EQ(p.TrattiVerticali(), c.verticali);
     }
+    EXPECT_TRUE(diagnostica.reports.empty());
     EXPECT_EQ(Da({{1, 0}, {1, 5}, {1.00001, 9}}).IsVerticale(), 1);
     EXPECT_EQ(Da({{1, 0}, {1, 5}, {2, 9}}).IsVerticale(), 0);
     EXPECT_EQ(Da({{1, 0}}).IsVerticale(), 1);

@@ -1,5 +1,6 @@
 #include "ui/U_UnitaMisura.h"
 
+#include "geometry/U_Point3D.h"
 #include "platform/U_FormatoNumeri.h"
 
 #include <cmath>
@@ -269,4 +270,14 @@ TEST_F(UnitaMisura, OutOfRangeChoiceInMemoryUsesTheDefault)
     EXPECT_EQ(UMToStr(LUNG1), "[m]");
     EXPECT_EQ(ToStrUM(1.5, LUNG1, 2), "1.50");
     EXPECT_EQ(UMToStr(ANGOLI), "[\u00B0]");
+}
+
+TEST_F(UnitaMisura, PointText)
+{
+    EXPECT_EQ(GetString(cPoint3D(1, 2, 3), -1), "( 1, 2, 3 )");
+    EXPECT_EQ(GetString(cPoint3D(1.234567, -0.5, 100000), -1), "( 1.2346, -0.5, 1E05 )");
+    EXPECT_EQ(GetString(cPoint3D(0.00005, 0, -0.0001), -1), "( 5E-05, 0, -0.0001 )");
+    EXPECT_EQ(GetString(cPoint3D(1, 2.5, -3), LUNG1), "( 1.00, 2.50, -3.00 )");
+    umis.lung1 = 1;   // cm
+    EXPECT_EQ(GetString(cPoint3D(1, 2.5, -3), LUNG1), "( 100, 250, -300 )");
 }

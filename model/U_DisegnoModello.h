@@ -1,0 +1,29 @@
+#pragma once
+// Pen and brush of the drawing surface kept by a drawing routine and put back when it ends.
+// The surface's own saved slot holds one level only, and the polygons and polylines a routine
+// draws use it themselves, so a routine keeps what it found here.
+
+#include "drawing/U_Disegno.h"
+#include "drawing/U_Dxf.h"
+
+class OggettiSalvati {
+public:
+    explicit OggettiSalvati(VS_Dxf* d) : d_(d)
+    {
+        if (d_ != nullptr && d_->pen != nullptr) pen_ = *d_->pen;
+        if (d_ != nullptr && d_->brush != nullptr) brush_ = *d_->brush;
+    }
+    ~OggettiSalvati()
+    {
+        if (d_ == nullptr) return;
+        SetPen(d_, pen_.Color, pen_.Style, pen_.Width, 0);
+        SetBrush(d_, brush_.Color, brush_.Style, 0);
+    }
+    OggettiSalvati(const OggettiSalvati&) = delete;
+    OggettiSalvati& operator=(const OggettiSalvati&) = delete;
+
+private:
+    VS_Dxf* d_;
+    TPen pen_;
+    TBrush brush_;
+};

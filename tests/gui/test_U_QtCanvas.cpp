@@ -1,0 +1,225 @@
+#include "platform/qt/U_QtCanvas.h"
+
+#include "drawing/U_Dxf.h"
+#include "geometry/U_PointR.h"
+#include "polygons/U_Polilinea.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPageSize>
+#include <QPrinter>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Scuro(QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; }
+bool Rosso(QRgb c) { return qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90; }
+
+// Bounding box of the dark pixels inside a region; empty when there are none.
+QRect Inchiostro(const QImage& img, const QRect& zona)
+{
+    QRect r;
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x)
+            if (img.valid(x, y) && Scuro(img.pixel(x, y))) r = r.united(QRect(x, y, 1, 1));
+    return r;
+}
+
+bool QualcosaVicino(const QImage& img, QPoint p, bool (*test)(QRgb), int raggio = 2)
+{
+    for (int dy = -raggio; dy <= raggio; ++dy)
+        for (int dx = -raggio; dx <= raggio; ++dx)
+            if (img.valid(p.x() + dx, p.y() + dy) && test(img.pixel(p.x() + dx, p.y() + dy))) return true;
+    return false;
+}
+
+// The drawing windows' mapping: 1000 x 600 logical units on 400 x 240 pixels, y upwards,
+// the logical origin at device (0, 270).
+void MappaYSu(TCanvas& c)
+{
+    c.SetMapMode(MM_ISOTROPIC);
+    c.SetWindowExtEx(1000, 600);
+    c.SetViewportExtEx(400, -240);
+    c.SetViewportOrgEx(0, 270);
+}
+
+} // namespace
+
+TEST(QtCanvas, TheTestSceneRendersIntoAnImage)
+{
+    QImage img(400, 300, QImage::Format_RGB32);
+    img.fill(QColor(128, 128, 128));
+    {
+        TQtCanvas c(&img);
+        MappaYSu(c);
+        VS_Dxf d(&c);
+        d.pen->Color = clBlack;
+        d.Line(0, 0, 1000, 0);
+        d.Ellipse(500, 100, 700, 300);
+        const cPointR tratti[3] = {cPointR(0.0, 5.5), cPointR(5.0, 5.0), cPointR(10.0, 5.5)};
+        cPolilinea traiettoria(tratti, 3);
+        traiettoria.Selected(1);
+        traiettoria.Disegna(&d, 100.0);
+        d.pen->Color = clWhite;
+        d.Line(0, 600, 1000, 600);
+        d.pen->Color = clBlack;
+        c.SetTextAlign(TA_LEFT | TA_BOTTOM);
+        c.SetBkMode(TRANSPARENT);
+        c.Font->Height = -40;
+        d.TextOutA(100, 450, "Pendio", 0);
+    }
+    EXPECT_TRUE(QualcosaVicino(img, QPoint(200, 270), Scuro));             // the base line
+    EXPECT_TRUE(QualcosaVicino(img, QPoint(280, 190), Scuro));             // the circle's right side
+    EXPECT_EQ(img.pixelColor(240, 190), QColor(255, 255, 255));             // filled with the white brush
+    EXPECT_TRUE(QualcosaVicino(img, QPoint(200, 70), Rosso));              // the selected polyline
+    EXPECT_EQ(img.pixelColor(200, 30), QColor(255, 255, 255));              // the null pen still paints
+    // The text sits on its reference point (40, 90) and above it: y grows upwards.
+    const QRect testo = Inchiostro(img, QRect(30, 40, 200, 70));
+    ASSERT_FALSE(testo.isEmpty());
+    EXPECT_NEAR(testo.left(), 40, 3);
+    EXPECT_LE(testo.bottom(), 91);
+    EXPECT_GE(testo.height(), 8);
+}
+
+TEST(QtCanvas, TextStaysUprightUnderAFlippedAxisAndTurnsWithTheEscapement)
+{
+    QImage img(400, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    int larghezza = 0;
+    {
+        TQtCanvas c(&img);
+        MappaYSu(c);
+        c.SetBkMode(TRANSPARENT);
+        c.Font->Height = -100; // 40 pixels
+        c.SetTextAlign(TA_LEFT | TA_TOP);
+        c.TextOut(100, 500, "T"); // device (40, 70)
+        larghezza = c.TextExtent("TTTT").cx;
+        c.Font->Escapement = 900;
+        c.SetTextAlign(TA_LEFT | TA_BASELINE);
+        c.TextOut(700, 0, "TTTT"); // device (280, 270), reading upwards
+    }
+    const QRect t = Inchiostro(img, QRect(0, 0, 200, 200));
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_GE(t.top(), 69); // hangs below its top reference point
+    // The bar of the T is at the top of its ink.
+    int alto = 0, basso = 0;
+    for (int x = t.left(); x <= t.right(); ++x) {
+        alto += Scuro(img.pixel(x, t.top() + 1));
+        basso += Scuro(img.pixel(x, t.bottom() - 1));
+    }
+    EXPECT_GT(alto, 3 * basso);
+
+    const QRect v = Inchiostro(img, QRect(220, 0, 180, 300));
+    ASSERT_FALSE(v.isEmpty());
+    EXPECT_GT(v.height(), 2 * v.width()); // turned a quarter
+    EXPECT_LE(v.bottom(), 272);           // and going up from its point
+    // The measured extent agrees with the painted ink (logical units, 0.4 pixel each).
+    EXPECT_NEAR(larghezza * 0.4, v.height(), 0.25 * v.height());
+}
+
+TEST(QtCanvas, InvertingTwiceRestoresTheImage)
+{
+    QImage img(100, 100, QImage::Format_RGB32);
+    img.fill(QColor(10, 200, 30));
+    const QImage prima = img.copy();
+    {
+        TQtCanvas c(&img);
+        c.Brush->Style = bsClear;
+        c.SetROP2(R2_NOT);
+        c.Rectangle(10, 10, 60, 70);
+        EXPECT_NE(c.GetPixel(10, 10), 0x1EC80A); // the outline is inverted
+        c.Rectangle(10, 10, 60, 70);
+    }
+    EXPECT_EQ(img, prima);
+}
+
+TEST(QtCanvas, FacesDeviceCapsAndPixels)
+{
+    EXPECT_EQ(FamigliaFont("Arial"), "Liberation Sans");
+    EXPECT_EQ(FamigliaFont("times new roman"), "Liberation Serif");
+    EXPECT_EQ(FamigliaFont("Courier New"), "Liberation Mono");
+    EXPECT_EQ(FamigliaFont("Comic"), "Comic");
+    EXPECT_EQ(QFontInfo(QFont(FamigliaFont("Arial"))).family(), "Liberation Sans");
+    EXPECT_EQ(TestoSymbol("abf \u00B2"), QString::fromUtf8("αβφ ″"));
+
+    QImage img(120, 80, QImage::Format_RGB32);
+    img.fill(QColor(1, 2, 3));
+    TQtCanvas c(&img);
+    EXPECT_EQ(c.GetDeviceCaps(HORZRES), 120);
+    EXPECT_EQ(c.GetDeviceCaps(VERTRES), 80);
+    EXPECT_GT(c.GetDeviceCaps(NUMCOLORS), 2);
+    EXPECT_GT(c.GetDeviceCaps(LOGPIXELSX), 0);
+    EXPECT_EQ(c.GetPixel(5, 5), 0x030201);
+    QImage mono(16, 16, QImage::Format_Mono);
+    TQtCanvas m(&mono);
+    EXPECT_EQ(m.GetDeviceCaps(NUMCOLORS), 2);
+}
+
+namespace {
+// A window that paints through the canvas in its paint event, with a y-up mapping.
+class FinestraProva : public QWidget {
+public:
+    FinestraProva() { resize(400, 300); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        TQtCanvas c(&p);
+        MappaYSu(c);
+        VS_Dxf d(&c);
+        d.pen->Color = clBlue;
+        d.Line(0, 0, 1000, 0);
+        d.Line(500, 0, 500, 600);
+    }
+};
+} // namespace
+
+TEST(QtCanvas, PaintsAWindowThroughItsPainter)
+{
+    FinestraProva w;
+    const QImage img = w.grab().toImage();
+    EXPECT_EQ(img.pixelColor(100, 270), QColor(0, 0, 255));
+    EXPECT_EQ(img.pixelColor(200, 100), QColor(0, 0, 255));
+    EXPECT_EQ(img.pixelColor(100, 100), QColor(255, 255, 255));
+}
+
+TEST(QtCanvas, PrintsAPage)
+{
+    const QString file = QDir::temp().filePath("vs_drawing_pagina.pdf");
+    QFile::remove(file);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(300);
+    {
+        TQtCanvas c(&printer);
+        EXPECT_EQ(c.GetDeviceCaps(LOGPIXELSX), 300);
+        EXPECT_NEAR(c.GetDeviceCaps(PHYSICALWIDTH), 210 / 25.4 * 300, 3);
+        EXPECT_LE(c.GetDeviceCaps(HORZSIZE), 210);
+        EXPECT_GT(c.GetDeviceCaps(HORZSIZE), 150);
+        EXPECT_GT(c.GetDeviceCaps(NUMCOLORS), 2);
+        VS_Dxf d(&c);
+        d.Rectangle(100, 100, 1000, 1000);
+        d.TextOutA(200, 200, "Pagina", 0);
+    }
+    EXPECT_GT(QFileInfo(file).size(), 500);
+    QFile::remove(file);
+
+    QPrinter grigi;
+    grigi.setOutputFormat(QPrinter::PdfFormat);
+    grigi.setOutputFileName(file);
+    grigi.setColorMode(QPrinter::GrayScale);
+    {
+        TQtCanvas c(&grigi);
+        EXPECT_EQ(c.GetDeviceCaps(NUMCOLORS), 2);
+    }
+    QFile::remove(file);
+}

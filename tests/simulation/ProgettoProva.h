@@ -1,0 +1,124 @@
+#pragma once
+// Small projects for the engine and run tests: profiles with given ranges, barriers and
+// release positions, and the reset of the project objects the run reads and writes.
+
+#include "model/U_Barriera.h"
+#include "model/U_Descrittore.h"
+#include "model/U_GestionePosizione.h"
+#include "model/U_Globali.h"
+#include "model/U_Normativa.h"
+#include "model/U_Opzioni.h"
+#include "model/U_Posizione.h"
+#include "model/U_Profilo.h"
+#include "model/U_Relazione.h"
+#include "simulation/U_RisBarriera.h"
+#include "simulation/U_Risultati.h"
+#include "simulation/U_Traiettoria.h"
+#include "ui/U_Errori.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+namespace prova {
+
+// Ranges of one profile side: (min, max) of Kn, Kt and the friction angle in degrees.
+struct Ranges {
+    cPointR kn{0.4, 0.4};
+    cPointR kt{0.85, 0.85};
+    cPointR phi{35.0, 35.0};
+};
+
+// A profile through the points, every side with the same ranges.
+inline cProfilo Pendio(const std::vector<cPointR>& punti, Ranges r = {})
+{
+    cProfilo p(cPointR(-1e4, -1e4), cPointR(1e4, 1e4));
+    cPolilinea pl;
+    for (const cPointR& q : punti)
+        pl.AddF(q);
+    p.Punti = pl;
+    const int n = pl.NPoint();
+    p.Materiali.assign(static_cast<size_t>(n), 0);
+    p.Kn.Realloc(n);
+    p.Kt.Realloc(n);
+    p.Phi.Realloc(n);
+    for (int i = 0; i + 1 < n; i++) {
+        p.Kn[i] = r.kn;
+        p.Kt[i] = r.kt;
+        p.Phi[i] = r.phi;
+    }
+    return p;
+}
+
+inline cProfilo Pendio(std::initializer_list<cPointR> punti, Ranges r = {})
+{
+    return Pendio(std::vector<cPointR>(punti), r);
+}
+
+inline cBarriera Barriera(double x, double altezza, double kr, double inclinazione = 0.0,
+                          double rmel = 0.0, double rsel = 0.0)
+{
+    cBarriera b(x);
+    b.Altezza = altezza;
+    b.Kr = kr;
+    b.Inclinazione = inclinazione;
+    b.Rmel = rmel;
+    b.Rsel = rsel;
+    return b;
+}
+
+// A grid position at (x, z) with velocity (vx, vz) and block weight peso.
+inline cPosizione Posizione(double x, double z, double vx = 0.0, double vz = 0.0,
+                            double peso = 100.0)
+{
+    cPosizione p;
+    p.Punto = cPoint3D(x, 0.0, z);
+    p.Velocita = cPoint3D(vx, 0.0, vz);
+    p.Masso.Peso = peso;
+    return p;
+}
+
+// Every project object the run touches back to its defaults.
+inline void AzzeraProgetto()
+{
+    Des = cDescrittore();
+    Est = cDimensioni();
+    OpzAna = cOpzAnalisi();
+    Norma.Init();
+    ::Profilo = cProfilo();
+    gPosMassi.Delete();
+    RisCM.Azzera();
+    RisCM = cRisultati();
+    RisBarriere.Delete();
+    RisBarriere3D.Delete();
+    opzrel.Disegni.Delete();
+    FreeError();
+}
+
+// Bit-for-bit equality of two arcs.
+inline bool StessiBit(const cParabola& a, const cParabola& b)
+{
+    const double va[] = {a.P0.x, a.P0.y, a.P1.x, a.P1.y, a.a0, a.a1, a.a2,
+                         a.t0,   a.t1,   a.V0.x, a.V0.y, a.V1.x, a.V1.y};
+    const double vb[] = {b.P0.x, b.P0.y, b.P1.x, b.P1.y, b.a0, b.a1, b.a2,
+                         b.t0,   b.t1,   b.V0.x, b.V0.y, b.V1.x, b.V1.y};
+    return std::memcmp(va, vb, sizeof va) == 0 && a.TipoMoto == b.TipoMoto;
+}
+
+// Bit-for-bit equality of two trajectories (arcs, scalars, outcome, first barrier).
+inline bool StessiBit(const cTraiettoria& a, const cTraiettoria& b)
+{
+    if (a.N2D() != b.N2D() || a.Esito != b.Esito || a.Posizione != b.Posizione ||
+        a.Barriera != b.Barriera || a.ArcoBarriera != b.ArcoBarriera)
+        return false;
+    const double va[] = {a.Massa, a.Tempo, a.Xmax, a.Xmin};
+    const double vb[] = {b.Massa, b.Tempo, b.Xmax, b.Xmin};
+    if (std::memcmp(va, vb, sizeof va) != 0)
+        return false;
+    for (int k = 0; k < a.N2D(); k++)
+        if (!StessiBit(a.Parabole[static_cast<size_t>(k)], b.Parabole[static_cast<size_t>(k)]))
+            return false;
+    return true;
+}
+
+} // namespace prova

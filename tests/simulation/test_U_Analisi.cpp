@@ -1,0 +1,272 @@
+#include "simulation/U_Analisi.h"
+
+#include "ProgettoProva.h"
+#include "platform/U_File.h"
+#include "platform/U_Messaggi.h"
+#include "platform/U_Progresso.h"
+#include "platform/U_Random.h"
+#include "simulation/U_DinamicaPunto.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr double g = 9.80665;
+
+class AnalisiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prova::AzzeraProgetto();
+        Est.Min = {0, 0};
+        Est.Max = {100, 60};
+        // A 45-degree slope onto a plain with a barrier on it.
+        Profilo = prova::Pendio({{0, 50}, {50, 0}, {100, 0}}, prova::Ranges{{0.3, 0.4}, {0.75, 0.85}, {30, 35}});
+        Profilo.Barriere.push_back(prova::Barriera(55, 4, 0.3, 0, 50, 30));
+        cPosizione p = prova::Posizione(5, 52, 1, 0);
+        p.NPassi[0] = 3;
+        p.Passi = cPoint3D(2, 0, 0);
+        p.NPassiV[2] = 1;
+        p.PassiV = cPoint3D(0, 0, 1);
+        gPosMassi.Add(p); // 4 x 2 launches
+    }
+    void TearDown() override
+    {
+        prova::AzzeraProgetto();
+        std::error_code ec;
+        if (!cartella.empty())
+            std::filesystem::remove_all(cartella, ec);
+    }
+
+    std::string CartellaProgetto()
+    {
+        char modello[] = "/tmp/vs_analisi_XXXXXX";
+        char* c = mkdtemp(modello);
+        EXPECT_NE(c, nullptr);
+        cartella = c != nullptr ? c : "";
+        return cartella;
+    }
+
+    std::string cartella;
+};
+
+// Everything a run leaves, for comparing two runs.
+struct Istantanea {
+    std::vector<cTraiettoria> traiettorie;
+    cRisSezione sezioni;
+    std::vector<ERRORE> errori_;
+    std::vector<int32_t> nmi;
+
+    Istantanea()
+        : traiettorie(RisCM.Traiettorie), sezioni(RisCM.RisSez), errori_(errori)
+    {
+        for (int k = 0; k < RisBarriere.count; k++)
+            nmi.push_back(RisBarriere[k].Tratto.Nmi);
+    }
+};
+
+bool Uguali(const Istantanea& a, const Istantanea& b)
+{
+    if (a.traiettorie.size() != b.traiettorie.size() || a.errori_ != b.errori_ || a.nmi != b.nmi)
+        return false;
+    for (size_t i = 0; i < a.traiettorie.size(); i++)
+        if (!prova::StessiBit(a.traiettorie[i], b.traiettorie[i]))
+            return false;
+    for (int k = 0; k < N_ARRAY_SEZIONE; k++)
+        if (a.sezioni.Array(k) != b.sezioni.Array(k))
+            return false;
+    return true;
+}
+
+TEST_F(AnalisiTest, DeterministicRun)
+{
+    ASSERT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
+    EXPECT_EQ(Des.AnalisiEseguita, 1);
+    ASSERT_EQ(RisCM.NTraiettorie(), 8);
+    EXPECT_EQ(RisCM.NSezioni, 101);
+    // Deterministic: every launch starts from the base point with the base velocity.
+    for (const cTraiettoria& t : RisCM.Traiettorie) {
+        EXPECT_TRUE(prova::StessiBit(t, RisCM.Traiettorie[0]));
+        EXPECT_EQ(t.Posizione, 0);
+        ASSERT_GE(t.N2D(), 1);
+        EXPECT_EQ(t.Parabole[0].P0, cPointR(5, 52));
+    }
+    ASSERT_EQ(RisBarriere.count, 1);
+    EXPECT_EQ(RisBarriere[0].Barriera, &Profilo.Barriere[0]);
+    const cRisTrattoBarriera& r = RisBarriere[0].Tratto;
+    EXPECT_EQ(r.Nmi, 8);
+    EXPECT_EQ(Des.NErrori, NUMERO_ERRORI);
+
+    // A second run first discards everything and gives the same results.
+    const Istantanea prima;
+    AddErrore(1199, 1, 0, -1, -1, -1, -1);
+    ASSERT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
+    EXPECT_TRUE(Uguali(prima, Istantanea()));
+}
+
+TEST_F(AnalisiTest, ProbabilisticRunIsReproducibleAndReplayable)
+{
+    OpzAna.TipoAnalisi = 1;
+    const std::string dir = CartellaProgetto();
+    const std::string dinamica = UnisciPercorso(dir, "_dynamics");
+    const std::string analisi = UnisciPercorso(dir, "_analysis");
+    ASSERT_TRUE(CreaCartella(analisi));
+    ASSERT_TRUE(CreaCartella(dinamica));
+    FILE* vecchio = std::fopen(UnisciPercorso(analisi, "vecchio.txt").c_str(), "w");
+    ASSERT_NE(vecchio, nullptr);
+    std::fclose(vecchio);
+
+    ASSERT_EQ(EseguiAnalisi(dir), EsitoAnalisi::Eseguita);
+    EXPECT_FALSE(FileEsiste(UnisciPercorso(analisi, "vecchio.txt")));
+    const std::string moto = UnisciPercorso(dinamica, "moto.bin");
+    ASSERT_TRUE(FileEsiste(moto));
+    const Istantanea prima;
+    ASSERT_EQ(prima.traiettorie.size(), 8u);
+    // The launches differ: start points and velocities are drawn.
+    EXPECT_FALSE(prova::StessiBit(prima.traiettorie[0], prima.traiettorie[1]));
+
+    // Replaying the run's records gives the same trajectories, in order.
+    {
+        cDinamicaPunto m(Profilo, gPosMassi);
+        m.FileMoto = std::fopen(moto.c_str(), "rb");
+        ASSERT_NE(m.FileMoto, nullptr);
+        for (const cTraiettoria& t : prima.traiettorie)
+            EXPECT_TRUE(prova::StessiBit(m.Calcola2(), t));
+    }
+    // Any trajectory can be computed again alone from its seed.
+    {
+        cDinamicaPunto m(Profilo, gPosMassi);
+        VSSrand(VSTrajectorySeed(SEME_ANALISI, 0, 5));
+        const cPoint3D p = m.GetRandomPosition(0);
+        const cPoint3D v = m.GetRandomVelocita(0);
+        const cTraiettoria t = m.Calcola({p.x, p.z}, {v.x, v.z}, {0, -g}, 0);
+        EXPECT_TRUE(prova::StessiBit(t, prima.traiettorie[5]));
+    }
+    // The same project gives the same results.
+    ASSERT_EQ(EseguiAnalisi(dir), EsitoAnalisi::Eseguita);
+    EXPECT_TRUE(Uguali(prima, Istantanea()));
+}
+
+TEST_F(AnalisiTest, InputRefused)
+{
+    ASSERT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
+    gPosMassi.Delete();
+    ScriptedMessageBoxes boxes;
+    EXPECT_EQ(EseguiAnalisi(), EsitoAnalisi::DatiNonValidi);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    // Nothing changed: the previous results stay.
+    EXPECT_EQ(Des.AnalisiEseguita, 1);
+    EXPECT_EQ(RisCM.NTraiettorie(), 8);
+
+    Des.TipoAnalisi = 1;
+    EXPECT_EQ(EseguiAnalisi(), EsitoAnalisi::NonDisponibile);
+}
+
+TEST_F(AnalisiTest, PositionsWithoutLaunches)
+{
+    // An inactive grid and, in a deterministic analysis, an active area: nothing to compute.
+    gPosMassi[0].Attiva = 0;
+    cPosizione area;
+    area.Tipo = 1;
+    area.NDistacchi = 10;
+    area.Area.Add(cPointR(2, 52), 0);
+    area.Area.Add(cPointR(8, 52), 0);
+    area.Area.Add(cPointR(8, 55), 0);
+    gPosMassi.Add(area);
+    EXPECT_EQ(EseguiAnalisi(), EsitoAnalisi::NessunaTraiettoria);
+    EXPECT_EQ(Des.AnalisiEseguita, 0);
+    EXPECT_EQ(RisCM.NTraiettorie(), 0);
+    EXPECT_EQ(RisBarriere.count, 0);
+    EXPECT_EQ(errori, (std::vector<ERRORE>{{1107, 1, 0, 2, -1, -1, -1},
+                                           {1108, 1, 0, -1, -1, -1, -1}}));
+    EXPECT_EQ(Des.NErrori, 2);
+}
+
+TEST_F(AnalisiTest, FailedTrajectoriesAndBarrierChecks)
+{
+    // Launched straight down onto the plain: a rebound along the normal, not computed.
+    gPosMassi.Add(prova::Posizione(60, 10, 0, 0));
+    ASSERT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
+    ASSERT_EQ(RisCM.NTraiettorie(), 9);
+    EXPECT_EQ(RisCM.Traiettorie[8].Esito, 5);
+    EXPECT_EQ(RisCM.NTraiettorieCalcolate(), 8);
+    // Errors: the failed trajectory by its number, then the barrier checks (SEL not asked).
+    ASSERT_GE(NUMERO_ERRORI, 1);
+    EXPECT_EQ(errori[0], (ERRORE{1106, 1, 0, 9, -1, -1, -1}));
+    for (const ERRORE& e : errori) {
+        EXPECT_NE(e.codice, 1111);
+        if (e.codice >= 1110) {
+            EXPECT_EQ(e.p1, 1);
+        }
+    }
+}
+
+TEST_F(AnalisiTest, ProjectWithoutBarriers)
+{
+    Profilo.Barriere.clear();
+    ASSERT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
+    EXPECT_EQ(RisBarriere.count, 0);
+    for (const ERRORE& e : errori)
+        EXPECT_LT(e.codice, 1110);
+}
+
+struct PompaCheFerma : EventPump {
+    void ProcessEvents() override
+    {
+        chiamate++;
+        RichiediStop();
+    }
+    int chiamate = 0;
+};
+
+TEST_F(AnalisiTest, StoppedRunLeavesTheProjectNotAnalysed)
+{
+    const std::string dir = CartellaProgetto();
+    PompaCheFerma pompa;
+    EventPump* prima = SetEventPump(&pompa);
+    const EsitoAnalisi esito = EseguiAnalisi(dir);
+    SetEventPump(prima);
+    EXPECT_EQ(esito, EsitoAnalisi::Interrotta);
+    EXPECT_GE(pompa.chiamate, 1);
+    EXPECT_EQ(Des.AnalisiEseguita, 0);
+    EXPECT_EQ(RisCM.NTraiettorie(), 0);
+    EXPECT_EQ(RisBarriere.count, 0);
+    EXPECT_EQ(NUMERO_ERRORI, 0);
+    EXPECT_FALSE(FileEsiste(UnisciPercorso(UnisciPercorso(dir, "_dynamics"), "moto.bin")));
+    // The next run is not affected.
+    ASSERT_EQ(EseguiAnalisi(dir), EsitoAnalisi::Eseguita);
+    EXPECT_EQ(RisCM.NTraiettorie(), 8);
+}
+
+TEST_F(AnalisiTest, ResetOfTheAnalysis)
+{
+    ASSERT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
+    AddErrore(1106, 1, 0, 1, -1, -1, -1);
+    opzrel.Disegni.Add(3);
+    AzzeraAnalisi();
+    EXPECT_EQ(opzrel.Disegni.count, 0);
+    EXPECT_EQ(Des.AnalisiEseguita, 0);
+    EXPECT_EQ(Des.NErrori, 0);
+    EXPECT_EQ(NUMERO_ERRORI, 0);
+    EXPECT_EQ(RisCM.NTraiettorie(), 0);
+    EXPECT_EQ(RisCM.NSezioni, 0);
+    EXPECT_EQ(RisBarriere.count, 0);
+
+    // Not analysed: only the errors go.
+    InitResBarriere();
+    AddErrore(1106, 1, 0, 1, -1, -1, -1);
+    opzrel.Disegni.Add(3);
+    AzzeraAnalisi();
+    EXPECT_EQ(NUMERO_ERRORI, 0);
+    EXPECT_EQ(RisBarriere.count, 1);
+    EXPECT_EQ(opzrel.Disegni.count, 1);
+    AzzeraResBarriere();
+    EXPECT_EQ(RisBarriere.count, 0);
+}
+
+} // namespace

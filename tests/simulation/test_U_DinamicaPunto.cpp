@@ -1,0 +1,510 @@
+#include "simulation/U_DinamicaPunto.h"
+
+#include "ProgettoProva.h"
+#include "platform/U_BinIO.h"
+#include "platform/U_Random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+using prova::Pendio;
+using prova::Ranges;
+
+constexpr double g = 9.80665;
+const cPointR gravita(0.0, -g);
+
+class DinamicaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prova::AzzeraProgetto();
+        pos.Add(prova::Posizione(0, 0));
+    }
+    void TearDown() override { prova::AzzeraProgetto(); }
+
+    cGestionePosizione pos;
+};
+
+void AttesoPunto(cPointR p, cPointR atteso, double tol = 1e-9)
+{
+    EXPECT_NEAR(p.x, atteso.x, tol);
+    EXPECT_NEAR(p.y, atteso.y, tol);
+}
+
+// ------------------------------------------------------------------------------- set-up
+
+TEST_F(DinamicaTest, SetUpWithoutBarriers)
+{
+    const cProfilo pr = Pendio({{0, 10}, {10, 0}, {20, 0}}, Ranges{{0.3, 0.4}, {0.7, 0.8}, {30, 35}});
+    cDinamicaPunto m(pr, pos);
+    const cPolilinea& pl = m.PolilineaCalcolo();
+    ASSERT_EQ(pl.NPoint(), 3);
+    // Both ends lengthened by 1000 m along the end sides, without new vertices.
+    AttesoPunto(pl[0], cPointR(-1000 / std::sqrt(2.0), 10 + 1000 / std::sqrt(2.0)));
+    AttesoPunto(pl[2], cPointR(1020, 0));
+    ASSERT_EQ(m.NLati(), 2);
+    EXPECT_EQ(m.CodiciLati, (std::vector<int32_t>{-1, -1}));
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(m.Kn[i], cPointR(0.3, 0.4));
+        EXPECT_EQ(m.Kt[i], cPointR(0.7, 0.8));
+        AttesoPunto(m.Phi[i], cPointR(30 * M_PI / 180, 35 * M_PI / 180), 1e-15);
+    }
+}
+
+TEST_F(DinamicaTest, BarrierSpikes)
+{
+    struct Caso {
+        std::vector<cPointR> punti;
+        std::vector<cPointR> attesi;  // the engine polyline
+        std::vector<int32_t> codici;
+    };
+    const double s30 = 3 * std::sin(M_PI / 6), c30 = 3 * std::cos(M_PI / 6);
+    const Caso casi[] = {
+        // Inside a side: B, T, R after the side's first vertex.
+        {{{0, 0}, {100, 0}},
+         {{-1000, 0}, {40, 0}, {40.01 + s30, c30}, {40.02, 0}, {1100, 0}},
+         {-1, 0, 0, -1}},
+        // On an existing vertex: a side of zero length, then the spike.
+        {{{0, 0}, {40, 0}, {100, 0}},
+         {{-1000, 0}, {40, 0}, {40, 0}, {40.01 + s30, c30}, {40.02, 0}, {1100, 0}},
+         {-1, -1, 0, 0, -1}},
+    };
+    for (const Caso& c : casi) {
+        cProfilo pr = Pendio(c.punti, Ranges{{0.4, 0.5}, {0.8, 0.9}, {30, 30}});
+        pr.Barriere.push_back(prova::Barriera(40, 3, 0.25, 30));
+        cDinamicaPunto m(pr, pos);
+        const cPolilinea& pl = m.PolilineaCalcolo();
+        ASSERT_EQ(pl.NPoint(), static_cast<int>(c.attesi.size()));
+        for (int i = 0; i < pl.NPoint(); i++)
+            AttesoPunto(pl[i], c.attesi[static_cast<size_t>(i)], 1e-12);
+        EXPECT_EQ(m.CodiciLati, c.codici);
+        for (int i = 0; i < m.NLati(); i++) {
+            const bool barriera = c.codici[static_cast<size_t>(i)] == 0;
+            EXPECT_EQ(m.GetBarriera(i), c.codici[static_cast<size_t>(i)]);
+            EXPECT_EQ(m.Kt[i], barriera ? cPointR(0.25, 0.25) : cPointR(0.8, 0.9));
+            EXPECT_EQ(m.Kn[i], barriera ? cPointR(0.25, 0.25) : cPointR(0.4, 0.5));
+            EXPECT_NEAR(m.Phi[i].x, barriera ? 0.1 : M_PI / 6, 1e-15);
+        }
+    }
+}
+
+// ------------------------------------------------------------------------------- hand cases
+
+TEST_F(DinamicaTest, CliffOverLevelGround)
+{
+    // A block leaves the top of a 20-m cliff 1 m above it at 4 m/s and bounces on the plain.
+    const cProfilo pr = Pendio({{0, 20}, {10, 20}, {10, 0}, {100, 0}}, Ranges{{0.5, 0.5}, {0.8, 0.8}, {30, 30}});
+    cDinamicaPunto m(pr, pos);
+    const cTraiettoria t = m.Calcola({10, 21}, {4, 0}, gravita, 0);
+    ASSERT_GE(t.N2D(), 2);
+    EXPECT_EQ(t.Esito, 0);
+    const double t1 = std::sqrt(2 * 21 / g);
+    const cParabola& a = t.Parabole[0];
+    EXPECT_EQ(a.TipoMoto, 0);
+    AttesoPunto(a.P1, cPointR(10 + 4 * t1, 0));
+    AttesoPunto(a.V1, cPointR(4, -g * t1));
+    EXPECT_NEAR(a.t1, t1, 1e-12);
+    EXPECT_NEAR(a.a2, -g / 32, 1e-15);
+    // The rebound on level ground: Kt times the tangential part, Kn times the normal one reversed.
+    const cParabola& b = t.Parabole[1];
+    AttesoPunto(b.V0, cPointR(0.8 * 4, 0.5 * g * t1));
+    const double tb = 2 * 0.5 * g * t1 / g;
+    AttesoPunto(b.P1, cPointR(a.P1.x + 3.2 * tb, 0));
+    EXPECT_NEAR(b.t1 - b.t0, tb, 1e-12);
+    // The block ends at rest on the plain.
+    EXPECT_EQ(t.Parabole.back().V1, cPointR(0, 0));
+    EXPECT_NEAR(t.Tempo, t.Parabole.back().t1, 0);
+    EXPECT_EQ(t.Xmax, t.Parabole.back().P1.x);
+}
+
+TEST_F(DinamicaTest, SlideDownAndImpactAtAConcaveCorner)
+{
+    // From rest down a 45-degree slope steeper than the friction angle, onto level ground.
+    const cProfilo pr = Pendio({{0, 10}, {10, 0}, {60, 0}}, Ranges{{0.5, 0.5}, {0.8, 0.8}, {30, 30}});
+    cDinamicaPunto m(pr, pos);
+    const cTraiettoria t = m.Calcola({2, 8}, {0, 0}, gravita, 0);
+    ASSERT_GE(t.N2D(), 3);
+    const double a = g * (std::sqrt(0.5) - std::tan(M_PI / 6) * std::sqrt(0.5));
+    const double dD = 8 * std::sqrt(2.0);
+    const double tau = std::sqrt(2 * dD / a);
+    const double v = a * tau;
+    const cParabola& r = t.Parabole[0];
+    EXPECT_EQ(r.TipoMoto, 1);
+    EXPECT_EQ(r.a2, 0.0);
+    AttesoPunto(r.P1, cPointR(10, 0));
+    EXPECT_NEAR(r.t1, tau, 1e-12);
+    AttesoPunto(r.V1, cPointR(v * std::sqrt(0.5), -v * std::sqrt(0.5)));
+    // At the corner: an impact of zero time on the level side, then a flight with the rebound.
+    const cParabola& i = t.Parabole[1];
+    EXPECT_EQ(i.TipoMoto, 2);
+    EXPECT_EQ(i.P0, i.P1);
+    EXPECT_EQ(i.t0, i.t1);
+    const cParabola& f = t.Parabole[2];
+    EXPECT_EQ(f.TipoMoto, 0);
+    AttesoPunto(f.V0, cPointR(0.8 * v * std::sqrt(0.5), 0.5 * v * std::sqrt(0.5)));
+}
+
+TEST_F(DinamicaTest, TakeOffAtAConvexCorner)
+{
+    // Frictionless ledge: the block keeps 5 m/s to the edge, flies, and lands on the 45-degree
+    // slope where y = -(x - 10) meets the parabola.
+    cProfilo pr = Pendio({{0, 0}, {10, 0}, {30, -20}, {100, -20}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {30, 30}});
+    pr.Phi[0] = {0, 0};
+    cDinamicaPunto m(pr, pos);
+    const cTraiettoria t = m.Calcola({2, 0}, {5, 0}, gravita, 0);
+    ASSERT_GE(t.N2D(), 2);
+    const cParabola& r = t.Parabole[0];
+    EXPECT_EQ(r.TipoMoto, 1);
+    AttesoPunto(r.P1, cPointR(10, 0));
+    EXPECT_NEAR(r.t1, 1.6, 1e-12);
+    const cParabola& f = t.Parabole[1];
+    EXPECT_EQ(f.TipoMoto, 0);
+    const double dx = 2 * 25 / g;
+    AttesoPunto(f.P1, cPointR(10 + dx, -dx));
+    EXPECT_NEAR(f.t1 - f.t0, 10 / g, 1e-12);
+    AttesoPunto(f.V1, cPointR(5, -10));
+    // The rebound on the slope: Kt along it, Kn across it reversed.
+    AttesoPunto(t.Parabole[2].V0, cPointR(7, -5));
+}
+
+TEST_F(DinamicaTest, UphillOverACrest)
+{
+    // Up a slope of 1 in 2 at 12 m/s with a 10-degree friction angle: uniformly decelerated to
+    // the crest, then a flight from it.
+    const cProfilo pr = Pendio({{0, 0}, {10, 5}, {20, 5}, {100, 5}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {10, 10}});
+    cDinamicaPunto m(pr, pos);
+    const cPointR u = cPointR(2, 1).Vers();
+    const cTraiettoria t = m.Calcola({2, 1}, u * 12.0, gravita, 0);
+    ASSERT_GE(t.N2D(), 2);
+    const double b = g * (u.y + std::tan(10 * M_PI / 180) * u.x);
+    const double dU = std::sqrt(80.0);
+    const double vU = std::sqrt(144 - 2 * b * dU);
+    const cParabola& r = t.Parabole[0];
+    EXPECT_EQ(r.TipoMoto, 1);
+    AttesoPunto(r.P1, cPointR(10, 5));
+    AttesoPunto(r.V1, u * vU);
+    EXPECT_NEAR(r.t1, (12 - vU) / b, 1e-12);
+    EXPECT_EQ(t.Parabole[1].TipoMoto, 0);
+    AttesoPunto(t.Parabole[1].V0, u * vU);
+}
+
+TEST_F(DinamicaTest, RestAndNearTheGround)
+{
+    // A gentle slope and the friction angle of the lower end of the range: no arc at all.
+    const cProfilo pr = Pendio({{0, 1}, {100, 0}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {30, 40}});
+    cDinamicaPunto m(pr, pos);
+    const cTraiettoria t = m.Calcola({50, 0.5}, {0, 0}, gravita, 0);
+    EXPECT_EQ(t.N2D(), 0);
+    EXPECT_EQ(t.Esito, 0);
+    EXPECT_EQ(t.Tempo, 0.0);
+    // A start less than half a millimetre above, or below, the ground is on the ground.
+    for (double dy : {0.0004, -0.3}) {
+        cPointR P(50, 0.5 + dy), V(0, 0);
+        m.GetTipoMoto(P, V);
+        EXPECT_EQ(m.TipoMoto, 1) << dy;
+        EXPECT_NEAR(P.y, dy > 0 ? 0.5 + dy : 0.5, 1e-12);
+    }
+    // A velocity into the ground keeps only its part along the side.
+    cPointR P(50, 0.5), V(3, -4);
+    m.GetTipoMoto(P, V);
+    EXPECT_EQ(m.TipoMoto, 1);
+    const cPointR t1 = cPointR(100, -1).Vers();
+    AttesoPunto(V, t1 * (cPointR(3, -4) * t1), 1e-12);
+    // A velocity leaving the ground is a flight.
+    V = {3, 4};
+    m.GetTipoMoto(P, V);
+    EXPECT_EQ(m.TipoMoto, 0);
+}
+
+TEST_F(DinamicaTest, BlockInterceptedByABarrier)
+{
+    cProfilo pr = Pendio({{0, 0}, {100, 0}});
+    pr.Barriere.push_back(prova::Barriera(30, 4, 0.2));
+    cDinamicaPunto m(pr, pos);
+    const cTraiettoria t = m.Calcola({25, 3}, {10, 0}, gravita, 0);
+    EXPECT_EQ(t.Barriera, 0);
+    EXPECT_EQ(t.ArcoBarriera, 0);
+    const cParabola& a = t.Parabole[0];
+    // The wall of the spike runs from (30, 0) to (30.01, 4).
+    EXPECT_GE(a.P1.x, 30.0);
+    EXPECT_LE(a.P1.x, 30.01);
+    const double tau = (a.P1.x - 25) / 10;
+    EXPECT_NEAR(a.P1.y, 3 - 0.5 * g * tau * tau, 1e-9);
+    EXPECT_NEAR(a.P1.y, 400 * (a.P1.x - 30), 1e-9);
+    // The block bounces back and stays in front of the barrier.
+    EXPECT_LT(t.Parabole.back().P1.x, 30.0);
+    EXPECT_EQ(t.Esito, 0);
+}
+
+TEST_F(DinamicaTest, FlightsStartingOnTheGround)
+{
+    const double yA = 306.865 - 1.335 * (69.997639 - 60);
+    // Back over the start of a level side, onto the slope before it: the meeting solves
+    // (g / 2) t^2 - (2 - 9 / 9.5) t + (3 - 30 / 9.5) = 0.
+    const double bq = 2 - 9 / 9.5, cq = 3 - 30 / 9.5;
+    const double t4 = (bq + std::sqrt(bq * bq - 4 * (g / 2) * cq)) / g;
+    struct Caso {
+        const char* nome;
+        std::vector<cPointR> punti;
+        cPointR P, V;
+        int lato;
+        double xMin, xMax; // where the meeting must lie
+    } casi[] = {
+        // Off a slope 2.4 mm before a vertex, landing on the next, less steep side within a
+        // fraction of a millisecond.
+        {"next side at once", {{60, 306.865}, {70, 293.515}, {80, 281}}, {69.997639, yA},
+         {10.347, -13.72755}, 1, 70.0, 70.001},
+        // Rebound off the foot of a wall into the rising floor: the corner's ground at once.
+        {"into a corner", {{0, 10}, {5, 10}, {5, 5}, {10, 8}}, {5, 5}, {0.63, -1.59}, 2, 5.0, 5.0},
+        // A hop of a fraction of a millimetre out of the bottom of a valley.
+        {"tiny hop", {{0, 10}, {10, 0}, {20, 7.4}}, {10, 0}, {0.00009, 0.03078}, 1, 10.0 + 1e-9,
+         10.0 + 1e-5},
+        // Back towards -x beyond the start of the side it leaves.
+        {"over the side's start", {{0, 3}, {9.5, 0}, {20, 0}}, {10, 0}, {-3, 2}, 0,
+         10 - 3 * t4 - 1e-9, 10 - 3 * t4 + 1e-9},
+    };
+    for (const Caso& c : casi) {
+        cDinamicaPunto m(Pendio(c.punti), pos);
+        m.TipoMoto = 0;
+        cPointR X;
+        EXPECT_EQ(m.GetIntersezioneProfilo(c.P, c.V, gravita, X), c.lato) << c.nome;
+        EXPECT_GE(X.x, c.xMin) << c.nome;
+        EXPECT_LE(X.x, c.xMax) << c.nome;
+    }
+}
+
+// ------------------------------------------------------------------------------- failures
+
+TEST_F(DinamicaTest, TrajectoriesThatCannotBeCompleted)
+{
+    struct Caso {
+        const char* nome;
+        cProfilo profilo;
+        cPointR P, V;
+        int esito;
+        int archi; // -1: not checked
+    } casi[] = {
+        // Falling straight down on level ground: a rebound along the normal.
+        {"vertical fall", Pendio({{0, 0}, {100, 0}}), {50, 10}, {0, 0}, 5, 0},
+        // Frictionless slope: the block rolls off the end of the lengthened profile.
+        {"rolls off", Pendio({{0, 10}, {50, 5}, {100, 0}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {0, 0}}),
+         {10, 9}, {0, 0}, 5, 1},
+        // Perfectly elastic valley: bounces for ever, stopped by the step cap.
+        {"step cap", Pendio({{0, 10}, {10, 0}, {30, 10}}, Ranges{{1, 1}, {1, 1}, {0, 0}}),
+         {2, 8}, {0, 0}, 5, MAX_PASSI_TRAIETTORIA},
+        // The same valley from just above its bottom: rocking slower than the stop speed is a
+        // stop.
+        {"rocking", Pendio({{0, 10}, {10, 0}, {30, 10}}, Ranges{{1, 1}, {1, 1}, {0, 0}}),
+         {9.9999, 0.0001}, {0, 0}, 0, MAX_PASSI_LENTI},
+    };
+    for (Caso& c : casi) {
+        cDinamicaPunto m(c.profilo, pos);
+        const cTraiettoria t = m.Calcola(c.P, c.V, gravita, 0);
+        EXPECT_EQ(t.Esito, c.esito) << c.nome;
+        if (c.archi >= 0) {
+            EXPECT_EQ(t.N2D(), c.archi) << c.nome;
+        }
+        for (const cParabola& p : t.Parabole)
+            EXPECT_TRUE(std::isfinite(p.t1) && std::isfinite(p.P1.x) && std::isfinite(p.V1.y))
+                << c.nome;
+    }
+}
+
+// ------------------------------------------------------------------------------- draws
+
+// A rough random profile with vertical steps, a few barriers and varied ranges.
+cProfilo ProfiloCasuale(std::mt19937& rng, int nLati, int nBarriere)
+{
+    std::uniform_real_distribution<double> passo(0.5, 4.0), salto(-3.0, 0.5), u(0.0, 1.0);
+    cProfilo pr = Pendio({{0, 0}, {1, 0}});
+    pr.Punti.Delete();
+    double x = 0, y = 5.0 * nLati / 10.0;
+    pr.Punti.AddF({x, y});
+    for (int i = 0; i < nLati; i++) {
+        if (u(rng) < 0.05) {
+            y -= 2 + 3 * u(rng); // a vertical step
+        } else {
+            x += passo(rng);
+            y += salto(rng);
+        }
+        pr.Punti.AddF({x, y});
+    }
+    const int n = pr.Punti.NPoint();
+    pr.Kn.Realloc(n);
+    pr.Kt.Realloc(n);
+    pr.Phi.Realloc(n);
+    for (int i = 0; i + 1 < n; i++) {
+        const double k = 0.2 + 0.3 * u(rng);
+        pr.Kn[i] = {k, k + 0.1};
+        pr.Kt[i] = {0.6 + 0.2 * u(rng), 0.9};
+        pr.Phi[i] = {20 + 10 * u(rng), 38};
+    }
+    for (int b = 0; b < nBarriere; b++)
+        pr.Barriere.push_back(prova::Barriera(x * (b + 1) / (nBarriere + 1) + 0.37, 2 + 2 * u(rng),
+                                              0.2, 20 * u(rng) - 10));
+    return pr;
+}
+
+TEST_F(DinamicaTest, SideIndexGivesThePlainScanResults)
+{
+    OpzAna.TipoAnalisi = 1;
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    for (int prova_ = 0; prova_ < 6; prova_++) {
+        const cProfilo pr = ProfiloCasuale(rng, 60 + 150 * prova_, 1 + prova_ % 3);
+        cDinamicaPunto indice(pr, pos), semplice(pr, pos);
+        semplice.UsaIndiceLati = false;
+        const double xmax = pr.Punti.Last()->x;
+        for (int j = 0; j < 40; j++) {
+            double y = 0;
+            const double x0 = 0.5 + u(rng) * xmax * 0.3;
+            ASSERT_TRUE(pr.Ordinata(cPointR(x0, 0), y));
+            const cPointR P(x0, y + 0.5 + 3 * u(rng));
+            const cPointR V(1 + 8 * u(rng), 5 * u(rng) - 1);
+            VSSrand(VSTrajectorySeed(99, prova_, j));
+            const cTraiettoria a = indice.Calcola(P, V, gravita, 0);
+            VSSrand(VSTrajectorySeed(99, prova_, j));
+            const cTraiettoria b = semplice.Calcola(P, V, gravita, 0);
+            ASSERT_TRUE(prova::StessiBit(a, b)) << "profilo " << prova_ << " lancio " << j;
+        }
+        // The lookups at random points, at vertices and over vertical steps.
+        const cPolilinea& pl = indice.PolilineaCalcolo();
+        for (int j = 0; j < 300; j++) {
+            cPointR q(u(rng) * xmax, u(rng) * 40 - 20);
+            if (j % 3 == 0)
+                q = pl[static_cast<int>(u(rng) * (pl.NPoint() - 1))];
+            double y1 = 0, y2 = 0;
+            EXPECT_EQ(indice.VerticeDi(q), semplice.VerticeDi(q));
+            EXPECT_EQ(indice.LatoDi(q), semplice.LatoDi(q));
+            EXPECT_EQ(indice.LatoSotto(q.x, y1), semplice.LatoSotto(q.x, y2));
+            EXPECT_EQ(y1, y2);
+        }
+    }
+}
+
+TEST_F(DinamicaTest, ReplayRecordsGiveTheSameTrajectories)
+{
+    OpzAna.TipoAnalisi = 1;
+    std::mt19937 rng(11);
+    const cProfilo pr = ProfiloCasuale(rng, 80, 2);
+    cDinamicaPunto m(pr, pos);
+    m.FileMoto = std::tmpfile();
+    ASSERT_NE(m.FileMoto, nullptr);
+    std::vector<cTraiettoria> calcolate;
+    for (int j = 0; j < 25; j++) {
+        VSSrand(VSTrajectorySeed(5, 0, j));
+        double y = 0;
+        ASSERT_TRUE(pr.Ordinata(cPointR(2 + j, 0), y));
+        calcolate.push_back(m.Calcola({2.0 + j, y + 1}, {6, 1}, gravita, 0));
+    }
+    // The first record's header: P, V, A, mass, position, then the count and the draws.
+    std::fflush(m.FileMoto);
+    std::rewind(m.FileMoto);
+    unsigned char h[64];
+    ASSERT_EQ(std::fread(h, 1, 64, m.FileMoto), 64u);
+    double d[7];
+    std::memcpy(d, h, sizeof d);
+    EXPECT_EQ(d[0], 2.0);
+    EXPECT_EQ(d[2], 6.0);
+    EXPECT_EQ(d[3], 1.0);
+    EXPECT_EQ(d[5], -g);
+    EXPECT_EQ(d[6], 100 / g);
+    int32_t pos32, n;
+    std::memcpy(&pos32, h + 56, 4);
+    std::memcpy(&n, h + 60, 4);
+    EXPECT_EQ(pos32, 0);
+    EXPECT_GE(n, calcolate[0].N2D());
+
+    std::rewind(m.FileMoto);
+    VSSrand(12345);
+    const int32_t primo = VSRand();
+    VSSrand(12345);
+    for (size_t j = 0; j < calcolate.size(); j++) {
+        bool ok = false;
+        const cTraiettoria r = m.Calcola2(&ok);
+        ASSERT_TRUE(ok);
+        EXPECT_TRUE(prova::StessiBit(r, calcolate[j])) << j;
+    }
+    // The replay draws nothing, and the file is exhausted.
+    EXPECT_EQ(VSRand(), primo);
+    bool ok = true;
+    EXPECT_EQ(m.Calcola2(&ok).Esito, 5);
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(DinamicaTest, DeterministicAnalysisDrawsNothing)
+{
+    const cProfilo pr = Pendio({{0, 30}, {30, 0}, {40, 0}, {100, 2}}, Ranges{{0.2, 0.5}, {0.6, 0.9}, {25, 40}});
+    cDinamicaPunto m(pr, pos);
+    VSSrand(3);
+    const int32_t primo = VSRand();
+    VSSrand(3);
+    const cTraiettoria a = m.Calcola({1, 31}, {3, 0}, gravita, 0);
+    EXPECT_EQ(VSRand(), primo);
+    const cTraiettoria b = m.Calcola({1, 31}, {3, 0}, gravita, 0);
+    EXPECT_TRUE(prova::StessiBit(a, b));
+    // The lower ends of the ranges: the first rebound uses Kt 0.6 and Kn 0.2.
+    ASSERT_GE(a.N2D(), 2);
+    const cParabola& p = a.Parabole[0];
+    const cPointR t = cPointR(1, -1).Vers(), n(-t.y, t.x);
+    const cPointR Vr = t * (0.6 * (p.V1 * t)) - n * (0.2 * (p.V1 * n));
+    AttesoPunto(a.Parabole[1].V0, Vr, 1e-12);
+}
+
+TEST_F(DinamicaTest, RandomStart)
+{
+    cPosizione griglia = prova::Posizione(10, 20, 1, 2);
+    griglia.NPassi[0] = 4;
+    griglia.Passi = cPoint3D(0.5, 0, 0.25);
+    griglia.NPassi[2] = 2;
+    cPosizione area;
+    area.Tipo = 1;
+    area.Area.Add(cPointR(0, 0), 0);
+    area.Area.Add(cPointR(10, 0), 0);
+    area.Area.Add(cPointR(10, 5), 0);
+    area.Area.Add(cPointR(0, 5), 0);
+    area.RangeVelocita = {2, 4};
+    area.RangeElevazione = {-10, 30};
+    cGestionePosizione gp;
+    gp.Add(griglia);
+    gp.Add(area);
+    cDinamicaPunto m(Pendio({{0, 0}, {100, -50}}), gp);
+    for (int k = 0; k < 50; k++) {
+        VSSrand(static_cast<uint64_t>(k));
+        const cPoint3D p = m.GetRandomPosition(0);
+        EXPECT_GE(p.x, 10.0);
+        EXPECT_LE(p.x, 12.0);
+        EXPECT_GE(p.z, 20.0);
+        EXPECT_LE(p.z, 20.5);
+        // Three draws per call: the next number is the fourth of the sequence.
+        VSSrand(static_cast<uint64_t>(k));
+        for (int i = 0; i < 3; i++)
+            VSRand();
+        const int32_t quarto = VSRand();
+        VSSrand(static_cast<uint64_t>(k));
+        (void)m.GetRandomPosition(0);
+        EXPECT_EQ(VSRand(), quarto);
+
+        const cPoint3D q = m.GetRandomPositionArea(0, 1);
+        EXPECT_GE(q.x, 0.0);
+        EXPECT_LE(q.x, 10.0);
+        EXPECT_GE(q.z, 0.0);
+        EXPECT_LE(q.z, 5.0 + 1e-12);
+        const cPoint3D v = m.GetRandomVelocitaArea(0, 1);
+        const double vel = std::hypot(v.x, v.z);
+        EXPECT_GE(vel, 2.0 - 1e-12);
+        EXPECT_LE(vel, 4.0 + 1e-12);
+        EXPECT_EQ(v.y, 0.0);
+        EXPECT_GE(std::atan2(v.z, v.x), -10 * M_PI / 180 - 1e-12);
+        EXPECT_LE(std::atan2(v.z, v.x), 30 * M_PI / 180 + 1e-12);
+    }
+}
+
+} // namespace

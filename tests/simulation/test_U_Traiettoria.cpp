@@ -1,0 +1,363 @@
+#include "simulation/U_Traiettoria.h"
+
+#include "geometry/U_Segmento.h"
+#include "model/U_IdFile.h"
+#include "platform/U_BinIO.h"
+#include "polygons/U_Polilinea.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr double g = 9.80665;
+
+// A flight arc from P with velocity V over time dt, as the engine makes it.
+cParabola Volo(cPointR P, cPointR V, double t0, double dt)
+{
+    cParabola a;
+    a.P0 = P;
+    a.V0 = V;
+    a.t0 = t0;
+    a.t1 = t0 + dt;
+    a.V1 = cPointR(V.x, V.y - g * dt);
+    a.P1 = cPointR(P.x + V.x * dt, P.y + V.y * dt - 0.5 * g * dt * dt);
+    a.a2 = -0.5 * g / (V.x * V.x);
+    a.a1 = V.y / V.x + g * P.x / (V.x * V.x);
+    a.a0 = P.y - V.y / V.x * P.x - 0.5 * g * (P.x / V.x) * (P.x / V.x);
+    return a;
+}
+
+std::vector<unsigned char> Bytes(FILE* f)
+{
+    std::fseek(f, 0, SEEK_END);
+    std::vector<unsigned char> b(static_cast<size_t>(std::ftell(f)));
+    std::rewind(f);
+    EXPECT_EQ(std::fread(b.data(), 1, b.size(), f), b.size());
+    return b;
+}
+
+class VersioneFile {
+public:
+    explicit VersioneFile(int32_t v) : prima_(IdFile.versione) { IdFile.versione = v; }
+    ~VersioneFile() { IdFile.versione = prima_; }
+
+private:
+    int32_t prima_;
+};
+
+TEST(GetTime, RootsAndConstantSpeed)
+{
+    struct Caso {
+        cPointR P0, P, V, A;
+        double atteso;
+    } casi[] = {
+        // Thrown up at 10 m/s, reaching 5 m on the way up (the smaller positive root).
+        {{0, 0}, {0, 5}, {0, 10}, {0, -g}, (10.0 - std::sqrt(100.0 - 2 * g * 5)) / g},
+        // Along x with acceleration.
+        {{0, 0}, {6, 0}, {2, 0}, {1, 0}, 2.0},
+        // Zero acceleration component: constant speed instead of a division by zero.
+        {{1, 0}, {7, 3}, {3, 0}, {0, -g}, 2.0},
+        // A height never reached: no real root.
+        {{0, 0}, {0, 50}, {0, 10}, {0, -g}, 0.0},
+        // Constant speed away from the point: not reached ahead.
+        {{0, 0}, {-4, 0}, {2, 0}, {0, 0}, 0.0},
+    };
+    for (const Caso& c : casi)
+        EXPECT_NEAR(GetTime(c.P0, c.P, c.V, c.A), c.atteso, 1e-12);
+}
+
+TEST(Parabola, PositionAndSpeed)
+{
+    const cParabola a = Volo({0, 10}, {4, 3}, 1.0, 2.0);
+    const cPointR p = a.GetPosizione(2.0);
+    EXPECT_NEAR(p.x, 4.0, 1e-12);
+    EXPECT_NEAR(p.y, 10 + 3 - 0.5 * g, 1e-12);
+    // Speed at x = 4 (one second in): |(4, 3 - g)|.
+    EXPECT_NEAR(a.GetVelocita(4.0), std::hypot(4.0, 3.0 - g), 1e-12);
+
+    // A straight piece crossed at constant speed (zero acceleration along x).
+    cParabola r;
+    r.P0 = {0, 0};
+    r.P1 = {10, -10};
+    r.V0 = r.V1 = {3, -3};
+    r.t0 = 0;
+    r.t1 = 10.0 / 3.0;
+    EXPECT_NEAR(r.GetVelocita(5.0), std::hypot(3.0, 3.0), 1e-12);
+
+    // Zero duration: the start point and the start speed, no NaN.
+    cParabola z;
+    z.P0 = z.P1 = {2, 1};
+    z.V0 = {3, 4};
+    z.V1 = {5, 0};
+    z.t0 = z.t1 = 1.5;
+    EXPECT_EQ(z.GetPosizione(1.5), cPointR(2, 1));
+    EXPECT_EQ(z.GetVelocita(2.0), 5.0);
+}
+
+TEST(Parabola, MeetingWithASegment)
+{
+    const cParabola avanti = Volo({0, 10}, {5, 0}, 0.0, 1.0);   // x from 0 to 5
+    const cParabola indietro = Volo({5, 10}, {-5, 0}, 0.0, 1.0); // x from 5 to 0
+    cParabola rotolamento;
+    rotolamento.P0 = {0, 5};
+    rotolamento.P1 = {5, 5};
+    struct Caso {
+        const cParabola* arco;
+        cSegmento seg;
+        int atteso;
+        cPointR punto;
+    } casi[] = {
+        // Vertical barrier line at x = 3 crossed at the curve's height.
+        {&avanti, cSegmento(cPointR(3, 0), cPointR(3, 20)), 1, {3, 10 - 0.5 * g * 0.36}},
+        // The line is beyond the arc's end: the curve's extension does not count.
+        {&avanti, cSegmento(cPointR(8, 0), cPointR(8, 20)), 0, {}},
+        // A level line crossed by the falling arc.
+        {&avanti, cSegmento(cPointR(0, 8), cPointR(10, 8)), 1,
+         {5 * std::sqrt(4 / g), 8}},
+        // The same arc run towards -x meets the same lines.
+        {&indietro, cSegmento(cPointR(0, 8), cPointR(10, 8)), 1,
+         {5 - 5 * std::sqrt(4 / g), 8}},
+        {&indietro, cSegmento(cPointR(2, 0), cPointR(2, 20)), 1, {2, 10 - 0.5 * g * 0.36}},
+        // A straight piece never meets.
+        {&rotolamento, cSegmento(cPointR(3, 0), cPointR(3, 20)), 0, {}},
+        {&rotolamento, cSegmento(cPointR(0, 4), cPointR(10, 6)), 0, {}},
+        // The line is met outside the segment.
+        {&avanti, cSegmento(cPointR(3, 0), cPointR(3, 5)), 0, {}},
+    };
+    for (const Caso& c : casi) {
+        cPointR Q;
+        const int r = c.arco->Intersezione(c.seg, Q);
+        EXPECT_EQ(r, c.atteso);
+        if (r) {
+            EXPECT_NEAR(Q.x, c.punto.x, 1e-9);
+            EXPECT_NEAR(Q.y, c.punto.y, 1e-9);
+        }
+    }
+}
+
+// Two flight arcs, a rolling arc and a vertical fall.
+cTraiettoria Esempio()
+{
+    cTraiettoria t;
+    t.Massa = 100.0 / g;
+    t.AddParabola(Volo({0, 10}, {5, 0}, 0.0, 1.0));
+    const cParabola& a = t.Parabole.back();
+    t.AddParabola(Volo(a.P1, {4, 2}, 1.0, 0.5));
+    cParabola r;
+    r.P0 = t.Parabole.back().P1;
+    r.P1 = r.P0 + cPointR(3, 0);
+    r.V0 = {3, 0};
+    r.V1 = {1, 0};
+    r.t0 = 1.5;
+    r.t1 = 2.5;
+    r.TipoMoto = 1;
+    t.AddParabola(r);
+    cParabola f;
+    f.P0 = r.P1;
+    f.P1 = r.P1 - cPointR(0, 2);
+    f.t0 = 2.5;
+    f.t1 = 2.5 + std::sqrt(4 / g);
+    f.V1 = {0, -g * (f.t1 - f.t0)};
+    t.AddParabola(f);
+    t.Tempo = f.t1;
+    t.Xmax = r.P1.x;
+    t.Xmin = 0;
+    return t;
+}
+
+TEST(Traiettoria, ValuesAtAnAbscissa)
+{
+    const cTraiettoria t = Esempio();
+    double h, v, Ec, Et;
+    // In the first arc.
+    ASSERT_EQ(t.GetResult(2.5, 1.0, h, v, Ec, Et), 1);
+    EXPECT_NEAR(h, 10 - 0.5 * g * 0.25, 1e-12);
+    EXPECT_NEAR(v, std::hypot(5.0, g * 0.5), 1e-12);
+    EXPECT_NEAR(Ec, 0.5 * v * v * t.Massa * g / 1000, 1e-12);
+    EXPECT_NEAR(Et, (v * v / 19.6133 + h - 1.0) * t.Massa * g * g / 1000, 1e-12);
+    // The end of the first arc is the start of the second: the second answers.
+    EXPECT_EQ(t.GetCurva(5.0), 1);
+    // On the rolling arc the elevation is the chord's.
+    ASSERT_EQ(t.GetResult(8.0, 0.0, h, v, Ec, Et), 1);
+    EXPECT_NEAR(h, t.Parabole[2].P0.y, 1e-12);
+    // The stop abscissa (end of the last arc towards +x) is not covered, nor is the fall.
+    h = v = Ec = Et = 7;
+    EXPECT_EQ(t.GetResult(t.Parabole[2].P1.x, 0.0, h, v, Ec, Et), 0);
+    EXPECT_EQ(h + v + Ec + Et, 0.0);
+    EXPECT_EQ(t.GetResult(-1.0, 0.0, h, v, Ec, Et), 0);
+}
+
+TEST(Traiettoria, PositionInTime)
+{
+    const cTraiettoria t = Esempio();
+    // A time equal to a shared end belongs to the earlier arc.
+    const cPointR p = t.GetPosizione2D(1.0);
+    EXPECT_NEAR(p.x, t.Parabole[0].P1.x, 1e-12);
+    EXPECT_NEAR(p.y, t.Parabole[0].P1.y, 1e-12);
+    // After the end: the origin.
+    EXPECT_EQ(t.GetPosizione2D(100.0), cPointR(0, 0));
+    EXPECT_EQ(t.NPoint(), 4);
+    cPointR ang;
+    EXPECT_NEAR(t.CarPartenza(0, ang), 5.0, 1e-12);
+    EXPECT_EQ(ang.y, 0.0);
+}
+
+TEST(Traiettoria, EmptyAndVerticalStart)
+{
+    cTraiettoria t;
+    double h = 1, v = 1, Ec = 1, Et = 1;
+    EXPECT_EQ(t.NPoint(), 0);
+    EXPECT_EQ(t.Length(), 0.0);
+    EXPECT_EQ(t.GetResult(1.0, 0.0, h, v, Ec, Et), 0);
+    EXPECT_EQ(t.GetPosizione(1.0), cPoint3D());
+    EXPECT_EQ(t.ToPolilinea().NPoint(), 0);
+    EXPECT_EQ(t.Xmax, -1e10);
+    EXPECT_EQ(t.Barriera, -2);
+
+    // A 2D start straight up leaves the angle 0.
+    cParabola su;
+    su.V0 = {0, 7};
+    t.AddParabola(su);
+    cPointR ang(3, 3);
+    EXPECT_EQ(t.CarPartenza(0, ang), 7.0);
+    EXPECT_EQ(ang, cPointR(0, 0));
+}
+
+TEST(Traiettoria, UnrolledCopyOf3DArcs)
+{
+    cTraiettoria t;
+    cParabola3D a;
+    a.P0 = {0, 0, 10};
+    a.P1 = {3, 4, 8};
+    a.V0 = {3, 4, 1};
+    a.V1 = {3, 4, -2};
+    a.a2 = -0.3;
+    a.t1 = 1;
+    a.TipoMoto = 0;
+    cParabola3D b = a;
+    b.P0 = a.P1;
+    b.P1 = {3, 10, 8};
+    b.t0 = 1;
+    b.t1 = 2;
+    t.AddParabola(a);
+    t.AddParabola(b);
+    t.ToParabole2D();
+    ASSERT_EQ(t.N2D(), 2);
+    EXPECT_EQ(t.Parabole[0].P0, cPointR(0, 10));
+    EXPECT_EQ(t.Parabole[0].P1, cPointR(5, 8));
+    EXPECT_EQ(t.Parabole[1].P0, cPointR(5, 8));
+    EXPECT_EQ(t.Parabole[1].P1, cPointR(11, 8));
+    EXPECT_EQ(t.Parabole[0].V0, cPointR(5, 1));
+    EXPECT_EQ(t.Parabole[0].a2, -0.3);
+    // The 3D list is the one measured.
+    EXPECT_NEAR(t.Length(), std::sqrt(29.0) + 6.0, 1e-12);
+    EXPECT_EQ(t.ToPolilinea().NPoint(), 3);
+}
+
+TEST(TraiettoriaRecord, ArcLayouts)
+{
+    cParabola a;
+    a.P0 = {1, 2};
+    a.P1 = {3, 4};
+    a.a0 = 5;
+    a.a1 = 6;
+    a.a2 = 7;
+    a.t0 = 8;
+    a.t1 = 9;
+    a.V0 = {10, 11};
+    a.V1 = {12, 13};
+    a.TipoMoto = 2;
+    FILE* f = std::tmpfile();
+    ASSERT_TRUE(a.SaveToFile(f));
+    const std::vector<unsigned char> b = Bytes(f);
+    ASSERT_EQ(b.size(), 108u);
+    for (int k = 0; k < 13; k++) {
+        double v;
+        std::memcpy(&v, b.data() + 8 * k, 8);
+        EXPECT_EQ(v, k + 1.0) << k;
+    }
+    int32_t tipo;
+    std::memcpy(&tipo, b.data() + 104, 4);
+    EXPECT_EQ(tipo, 2);
+    std::fclose(f);
+
+    cParabola3D c;
+    c.TipoMoto = 1;
+    c.P1 = {1, 2, 3};
+    c.V1 = {4, 5, 6};
+    f = std::tmpfile();
+    ASSERT_TRUE(c.SaveToFile(f));
+    EXPECT_EQ(std::ftell(f), 140);
+    std::rewind(f);
+    cParabola3D d;
+    ASSERT_TRUE(d.ReadFromFile(f));
+    EXPECT_EQ(d, c);
+    std::fclose(f);
+}
+
+TEST(TraiettoriaRecord, RoundTripAndDateGate)
+{
+    cTraiettoria t = Esempio();
+    t.Esito = 5;
+    t.Posizione = 3;
+    cParabola3D p3;
+    p3.P1 = {1, 1, 1};
+    t.AddParabola(p3);
+    FILE* f = std::tmpfile();
+    ASSERT_TRUE(t.SaveToFile(f));
+    const long lunghezza = std::ftell(f);
+    EXPECT_EQ(lunghezza, 8 * 4 + 4 + 4 + 4 + 108 * 4 + 4 + 140);
+    std::rewind(f);
+    cTraiettoria r;
+    ASSERT_TRUE(r.ReadFromFile(f));
+    EXPECT_EQ(r.Parabole, t.Parabole);
+    EXPECT_EQ(r.Parabole3D, t.Parabole3D);
+    EXPECT_EQ(r.Posizione, 3);
+    EXPECT_EQ(r.Esito, 5);
+    EXPECT_EQ(r.Tempo, t.Tempo);
+    // Written back, the same bytes.
+    FILE* g2 = std::tmpfile();
+    ASSERT_TRUE(r.SaveToFile(g2));
+    EXPECT_EQ(Bytes(g2), Bytes(f));
+    std::fclose(g2);
+
+    // A file dated 20150212 holds no position: four bytes less, Posizione 0.
+    {
+        VersioneFile vecchia(20150212);
+        FILE* h = std::tmpfile();
+        BinWriter w(h);
+        w.F64(1);
+        w.F64(2);
+        w.F64(3);
+        w.F64(4);
+        w.I32(0);
+        w.I32(0); // no 2D arcs
+        w.I32(0); // no 3D arcs
+        std::rewind(h);
+        cTraiettoria o;
+        ASSERT_TRUE(o.ReadFromFile(h));
+        EXPECT_EQ(o.Posizione, 0);
+        EXPECT_EQ(o.Xmin, 4.0);
+        EXPECT_EQ(std::ftell(h), 8 * 4 + 4 * 3);
+        std::fclose(h);
+    }
+
+    // A record cut short is refused and the trajectory stays as it was.
+    std::vector<unsigned char> b = Bytes(f);
+    FILE* corto = std::tmpfile();
+    std::fwrite(b.data(), 1, b.size() - 10, corto);
+    std::rewind(corto);
+    cTraiettoria x = Esempio();
+    EXPECT_FALSE(x.ReadFromFile(corto));
+    EXPECT_EQ(x.Parabole, Esempio().Parabole);
+    EXPECT_EQ(x.Esito, 0);
+    std::fclose(corto);
+    std::fclose(f);
+}
+
+} // namespace

@@ -75,17 +75,12 @@ cPoligono::cPoligono(int n, double L, double a)
         const double t = a + (k - 1) * e;
         punti[static_cast<size_t>(k)] = punti[static_cast<size_t>(k - 1)] + cPointR(L * std::cos(t), L * std::sin(t));
     }
-    double xmin = 1e20;
-    double ymin = 1e20;
-    for (const cPointR& v : punti) {
-        xmin = rmin(xmin, v.x);
-        ymin = rmin(ymin, v.y);
-    }
+    const cPointR m = Pmin();
     for (cPointR& v : punti) {
-        if (xmin < 0.0)
-            v.x -= xmin;
-        if (ymin < 0.0)
-            v.y -= ymin;
+        if (m.x < 0.0)
+            v.x -= m.x;
+        if (m.y < 0.0)
+            v.y -= m.y;
     }
 }
 

@@ -15,8 +15,6 @@ namespace {
 constexpr double GRADI_RADIANTI = 0.017453292519943295;
 // Sides of the index leaves.
 constexpr int LATI_PER_FOGLIA = 4;
-// Depth of the index traversal stacks (the tree is balanced: 64 covers any side count).
-constexpr int PROFONDITA_PILA = 128;
 
 // Lowest index among equal values: (d, i) < (best, bestIndex).
 inline bool Migliore(double d, int i, double best, int bestIndex)
@@ -241,6 +239,29 @@ int cDinamicaPunto::LatoValido(int lato, int dir) const
     return (lato >= 0 && lato < n) ? lato : -1;
 }
 
+template <class Salta, class Visita>
+void cDinamicaPunto::VisitaIndice(Salta salta, Visita visita, bool primaSinistra) const
+{
+    if (nodi_.empty())
+        return;
+    int pila[PROFONDITA_PILA];
+    int cima = 0;
+    pila[cima++] = 0;
+    while (cima > 0) {
+        const NodoLati& nd = nodi_[static_cast<size_t>(pila[--cima])];
+        if (salta(nd))
+            continue;
+        if (nd.sx >= 0) {
+            // The child to visit first goes on top.
+            pila[cima++] = primaSinistra ? nd.dx : nd.sx;
+            pila[cima++] = primaSinistra ? nd.sx : nd.dx;
+            continue;
+        }
+        for (int k = nd.primo; k < nd.primo + nd.n; k++)
+            visita(ordine_[static_cast<size_t>(k)]);
+    }
+}
+
 int cDinamicaPunto::VerticeDi(cPointR P, double toll) const
 {
     const int n = NLati();
@@ -259,28 +280,18 @@ int cDinamicaPunto::VerticeDi(cPointR P, double toll) const
     }
     int best = -1;
     const double tol = std::max(1e-7, 2.0 * toll);
-    int pila[PROFONDITA_PILA];
-    int cima = 0;
-    pila[cima++] = 0;
-    while (cima > 0) {
-        const NodoLati& nd = nodi_[static_cast<size_t>(pila[--cima])];
-        if (P.x < nd.xmin - tol || P.x > nd.xmax + tol || P.y < nd.ymin - tol ||
-            P.y > nd.ymax + tol)
-            continue;
-        if (nd.sx >= 0) {
-            pila[cima++] = nd.dx;
-            pila[cima++] = nd.sx;
-            continue;
-        }
-        for (int k = nd.primo; k < nd.primo + nd.n; k++) {
-            const int i = ordine_[static_cast<size_t>(k)];
+    VisitaIndice(
+        [&](const NodoLati& nd) {
+            return P.x < nd.xmin - tol || P.x > nd.xmax + tol || P.y < nd.ymin - tol ||
+                   P.y > nd.ymax + tol;
+        },
+        [&](int i) {
             const cSegmento& s = lati_[static_cast<size_t>(i)];
             if (coincide(s.P1) && (best < 0 || i < best))
                 best = i;
             if (coincide(s.P2) && (best < 0 || i + 1 < best))
                 best = i + 1;
-        }
-    }
+        });
     return best;
 }
 
@@ -335,31 +346,19 @@ int cDinamicaPunto::LatoDi(cPointR P) const
         }
         return lato;
     }
-    if (n <= 0)
-        return -1;
-    int pila[PROFONDITA_PILA];
-    int cima = 0;
-    pila[cima++] = 0;
-    while (cima > 0) {
-        const NodoLati& nd = nodi_[static_cast<size_t>(pila[--cima])];
-        const double dx = std::max({nd.xmin - P.x, 0.0, P.x - nd.xmax});
-        const double dy = std::max({nd.ymin - P.y, 0.0, P.y - nd.ymax});
-        if (std::sqrt(dx * dx + dy * dy) > best * (1.0 + 1e-9) + 1e-9)
-            continue;
-        if (nd.sx >= 0) {
-            pila[cima++] = nd.dx;
-            pila[cima++] = nd.sx;
-            continue;
-        }
-        for (int k = nd.primo; k < nd.primo + nd.n; k++) {
-            const int i = ordine_[static_cast<size_t>(k)];
+    VisitaIndice(
+        [&](const NodoLati& nd) {
+            const double dx = std::max({nd.xmin - P.x, 0.0, P.x - nd.xmax});
+            const double dy = std::max({nd.ymin - P.y, 0.0, P.y - nd.ymax});
+            return std::sqrt(dx * dx + dy * dy) > best * (1.0 + 1e-9) + 1e-9;
+        },
+        [&](int i) {
             const double d = DistanzaLato(lati_[static_cast<size_t>(i)], P);
             if (d >= 0.0 && Migliore(d, i, best, lato < 0 ? n : lato)) {
                 best = d;
                 lato = i;
             }
-        }
-    }
+        });
     return lato;
 }
 
@@ -376,29 +375,17 @@ int cDinamicaPunto::LatoSotto(double x, double& y) const
                 lato = i;
             }
         }
-    } else if (n > 0) {
-        int pila[PROFONDITA_PILA];
-        int cima = 0;
-        pila[cima++] = 0;
-        while (cima > 0) {
-            const NodoLati& nd = nodi_[static_cast<size_t>(pila[--cima])];
-            if (x < nd.xmin - 0.001 || x > nd.xmax + 0.001)
-                continue;
-            if (nd.sx >= 0) {
-                pila[cima++] = nd.dx;
-                pila[cima++] = nd.sx;
-                continue;
-            }
-            for (int k = nd.primo; k < nd.primo + nd.n; k++) {
-                const int i = ordine_[static_cast<size_t>(k)];
+    } else {
+        VisitaIndice(
+            [&](const NodoLati& nd) { return x < nd.xmin - 0.001 || x > nd.xmax + 0.001; },
+            [&](int i) {
                 double q = 0.0;
                 if (QuotaLato(lati_[static_cast<size_t>(i)], x, q) &&
                     (q > best || (q == best && i < lato))) {
                     best = q;
                     lato = i;
                 }
-            }
-        }
+            });
     }
     if (lato >= 0)
         y = best;
@@ -518,14 +505,9 @@ int cDinamicaPunto::RadiciLato(cPointR P, cPointR V, const cSegmento& seg, cPoin
         }
         return 0;
     }
-    const double b = a1 - m;
-    double D = b * b - 4.0 * a2 * (a0 - q);
-    if (std::fabs(D) < 1e-16)
-        D = 0.0;
-    if (D < 0.0)
-        return 0;
     double radici[2];
-    RadiciQuadratica(a2, b, a0 - q, D, radici[0], radici[1]);
+    if (!RadiciCurvaRetta(a0, a1, a2, m, q, radici[0], radici[1]))
+        return 0;
     // A meeting ahead of P counts however soon it comes.
     for (double r : radici) {
         const double tau = (r - P.x) / V.x;
@@ -582,21 +564,13 @@ int cDinamicaPunto::IntersezioneProfiloIndice(cPointR P, cPointR V, cPointR& X)
     int lato = -1;
     double xMeglio = avanti ? 1e300 : -1e300; // abscissa of the best meeting so far
     cPointR Q;
-    int pila[PROFONDITA_PILA];
-    int cima = 0;
-    pila[cima++] = 0;
-    while (cima > 0) {
-        const NodoLati& nd = nodi_[static_cast<size_t>(pila[--cima])];
+    auto salta = [&](const NodoLati& nd) {
         const double tolX = 1e-5 + 1e-12 * std::max(std::fabs(nd.xmin), std::fabs(nd.xmax));
         // Only what lies ahead of P and not beyond the best meeting can win.
-        if (avanti) {
-            if (nd.xmax < P.x - tolX || nd.xmin > xMeglio + tolX)
-                continue;
-        } else {
-            if (nd.xmin > P.x + tolX || nd.xmax < xMeglio - tolX)
-                continue;
-        }
-        // The curve over the node's span: prune when it runs clearly above or below every side.
+        if (avanti ? (nd.xmax < P.x - tolX || nd.xmin > xMeglio + tolX)
+                   : (nd.xmin > P.x + tolX || nd.xmax < xMeglio - tolX))
+            return true;
+        // The curve over the node's span: skip when it runs clearly above or below every side.
         const double xa = nd.xmin - tolX, xb = nd.xmax + tolX;
         const double ya = a0 + a1 * xa + a2 * xa * xa;
         const double yb = a0 + a1 * xb + a2 * xb * xb;
@@ -612,32 +586,21 @@ int cDinamicaPunto::IntersezioneProfiloIndice(cPointR P, cPointR V, cPointR& X)
         const double X2 = std::max(xa * xa, xb * xb);
         const double margine =
             1e-4 + 1e-9 * (std::fabs(a0) + std::fabs(a1) * std::sqrt(X2) + std::fabs(a2) * X2);
-        if (ymin > nd.ymax + margine || ymax < nd.ymin - margine)
-            continue;
-        if (nd.sx >= 0) {
-            // The child nearer to P along the flight first.
-            if (avanti) {
-                pila[cima++] = nd.dx;
-                pila[cima++] = nd.sx;
-            } else {
-                pila[cima++] = nd.sx;
-                pila[cima++] = nd.dx;
-            }
-            continue;
-        }
-        for (int k = nd.primo; k < nd.primo + nd.n; k++) {
-            const int i = ordine_[static_cast<size_t>(k)];
-            if (IntersezioneLato(i, P, V, Q)) {
-                const double tau = (Q.x - P.x) / V.x;
-                if (tau >= 0.0 && Migliore(tau, i, tmin, lato < 0 ? n : lato)) {
-                    lato = i;
-                    X = Q;
-                    tmin = tau;
-                    xMeglio = Q.x;
-                }
+        return ymin > nd.ymax + margine || ymax < nd.ymin - margine;
+    };
+    auto visita = [&](int i) {
+        if (IntersezioneLato(i, P, V, Q)) {
+            const double tau = (Q.x - P.x) / V.x;
+            if (tau >= 0.0 && Migliore(tau, i, tmin, lato < 0 ? n : lato)) {
+                lato = i;
+                X = Q;
+                tmin = tau;
+                xMeglio = Q.x;
             }
         }
-    }
+    };
+    // The child nearer to P along the flight first.
+    VisitaIndice(salta, visita, avanti);
     return lato;
 }
 
@@ -684,7 +647,15 @@ double cDinamicaPunto::MotoRimbalzo(cPointR P, cPointR V, cPointR A, cPointR& Pi
     }
     const cPointR t = versori_[static_cast<size_t>(s)];
     const cPointR n(-t.y, t.x);
-    const double tempo = volo ? (X.x - P.x) / V.x : std::sqrt(std::fabs(2.0 * (X.y - P.y) / A.y));
+    // A fall from rest takes sqrt(2 dy / g); a block thrown straight up or down takes the
+    // root of the uniformly accelerated motion instead.
+    double tempo = 0.0;
+    if (volo)
+        tempo = (X.x - P.x) / V.x;
+    else if (V.y == 0.0 || TipoMoto == MOTO_VERTICE)
+        tempo = std::sqrt(std::fabs(2.0 * (X.y - P.y) / A.y));
+    else
+        tempo = GetTime(P, X, V, A);
     const cPointR Vi = (TipoMoto == MOTO_VERTICE) ? V : V + A * tempo;
     VImpatto = Vi;
 

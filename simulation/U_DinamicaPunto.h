@@ -134,6 +134,9 @@ private:
         int32_t primo, n;    // leaf: sides ordine_[primo .. primo + n)
     };
 
+    // Depth of the index traversal stack (the tree is balanced: 64 covers any side count).
+    static constexpr int PROFONDITA_PILA = 128;
+
     std::vector<cSegmento> lati_;     // the sides of the engine polyline
     std::vector<cPointR> versori_;    // their unit vectors
     std::vector<NodoLati> nodi_;      // the side index (root at 0)
@@ -147,6 +150,11 @@ private:
     void Imposta(const cProfilo& profilo, const cGestionePosizione& posizioni);
     void CostruisciLati();
     int CostruisciNodo(int primo, int n);
+    // Depth-first walk of the side index: a node that salta(node) refuses is skipped with its
+    // subtree, every side of a leaf reached goes to visita(side); primaSinistra: the child of
+    // the lower abscissas first.
+    template <class Salta, class Visita>
+    void VisitaIndice(Salta salta, Visita visita, bool primaSinistra = true) const;
     bool Degenere(int lato) const;
     // Next side from lato in direction dir (+1 / -1) that is not of zero length; -1 past the end.
     int LatoValido(int lato, int dir) const;
@@ -163,6 +171,15 @@ private:
     int IntersezioneProfiloSemplice(cPointR P, cPointR V, cPointR& X);
     int IntersezioneProfiloIndice(cPointR P, cPointR V, cPointR& X);
     double Estrai(double lo, double hi);
+    // The trajectory loop, shared by the computation and the replay: the start state (may put
+    // P on the ground and turn V); the steps from P, appended to tr, with their draws recorded
+    // in terne_ or (replay) taken from it, returning the duration; one step of the current
+    // motion type with its draws (Kt, Kn, phi) in or out; the scalar fields at the end.
+    void IniziaTraiettoria(cPointR& P, cPointR& V);
+    double Percorri(cTraiettoria& tr, cPointR P, cPointR V, cPointR A, int pos, bool replay);
+    double Passo(cPointR P, cPointR V, cPointR A, cPointR& Pn, cPointR& Vn, int pos,
+                 double* terna, int replay);
+    void ChiudiTraiettoria(cTraiettoria& tr, double T, int pos) const;
     // End of a step on a side: the corner test at a vertex reached in direction dir from side s.
     void ArrivoVertice(int s, int dir, cPointR Vn);
     // The section results of the elaboration (semplice: every abscissa asks every trajectory).

@@ -112,6 +112,8 @@ double cDinamicaPunto::MotoRotolamento(cPointR P, cPointR& V, cPointR& Pn, cPoin
         const int avanti = LatoValido(k, 1);
         const int indietro = LatoValido(k - 1, -1);
         s = avanti;
+        // The side the block moves onto: the one before the vertex when it moves against the
+        // direction of the one after it.
         if (avanti < 0 ||
             (indietro >= 0 && V.Norm() > 0.0 && (V * versori_[static_cast<size_t>(avanti)]) < 0.0))
             s = indietro;
@@ -294,20 +296,73 @@ bool Continua(cDinamicaPunto& m, cPointR V, int passi, int& lenti)
 
 } // namespace
 
-cTraiettoria cDinamicaPunto::Calcola(cPointR P, cPointR V, cPointR A, int pos)
+void cDinamicaPunto::IniziaTraiettoria(cPointR& P, cPointR& V)
 {
-    cTraiettoria tr;
-    double kt = 0.0, kn = 0.0, fi = 0.0;
-    terne_.clear();
     archi_.clear();
-    const cPointR Pdato = P, Vdato = V;
     RisTra2D = ESITO_OK;
     IdBarriera = -1;
     TipoMoto = MOTO_VOLO;
     latoVertice_ = -1;
     GetTipoMoto(P, V);
-    Massa = (pos >= 0 && pos < Posizioni.Count()) ? Posizioni[pos].Masso.Peso / GRAVITA : 0.0;
     Arresto = 0;
+}
+
+double cDinamicaPunto::Passo(cPointR P, cPointR V, cPointR A, cPointR& Pn, cPointR& Vn, int pos,
+                             double* terna, int replay)
+{
+    if (TipoMoto == MOTO_VOLO || TipoMoto == MOTO_VERTICE)
+        return MotoRimbalzo(P, V, A, Pn, Vn, pos, &terna[0], &terna[1], replay);
+    return MotoRotolamento(P, V, Pn, Vn, pos, &terna[2], replay);
+}
+
+double cDinamicaPunto::Percorri(cTraiettoria& tr, cPointR P, cPointR V, cPointR A, int pos,
+                               bool replay)
+{
+    double terna[3] = {0.0, 0.0, 0.0}; // Kt, Kn, phi of the last step
+    const size_t registrate = terne_.size() / 3;
+    double T = 0.0;
+    int passi = 0, lenti = 0;
+    for (;;) {
+        // The replay makes exactly the recorded steps.
+        if (replay && static_cast<size_t>(passi) >= registrate)
+            break;
+        const int k = TipoMoto;
+        cPointR Pn, Vn;
+        double* estrazioni = replay ? &terne_[static_cast<size_t>(passi) * 3] : terna;
+        const double tau = Passo(P, V, A, Pn, Vn, pos, estrazioni, replay ? 1 : 0);
+        passi++;
+        const bool fallito = RisTra2D == ESITO_NON_CALCOLATA;
+        // A failed step is recorded too, so that the replay ends the same way.
+        if (!replay && (TipoMoto != MOTO_FINE || fallito))
+            terne_.insert(terne_.end(), terna, terna + 3);
+        if (TipoMoto == MOTO_FINE || fallito)
+            break;
+        AggiungiArco(tr, archi_, *this, k, P, Pn, V, T, tau);
+        P = Pn;
+        V = Vn;
+        T += tau;
+        if (!Continua(*this, V, passi, lenti))
+            break;
+    }
+    return T;
+}
+
+void cDinamicaPunto::ChiudiTraiettoria(cTraiettoria& tr, double T, int pos) const
+{
+    tr.Parabole.assign(archi_.begin(), archi_.end());
+    tr.Tempo = T;
+    tr.Massa = Massa;
+    tr.Esito = RisTra2D;
+    tr.Posizione = pos;
+}
+
+cTraiettoria cDinamicaPunto::Calcola(cPointR P, cPointR V, cPointR A, int pos)
+{
+    cTraiettoria tr;
+    terne_.clear();
+    const cPointR Pdato = P, Vdato = V;
+    IniziaTraiettoria(P, V);
+    Massa = (pos >= 0 && pos < Posizioni.Count()) ? Posizioni[pos].Masso.Peso / GRAVITA : 0.0;
     if (FileMoto != nullptr)
         ScriviIntestazione(Pdato, Vdato, A, pos);
 
@@ -316,35 +371,9 @@ cTraiettoria cDinamicaPunto::Calcola(cPointR P, cPointR V, cPointR A, int pos)
         // The rigid-block step does not advance the trajectory: nothing can be computed.
         RisTra2D = ESITO_NON_CALCOLATA;
     } else {
-        int passi = 0, lenti = 0;
-        for (;;) {
-            const int k = TipoMoto;
-            cPointR Pn, Vn;
-            const double tau = (k == MOTO_VOLO || k == MOTO_VERTICE)
-                                   ? MotoRimbalzo(P, V, A, Pn, Vn, pos, &kt, &kn, 0)
-                                   : MotoRotolamento(P, V, Pn, Vn, pos, &fi, 0);
-            passi++;
-            const bool fallito = RisTra2D == ESITO_NON_CALCOLATA;
-            if (TipoMoto == MOTO_FINE || fallito) {
-                // A failed step is recorded too, so that the replay ends the same way.
-                if (fallito)
-                    terne_.insert(terne_.end(), {kt, kn, fi});
-                break;
-            }
-            terne_.insert(terne_.end(), {kt, kn, fi});
-            AggiungiArco(tr, archi_, *this, k, P, Pn, V, T, tau);
-            P = Pn;
-            V = Vn;
-            T += tau;
-            if (!Continua(*this, V, passi, lenti))
-                break;
-        }
+        T = Percorri(tr, P, V, A, pos, false);
     }
-    tr.Parabole.assign(archi_.begin(), archi_.end());
-    tr.Tempo = T;
-    tr.Massa = Massa;
-    tr.Esito = RisTra2D;
-    tr.Posizione = pos;
+    ChiudiTraiettoria(tr, T, pos);
     if (FileMoto != nullptr)
         ScriviEstrazioni(terne_);
     return tr;
@@ -378,37 +407,8 @@ cTraiettoria cDinamicaPunto::Calcola2(bool* ok)
         *ok = true;
 
     Massa = massa;
-    archi_.clear();
-    RisTra2D = ESITO_OK;
-    IdBarriera = -1;
-    TipoMoto = MOTO_VOLO;
-    latoVertice_ = -1;
-    GetTipoMoto(P, V);
-    Arresto = 0;
-    double T = 0.0;
-    int passi = 0, lenti = 0;
-    for (int i = 0; i < n; i++) {
-        const int k = TipoMoto;
-        double* terna = &terne_[static_cast<size_t>(i) * 3];
-        cPointR Pn, Vn;
-        const double tau = (k == MOTO_VOLO || k == MOTO_VERTICE)
-                               ? MotoRimbalzo(P, V, A, Pn, Vn, pos, &terna[0], &terna[1], 1)
-                               : MotoRotolamento(P, V, Pn, Vn, pos, &terna[2], 1);
-        passi++;
-        if (TipoMoto == MOTO_FINE || RisTra2D == ESITO_NON_CALCOLATA)
-            break;
-        AggiungiArco(tr, archi_, *this, k, P, Pn, V, T, tau);
-        P = Pn;
-        V = Vn;
-        T += tau;
-        if (!Continua(*this, V, passi, lenti))
-            break;
-    }
-    tr.Parabole.assign(archi_.begin(), archi_.end());
-    tr.Tempo = T;
-    tr.Massa = Massa;
-    tr.Esito = RisTra2D;
-    tr.Posizione = pos;
+    IniziaTraiettoria(P, V);
+    ChiudiTraiettoria(tr, Percorri(tr, P, V, A, pos, true), pos);
     return tr;
 }
 

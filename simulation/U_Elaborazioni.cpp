@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -33,15 +32,8 @@ void Accumula(cRisSezione& rs, int i, const cTraiettoria& tr, int k, double yi)
     rs.Vmax[j] = std::max(rs.Vmax[j], v);
     rs.Ecmax[j] = std::max(rs.Ecmax[j], Ec);
     rs.Etmax[j] = std::max(rs.Etmax[j], Et);
-    // Sums and sums of squares, turned into means and variances at the end.
-    rs.Hmed[j] += dh;
-    rs.Hvar[j] += dh * dh;
-    rs.Vmed[j] += v;
-    rs.Vvar[j] += v * v;
-    rs.Ecmed[j] += Ec;
-    rs.Ecvar[j] += Ec * Ec;
-    rs.Etmed[j] += Et;
-    rs.Etvar[j] += Et * Et;
+    // Means and variances are not kept in 2D: the profile diagrams show maxima and design
+    // values, and those arrays stay 0.
     if (x < tr.Xmax)
         rs.Nm[j] += 1.0;
     rs.ListeH[j].Add(dh);
@@ -107,17 +99,6 @@ void cDinamicaPunto::Sezioni(bool semplice)
         const size_t j = static_cast<size_t>(i);
         const Lista<double>& H = rs.ListeH[j];
         const Lista<double>& V = rs.ListeV[j];
-        if (H.count > 0) {
-            // Means and population variances (mean of the squares minus the squared mean).
-            const double n = H.count;
-            const std::pair<std::vector<double>*, std::vector<double>*> coppie[] = {
-                {&rs.Hmed, &rs.Hvar}, {&rs.Vmed, &rs.Vvar}, {&rs.Ecmed, &rs.Ecvar},
-                {&rs.Etmed, &rs.Etvar}};
-            for (const auto& [media, varianza] : coppie) {
-                (*media)[j] /= n;
-                (*varianza)[j] = (*varianza)[j] / n - (*media)[j] * (*media)[j];
-            }
-        }
         const double dH = ParametriProgetto(H);
         const double dV = ParametriProgetto(V);
         rs.HdMEL[j] = H.count > 0 ? Norma.GAltezza(1) * dH + franco : 0.0;
@@ -127,6 +108,8 @@ void cDinamicaPunto::Sezioni(bool semplice)
         rs.EcdMEL[j] = EnergiaCineticaDiProgetto(1, rs.VdMEL[j]);
         rs.EcdSEL[j] = EnergiaCineticaDiProgetto(0, rs.VdSEL[j]);
         SetPosMeterM(i, 0, 0);
+        // Lets pending window events through; the elaboration itself cannot be stopped.
+        (void)StopAna(nullptr);
     }
     RisCM.SetMassimi2D();
 }

@@ -42,6 +42,46 @@ double QuotaArco(const cParabola& p, double x)
     return p.P0.y + (x - p.P0.x) * u.y / u.x;
 }
 
+// Position at time t on an arc of constant acceleration (its start for an arc of no duration).
+template <class Arco>
+auto PosizioneArco(const Arco& a, double t)
+{
+    const double dt = a.t1 - a.t0;
+    if (dt == 0.0)
+        return a.P0;
+    const auto A = (a.V1 - a.V0) / dt;
+    const double tau = t - a.t0;
+    return a.P0 + a.V0 * tau + A * (0.5 * tau * tau);
+}
+
+// The arc records, 2D and 3D alike: the points as they are, then the coefficients and times.
+template <class Arco>
+void ScriviArco(BinWriter& w, const Arco& a)
+{
+    ScriviPunto(w, a.P0);
+    ScriviPunto(w, a.P1);
+    w.F64(a.a0);
+    w.F64(a.a1);
+    w.F64(a.a2);
+    w.F64(a.t0);
+    w.F64(a.t1);
+    ScriviPunto(w, a.V0);
+    ScriviPunto(w, a.V1);
+    w.I32(a.TipoMoto);
+}
+
+template <class Arco>
+bool LeggiArco(BinReader& r, Arco& out)
+{
+    Arco a;
+    if (!LeggiPunto(r, a.P0) || !LeggiPunto(r, a.P1) || !r.F64(a.a0) || !r.F64(a.a1) ||
+        !r.F64(a.a2) || !r.F64(a.t0) || !r.F64(a.t1) || !LeggiPunto(r, a.V0) ||
+        !LeggiPunto(r, a.V1) || !r.I32(a.TipoMoto))
+        return false;
+    out = a;
+    return true;
+}
+
 } // namespace
 
 // ------------------------------------------------------------------------------- GetTime
@@ -76,15 +116,7 @@ double GetTime(cPointR P0, cPointR P, cPointR V, cPointR A)
 
 // ------------------------------------------------------------------------------- cParabola
 
-cPointR cParabola::GetPosizione(double t) const
-{
-    const double dt = t1 - t0;
-    if (dt == 0.0)
-        return P0;
-    const cPointR A = (V1 - V0) / dt;
-    const double tau = t - t0;
-    return P0 + V0 * tau + A * (0.5 * tau * tau);
-}
+cPointR cParabola::GetPosizione(double t) const { return PosizioneArco(*this, t); }
 
 double cParabola::GetVelocita(double x) const
 {
@@ -119,14 +151,9 @@ int cParabola::Intersezione(const cSegmento& seg, cPointR& P) const
         P = cPointR(q, a0 + a1 * q + a2 * q * q);
         return seg > P ? 1 : 0;
     }
-    const double b = a1 - m;
-    double D = b * b - 4.0 * a2 * (a0 - q);
-    if (std::fabs(D) < 1e-16)
-        D = 0.0;
-    if (D < 0.0)
-        return 0;
     double r[2];
-    RadiciQuadratica(a2, b, a0 - q, D, r[0], r[1]);
+    if (!RadiciCurvaRetta(a0, a1, a2, m, q, r[0], r[1]))
+        return 0;
     // The root met first along the arc's direction of travel is tried first.
     const double dir = (P1.x >= P0.x) ? 1.0 : -1.0;
     if ((r[1] - P0.x) * dir < (r[0] - P0.x) * dir)
@@ -154,30 +181,9 @@ double cParabola::GetEnergia(double x, double m) const
     return (v * v / 19.6133 + GetAltezza(x)) * m * GRAVITA * GRAVITA / 1000.0;
 }
 
-void cParabola::Scrivi(BinWriter& w) const
-{
-    ScriviPunto(w, P0);
-    ScriviPunto(w, P1);
-    w.F64(a0);
-    w.F64(a1);
-    w.F64(a2);
-    w.F64(t0);
-    w.F64(t1);
-    ScriviPunto(w, V0);
-    ScriviPunto(w, V1);
-    w.I32(TipoMoto);
-}
+void cParabola::Scrivi(BinWriter& w) const { ScriviArco(w, *this); }
 
-bool cParabola::Leggi(BinReader& r)
-{
-    cParabola p;
-    if (!LeggiPunto(r, p.P0) || !LeggiPunto(r, p.P1) || !r.F64(p.a0) || !r.F64(p.a1) ||
-        !r.F64(p.a2) || !r.F64(p.t0) || !r.F64(p.t1) || !LeggiPunto(r, p.V0) ||
-        !LeggiPunto(r, p.V1) || !r.I32(p.TipoMoto))
-        return false;
-    *this = p;
-    return true;
-}
+bool cParabola::Leggi(BinReader& r) { return LeggiArco(r, *this); }
 
 bool cParabola::SaveToFile(FILE* f) const
 {
@@ -194,42 +200,13 @@ bool cParabola::ReadFromFile(FILE* f)
 
 // ------------------------------------------------------------------------------- cParabola3D
 
-cPoint3D cParabola3D::GetPosizione(double t) const
-{
-    const double dt = t1 - t0;
-    if (dt == 0.0)
-        return P0;
-    const cPoint3D A = (V1 - V0) / dt;
-    const double tau = t - t0;
-    return P0 + V0 * tau + A * (0.5 * tau * tau);
-}
+cPoint3D cParabola3D::GetPosizione(double t) const { return PosizioneArco(*this, t); }
 
 void cParabola3D::Intersezione(const cPiano&, cPoint3D&) const {}
 
-void cParabola3D::Scrivi(BinWriter& w) const
-{
-    ScriviPunto(w, P0);
-    ScriviPunto(w, P1);
-    w.F64(a0);
-    w.F64(a1);
-    w.F64(a2);
-    w.F64(t0);
-    w.F64(t1);
-    ScriviPunto(w, V0);
-    ScriviPunto(w, V1);
-    w.I32(TipoMoto);
-}
+void cParabola3D::Scrivi(BinWriter& w) const { ScriviArco(w, *this); }
 
-bool cParabola3D::Leggi(BinReader& r)
-{
-    cParabola3D p;
-    if (!LeggiPunto(r, p.P0) || !LeggiPunto(r, p.P1) || !r.F64(p.a0) || !r.F64(p.a1) ||
-        !r.F64(p.a2) || !r.F64(p.t0) || !r.F64(p.t1) || !LeggiPunto(r, p.V0) ||
-        !LeggiPunto(r, p.V1) || !r.I32(p.TipoMoto))
-        return false;
-    *this = p;
-    return true;
-}
+bool cParabola3D::Leggi(BinReader& r) { return LeggiArco(r, *this); }
 
 bool cParabola3D::SaveToFile(FILE* f) const
 {

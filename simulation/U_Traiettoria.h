@@ -59,6 +59,22 @@ inline void RadiciQuadratica(double a2, double b, double c, double D, double& r1
     }
 }
 
+// The abscissas r1, r2 (as RadiciQuadratica orders them) where the curve
+// y = a0 + a1 x + a2 x^2, a2 != 0, meets the line y = m x + q; false when they do not meet. A
+// discriminant within 1e-16 of 0 counts as a touch.
+inline bool RadiciCurvaRetta(double a0, double a1, double a2, double m, double q, double& r1,
+                             double& r2)
+{
+    const double b = a1 - m;
+    double D = b * b - 4.0 * a2 * (a0 - q);
+    if (std::fabs(D) < 1e-16)
+        D = 0.0;
+    if (D < 0.0)
+        return false;
+    RadiciQuadratica(a2, b, a0 - q, D, r1, r2);
+    return true;
+}
+
 // Time at which uniformly accelerated motion from P0 with velocity V and acceleration A
 // reaches P (x component when V.x != 0, else y). A zero acceleration component gives the
 // constant-speed time; 0 when P is not reached ahead.

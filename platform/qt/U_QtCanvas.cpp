@@ -8,7 +8,6 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 QColor Colore(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -39,6 +38,19 @@ Qt::BrushStyle StilePennello(TBrushStyle s)
     case bsDiagCross: return Qt::DiagCrossPattern;
     default: return Qt::SolidPattern;
     }
+}
+
+// The logical points in device units, unrounded.
+QPolygonF InDispositivo(const TCanvas& c, const TPoint* pts, int count)
+{
+    QPolygonF q;
+    q.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        double dx, dy;
+        c.LPtoDPf(pts[i].x, pts[i].y, dx, dy);
+        q << QPointF(dx, dy);
+    }
+    return q;
 }
 
 int Arrotonda(double v)
@@ -142,12 +154,7 @@ void TQtCanvas::LineTo(int x, int y)
 void TQtCanvas::Polyline(const TPoint* pts, int count)
 {
     if (pts == nullptr || count <= 0) return;
-    QPolygonF q;
-    for (int i = 0; i < count; ++i) {
-        double dx, dy;
-        LPtoDPf(pts[i].x, pts[i].y, dx, dy);
-        q << QPointF(dx, dy);
-    }
+    const QPolygonF q = InDispositivo(*this, pts, count);
     Prepara(false);
     if (count == 1) painter_->drawPoint(q[0]);
     else painter_->drawPolyline(q);
@@ -156,12 +163,7 @@ void TQtCanvas::Polyline(const TPoint* pts, int count)
 void TQtCanvas::Polygon(const TPoint* pts, int count)
 {
     if (pts == nullptr || count <= 0) return;
-    QPolygonF q;
-    for (int i = 0; i < count; ++i) {
-        double dx, dy;
-        LPtoDPf(pts[i].x, pts[i].y, dx, dy);
-        q << QPointF(dx, dy);
-    }
+    const QPolygonF q = InDispositivo(*this, pts, count);
     Prepara(true);
     painter_->drawPolygon(q, Qt::OddEvenFill);
 }
@@ -169,14 +171,9 @@ void TQtCanvas::Polygon(const TPoint* pts, int count)
 void TQtCanvas::PolyBezier(const TPoint* pts, int count)
 {
     if (pts == nullptr || count < 4) return;
-    std::vector<QPointF> d;
-    for (int i = 0; i < count; ++i) {
-        double dx, dy;
-        LPtoDPf(pts[i].x, pts[i].y, dx, dy);
-        d.emplace_back(dx, dy);
-    }
+    const QPolygonF d = InDispositivo(*this, pts, count);
     QPainterPath path(d[0]);
-    for (size_t i = 1; i + 2 < d.size(); i += 3) path.cubicTo(d[i], d[i + 1], d[i + 2]);
+    for (qsizetype i = 1; i + 2 < d.size(); i += 3) path.cubicTo(d[i], d[i + 1], d[i + 2]);
     Prepara(false);
     painter_->drawPath(path);
 }

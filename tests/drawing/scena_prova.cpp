@@ -1,5 +1,7 @@
 #include "scena_prova.h"
 
+#include "drawing/U_Disegno.h"
+#include "drawing/U_Solidi3D.h"
 #include "geometry/U_PointR.h"
 #include "platform/U_RecordingCanvas.h"
 #include "polygons/U_Polilinea.h"
@@ -8,6 +10,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
+
+#include <unistd.h>
 
 void AzzeraGlobaliDisegno()
 {
@@ -18,6 +23,14 @@ void AzzeraGlobaliDisegno()
     ModoGrafico = 0;
     w_xmin = w_ymin = w_xmax = w_ymax = 0;
     InitLAYER();
+    // The one saved level of pen and brush, and the face-sorting reference, as at start-up:
+    // no test may see what an earlier one left there.
+    oldcolbr = 0;
+    oldstybr = bsSolid;
+    oldcolpen = 0;
+    oldstypen = psSolid;
+    oldwidthpen = 0;
+    PuntoOrdinamento = cPoint3D();
 }
 
 void DisegnaScena(VS_Dxf& d)
@@ -58,32 +71,52 @@ std::string LeggiFile(const std::filesystem::path& p)
     return s.str();
 }
 
+namespace {
+// The temporary folder of this process, removed when the tests end; other runs of the same
+// tests (another build folder, a sanitizer build) work beside it.
+struct CartellaProcesso {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vs_drawing_" + std::to_string(static_cast<long>(getpid())));
+    ~CartellaProcesso()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+} // namespace
+
 std::filesystem::path FileTemporaneo(const std::string& nome)
 {
+    static CartellaProcesso radice;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string cartella = "vs_drawing_";
-    if (info != nullptr) cartella += std::string(info->test_suite_name()) + "_" + info->name();
+    std::string cartella = "senza_test";
+    if (info != nullptr) cartella = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : cartella)
         if (c == '/') c = '_';
-    const auto dir = std::filesystem::temp_directory_path() / cartella;
+    const auto dir = radice.dir / cartella;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir / nome;
 }
 
-std::string Entita(const std::function<void(VS_Dxf&)>& disegna, int uscita)
+std::filesystem::path ScriviFileDxf(const std::function<void(VS_Dxf&)>& disegna, int uscita)
 {
-    const auto file = FileTemporaneo("entita.dxf");
+    const auto file = FileTemporaneo("disegno.dxf");
+    TRecordingCanvas c;
+    Uscita = uscita;
     {
-        TRecordingCanvas c;
-        Uscita = uscita;
         VS_Dxf d(&c);
         EXPECT_TRUE(d.SetFile(file.string()));
         disegna(d);
         EXPECT_TRUE(d.CloseDxf());
-        Uscita = 0;
     }
-    const std::string testo = LeggiFile(file);
+    Uscita = 0;
+    return file;
+}
+
+std::string Entita(const std::function<void(VS_Dxf&)>& disegna, int uscita)
+{
+    const std::string testo = LeggiFile(ScriviFileDxf(disegna, uscita));
     const std::string apertura = "  2\nENTITIES\n";
     const std::string chiusura = "0\nENDSEC\n0\nEOF\n";
     const size_t a = testo.find(apertura);

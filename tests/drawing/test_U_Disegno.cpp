@@ -15,15 +15,7 @@ namespace {
 
 class DisegnoTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        AzzeraGlobaliDisegno();
-        oldcolbr = 0;
-        oldstybr = bsSolid;
-        oldcolpen = 0;
-        oldstypen = psSolid;
-        oldwidthpen = 0;
-    }
+    void SetUp() override { AzzeraGlobaliDisegno(); }
 };
 
 struct Pezzo {

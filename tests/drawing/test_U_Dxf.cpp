@@ -36,25 +36,18 @@ std::string Riassunto(const TRecordingCanvas::Call& c)
     return s;
 }
 
-// The scene written as DXF while the numeric locale is the given one.
-std::string ScenaDxf(const char* locale)
+// The scene written as DXF while the numeric locale is the given one; 'virgola' receives the
+// decimal separator of the C library while that locale was in force.
+std::string ScenaDxf(const char* locale, std::string* virgola = nullptr)
 {
-    const auto file = FileTemporaneo("scena.dxf");
     const std::string vecchio = std::setlocale(LC_ALL, nullptr);
     if (std::setlocale(LC_ALL, locale) == nullptr) ADD_FAILURE() << "locale " << locale << " missing";
-    {
-        TRecordingCanvas c;
-        w_xmin = 0;
-        w_ymin = 0;
-        w_xmax = 1000;
-        w_ymax = 600;
-        Uscita = 2;
-        VS_Dxf d(&c);
-        EXPECT_TRUE(d.SetFile(file.string()));
-        DisegnaScena(d);
-        EXPECT_TRUE(d.CloseDxf());
-        Uscita = 0;
-    }
+    if (virgola != nullptr) *virgola = std::localeconv()->decimal_point;
+    w_xmin = 0;
+    w_ymin = 0;
+    w_xmax = 1000;
+    w_ymax = 600;
+    const auto file = ScriviFileDxf(DisegnaScena);
     std::setlocale(LC_ALL, vecchio.c_str());
     return LeggiFile(file);
 }
@@ -115,24 +108,34 @@ TEST_F(DxfTest, SceneGivesTheExpectedCanvasCalls)
 }
 
 // Regenerate with VS_RIGENERA_GOLDEN=1 and review the diff.
-class DxfLocaleTest : public DxfTest, public ::testing::WithParamInterface<const char*> {};
+struct LocaleNumeri {
+    const char* nome;
+    const char* virgola; // the C library's decimal separator in that locale
+};
+
+class DxfLocaleTest : public DxfTest, public ::testing::WithParamInterface<LocaleNumeri> {};
 
 TEST_P(DxfLocaleTest, SceneMatchesTheGoldenFileWithDotsInAnyLocale)
 {
     const std::string golden = std::string(VS_TEST_DATA) + "/scena.dxf";
-    const std::string testo = ScenaDxf(GetParam());
-    if (std::getenv("VS_RIGENERA_GOLDEN") != nullptr && std::string(GetParam()) == "C") {
+    std::string virgola;
+    const std::string testo = ScenaDxf(GetParam().nome, &virgola);
+    // The locale really was in force (a plain printf would have written its comma).
+    EXPECT_EQ(virgola, GetParam().virgola);
+    if (std::getenv("VS_RIGENERA_GOLDEN") != nullptr && std::string(GetParam().nome) == "C") {
         std::ofstream(golden, std::ios::binary) << testo;
     }
     EXPECT_EQ(testo, LeggiFile(golden));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, DxfLocaleTest, ::testing::Values("C", "it_IT.UTF-8"));
+INSTANTIATE_TEST_SUITE_P(Locales, DxfLocaleTest,
+                         ::testing::Values(LocaleNumeri{"C", "."}, LocaleNumeri{"it_IT.UTF-8", ","}));
 
 TEST_F(DxfTest, SceneIsReadByEzdxfWithItsEntitiesAndLayers)
 {
+    const std::string scena = ScenaDxf("C");
     const auto file = FileTemporaneo("scena.dxf");
-    std::ofstream(file, std::ios::binary) << ScenaDxf("C");
+    std::ofstream(file, std::ios::binary) << scena;
     const std::string atteso = std::string("AUDIT-ERRORS 0\n") + kLayerAttesi +
                                "LINE PRINCIPALE 0.00 0.00 0.00 1000.00 0.00 0.00\n"
                                "LINE PRINCIPALE 0.00 0.00 0.00 0.00 500.00 0.00\n"
@@ -146,42 +149,29 @@ TEST_F(DxfTest, SceneIsReadByEzdxfWithItsEntitiesAndLayers)
 
 TEST_F(DxfTest, HatchRecordIsReadByEzdxf)
 {
-    const auto file = FileTemporaneo("retino.dxf");
-    {
-        TRecordingCanvas c;
-        Uscita = 2;
-        VS_Dxf d(&c);
-        ASSERT_TRUE(d.SetFile(file.string()));
+    const auto file = ScriviFileDxf([](VS_Dxf& d) {
         d.Retinatura = "ANSI31";
         d.ScalaRetino = 2.5;
         LayerCorrente = 3;
         d.Retino(nullptr);
         LayerCorrente = 0;
         d.Line(0, 0, 10, 10);
-        ASSERT_TRUE(d.CloseDxf());
-    }
+    });
     const std::string out = LettoreEzdxf(file.string());
+    EXPECT_EQ(out.rfind("AUDIT-ERRORS 0\n", 0), 0u) << out;
     EXPECT_NE(out.find("INSERT FERRI *X0 HATCH { 16 ANSI31 2.5 0.0 }\n"), std::string::npos) << out;
     EXPECT_NE(out.find("LINE PRINCIPALE 0.00 0.00 0.00 10.00 10.00 0.00\n"), std::string::npos) << out;
 }
 
 TEST_F(DxfTest, EmptyPassWritesACompleteFile)
 {
-    const std::string e = Entita([](VS_Dxf&) {});
-    EXPECT_EQ(e, "");
-    const auto file = FileTemporaneo("vuoto.dxf");
-    {
-        TRecordingCanvas c;
-        Uscita = 2;
-        VS_Dxf d(&c);
-        ASSERT_TRUE(d.SetFile(file.string()));
-        EXPECT_TRUE(d.CloseDxf());
-    }
-    const std::string testo = LeggiFile(file);
+    const std::string testo = LeggiFile(ScriviFileDxf([](VS_Dxf&) {}));
     EXPECT_EQ(testo.rfind("  0\nSECTION\n  2\nHEADER\n", 0), 0u);
-    EXPECT_NE(testo.find("  2\nENTITIES\n0\nENDSEC\n0\nEOF\n"), std::string::npos);
+    EXPECT_TRUE(testo.ends_with("  2\nENTITIES\n0\nENDSEC\n0\nEOF\n"));
     // The LAYER table's count is the number of layers that follow.
     EXPECT_NE(testo.find("  2\nLAYER\n 70\n19\n"), std::string::npos);
+    const auto file = FileTemporaneo("vuoto.dxf");
+    std::ofstream(file, std::ios::binary) << testo;
     EXPECT_EQ(LettoreEzdxf(file.string()), std::string("AUDIT-ERRORS 0\n") + kLayerAttesi);
 }
 
@@ -566,16 +556,10 @@ TEST_F(DxfTest, LayerTableFromLists)
     EXPECT_EQ(nLayer, 2);
     ASSERT_EQ(Layer.size(), 2u);
     EXPECT_EQ(colorLayer.count, 2);
-    const auto file = FileTemporaneo("layer.dxf");
-    {
-        TRecordingCanvas c;
-        Uscita = 2;
-        VS_Dxf d(&c);
-        ASSERT_TRUE(d.SetFile(file.string()));
+    const auto file = ScriviFileDxf([](VS_Dxf& d) {
         LayerCorrente = 1;
         d.Line(0, 0, 1, 1);
-        ASSERT_TRUE(d.CloseDxf());
-    }
+    });
     EXPECT_EQ(LettoreEzdxf(file.string()), "AUDIT-ERRORS 0\nLAYER BORDO 3\nLAYER àrea 250\n"
                                            "LINE àrea 0.00 0.00 0.00 1.00 1.00 0.00\n");
     // Building the defaults again does not pile up colours.

@@ -3,7 +3,9 @@
 #include "drawing/U_Dxf.h"
 #include "geometry/U_PointR.h"
 #include "polygons/U_Polilinea.h"
+#include "tests/drawing/scena_prova.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,38 +54,29 @@ void MappaYSu(TCanvas& c)
 
 TEST(QtCanvas, TheTestSceneRendersIntoAnImage)
 {
+    AzzeraGlobaliDisegno();
     QImage img(400, 300, QImage::Format_RGB32);
-    img.fill(QColor(128, 128, 128));
+    const QColor grigio(128, 128, 128);
+    img.fill(grigio);
     {
         TQtCanvas c(&img);
         MappaYSu(c);
         VS_Dxf d(&c);
-        d.pen->Color = clBlack;
-        d.Line(0, 0, 1000, 0);
-        d.Ellipse(500, 100, 700, 300);
-        const cPointR tratti[3] = {cPointR(0.0, 5.5), cPointR(5.0, 5.0), cPointR(10.0, 5.5)};
-        cPolilinea traiettoria(tratti, 3);
-        traiettoria.Selected(1);
-        traiettoria.Disegna(&d, 100.0);
-        d.pen->Color = clWhite;
-        d.Line(0, 600, 1000, 600);
-        d.pen->Color = clBlack;
-        c.SetTextAlign(TA_LEFT | TA_BOTTOM);
-        c.SetBkMode(TRANSPARENT);
-        c.Font->Height = -40;
-        d.TextOutA(100, 450, "Pendio", 0);
+        DisegnaScena(d);
     }
-    EXPECT_TRUE(QualcosaVicino(img, QPoint(200, 270), Scuro));             // the base line
-    EXPECT_TRUE(QualcosaVicino(img, QPoint(280, 190), Scuro));             // the circle's right side
-    EXPECT_EQ(img.pixelColor(240, 190), QColor(255, 255, 255));             // filled with the white brush
-    EXPECT_TRUE(QualcosaVicino(img, QPoint(200, 70), Rosso));              // the selected polyline
-    EXPECT_EQ(img.pixelColor(200, 30), QColor(255, 255, 255));              // the null pen still paints
-    // The text sits on its reference point (40, 90) and above it: y grows upwards.
-    const QRect testo = Inchiostro(img, QRect(30, 40, 200, 70));
-    ASSERT_FALSE(testo.isEmpty());
-    EXPECT_NEAR(testo.left(), 40, 3);
-    EXPECT_LE(testo.bottom(), 91);
-    EXPECT_GE(testo.height(), 8);
+    EXPECT_TRUE(QualcosaVicino(img, QPoint(200, 270), Scuro)); // the base line
+    EXPECT_TRUE(QualcosaVicino(img, QPoint(0, 170), Scuro));   // the line from LineTo
+    EXPECT_TRUE(QualcosaVicino(img, QPoint(100, 230), Scuro)); // the triangle's base
+    EXPECT_EQ(img.pixelColor(100, 200), QColor(255, 255, 255)); // filled with the white brush
+    EXPECT_TRUE(QualcosaVicino(img, QPoint(280, 190), Scuro)); // the circle's right side
+    EXPECT_EQ(img.pixelColor(240, 190), QColor(255, 255, 255));
+    EXPECT_TRUE(QualcosaVicino(img, QPoint(200, 70), Rosso));  // the selected polyline
+    EXPECT_EQ(img.pixelColor(200, 30), QColor(255, 255, 255)); // the null pen still paints
+    // The text's opaque background sits on its bottom-left reference point (40, 90) and above
+    // it: y grows upwards.
+    EXPECT_EQ(img.pixelColor(42, 88), QColor(255, 255, 255));
+    EXPECT_EQ(img.pixelColor(38, 88), grigio);
+    EXPECT_EQ(img.pixelColor(42, 92), grigio);
 }
 
 TEST(QtCanvas, TextStaysUprightUnderAFlippedAxisAndTurnsWithTheEscapement)
@@ -192,7 +185,8 @@ TEST(QtCanvas, PaintsAWindowThroughItsPainter)
 
 TEST(QtCanvas, PrintsAPage)
 {
-    const QString file = QDir::temp().filePath("vs_drawing_pagina.pdf");
+    const QString file =
+        QDir::temp().filePath(QString("vs_drawing_pagina_%1.pdf").arg(QCoreApplication::applicationPid()));
     QFile::remove(file);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

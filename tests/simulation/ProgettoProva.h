@@ -5,6 +5,7 @@
 #include "model/U_Barriera.h"
 #include "model/U_Descrittore.h"
 #include "model/U_GestionePosizione.h"
+#include "model/U_IdFile.h"
 #include "model/U_Globali.h"
 #include "model/U_Normativa.h"
 #include "model/U_Opzioni.h"
@@ -16,6 +17,7 @@
 #include "simulation/U_Traiettoria.h"
 #include "ui/U_Errori.h"
 
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -94,6 +96,45 @@ inline void AzzeraProgetto()
     opzrel.Disegni.Delete();
     FreeError();
 }
+
+// A flight arc from P with velocity V over time dt from t0, with the curve the engine gives it.
+inline cParabola Volo(cPointR P, cPointR V, double t0, double dt)
+{
+    constexpr double g = 9.80665;
+    cParabola a;
+    a.P0 = P;
+    a.V0 = V;
+    a.t0 = t0;
+    a.t1 = t0 + dt;
+    a.V1 = cPointR(V.x, V.y - g * dt);
+    a.P1 = cPointR(P.x + V.x * dt, P.y + V.y * dt - 0.5 * g * dt * dt);
+    a.a2 = -0.5 * g / (V.x * V.x);
+    a.a1 = V.y / V.x + g * P.x / (V.x * V.x);
+    a.a0 = P.y - V.y / V.x * P.x - 0.5 * g * (P.x / V.x) * (P.x / V.x);
+    return a;
+}
+
+// The whole content of an open file.
+inline std::vector<unsigned char> Contenuto(FILE* f)
+{
+    std::fseek(f, 0, SEEK_END);
+    std::vector<unsigned char> b(static_cast<size_t>(std::ftell(f)));
+    std::rewind(f);
+    b.resize(std::fread(b.data(), 1, b.size(), f));
+    return b;
+}
+
+// The version date of the data file being read, for the life of the object.
+class VersioneFile {
+public:
+    explicit VersioneFile(int32_t v) : prima_(IdFile.versione) { IdFile.versione = v; }
+    ~VersioneFile() { IdFile.versione = prima_; }
+    VersioneFile(const VersioneFile&) = delete;
+    VersioneFile& operator=(const VersioneFile&) = delete;
+
+private:
+    int32_t prima_;
+};
 
 // Bit-for-bit equality of two arcs.
 inline bool StessiBit(const cParabola& a, const cParabola& b)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -117,12 +118,15 @@ TEST_F(AnalisiTest, ProbabilisticRunIsReproducibleAndReplayable)
     const std::string analisi = UnisciPercorso(dir, "_analysis");
     ASSERT_TRUE(CreaCartella(analisi));
     ASSERT_TRUE(CreaCartella(dinamica));
-    FILE* vecchio = std::fopen(UnisciPercorso(analisi, "vecchio.txt").c_str(), "w");
-    ASSERT_NE(vecchio, nullptr);
-    std::fclose(vecchio);
+    for (const std::string& sotto : {analisi, dinamica}) {
+        FILE* vecchio = std::fopen(UnisciPercorso(sotto, "vecchio.txt").c_str(), "w");
+        ASSERT_NE(vecchio, nullptr);
+        std::fclose(vecchio);
+    }
 
     ASSERT_EQ(EseguiAnalisi(dir), EsitoAnalisi::Eseguita);
     EXPECT_FALSE(FileEsiste(UnisciPercorso(analisi, "vecchio.txt")));
+    EXPECT_FALSE(FileEsiste(UnisciPercorso(dinamica, "vecchio.txt")));
     const std::string moto = UnisciPercorso(dinamica, "moto.bin");
     ASSERT_TRUE(FileEsiste(moto));
     const Istantanea prima;
@@ -223,6 +227,32 @@ struct PompaCheFerma : EventPump {
     }
     int chiamate = 0;
 };
+
+struct PompaCheConta : EventPump {
+    void ProcessEvents() override { chiamate++; }
+    int chiamate = 0;
+};
+
+TEST_F(AnalisiTest, EventsAreLetThroughAtMostEvery50Milliseconds)
+{
+    // 1000 quick launches: the trajectory loop lets events through (and polls the stop flag)
+    // once at the start and then at most every 50 ms; the elaboration once per abscissa.
+    gPosMassi[0].NPassi[0] = 49;
+    gPosMassi[0].NPassiV[2] = 19;
+    Des.NIntervalli = 10;
+    PompaCheConta pompa;
+    EventPump* prima = SetEventPump(&pompa);
+    const auto inizio = std::chrono::steady_clock::now();
+    const EsitoAnalisi esito = EseguiAnalisi();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - inizio)
+                        .count();
+    SetEventPump(prima);
+    ASSERT_EQ(esito, EsitoAnalisi::Eseguita);
+    ASSERT_EQ(RisCM.NTraiettorie(), 1000);
+    EXPECT_GE(pompa.chiamate, 1 + 11);
+    EXPECT_LE(pompa.chiamate, 1 + 11 + ms / 50 + 1) << ms << " ms";
+}
 
 TEST_F(AnalisiTest, StoppedRunLeavesTheProjectNotAnalysed)
 {

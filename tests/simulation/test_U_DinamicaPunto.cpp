@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -124,6 +125,27 @@ TEST_F(DinamicaTest, CliffOverLevelGround)
     EXPECT_EQ(t.Xmax, t.Parabole.back().P1.x);
 }
 
+TEST_F(DinamicaTest, VerticalLaunchOntoASlope)
+{
+    // Dropped, thrown down or thrown up from 5 m above a slope of 1 in 2: the fall ends where
+    // 0.5 g t^2 - vy t = 5, straight below the start, and the block rebounds off the slope.
+    const cProfilo pr = Pendio({{0, 10}, {20, 0}}, Ranges{{0.5, 0.5}, {0.8, 0.8}, {30, 30}});
+    const cPointR t = cPointR(2, -1).Vers(), n(-t.y, t.x);
+    for (double vy : {0.0, -3.0, 4.0}) {
+        cDinamicaPunto m(pr, pos);
+        const cTraiettoria tr = m.Calcola({10, 10}, {0, vy}, gravita, 0);
+        ASSERT_GE(tr.N2D(), 2) << vy;
+        const double tc = (vy + std::sqrt(vy * vy + 2 * g * 5)) / g;
+        const cParabola& a = tr.Parabole[0];
+        EXPECT_EQ(a.a2, 0.0) << vy;
+        AttesoPunto(a.P1, cPointR(10, 5));
+        EXPECT_NEAR(a.t1, tc, 1e-12) << vy;
+        AttesoPunto(a.V1, cPointR(0, vy - g * tc), 1e-12);
+        const cPointR Vr = t * (0.8 * (a.V1 * t)) - n * (0.5 * (a.V1 * n));
+        AttesoPunto(tr.Parabole[1].V0, Vr, 1e-12);
+    }
+}
+
 TEST_F(DinamicaTest, SlideDownAndImpactAtAConcaveCorner)
 {
     // From rest down a 45-degree slope steeper than the friction angle, onto level ground.
@@ -193,6 +215,32 @@ TEST_F(DinamicaTest, UphillOverACrest)
     EXPECT_NEAR(r.t1, (12 - vU) / b, 1e-12);
     EXPECT_EQ(t.Parabole[1].TipoMoto, 0);
     AttesoPunto(t.Parabole[1].V0, u * vU);
+}
+
+TEST_F(DinamicaTest, RollingOverAVertexEitherWay)
+{
+    // Level ground with a vertex at x = 10: a block sliding at 8 m/s with a 30-degree friction
+    // angle decelerates at g tan 30 and goes on past the vertex onto the next side, whichever
+    // way it moves.
+    const cProfilo pr = Pendio({{0, 0}, {10, 0}, {20, 0}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {30, 30}});
+    const double b = g * std::tan(M_PI / 6);
+    const double corsa = 64 / (2 * b);
+    struct Caso {
+        double x0, vx;
+    } casi[] = {{5, 8}, {15, -8}};
+    for (const Caso& c : casi) {
+        cDinamicaPunto m(pr, pos);
+        const cTraiettoria t = m.Calcola({c.x0, 0}, {c.vx, 0}, gravita, 0);
+        EXPECT_EQ(t.Esito, 0) << c.vx;
+        ASSERT_EQ(t.N2D(), 2) << c.vx;
+        const double s = c.vx > 0 ? 1 : -1;
+        AttesoPunto(t.Parabole[0].P1, cPointR(10, 0));
+        EXPECT_NEAR(t.Parabole[0].V1.x, s * std::sqrt(64 - 2 * b * 5), 1e-12);
+        EXPECT_EQ(t.Parabole[1].TipoMoto, 1);
+        AttesoPunto(t.Parabole[1].P1, cPointR(c.x0 + s * corsa, 0), 1e-9);
+        EXPECT_EQ(t.Parabole[1].V1, cPointR(0, 0));
+        EXPECT_NEAR(t.Tempo, 8 / b, 1e-12);
+    }
 }
 
 TEST_F(DinamicaTest, RestAndNearTheGround)
@@ -306,8 +354,13 @@ TEST_F(DinamicaTest, TrajectoriesThatCannotBeCompleted)
     };
     for (Caso& c : casi) {
         cDinamicaPunto m(c.profilo, pos);
+        m.FileMoto = std::tmpfile();
+        ASSERT_NE(m.FileMoto, nullptr);
         const cTraiettoria t = m.Calcola(c.P, c.V, gravita, 0);
         EXPECT_EQ(t.Esito, c.esito) << c.nome;
+        // The replay ends the same way, the failed step included.
+        std::rewind(m.FileMoto);
+        EXPECT_TRUE(prova::StessiBit(m.Calcola2(), t)) << c.nome;
         if (c.archi >= 0) {
             EXPECT_EQ(t.N2D(), c.archi) << c.nome;
         }
@@ -319,10 +372,12 @@ TEST_F(DinamicaTest, TrajectoriesThatCannotBeCompleted)
 
 // ------------------------------------------------------------------------------- draws
 
-// A rough random profile with vertical steps, a few barriers and varied ranges.
-cProfilo ProfiloCasuale(std::mt19937& rng, int nLati, int nBarriere)
+// A rough random profile with vertical steps, a few barriers and varied ranges; the sides
+// are passoMin to passoMax long in x.
+cProfilo ProfiloCasuale(std::mt19937& rng, int nLati, int nBarriere, double passoMin = 0.5,
+                        double passoMax = 4.0)
 {
-    std::uniform_real_distribution<double> passo(0.5, 4.0), salto(-3.0, 0.5), u(0.0, 1.0);
+    std::uniform_real_distribution<double> passo(passoMin, passoMax), salto(-3.0, 0.5), u(0.0, 1.0);
     cProfilo pr = Pendio({{0, 0}, {1, 0}});
     pr.Punti.Delete();
     double x = 0, y = 5.0 * nLati / 10.0;
@@ -389,6 +444,63 @@ TEST_F(DinamicaTest, SideIndexGivesThePlainScanResults)
     }
 }
 
+TEST_F(DinamicaTest, NoArcRunsUnderTheGround)
+{
+    // Short sides make many corners, where a flight may meet the next side within a fraction of
+    // a millisecond. Sampled in time, no arc may dip more than 5 mm under the highest side over
+    // its abscissa; near a vertex or over a barrier spike that side is not the ground under the
+    // block, and those abscissas are left out.
+    OpzAna.TipoAnalisi = 1;
+    std::mt19937 rng(123);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    int campioni = 0;
+    for (int p = 0; p < 40; p++) {
+        const cProfilo pr = ProfiloCasuale(rng, 40 + 20 * (p % 5), p % 3, 0.2, 1.5);
+        cDinamicaPunto m(pr, pos);
+        const cPolilinea& pl = m.PolilineaCalcolo();
+        std::vector<double> vertici;
+        for (int v = 0; v < pl.NPoint(); v++)
+            vertici.push_back(pl[v].x);
+        std::sort(vertici.begin(), vertici.end());
+        std::vector<cPointR> spine; // x-ranges of the barrier sides
+        for (int l = 0; l < m.NLati(); l++)
+            if (m.GetBarriera(l) >= 0)
+                spine.push_back({std::min(pl[l].x, pl[l + 1].x), std::max(pl[l].x, pl[l + 1].x)});
+        auto escluso = [&](double x) {
+            const auto it = std::lower_bound(vertici.begin(), vertici.end(), x - 2e-3);
+            if (it != vertici.end() && *it <= x + 2e-3)
+                return true;
+            for (const cPointR& r : spine)
+                if (x >= r.x - 2e-3 && x <= r.y + 2e-3)
+                    return true;
+            return false;
+        };
+        const double xmax = pr.Punti.Last()->x;
+        for (int j = 0; j < 100; j++) {
+            double y = 0;
+            const double x0 = 0.5 + u(rng) * xmax * 0.5;
+            ASSERT_TRUE(pr.Ordinata(cPointR(x0, 0), y));
+            const cPointR P(x0, y + 0.5 + 3 * u(rng));
+            const cPointR V(8 * u(rng) - 2, 5 * u(rng) - 1);
+            VSSrand(VSTrajectorySeed(1, p, j));
+            const cTraiettoria t = m.Calcola(P, V, gravita, 0);
+            for (int a = 0; a < t.N2D(); a++) {
+                const cParabola& arco = t.Parabole[static_cast<size_t>(a)];
+                for (int k = 0; k <= 10; k++) {
+                    const cPointR Q = arco.GetPosizione(arco.t0 + (arco.t1 - arco.t0) * k / 10);
+                    double yg = 0;
+                    if (escluso(Q.x) || m.LatoSotto(Q.x, yg) < 0)
+                        continue;
+                    campioni++;
+                    ASSERT_GE(Q.y, yg - 5e-3)
+                        << "profilo " << p << " lancio " << j << " arco " << a << " x " << Q.x;
+                }
+            }
+        }
+    }
+    EXPECT_GT(campioni, 100000);
+}
+
 TEST_F(DinamicaTest, ReplayRecordsGiveTheSameTrajectories)
 {
     OpzAna.TipoAnalisi = 1;
@@ -420,7 +532,18 @@ TEST_F(DinamicaTest, ReplayRecordsGiveTheSameTrajectories)
     std::memcpy(&pos32, h + 56, 4);
     std::memcpy(&n, h + 60, 4);
     EXPECT_EQ(pos32, 0);
-    EXPECT_GE(n, calcolate[0].N2D());
+    // Record after record: 64 bytes of header and one triple per step, the failed step of a
+    // trajectory not completed included; nothing else in the file.
+    std::rewind(m.FileMoto);
+    for (const cTraiettoria& t : calcolate) {
+        ASSERT_EQ(std::fread(h, 1, 64, m.FileMoto), 64u);
+        std::memcpy(&n, h + 60, 4);
+        EXPECT_EQ(n, t.N2D() + (t.Esito == 5 ? 1 : 0));
+        ASSERT_EQ(std::fseek(m.FileMoto, 24L * n, SEEK_CUR), 0);
+    }
+    const long fine = std::ftell(m.FileMoto);
+    std::fseek(m.FileMoto, 0, SEEK_END);
+    EXPECT_EQ(std::ftell(m.FileMoto), fine);
 
     std::rewind(m.FileMoto);
     VSSrand(12345);

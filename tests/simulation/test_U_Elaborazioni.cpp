@@ -27,19 +27,7 @@ protected:
     void TearDown() override { prova::AzzeraProgetto(); }
 };
 
-cParabola Volo(cPointR P, cPointR V, double dt)
-{
-    cParabola a;
-    a.P0 = P;
-    a.V0 = V;
-    a.t1 = dt;
-    a.V1 = cPointR(V.x, V.y - g * dt);
-    a.P1 = cPointR(P.x + V.x * dt, P.y + V.y * dt - 0.5 * g * dt * dt);
-    a.a2 = -0.5 * g / (V.x * V.x);
-    a.a1 = V.y / V.x + g * P.x / (V.x * V.x);
-    a.a0 = P.y - V.y / V.x * P.x - 0.5 * g * (P.x / V.x) * (P.x / V.x);
-    return a;
-}
+using prova::Volo;
 
 cTraiettoria Traiettoria(std::initializer_list<cParabola> archi, int esito = 0)
 {
@@ -58,8 +46,8 @@ TEST_F(ElaborazioniTest, SectionsFromHandMadeTrajectories)
     Profilo = prova::Pendio({{0, 0}, {100, 0}});
     cDinamicaPunto m(Profilo, gPosMassi);
     // A flight from (0, 10) at 10 m/s ending at x = 10, where the block stops; a failed one.
-    RisCM.AddTraiettoria(Traiettoria({Volo({0, 10}, {10, 0}, 1.0)}));
-    RisCM.AddTraiettoria(Traiettoria({Volo({0, 20}, {10, 0}, 2.0)}, 5));
+    RisCM.AddTraiettoria(Traiettoria({Volo({0, 10}, {10, 0}, 0.0, 1.0)}));
+    RisCM.AddTraiettoria(Traiettoria({Volo({0, 20}, {10, 0}, 0.0, 2.0)}, 5));
     m.Elaborazioni();
 
     const cRisSezione& s = RisCM.RisSez;
@@ -94,35 +82,31 @@ TEST_F(ElaborazioniTest, SectionsFromHandMadeTrajectories)
     EXPECT_NEAR(RisCM.RisSez.MaxH, 1.21 * 10 + 0.5, 1e-12);
 }
 
-TEST_F(ElaborazioniTest, MeansAndVariances)
+TEST_F(ElaborazioniTest, TwoBlocksAtOneAbscissa)
 {
     Profilo = prova::Pendio({{0, 0}, {100, 0}});
     cDinamicaPunto m(Profilo, gPosMassi);
-    RisCM.AddTraiettoria(Traiettoria({Volo({0, 10}, {10, 0}, 1.0)}));
-    RisCM.AddTraiettoria(Traiettoria({Volo({0, 8}, {5, 0}, 2.0)}));
+    RisCM.AddTraiettoria(Traiettoria({Volo({0, 10}, {10, 0}, 0.0, 1.0)}));
+    RisCM.AddTraiettoria(Traiettoria({Volo({0, 8}, {5, 0}, 0.0, 2.0)}));
     m.Elaborazioni();
     const cRisSezione& s = RisCM.RisSez;
     // At x = 5: half a second into the first flight, one second into the second.
     const double h[2] = {10 - 0.5 * g * 0.25, 8 - 0.5 * g};
     const double v[2] = {std::hypot(10.0, g * 0.5), std::hypot(5.0, g)};
-    double ec[2], et[2];
-    for (int k = 0; k < 2; k++) {
-        ec[k] = 0.5 * v[k] * v[k] * 100 / 1000;
-        et[k] = (v[k] * v[k] / 19.6133 + h[k]) * 100 * g / 1000;
-    }
-    auto media = [](const double* x) { return 0.5 * (x[0] + x[1]); };
-    auto varianza = [](const double* x) { return 0.25 * (x[0] - x[1]) * (x[0] - x[1]); };
     EXPECT_EQ(s.Nm[5], 2.0);
-    EXPECT_NEAR(s.Hmed[5], media(h), 1e-12);
-    EXPECT_NEAR(s.Hvar[5], varianza(h), 1e-9);
-    EXPECT_NEAR(s.Vmed[5], media(v), 1e-12);
-    EXPECT_NEAR(s.Vvar[5], varianza(v), 1e-9);
-    EXPECT_NEAR(s.Ecmed[5], media(ec), 1e-12);
-    EXPECT_NEAR(s.Ecvar[5], varianza(ec), 1e-9);
-    EXPECT_NEAR(s.Etmed[5], media(et), 1e-12);
-    EXPECT_NEAR(s.Etvar[5], varianza(et), 1e-9);
-    // Where no block passes everything stays 0.
-    EXPECT_EQ(s.Vmed[50] + s.Vvar[50] + s.Hmed[50], 0.0);
+    EXPECT_NEAR(s.Hmax[5], std::max(h[0], h[1]), 1e-12);
+    EXPECT_NEAR(s.Vmax[5], std::max(v[0], v[1]), 1e-12);
+    EXPECT_NEAR(s.Ecmax[5], 0.5 * s.Vmax[5] * s.Vmax[5] * 100 / 1000, 1e-12);
+    // Both samples, in the order of the trajectories.
+    ASSERT_EQ(s.ListeH[5].count, 2);
+    ASSERT_EQ(s.ListeV[5].count, 2);
+    for (int k = 0; k < 2; k++) {
+        EXPECT_NEAR(s.ListeH[5][k], h[k], 1e-12);
+        EXPECT_NEAR(s.ListeV[5][k], v[k], 1e-12);
+    }
+    // Means and variances are not kept in 2D: those arrays (and the reserved ones) stay 0.
+    for (int k : {2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 16, 17})
+        EXPECT_EQ(s.Array(k), std::vector<double>(101, 0.0)) << k;
 }
 
 TEST_F(ElaborazioniTest, LookupOverTheSortedAbscissasEqualsThePlainOne)
@@ -178,16 +162,16 @@ TEST_F(ElaborazioniTest, BarrierPassagesAndInterceptions)
     InitResBarriere();
     cDinamicaPunto m(Profilo, gPosMassi);
     // Over barrier 1 running towards -x: it passes (at 5 - g/8 above the foot).
-    RisCM.AddTraiettoria(Traiettoria({Volo({40, 5}, {-10, 0}, 0.6)}));
+    RisCM.AddTraiettoria(Traiettoria({Volo({40, 5}, {-10, 0}, 0.0, 0.6)}));
     // Hit barrier 2 first at (60, 1), then crossed the line of barrier 1 above it.
-    cTraiettoria t = Traiettoria({Volo({50, 10}, {10, 0}, 1.0), Volo({60, 1.5}, {-10, 2}, 3.0)});
+    cTraiettoria t = Traiettoria({Volo({50, 10}, {10, 0}, 0.0, 1.0), Volo({60, 1.5}, {-10, 2}, 0.0, 3.0)});
     t.Parabole[0].P1 = {60, 1};
     t.Parabole[0].V1 = {3, -4};
     t.Barriera = 1;
     t.ArcoBarriera = 0;
     RisCM.AddTraiettoria(std::move(t));
     // Failed: counted nowhere.
-    RisCM.AddTraiettoria(Traiettoria({Volo({40, 5}, {-10, 0}, 0.6)}, 5));
+    RisCM.AddTraiettoria(Traiettoria({Volo({40, 5}, {-10, 0}, 0.0, 0.6)}, 5));
     m.Elaborazioni();
 
     ASSERT_EQ(RisBarriere.count, 2);

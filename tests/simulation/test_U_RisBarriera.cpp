@@ -118,14 +118,7 @@ TEST_F(RisBarrieraTest, SpansOfA3DBarrier)
     EXPECT_EQ(b.Tratti.count, 0);
 }
 
-std::vector<unsigned char> Contenuto(FILE* f)
-{
-    std::fseek(f, 0, SEEK_END);
-    std::vector<unsigned char> b(static_cast<size_t>(std::ftell(f)));
-    std::rewind(f);
-    EXPECT_EQ(std::fread(b.data(), 1, b.size(), f), b.size());
-    return b;
-}
+using prova::Contenuto;
 
 TEST_F(RisBarrieraTest, Records)
 {

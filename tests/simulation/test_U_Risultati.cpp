@@ -1,5 +1,7 @@
 #include "simulation/U_Risultati.h"
 
+#include "ProgettoProva.h"
+
 #include "model/U_IdFile.h"
 #include "platform/U_BinIO.h"
 
@@ -11,23 +13,8 @@
 
 namespace {
 
-std::vector<unsigned char> Contenuto(FILE* f)
-{
-    std::fseek(f, 0, SEEK_END);
-    std::vector<unsigned char> b(static_cast<size_t>(std::ftell(f)));
-    std::rewind(f);
-    EXPECT_EQ(std::fread(b.data(), 1, b.size(), f), b.size());
-    return b;
-}
-
-class VersioneFile {
-public:
-    explicit VersioneFile(int32_t v) : prima_(IdFile.versione) { IdFile.versione = v; }
-    ~VersioneFile() { IdFile.versione = prima_; }
-
-private:
-    int32_t prima_;
-};
+using prova::Contenuto;
+using prova::VersioneFile;
 
 // Four sections at 0, 10, 20, 30; array k holds 100 k + i at section i.
 cRisSezione Sezioni()

@@ -1,5 +1,7 @@
 #include "simulation/U_Traiettoria.h"
 
+#include "ProgettoProva.h"
+
 #include "geometry/U_Segmento.h"
 #include "model/U_IdFile.h"
 #include "platform/U_BinIO.h"
@@ -16,39 +18,8 @@ namespace {
 
 constexpr double g = 9.80665;
 
-// A flight arc from P with velocity V over time dt, as the engine makes it.
-cParabola Volo(cPointR P, cPointR V, double t0, double dt)
-{
-    cParabola a;
-    a.P0 = P;
-    a.V0 = V;
-    a.t0 = t0;
-    a.t1 = t0 + dt;
-    a.V1 = cPointR(V.x, V.y - g * dt);
-    a.P1 = cPointR(P.x + V.x * dt, P.y + V.y * dt - 0.5 * g * dt * dt);
-    a.a2 = -0.5 * g / (V.x * V.x);
-    a.a1 = V.y / V.x + g * P.x / (V.x * V.x);
-    a.a0 = P.y - V.y / V.x * P.x - 0.5 * g * (P.x / V.x) * (P.x / V.x);
-    return a;
-}
-
-std::vector<unsigned char> Bytes(FILE* f)
-{
-    std::fseek(f, 0, SEEK_END);
-    std::vector<unsigned char> b(static_cast<size_t>(std::ftell(f)));
-    std::rewind(f);
-    EXPECT_EQ(std::fread(b.data(), 1, b.size(), f), b.size());
-    return b;
-}
-
-class VersioneFile {
-public:
-    explicit VersioneFile(int32_t v) : prima_(IdFile.versione) { IdFile.versione = v; }
-    ~VersioneFile() { IdFile.versione = prima_; }
-
-private:
-    int32_t prima_;
-};
+using prova::Volo;
+using prova::VersioneFile;
 
 TEST(GetTime, RootsAndConstantSpeed)
 {
@@ -274,7 +245,7 @@ TEST(TraiettoriaRecord, ArcLayouts)
     a.TipoMoto = 2;
     FILE* f = std::tmpfile();
     ASSERT_TRUE(a.SaveToFile(f));
-    const std::vector<unsigned char> b = Bytes(f);
+    const std::vector<unsigned char> b = prova::Contenuto(f);
     ASSERT_EQ(b.size(), 108u);
     for (int k = 0; k < 13; k++) {
         double v;
@@ -323,7 +294,7 @@ TEST(TraiettoriaRecord, RoundTripAndDateGate)
     // Written back, the same bytes.
     FILE* g2 = std::tmpfile();
     ASSERT_TRUE(r.SaveToFile(g2));
-    EXPECT_EQ(Bytes(g2), Bytes(f));
+    EXPECT_EQ(prova::Contenuto(g2), prova::Contenuto(f));
     std::fclose(g2);
 
     // A file dated 20150212 holds no position: four bytes less, Posizione 0.
@@ -348,7 +319,7 @@ TEST(TraiettoriaRecord, RoundTripAndDateGate)
     }
 
     // A record cut short is refused and the trajectory stays as it was.
-    std::vector<unsigned char> b = Bytes(f);
+    std::vector<unsigned char> b = prova::Contenuto(f);
     FILE* corto = std::tmpfile();
     std::fwrite(b.data(), 1, b.size() - 10, corto);
     std::rewind(corto);

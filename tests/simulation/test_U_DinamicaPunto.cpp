@@ -407,6 +407,16 @@ cProfilo ProfiloCasuale(std::mt19937& rng, int nLati, int nBarriere, double pass
     return pr;
 }
 
+// A start 0.5 to 3.5 m above the profile, over the first part (a fraction) of it.
+cPointR PartenzaCasuale(std::mt19937& rng, const cProfilo& pr, double parte)
+{
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const double x0 = 0.5 + u(rng) * pr.Punti.Last()->x * parte;
+    double y = 0;
+    EXPECT_TRUE(pr.Ordinata(cPointR(x0, 0), y));
+    return cPointR(x0, y + 0.5 + 3 * u(rng));
+}
+
 TEST_F(DinamicaTest, SideIndexGivesThePlainScanResults)
 {
     OpzAna.TipoAnalisi = 1;
@@ -418,10 +428,7 @@ TEST_F(DinamicaTest, SideIndexGivesThePlainScanResults)
         semplice.UsaIndiceLati = false;
         const double xmax = pr.Punti.Last()->x;
         for (int j = 0; j < 40; j++) {
-            double y = 0;
-            const double x0 = 0.5 + u(rng) * xmax * 0.3;
-            ASSERT_TRUE(pr.Ordinata(cPointR(x0, 0), y));
-            const cPointR P(x0, y + 0.5 + 3 * u(rng));
+            const cPointR P = PartenzaCasuale(rng, pr, 0.3);
             const cPointR V(1 + 8 * u(rng), 5 * u(rng) - 1);
             VSSrand(VSTrajectorySeed(99, prova_, j));
             const cTraiettoria a = indice.Calcola(P, V, gravita, 0);
@@ -475,12 +482,8 @@ TEST_F(DinamicaTest, NoArcRunsUnderTheGround)
                     return true;
             return false;
         };
-        const double xmax = pr.Punti.Last()->x;
         for (int j = 0; j < 100; j++) {
-            double y = 0;
-            const double x0 = 0.5 + u(rng) * xmax * 0.5;
-            ASSERT_TRUE(pr.Ordinata(cPointR(x0, 0), y));
-            const cPointR P(x0, y + 0.5 + 3 * u(rng));
+            const cPointR P = PartenzaCasuale(rng, pr, 0.5);
             const cPointR V(8 * u(rng) - 2, 5 * u(rng) - 1);
             VSSrand(VSTrajectorySeed(1, p, j));
             const cTraiettoria t = m.Calcola(P, V, gravita, 0);

@@ -466,18 +466,26 @@ bool PuntoSuLato(cPointR A, cPointR B, cPointR P)
     return l.x >= -(len * ZERO);
 }
 
-bool PuntoSuSegmento(cPointR A, cPointR B, cPointR P)
+double DistanzaSulLato(cPointR A, cPointR B, cPointR P)
 {
     const double len = Lunghezza(A, B);
     if (len == 0.0)
-        return false;
+        return -1.0;
     const cPointR l = GlobaleToLocale(A, B, P);
     double x = l.x;
     if (std::fabs(x) < 1e-10)
         x = 0.0;
     else if (std::fabs(x - len) < 1e-10)
         x = len;
-    return x >= 0.0 && x <= len && std::fabs(l.y) < 1e-6;
+    if (x < 0.0 || x > len)
+        return -1.0;
+    return std::fabs(l.y);
+}
+
+bool PuntoSuSegmento(cPointR A, cPointR B, cPointR P)
+{
+    const double d = DistanzaSulLato(A, B, P);
+    return d >= 0.0 && d < 1e-6;
 }
 
 double DistanzaPuntoSegmento(cPointR P, cPointR A, cPointR B, bool* within)

@@ -131,6 +131,9 @@ double OrdinataSulLato(TPoint A, TPoint B, TPoint P);
 double AscissaLocale(cPointR A, cPointR B, cPointR P);
 // P on the segment AB, tolerance ZERO (a zero-length side holds only its own point).
 bool PuntoSuLato(cPointR A, cPointR B, cPointR P);
+// Distance of P from the line AB when the foot of P falls on AB (abscissa within [0, |AB|],
+// ends snapped at 1e-10); -1 when it falls outside or A equals B.
+double DistanzaSulLato(cPointR A, cPointR B, cPointR P);
 // P on the segment AB: offset below 1e-6, abscissa within [0, |AB|] (ends snapped at 1e-10).
 bool PuntoSuSegmento(cPointR A, cPointR B, cPointR P);
 // Distance of P from the line AB; *within (when given): the foot falls on AB at 1/1000.

@@ -1048,19 +1048,11 @@ int cPolilinea::GetLato(cPointR p, double* dist, int* nearEnd) const
     for (int i = 0; i + 1 < n; ++i) {
         const cPointR& a = punti_[static_cast<size_t>(i)];
         const cPointR& b = punti_[static_cast<size_t>(i) + 1];
-        const double len = (b - a).Norm();
-        if (len == 0.0)
+        const double d = DistanzaSulLato(a, b, p);
+        if (d < 0.0)
             continue;
-        const cPointR l = GlobaleToLocale(a, b, p);
-        double t = l.x;
-        if (std::fabs(t) < 1e-10)
-            t = 0.0;
-        else if (std::fabs(t - len) < 1e-10)
-            t = len;
-        if (t < 0.0 || t > len)
-            continue;
-        if (std::fabs(l.y) < best) {
-            best = std::fabs(l.y);
+        if (d < best) {
+            best = d;
             result = i;
             if (nearEnd)
                 *nearEnd = (p - a).Norm() < (p - b).Norm() ? i : i + 1;

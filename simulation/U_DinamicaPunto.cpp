@@ -299,21 +299,7 @@ namespace {
 
 // Distance of P from the line of the side when the foot falls on it (the rule of the
 // polyline's side search), else a negative value.
-inline double DistanzaLato(const cSegmento& s, cPointR P)
-{
-    const double len = (s.P2 - s.P1).Norm();
-    if (len == 0.0)
-        return -1.0;
-    const cPointR l = GlobaleToLocale(s.P1, s.P2, P);
-    double t = l.x;
-    if (std::fabs(t) < 1e-10)
-        t = 0.0;
-    else if (std::fabs(t - len) < 1e-10)
-        t = len;
-    if (t < 0.0 || t > len)
-        return -1.0;
-    return std::fabs(l.y);
-}
+inline double DistanzaLato(const cSegmento& s, cPointR P) { return DistanzaSulLato(s.P1, s.P2, P); }
 
 // Elevation of a non-vertical side at x (compared at 1/1000 m) spanning x; false otherwise.
 inline bool QuotaLato(const cSegmento& s, double x, double& y)

@@ -8,12 +8,12 @@
 #include "model/U_Posizione.h"
 #include "platform/U_Random.h"
 #include "simulation/U_DinamicaPunto.h"
+#include "tests/simulation/ProgettoProva.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstring>
-#include <memory>
+#include <vector>
 
 namespace {
 
@@ -24,8 +24,7 @@ constexpr int LANCI_CONTROLLO = 40;
 // barriers at the foot of the cliff band, the first low enough for some blocks to fly over it.
 cProfilo Pendio(int n)
 {
-    cProfilo p(cPointR(0, 0), cPointR(600, 400));
-    cPolilinea pl;
+    std::vector<cPointR> punti;
     for (int i = 0; i <= n; i++) {
         const double x = 600.0 * i / n;
         double y = 0.0;
@@ -37,25 +36,10 @@ cProfilo Pendio(int n)
             y = 32 - 0.08 * (x - 260);
         // Relief that the coarse and the fine drawing share.
         y += 3.0 * std::sin(x / 17.0);
-        pl.AddF({x, y});
+        punti.push_back({x, y});
     }
-    p.Punti = pl;
-    const int np = pl.NPoint();
-    p.Materiali.assign(static_cast<size_t>(np), 0);
-    p.Kn.Realloc(np);
-    p.Kt.Realloc(np);
-    p.Phi.Realloc(np);
-    for (int i = 0; i + 1 < np; i++) {
-        p.Kn[i] = {0.28, 0.38};
-        p.Kt[i] = {0.75, 0.85};
-        p.Phi[i] = {30, 35};
-    }
-    cBarriera b1(266.3), b2(272.7);
-    b1.Altezza = 1;
-    b1.Kr = 0.2;
-    b2.Altezza = 5;
-    b2.Kr = 0.2;
-    p.Barriere = {b1, b2};
+    cProfilo p = prova::Pendio(punti, prova::Ranges{{0.28, 0.38}, {0.75, 0.85}, {30, 35}});
+    p.Barriere = {prova::Barriera(266.3, 1, 0.2), prova::Barriera(272.7, 5, 0.2)};
     return p;
 }
 
@@ -85,22 +69,6 @@ cTraiettoria Lancio(cDinamicaPunto& m, int j)
     return m.Calcola({p.x, p.z}, {v.x, v.z}, {0, -9.80665}, 0);
 }
 
-bool StessiBit(const cTraiettoria& a, const cTraiettoria& b)
-{
-    if (a.N2D() != b.N2D() || a.Esito != b.Esito || a.Barriera != b.Barriera ||
-        a.ArcoBarriera != b.ArcoBarriera || a.Tempo != b.Tempo)
-        return false;
-    for (int k = 0; k < a.N2D(); k++) {
-        const cParabola& p = a.Parabole[static_cast<size_t>(k)];
-        const cParabola& q = b.Parabole[static_cast<size_t>(k)];
-        const double x[] = {p.P1.x, p.P1.y, p.V1.x, p.V1.y, p.t1, p.a0, p.a1, p.a2};
-        const double y[] = {q.P1.x, q.P1.y, q.V1.x, q.V1.y, q.t1, q.a0, q.a1, q.a2};
-        if (std::memcmp(x, y, sizeof x) != 0 || p.TipoMoto != q.TipoMoto)
-            return false;
-    }
-    return true;
-}
-
 void BM_Analisi(benchmark::State& state)
 {
     const int lati = static_cast<int>(state.range(0));
@@ -119,7 +87,7 @@ void BM_Analisi(benchmark::State& state)
         semplice.UsaIndiceLati = false;
         cDinamicaPunto veloce(pr, gp, OpzAna);
         for (int j = 0; j < LANCI_CONTROLLO; j++)
-            if (!StessiBit(Lancio(veloce, j), Lancio(semplice, j))) {
+            if (!prova::StessiBit(Lancio(veloce, j), Lancio(semplice, j))) {
                 state.SkipWithError("the side index differs from the plain scan");
                 return;
             }

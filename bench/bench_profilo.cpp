@@ -4,6 +4,8 @@
 
 #include "model/U_Profilo.h"
 
+#include "tests/model/RiferimentoProfilo.h"
+
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -41,21 +43,6 @@ std::vector<double> Ascisse(const cProfilo& p)
     return xs;
 }
 
-// The lookup on a copy whose last point is moved 1000 m along the last segment.
-int OrdinataSuCopia(const cProfilo& p, cPointR q, double& y, int* tratto)
-{
-    const int n = p.NPoint();
-    cPolilinea pl = p.Punti;
-    pl[n - 1] = pl[n - 1] + pl.VersLato(n - 2) * 1000.0;
-    int dentro = 0;
-    Lista<int> lati;
-    const double v = pl.OrdinataNew(q, dentro, &lati);
-    if (!dentro || lati.count == 0) return 0;
-    y = v;
-    if (tratto != nullptr) *tratto = lati[0];
-    return 1;
-}
-
 void BM_OrdinataEstesa(benchmark::State& state)
 {
     const cProfilo p = Pendio();
@@ -66,7 +53,7 @@ void BM_OrdinataEstesa(benchmark::State& state)
         int t1 = -1, t2 = -1;
         const int r1 = p.Ordinata(q, y1, nullptr, 1);
         const int r2 = p.Ordinata(q, y2, &t1, 1);
-        const int r3 = OrdinataSuCopia(p, q, y3, &t2);
+        const int r3 = riferimento::OrdinataSuCopia(p, q, y3, &t2, 1);
         if (r1 != r3 || r2 != r3 || (r3 && (y1 != y3 || y2 != y3 || t1 != t2))) {
             state.SkipWithError("Ordinata differs from the lookup on an extended copy");
             return;
@@ -89,7 +76,7 @@ void BM_OrdinataEstesaSuCopia(benchmark::State& state)
     for (auto _ : state)
         for (double x : xs) {
             double y = 0;
-            benchmark::DoNotOptimize(OrdinataSuCopia(p, cPointR(x, 0.0), y, nullptr));
+            benchmark::DoNotOptimize(riferimento::OrdinataSuCopia(p, cPointR(x, 0.0), y, nullptr, 1));
             benchmark::DoNotOptimize(y);
         }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(xs.size()));

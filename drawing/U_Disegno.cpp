@@ -69,6 +69,16 @@ void RestoreObjs(VS_Dxf* d, int pennello, int penna)
     }
 }
 
+void PennaSelezione(VS_Dxf* d, const TPen* pen, const TBrush* brush, int selezionato)
+{
+    if (d == nullptr) return;
+    d->SetPenObj(pen);
+    d->SetBrushObj(brush);
+    if (d->pen == nullptr) return;
+    const TPen corrente = *d->pen;
+    SetPen(d, selezionato ? clRed : corrente.Color, corrente.Style, corrente.Width, 1);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Fonts
 

@@ -24,6 +24,10 @@ void SetPen(VS_Dxf* d, TColor colore, TPenStyle stile, int spessore, int salva);
 void SetGraphObj(VS_Dxf* d, TColor colorePenna, TPenStyle stilePenna, int spessore, TColor colorePennello,
                  TBrushStyle stilePennello);
 void RestoreObjs(VS_Dxf* d, int pennello, int penna);
+// The pen and brush of an object that can be selected: the caller's pen and brush become the
+// surface's own (null keeps the surface's), then the pen is saved and redrawn in red when
+// selected, in its own colour otherwise, with its style and width (RestoreObjs(d, 0, 1) after).
+void PennaSelezione(VS_Dxf* d, const TPen* pen, const TBrush* brush, int selezionato);
 
 // The logical font of a font turned by an angle in tenths of a degree.
 LOGFONTA CreaLogFont(const TFont* f, int angolo);

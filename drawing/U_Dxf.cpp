@@ -1,6 +1,7 @@
 #include "drawing/U_Dxf.h"
 
 #include "geometry/U_Lista.h"
+#include "geometry/U_Numerici.h"
 #include "geometry/U_Point3D.h"
 #include "geometry/U_PointR.h"
 #include "platform/U_Testo.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 int32_t Uscita = 0;
@@ -38,8 +40,6 @@ constexpr LayerPredefinito kLayerPredefiniti[19] = {
     {"SEZIONE", 7},
 };
 
-constexpr double kPi = 3.14159265358979323846;
-
 // (int) of a double, saturated to the 32-bit range; not-a-number gives 0.
 int TruncInt(double v)
 {
@@ -48,9 +48,6 @@ int TruncInt(double v)
     if (v <= -2147483648.0) return -2147483647 - 1;
     return static_cast<int>(v);
 }
-
-// floor(v + 0.5), saturated.
-int RoundHalfUp(double v) { return TruncInt(std::floor(v + 0.5)); }
 
 TPoint Plan(const cPoint3D& p, double s) { return cPointR(p.x, p.y).ToTPoint(s); }
 
@@ -337,7 +334,7 @@ void VS_Dxf::DLine(cPointR a, cPointR b, double s, int tipo)
     const double L = len / 21.0;
     const cPointR u = d / len;
     const double m = 0.25 * L;
-    const int h = RoundHalfUp(m * s);
+    const int h = roundl(m * s);
     for (int k = 0; k < 21; ++k) {
         const cPointR p0 = a + u * (L * k);
         const cPointR p1 = a + u * (L * (k + 1));
@@ -389,14 +386,6 @@ void VS_Dxf::Freccia(cPointR a, cPointR b, int piena, double s, int dueTeste, in
     a += n * offset;
     b += n * offset;
 
-    auto tratto = [this, s](cPointR p, cPointR q) {
-        const TPoint P = p.ToTPoint(s), Q = q.ToTPoint(s);
-        if (canvas != nullptr) {
-            canvas->MoveTo(P.x, P.y);
-            canvas->LineTo(Q.x, Q.y);
-        }
-        if (ScriviDxf()) DxfLine(P.x, P.y, Q.x, Q.y);
-    };
     auto testa = [&](cPointR punta, cPointR base) {
         const cPointR c1 = base + n * (size / 2);
         const cPointR c2 = base - n * (size / 2);
@@ -404,12 +393,12 @@ void VS_Dxf::Freccia(cPointR a, cPointR b, int piena, double s, int dueTeste, in
             const TPoint t[3] = {punta.ToTPoint(s), c1.ToTPoint(s), c2.ToTPoint(s)};
             Polygon(t, 3);
         } else {
-            tratto(punta, c1);
-            tratto(punta, c2);
+            Line(punta, c1, s);
+            Line(punta, c2, s);
         }
     };
 
-    tratto(a, b);
+    Line(a, b, s);
     if (dueTeste) testa(a, a + u * size);
     testa(b, b - u * size);
 }
@@ -423,21 +412,14 @@ void VS_Dxf::Assi(double lunghezza, double s)
     const int a = TruncInt(-0.5 * t);
     const int c = TruncInt(0.5 * t);
 
-    auto tratto = [this](int x1, int y1, int x2, int y2) {
-        if (canvas != nullptr) {
-            canvas->MoveTo(x1, y1);
-            canvas->LineTo(x2, y2);
-        }
-        if (ScriviDxf()) DxfLine(x1, y1, x2, y2);
-    };
-    tratto(0, 0, 0, L);
-    tratto(0, 0, L, 0);
-    tratto(a, L, 0, e);
-    tratto(0, e, c, L);
-    tratto(a, L, c, L);
-    tratto(L, a, e, 0);
-    tratto(e, 0, L, c);
-    tratto(L, a, L, c);
+    Line(0, 0, 0, L);
+    Line(0, 0, L, 0);
+    Line(a, L, 0, e);
+    Line(0, e, c, L);
+    Line(a, L, c, L);
+    Line(L, a, e, 0);
+    Line(e, 0, L, c);
+    Line(L, a, L, c);
     Rectangle(a, a, c, c);
 
     if (canvas != nullptr) {
@@ -548,20 +530,20 @@ void VS_Dxf::Cerchio(TPoint a, TPoint b) { Ellipse(a.x, a.y, b.x, b.y); }
 void VS_Dxf::Cerchio(cPointR c, double r, double s)
 {
     const TPoint C = c.ToTPoint(s);
-    const int d = RoundHalfUp(r * s);
+    const int d = roundl(r * s);
     Ellipse(C.x - d, C.y - d, C.x + d, C.y + d);
 }
 
 void VS_Dxf::Cerchio(TPoint c, double r)
 {
-    const int d = RoundHalfUp(r);
+    const int d = roundl(r);
     Ellipse(c.x - d, c.y - d, c.x + d, c.y + d);
 }
 
 void VS_Dxf::Cerchio(cPointR c, double r)
 {
     const TPoint C = c.ToTPoint(1.0);
-    const int d = RoundHalfUp(r);
+    const int d = roundl(r);
     Ellipse(C.x - d, C.y - d, C.x + d, C.y + d);
 }
 
@@ -589,7 +571,7 @@ void VS_Dxf::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     const float cx = static_cast<float>(x1 + x2) * 0.5f;
     const float cy = static_cast<float>(y1 + y2) * 0.5f;
     const float r = static_cast<float>(std::abs(x2 - x1)) * 0.5f;
-    const float k = static_cast<float>(180.0 / kPi);
+    const float k = static_cast<float>(180.0 / std::numbers::pi);
     const float a1 = std::atan2(static_cast<float>(y3) - cy, static_cast<float>(x3) - cx) * k;
     const float a2 = std::atan2(static_cast<float>(y4) - cy, static_cast<float>(x4) - cx) * k;
     SetLayer();
@@ -627,9 +609,7 @@ void VS_Dxf::Polyline(const cPointR* pts, int last, double s)
 
 void VS_Dxf::Polyline(const cPoint3D* pts, int last, double s)
 {
-    std::vector<TPoint> v;
-    if (pts != nullptr)
-        for (int i = 0; i <= last; ++i) v.push_back(cPointR(pts[i].x * s, pts[i].y * s).ToTPoint(1.0));
+    const std::vector<TPoint> v = ConvertiPiano(pts, last + 1, s);
     Polyline(v.data(), static_cast<int>(v.size()) - 1);
 }
 

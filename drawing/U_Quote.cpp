@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kLayerQuote = 4;
 constexpr int kAllineamento = TA_CENTER | TA_BOTTOM; // 14
 
@@ -127,7 +127,7 @@ int QuotaLinea2(VS_Dxf* d, const cPointR* pts, int n, cPointR dir, double, int t
     std::stable_sort(disegnati.begin(), disegnati.end(), perDir);
     std::stable_sort(misurati.begin(), misurati.end(), perDir);
 
-    double alfa = std::atan2(dir.y, dir.x) * 180.0 / kPi;
+    double alfa = std::atan2(dir.y, dir.x) * 180.0 / std::numbers::pi;
     if (alfa < 0) alfa += 360.0;
     const int a10 = roundint(10 * alfa, 1.0);
     if (a10 >= 901 && a10 < 2701) alfa -= 180.0;
@@ -219,12 +219,8 @@ void DisegnaRettangolo(VS_Dxf* d, cPointR estMin, cPointR estMax, double scala, 
 
 void SetEstensioni(const LPointR& pts, cPointR& estMin, cPointR& estMax)
 {
-    const cPointR mn = pts.Pmin(0);
-    const cPointR mx = pts.Pmax(0);
-    estMin.x = std::min(estMin.x, mn.x);
-    estMin.y = std::min(estMin.y, mn.y);
-    estMax.x = std::max(estMax.x, mx.x);
-    estMax.y = std::max(estMax.y, mx.y);
+    estMin.Rmin(pts.Pmin(0));
+    estMax.Rmax(pts.Pmax(0));
 }
 
 void SetEstensioni2(int tipo, const cPolilinea* pol, const cPoint3D* quote, int nQuote, cPointR& estMin,
@@ -232,7 +228,7 @@ void SetEstensioni2(int tipo, const cPolilinea* pol, const cPoint3D* quote, int 
 {
     LPointR l;
     if ((tipo == 2 || tipo == 3) && pol != nullptr) {
-        for (int i = 0; i < pol->NPoint(); ++i) l.Add((*pol)[i]);
+        l = pol->ToLPointR();
     } else if (tipo == 1 && quote != nullptr) {
         for (int i = 0; i < nQuote; ++i) l.Add(cPointR(quote[i].x, quote[i].y));
     }
@@ -241,14 +237,14 @@ void SetEstensioni2(int tipo, const cPolilinea* pol, const cPoint3D* quote, int 
 
 cPoint3D RuotaX(cPoint3D p, double angolo)
 {
-    const double a = angolo * kPi / 180.0;
+    const double a = angolo * std::numbers::pi / 180.0;
     const double c = std::cos(a), s = std::sin(a);
     return cPoint3D(p.x, p.y * c - p.z * s, p.y * s + p.z * c);
 }
 
 cPoint3D RuotaZ(cPoint3D p, double angolo)
 {
-    const double a = angolo * kPi / 180.0;
+    const double a = angolo * std::numbers::pi / 180.0;
     const double c = std::cos(a), s = std::sin(a);
     return cPoint3D(p.x * c - p.y * s, p.x * s + p.y * c, p.z);
 }

@@ -5,15 +5,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 cPoint3D PuntoOrdinamento;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 cPoint3D Per(const MatriceRotazione& m, const cPoint3D& p) { return cPoint3D(m[0] * p, m[1] * p, m[2] * p); }
 
 double DistanzaY(const FACCIA& f) { return std::fabs(f.centro.y - PuntoOrdinamento.y); }
+
+// The points in perspective, at scale s.
+std::vector<TPoint> Proiezioni(const Disegno3D& v, const cPoint3D* pts, int n, double s)
+{
+    std::vector<TPoint> t;
+    t.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) t.push_back(v.To2D(pts[i]).ToTPoint(s));
+    return t;
+}
 } // namespace
 
 int sort_faccia(const FACCIA* a, const FACCIA* b)
@@ -52,14 +61,14 @@ void Disegno3D::SetParametri(int colore, int stilePenna, int tag)
 MatriceRotazione Disegno3D::RotMat(cPoint3D angoli)
 {
     if (angoli.x != 0) {
-        const double a = angoli.x * kPi / 180.0, c = std::cos(a), s = std::sin(a);
+        const double a = angoli.x * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
         return {cPoint3D(1, 0, 0), cPoint3D(0, c, -s), cPoint3D(0, s, c)};
     }
     if (angoli.y != 0) {
-        const double a = angoli.y * kPi / 180.0, c = std::cos(a), s = std::sin(a);
+        const double a = angoli.y * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
         return {cPoint3D(c, 0, s), cPoint3D(0, 1, 0), cPoint3D(-s, 0, c)};
     }
-    const double a = angoli.z * kPi / 180.0, c = std::cos(a), s = std::sin(a);
+    const double a = angoli.z * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
     return {cPoint3D(c, -s, 0), cPoint3D(s, c, 0), cPoint3D(0, 0, 1)};
 }
 
@@ -185,7 +194,7 @@ int Disegno3D::Cilindro(cPointR c, double diametro, double z, double h, std::vec
     const double r = diametro / 2;
     cPointR b[8];
     for (int k = 0; k < 8; ++k) {
-        const double a = k * 45.0 * kPi / 180.0;
+        const double a = k * 45.0 * std::numbers::pi / 180.0;
         b[k] = c + cPointR(r * std::cos(a), r * std::sin(a));
     }
     return Prisma(8, b, z, h, facce);
@@ -194,17 +203,13 @@ int Disegno3D::Cilindro(cPointR c, double diametro, double z, double h, std::vec
 void Disegno3D::DisegnaPoligono3D(VS_Dxf* d, const cPoint3D* pts, int n, double s) const
 {
     if (d == nullptr || pts == nullptr || n <= 0) return;
-    std::vector<TPoint> t;
-    for (int i = 0; i < n; ++i) t.push_back(To2D(pts[i]).ToTPoint(s));
-    d->Polygon(t.data(), n);
+    d->Polygon(Proiezioni(*this, pts, n, s).data(), n);
 }
 
 void Disegno3D::DisegnaPolilyne3D(VS_Dxf* d, const cPoint3D* pts, int n, double s) const
 {
     if (d == nullptr || pts == nullptr || n <= 0) return;
-    std::vector<TPoint> t;
-    for (int i = 0; i < n; ++i) t.push_back(To2D(pts[i]).ToTPoint(s));
-    d->Polyline(t.data(), n - 1);
+    d->Polyline(Proiezioni(*this, pts, n, s).data(), n - 1);
 }
 
 void Disegno3D::Rectangle3D(VS_Dxf* d, cPointR a, cPointR b, double z, double s) const

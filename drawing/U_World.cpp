@@ -1,5 +1,6 @@
 #include "drawing/U_World.h"
 
+#include "geometry/U_Numerici.h"
 #include "geometry/U_PointR.h"
 
 #include <algorithm>
@@ -8,16 +9,6 @@
 #include <cstdlib>
 
 namespace {
-// floor(v + 0.5), saturated to the int range.
-int ArrotondaInt(double v)
-{
-    if (std::isnan(v)) return 0;
-    const double r = std::floor(v + 0.5);
-    if (r >= INT_MAX) return INT_MAX;
-    if (r <= INT_MIN) return INT_MIN;
-    return static_cast<int>(r);
-}
-
 // One zoom step of an extent: times 1.1 or divided by 1.1, truncated, in exact integer
 // arithmetic (1100 / 1.1 is 1000, not 999). Zooming out always grows an extent by at least
 // one unit and zooming in never takes it below one, so that a small extent can still change.
@@ -102,12 +93,12 @@ void WORLD::Ridisegna()
 
 void WORLD::SetWorldDim(cPointR pmin, cPointR pmax, double margine)
 {
-    WXmin = ArrotondaInt(pmin.x);
-    WYmin = ArrotondaInt(pmin.y);
-    WXmax = ArrotondaInt(pmax.x);
-    WYmax = ArrotondaInt(pmax.y);
-    MargineX = ArrotondaInt((static_cast<double>(WXmax) - WXmin) * margine);
-    MargineY = ArrotondaInt((static_cast<double>(WYmax) - WYmin) * margine);
+    WXmin = roundl(pmin.x);
+    WYmin = roundl(pmin.y);
+    WXmax = roundl(pmax.x);
+    WYmax = roundl(pmax.y);
+    MargineX = roundl((static_cast<double>(WXmax) - WXmin) * margine);
+    MargineY = roundl((static_cast<double>(WYmax) - WYmin) * margine);
 }
 
 void WORLD::SetWorld()

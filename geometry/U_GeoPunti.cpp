@@ -11,20 +11,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// A length compared at 1/1000: r(v * 1000) with r(v) = 0 below half a unit, else floor(v + 0.5).
-// Kept in double so that no scaled value can overflow an int.
-inline double Millesimi(double v)
-{
-    const double s = v * 1000.0;
-    return std::fabs(s) < 0.5 ? 0.0 : std::floor(s + 0.5);
-}
-
-inline double Lunghezza(cPointR a, cPointR b)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
+// A length compared at 1/1000 (roundint's rounding), kept in double so that no scaled value can
+// overflow an int.
+inline double Millesimi(double v) { return doubleround(v * 1000.0); }
 
 inline cPointR LeggiPunto(const void* rec, int i, int stride, int offset)
 {
@@ -108,7 +97,7 @@ cPointR LocalToGlobal(const cPointR* c, double xi, double eta)
 double Distanza(const cPointR* c, double eta)
 {
     const cPointR centro = (c[0] + c[1] + c[2] + c[3]) / 4.0;
-    return Lunghezza(centro, LocalToGlobal(c, 0.0, eta));
+    return centro.NDP(LocalToGlobal(c, 0.0, eta));
 }
 
 void FunzioniFormaQ(cPointR p, double* N, int nodes, int mask)
@@ -141,7 +130,7 @@ void FunzioniFormaQ(cPointR p, double* N, int nodes, int mask)
 }
 
 // ================================================================ distances
-double Dist(const cPointR* a, const cPointR* b) { return Lunghezza(*a, *b); }
+double Dist(const cPointR* a, const cPointR* b) { return a->NDP(*b); }
 
 int iDist(TPoint a, TPoint b)
 {
@@ -422,7 +411,7 @@ bool Esiste(cPointR P, const void* rec, int n, int stride, int offset)
     if (rec == nullptr)
         return false;
     for (int i = 0; i < n; ++i)
-        if (Lunghezza(LeggiPunto(rec, i, stride, offset), P) < 0.001)
+        if (LeggiPunto(rec, i, stride, offset).NDP(P) < 0.001)
             return true;
     return false;
 }
@@ -447,7 +436,7 @@ double OrdinataSulLato(TPoint A, TPoint B, TPoint P)
 
 double AscissaLocale(cPointR A, cPointR B, cPointR P)
 {
-    const double len = Lunghezza(A, B);
+    const double len = A.NDP(B);
     if (len == 0.0)
         return -1.0;
     return ((P - A) * (B - A)) / len;
@@ -460,7 +449,7 @@ bool PuntoSuLato(cPointR A, cPointR B, cPointR P)
         return false;
     if (std::fabs(l.x) < ZERO)
         return true;
-    const double len = Lunghezza(A, B);
+    const double len = A.NDP(B);
     if (l.x > (1.0 + ZERO) * len)
         return false;
     return l.x >= -(len * ZERO);
@@ -468,7 +457,7 @@ bool PuntoSuLato(cPointR A, cPointR B, cPointR P)
 
 double DistanzaSulLato(cPointR A, cPointR B, cPointR P)
 {
-    const double len = Lunghezza(A, B);
+    const double len = A.NDP(B);
     if (len == 0.0)
         return -1.0;
     const cPointR l = GlobaleToLocale(A, B, P);
@@ -493,16 +482,16 @@ double DistanzaPuntoSegmento(cPointR P, cPointR A, cPointR B, bool* within)
     const cPointR l = GlobaleToLocale(A, B, P);
     if (within != nullptr) {
         const double rx = Millesimi(l.x);
-        *within = rx < 0.0 ? false : Millesimi(Lunghezza(A, B)) >= rx;
+        *within = rx < 0.0 ? false : Millesimi(A.NDP(B)) >= rx;
     }
     return std::fabs(l.y);
 }
 
 int EstremoSegmento(cPointR A, cPointR B, cPointR P)
 {
-    if (Lunghezza(P, A) < 1e-6)
+    if (P.NDP(A) < 1e-6)
         return 1;
-    if (Lunghezza(P, B) < 1e-6)
+    if (P.NDP(B) < 1e-6)
         return 2;
     return 0;
 }
@@ -530,7 +519,7 @@ int GetLato(const cPointR* p, int n, cPointR P, int* end)
 void RettaParallela(cPointR A, cPointR B, double d, cPointR* A2, cPointR* B2)
 {
     *A2 = LocaleToGlobale(A, B, cPointR(0.0, d));
-    *B2 = LocaleToGlobale(A, B, cPointR(Lunghezza(A, B), d));
+    *B2 = LocaleToGlobale(A, B, cPointR(A.NDP(B), d));
 }
 
 void RettaOrtogonale(cPointR A, cPointR B, cPointR P, cPointR* F, cPointR* G)
@@ -645,8 +634,8 @@ int IntersezioneSegmenti(cPointR A, cPointR B, cPointR C, cPointR D, cPointR* P)
 
     int code = 0;
     // On AB: the abscissa of the crossing, compared with the length at 1/1000.
-    const double L = Lunghezza(A, B);
-    if (L > Lunghezza(A, X) || L > Lunghezza(B, X)) {
+    const double L = A.NDP(B);
+    if (L > A.NDP(X) || L > B.NDP(X)) {
         double x = GlobaleToLocale(A, B, X).x;
         if (std::fabs(x) < ZERO)
             x = 0.0;
@@ -654,9 +643,9 @@ int IntersezioneSegmenti(cPointR A, cPointR B, cPointR C, cPointR D, cPointR* P)
             code |= 1;
     }
     // On CD: the two distances add up to the length at a relative 5e-9.
-    const double M = Lunghezza(C, D);
-    const double dc = Lunghezza(C, X);
-    const double dd = Lunghezza(D, X);
+    const double M = C.NDP(D);
+    const double dc = C.NDP(X);
+    const double dd = D.NDP(X);
     if (!(dc / M > 2.0 || dd / M > 2.0)) {
         const double s = (dc + dd) * 1e8 / M;
         if (std::floor(s + 0.5) <= 100000000.0)
@@ -707,9 +696,7 @@ void CostruisciFreccia(cPointR* out, cPointR S, double len, double a)
 
 void CostruisciFreccia(TPoint A, TPoint B, TPoint* out)
 {
-    const double dx = static_cast<double>(B.x) - A.x;
-    const double dy = static_cast<double>(B.y) - A.y;
-    const int L = roundint(std::sqrt(dx * dx + dy * dy), 1);
+    const int L = iDist(A, B);
     const int u = roundint(0.9 * L, 1);
     const int w = roundint(0.5 * (L / 10), 1);
     out[0] = A;

@@ -1,6 +1,8 @@
 #include "geometry/U_LPointR.h"
 
+#include "geometry/U_Numerici.h"
 #include "geometry/U_PuntiMinori.h"
+#include "geometry/U_Vettori.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Diagnostica.h"
 #include "platform/U_Testo.h"
@@ -111,14 +113,15 @@ void LPointR::SetY(const double* ys)
 
 // ---------------------------------------------------------------- appending and deleting
 
-int LPointR::FindFromBothEnds(const cPointR& p) const
+int LPointR::FindFromBothEnds(const cPointR& p, int start) const
 {
-    const int c = count;
-    for (int k = 0; k < (c + 1) / 2; ++k) {
-        if (items[k] && p)
-            return k;
-        if (items[c - 1 - k] && p)
-            return c - 1 - k;
+    start = std::max(start, 0);
+    const int len = count - start;
+    for (int k = 0; k < (len + 1) / 2; ++k) {
+        if (items[start + k] && p)
+            return start + k;
+        if (items[count - 1 - k] && p)
+            return count - 1 - k;
     }
     return -1;
 }
@@ -277,24 +280,7 @@ int LPointR::EliminaPunti(int i, int n)
 
 int LPointR::EliminaTerminiUguali(double* vals)
 {
-    bool again = true;
-    while (again) {
-        again = false;
-        const int n = count;
-        for (int i = 0; i < n && !again; ++i)
-            for (int j = i + 1; j < n && !again; ++j)
-                if (items[i].NDP(items[j]) < 1e-5) {
-                    if (vals != nullptr) {
-                        const double m = std::min(vals[i], vals[j]);
-                        for (int k = i; k < n - 1; ++k)
-                            vals[k] = vals[k + 1];
-                        vals[j - 1] = m;
-                    }
-                    v_.erase(v_.begin() + i);
-                    Sync();
-                    again = true;
-                }
-    }
+    v_.resize(static_cast<size_t>(::EliminaTerminiUguali(v_.data(), count, vals)));
     if (v_.capacity() > v_.size())
         v_.shrink_to_fit();
     Sync();
@@ -320,17 +306,8 @@ int LPointR::PuntoEsiste(const cPointR& p, double t, int start) const
 {
     if (count == 0)
         return -1;
-    if (t == 0.0) {
-        start = std::max(start, 0);
-        const int len = count - start;
-        for (int k = 0; k < (len + 1) / 2; ++k) {
-            if (items[start + k] && p)
-                return start + k;
-            if (items[count - 1 - k] && p)
-                return count - 1 - k;
-        }
-        return -1;
-    }
+    if (t == 0.0)
+        return FindFromBothEnds(p, start);
     double best = 1e10;
     int bi = -1;
     for (int i = 0; i < count; ++i) {
@@ -642,20 +619,9 @@ bool LPointR::operator==(const LPointR& o) const
 
 void LPointR::Inverti() { std::reverse(v_.begin(), v_.end()); }
 
-void LPointR::OrdinaPunti(int byY)
-{
-    const int c = byY ? 1 : 0;
-    std::sort(v_.begin(), v_.end(), [c](const cPointR& a, const cPointR& b) { return a[c] < b[c]; });
-}
+void LPointR::OrdinaPunti(int byY) { ::OrdinaPunti(v_.data(), count, byY); }
 
-void LPointR::OrdinaPuntiXY(int byY)
-{
-    const int c0 = byY ? 1 : 0;
-    const int c1 = 1 - c0;
-    std::sort(v_.begin(), v_.end(), [c0, c1](const cPointR& a, const cPointR& b) {
-        return a[c0] < b[c0] || (a[c0] == b[c0] && a[c1] < b[c1]);
-    });
-}
+void LPointR::OrdinaPuntiXY(int byY) { ::OrdinaPuntiXY(v_.data(), count, byY); }
 
 void LPointR::OrdinaPuntiDir(const cPointR& d)
 {
@@ -734,31 +700,28 @@ bool LPointR::ReadFromTextFile(FILE* f)
 
 namespace {
 const cPointR& Pt(const void* a) { return *static_cast<const cPointR*>(a); }
-int Cmp(double a, double b) { return a > b ? 1 : (a < b ? -1 : 0); }
 }  // namespace
 
-int sort_X(const void* a, const void* b) { return Cmp(Pt(a).x, Pt(b).x); }
-int sort_Y(const void* a, const void* b) { return Cmp(Pt(a).y, Pt(b).y); }
+int sort_X(const void* a, const void* b) { return Confronta(Pt(a).x, Pt(b).x); }
+int sort_Y(const void* a, const void* b) { return Confronta(Pt(a).y, Pt(b).y); }
 
 int sort_Xy(const void* a, const void* b)
 {
-    if (int c = Cmp(Pt(a).x, Pt(b).x))
+    if (int c = Confronta(Pt(a).x, Pt(b).x))
         return c;
-    return Cmp(Pt(a).y, Pt(b).y);
+    return Confronta(Pt(a).y, Pt(b).y);
 }
 
 int sort_Yx(const void* a, const void* b)
 {
-    if (int c = Cmp(Pt(a).y, Pt(b).y))
+    if (int c = Confronta(Pt(a).y, Pt(b).y))
         return c;
-    return Cmp(Pt(a).x, Pt(b).x);
+    return Confronta(Pt(a).x, Pt(b).x);
 }
 
-int sort_Dist(const void* a, const void* b) { return Cmp(Pt(a).Norm2(), Pt(b).Norm2()); }
+int sort_Dist(const void* a, const void* b) { return Confronta(Pt(a).Norm2(), Pt(b).Norm2()); }
 
 int sort_XYZinv(const void* a, const void* b)
 {
-    const int ka = static_cast<const TPOINT3D*>(a)->k;
-    const int kb = static_cast<const TPOINT3D*>(b)->k;
-    return kb > ka ? 1 : (kb < ka ? -1 : 0);
+    return Confronta(static_cast<const TPOINT3D*>(b)->k, static_cast<const TPOINT3D*>(a)->k);
 }

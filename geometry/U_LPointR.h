@@ -136,7 +136,8 @@ private:
         count = static_cast<int32_t>(v_.size());
         items = v_.empty() ? nullptr : v_.data();
     }
-    int FindFromBothEnds(const cPointR& p) const;
+    // Index of a point near-equal to p among those from start, looked for from both ends.
+    int FindFromBothEnds(const cPointR& p, int start = 0) const;
 };
 
 // Comparators with the signature of qsort over cPointR: -1, 0 (equal keys) or 1.

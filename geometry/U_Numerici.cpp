@@ -100,23 +100,15 @@ void Swap(double& a, double& b) { std::swap(a, b); }
 void Swap(int& a, int& b) { std::swap(a, b); }
 void Swap(void*& a, void*& b) { std::swap(a, b); }
 
-namespace {
-template <class T>
-int Cmp3(T a, T b)
-{
-    return a > b ? 1 : (a < b ? -1 : 0);
-}
-}  // namespace
-
 int sort_double(const void* a, const void* b)
 {
-    return Cmp3(*static_cast<const double*>(a), *static_cast<const double*>(b));
+    return Confronta(*static_cast<const double*>(a), *static_cast<const double*>(b));
 }
 int sort_D(const void* a, const void* b) { return sort_double(a, b); }
 int sort_doubleinv(const void* a, const void* b) { return sort_double(b, a); }
 int sort_int(const void* a, const void* b)
 {
-    return Cmp3(*static_cast<const int*>(a), *static_cast<const int*>(b));
+    return Confronta(*static_cast<const int*>(a), *static_cast<const int*>(b));
 }
 int sort_intinv(const void* a, const void* b) { return sort_int(b, a); }
 

@@ -69,6 +69,13 @@ void Swap(int& a, int& b);   // also the 32-bit "long" of stored records
 void Swap(void*& a, void*& b);
 
 // ---------------------------------------------------------------- sorting
+// -1, 0 or 1 as a lies below, level with or above b: the rule of every comparator.
+template <class T>
+inline int Confronta(T a, T b)
+{
+    return a > b ? 1 : (a < b ? -1 : 0);
+}
+
 // Comparators with the signature of qsort: -1, 0 (equal keys) or 1.
 int sort_double(const void* a, const void* b);
 int sort_D(const void* a, const void* b);

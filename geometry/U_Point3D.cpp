@@ -1,5 +1,6 @@
 #include "geometry/U_Point3D.h"
 
+#include "geometry/U_Numerici.h"
 #include "platform/U_Testo.h"
 
 #include <algorithm>
@@ -349,31 +350,30 @@ int PuntiAllineati(const cPoint3D& a, const cPoint3D& b, const cPoint3D& c, doub
 
 namespace {
 const cPoint3D& P(const void* a) { return *static_cast<const cPoint3D*>(a); }
-int Cmp(double a, double b) { return a > b ? 1 : (a < b ? -1 : 0); }
 }  // namespace
 
-int Lsort_X(const void* a, const void* b) { return Cmp(P(a).x, P(b).x); }
-int Lsort_Y(const void* a, const void* b) { return Cmp(P(a).y, P(b).y); }
-int Lsort_Z(const void* a, const void* b) { return Cmp(P(a).z, P(b).z); }
-int sort_Z(const void* a, const void* b) { return Cmp(P(a).z, P(b).z); }
-int Lsort_Xinv(const void* a, const void* b) { return Cmp(P(b).x, P(a).x); }
-int Lsort_Yinv(const void* a, const void* b) { return Cmp(P(b).y, P(a).y); }
-int Lsort_Zinv(const void* a, const void* b) { return Cmp(P(b).z, P(a).z); }
+int Lsort_X(const void* a, const void* b) { return Confronta(P(a).x, P(b).x); }
+int Lsort_Y(const void* a, const void* b) { return Confronta(P(a).y, P(b).y); }
+int Lsort_Z(const void* a, const void* b) { return Confronta(P(a).z, P(b).z); }
+int sort_Z(const void* a, const void* b) { return Confronta(P(a).z, P(b).z); }
+int Lsort_Xinv(const void* a, const void* b) { return Confronta(P(b).x, P(a).x); }
+int Lsort_Yinv(const void* a, const void* b) { return Confronta(P(b).y, P(a).y); }
+int Lsort_Zinv(const void* a, const void* b) { return Confronta(P(b).z, P(a).z); }
 
 int sort_xyz(const void* a, const void* b)
 {
-    if (int c = Cmp(P(a).x, P(b).x))
+    if (int c = Confronta(P(a).x, P(b).x))
         return c;
-    if (int c = Cmp(P(a).y, P(b).y))
+    if (int c = Confronta(P(a).y, P(b).y))
         return c;
-    return Cmp(P(a).z, P(b).z);
+    return Confronta(P(a).z, P(b).z);
 }
 
 int sort_xy(const void* a, const void* b)
 {
-    if (int c = Cmp(P(a).x, P(b).x))
+    if (int c = Confronta(P(a).x, P(b).x))
         return c;
-    return Cmp(P(a).y, P(b).y);
+    return Confronta(P(a).y, P(b).y);
 }
 
 double cMatrix3D::Det() const

@@ -4,6 +4,10 @@
 
 #include "platform/U_TPoint.h"
 
+// <cmath> comes before the fabs overload below: declared first, the overload keeps GCC from
+// treating fabs as its built-in in every file that includes this header before <cmath>, and
+// each std::fabs(double) there becomes a library call.
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -11,13 +11,9 @@
 
 namespace {
 
-// A coordinate compared at 1/1000: r(v * 1000) with r(v) = 0 below half a unit, else
-// floor(v + 0.5), kept in double so that projected coordinates cannot overflow an int.
-inline double Millesimi(double v)
-{
-    const double s = v * 1000.0;
-    return std::fabs(s) < 0.5 ? 0.0 : std::floor(s + 0.5);
-}
+// A coordinate compared at 1/1000 (roundint's rounding), kept in double so that projected
+// coordinates cannot overflow an int.
+inline double Millesimi(double v) { return doubleround(v * 1000.0); }
 
 // Even-odd decision by the winding number of the ring about P (P not on the outline).
 bool DentroPerAvvolgimento(const cPointR* v, int n, cPointR P)
@@ -35,6 +31,84 @@ bool DentroPerAvvolgimento(const cPointR* v, int n, cPointR P)
         }
     }
     return wn % 2 != 0;
+}
+
+// The crossing of the segment AB with the side ab as IntersezioneLati counts it, in X.
+bool IncrocioLato(cPointR A, cPointR B, const cPointR& a, const cPointR& b, int withEnds,
+                  cPointR& X)
+{
+    if (withEnds == 0)
+        return IntersezioneSegmenti(A, B, a, b, &X) == 3 && !(X && a) && !(X && b);
+    if (B && a)
+        X = a;
+    else if (B && b)
+        X = b;
+    else if (A && a)
+        X = a;
+    else if (A && b)
+        X = b;
+    else
+        return IntersezioneSegmenti(A, B, a, b, &X) == 3;
+    return true;
+}
+
+// The chord search of SetRetta: the k crossings of the first clean chord of r through P go to
+// out in the order of the sides, unsorted; lungoX tells whether they sort along x. 0 and -1 as
+// SetRetta. Linear in the number of sides per chord: a crossing can lie within 1e-6 of a vertex
+// only when that vertex lies near the chord's line, so only those vertices are compared with
+// the crossings; and a side whose ends both lie clearly on one side of the line cannot reach it
+// (the crossing of the two lines would lie beyond the side's ends by more than the crossing
+// test accepts), so it is passed over.
+int CordaPulita(const TVSRegionR& r, cPointR P, cPointR* out, bool& lungoX)
+{
+    const int n = r.npunti;
+    const cPointR* punti = r.punti;
+    thread_local std::vector<double> d;
+    thread_local std::vector<cPointR> vicini;
+    d.resize(static_cast<size_t>(n));
+    const double R = 1.1 * (cPointR(r.xmin, r.ymin) - cPointR(r.xmax, r.ymax)).Norm();
+    // Directions t and t + pi give the same line: 100 distinct chords, then give up.
+    for (int passo = 0; passo < 100; ++passo) {
+        const double t = passo * std::numbers::pi / 100.0;
+        const cPointR u(std::cos(t), std::sin(t));
+        const cPointR A = P - u * R;
+        const cPointR B = P + u * R;
+        // Offsets of the vertices from the chord's line.
+        vicini.clear();
+        for (int i = 0; i < n; ++i) {
+            d[static_cast<size_t>(i)] = u ^ (punti[i] - P);
+            if (std::fabs(d[static_cast<size_t>(i)]) < 2e-6)
+                vicini.push_back(punti[i]);
+        }
+        int k = 0;
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            const cPointR& a = punti[i];
+            const cPointR& b = punti[j];
+            const double da = d[static_cast<size_t>(i)];
+            const double db = d[static_cast<size_t>(j)];
+            const double toll = 1e-8 * (b - a).Norm() + 1e-6;
+            if ((da > toll && db > toll) || (da < -toll && db < -toll))
+                continue;
+            cPointR X;
+            if (IncrocioLato(A, B, a, b, 1, X))
+                out[k++] = X;
+        }
+        if (k == 0)
+            return 0;
+        bool pulita = k % 2 == 0;
+        for (int m = 0; m < k && pulita; ++m)
+            for (const cPointR& w : vicini)
+                if (w.NDP(out[m]) < 1e-6) {
+                    pulita = false;
+                    break;
+                }
+        if (!pulita)
+            continue;
+        lungoX = std::fabs(B.x - A.x) >= std::fabs(B.y - A.y);
+        return k;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -68,24 +142,27 @@ int TVSRegionR::FiguraConvessa() const
     return 1;
 }
 
-bool TVSRegionR::Contiene(cPointR P, int border, int* onBorder) const
+bool TVSRegionR::NelRiquadro(cPointR P) const
 {
-    if (onBorder != nullptr)
-        *onBorder = 0;
     constexpr double kLimite = 2147483647.0;
     const auto entra = [](double v) { return std::fabs(v * 1000.0) < kLimite; };
     if (entra(xmax) && entra(ymax) && entra(xmin) && entra(ymin) && entra(P.x) && entra(P.y)) {
         const double px = Millesimi(P.x);
         const double py = Millesimi(P.y);
-        if (px > Millesimi(xmax) || px < Millesimi(xmin) || py < Millesimi(ymin) ||
-            py > Millesimi(ymax))
-            return false;
-    } else {
-        const double px = P.x * 1000.0;
-        const double py = P.y * 1000.0;
-        if (px > xmax * 1000.0 || px < xmin * 1000.0 || py < ymin * 1000.0 || py > ymax * 1000.0)
-            return false;
+        return !(px > Millesimi(xmax) || px < Millesimi(xmin) || py < Millesimi(ymin) ||
+                 py > Millesimi(ymax));
     }
+    const double px = P.x * 1000.0;
+    const double py = P.y * 1000.0;
+    return !(px > xmax * 1000.0 || px < xmin * 1000.0 || py < ymin * 1000.0 || py > ymax * 1000.0);
+}
+
+bool TVSRegionR::Contiene(cPointR P, int border, int* onBorder) const
+{
+    if (onBorder != nullptr)
+        *onBorder = 0;
+    if (!NelRiquadro(P))
+        return false;
     return convessa == 1 ? ConvessaContiene(P, border, onBorder)
                          : ConcavaContiene(P, border, onBorder);
 }
@@ -126,58 +203,57 @@ bool TVSRegionR::ConcavaContiene(cPointR P, int border, int* onBorder) const
     if (n <= 0)
         return false;
 
-    std::vector<cPointR> q(static_cast<size_t>(n));   // at most one crossing per side
-    int dir = -1;
-    const int k = SetRetta(P, q.data(), dir);
+    thread_local std::vector<cPointR> q;   // at most one crossing per side
+    q.resize(static_cast<size_t>(n));
+    bool lungoX = true;
+    const int k = CordaPulita(*this, P, q.data(), lungoX);
     if (k == 0)
         return false;
     if (k < 0)
         return DentroPerAvvolgimento(punti, n, P);
 
-    const auto coord = [dir](const cPointR& p) { return dir == 1 ? p.x : p.y; };
+    // The crossings are not sorted: the even-odd pairing along the chord only needs how many of
+    // them lie before P.
+    const auto coord = [lungoX](const cPointR& p) { return lungoX ? p.x : p.y; };
     const double pc = coord(P);
-    if (coord(q[0]) * 1000.0 > pc * 1000.0 || pc * 1000.0 > coord(q[static_cast<size_t>(k - 1)]) * 1000.0)
+    double cmin = coord(q[0]);
+    double cmax = cmin;
+    for (int m = 1; m < k; ++m) {
+        cmin = rmin(cmin, coord(q[static_cast<size_t>(m)]));
+        cmax = rmax(cmax, coord(q[static_cast<size_t>(m)]));
+    }
+    if (cmin * 1000.0 > pc * 1000.0 || pc * 1000.0 > cmax * 1000.0)
         return false;
     if (k == 2)
         return true;
+    // Sorted, the crossings at 1/1000 are: a of them before P, b - a level with P, the rest
+    // after it. P lies in a stretch (q[m], q[m+1]) with m even exactly when such an m lies in
+    // [a - 1, b - 1] and in [0, k - 2].
     const double rp = Millesimi(pc);
-    for (int m = 0; m < k - 1; m += 2) {
-        if (rp >= Millesimi(coord(q[static_cast<size_t>(m)])) &&
-            rp <= Millesimi(coord(q[static_cast<size_t>(m + 1)])))
-            return true;
+    int a = 0;
+    int b = 0;
+    for (int m = 0; m < k; ++m) {
+        const double r = Millesimi(coord(q[static_cast<size_t>(m)]));
+        a += r < rp ? 1 : 0;
+        b += r <= rp ? 1 : 0;
     }
-    return false;
+    int lo = a - 1 > 0 ? a - 1 : 0;
+    const int hi = b - 1 < k - 2 ? b - 1 : k - 2;
+    if (lo % 2 != 0)
+        ++lo;
+    return lo <= hi;
 }
 
 int TVSRegionR::SetRetta(cPointR P, cPointR* out, int& dir) const
 {
     dir = -1;
-    const double R = 1.1 * (cPointR(xmin, ymin) - cPointR(xmax, ymax)).Norm();
-    // Directions t and t + pi give the same line: 100 distinct chords, then give up.
-    for (int passo = 0; passo < 100; ++passo) {
-        const double t = passo * std::numbers::pi / 100.0;
-        const cPointR u(std::cos(t), std::sin(t));
-        const cPointR A = P - u * R;
-        const cPointR B = P + u * R;
-        const int k = IntersezioneLati(A, B, punti, npunti, out, 1);
-        if (k == 0)
-            return 0;
-        bool pulita = k % 2 == 0;
-        for (int m = 0; m < k && pulita; ++m)
-            if (IsVertice(npunti, punti, out[m]) >= 0)
-                pulita = false;
-        if (!pulita)
-            continue;
-        if (std::fabs(B.x - A.x) >= std::fabs(B.y - A.y)) {
-            OrdinaPunti(out, k, 0);
-            dir = 1;
-        } else {
-            OrdinaPunti(out, k, 1);
-            dir = 2;
-        }
+    bool lungoX = true;
+    const int k = CordaPulita(*this, P, out, lungoX);
+    if (k <= 0)
         return k;
-    }
-    return -1;
+    OrdinaPunti(out, k, lungoX ? 0 : 1);
+    dir = lungoX ? 1 : 2;
+    return k;
 }
 
 int TVSRegionR::IntersezioneLati(cPointR A, cPointR B, const cPointR* v, int n, cPointR* out,
@@ -185,23 +261,9 @@ int TVSRegionR::IntersezioneLati(cPointR A, cPointR B, const cPointR* v, int n, 
 {
     int k = 0;
     for (int i = 0; i < n; ++i) {
-        const cPointR& a = v[i];
-        const cPointR& b = v[(i + 1) % n];
         cPointR X;
-        if (withEnds != 0) {
-            if (B && a)
-                out[k++] = a;
-            else if (B && b)
-                out[k++] = b;
-            else if (A && a)
-                out[k++] = a;
-            else if (A && b)
-                out[k++] = b;
-            else if (IntersezioneSegmenti(A, B, a, b, &X) == 3)
-                out[k++] = X;
-        } else if (IntersezioneSegmenti(A, B, a, b, &X) == 3 && !(X && a) && !(X && b)) {
+        if (IncrocioLato(A, B, v[i], v[(i + 1) % n], withEnds, X))
             out[k++] = X;
-        }
     }
     return k;
 }

@@ -24,6 +24,8 @@ public:
     // P inside (or on the outline: then the result is border != 0). *onBorder, when given, is
     // set to 1 for a point on the outline and to 0 otherwise.
     bool Contiene(cPointR P, int border, int* onBorder = nullptr) const;
+    // P within the bounding box at 1/1000 (the first step of Contiene).
+    bool NelRiquadro(cPointR P) const;
     // 1 when no vertex lies to the right of any side.
     int FiguraConvessa() const;
     // The test for a convex counter-clockwise ring.

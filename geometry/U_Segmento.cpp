@@ -30,13 +30,6 @@ inline Locale Coordinate(const cPointR& P1, const cPointR& P2, const cPointR& p)
     return {L, ux * wx + uy * wy, ux * wy - uy * wx};
 }
 
-inline double Lunghezza(const cPointR& P1, const cPointR& P2)
-{
-    const double dx = P2.x - P1.x;
-    const double dy = P2.y - P1.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 }  // namespace
 
 cSegmento::cSegmento(cPointR p, double length, double angle)
@@ -62,7 +55,7 @@ cPointR cSegmento::operator[](double t) const
     return P1 + (P2 - P1) * t;
 }
 
-double cSegmento::Norm() const { return Lunghezza(P1, P2); }
+double cSegmento::Norm() const { return P1.NDP(P2); }
 
 double cSegmento::Alpha() const
 {

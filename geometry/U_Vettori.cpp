@@ -325,29 +325,19 @@ void OrdinaTPoint(TPoint* p, int n, int flag)
 
 int sortPoint_X(const void* a, const void* b)
 {
-    const int xa = static_cast<const TPoint*>(a)->x;
-    const int xb = static_cast<const TPoint*>(b)->x;
-    return xa > xb ? 1 : (xa < xb ? -1 : 0);
+    return Confronta(static_cast<const TPoint*>(a)->x, static_cast<const TPoint*>(b)->x);
 }
 
 int sortPoint_Y(const void* a, const void* b)
 {
-    const int ya = static_cast<const TPoint*>(a)->y;
-    const int yb = static_cast<const TPoint*>(b)->y;
-    return ya > yb ? 1 : (ya < yb ? -1 : 0);
+    return Confronta(static_cast<const TPoint*>(a)->y, static_cast<const TPoint*>(b)->y);
 }
 
 // ---------------------------------------------------------------- searching
 
-int IsVertice(int n, const cPointR* p, const cPointR& P)
-{
-    for (int i = 0; i < n; ++i)
-        if (p[i].NDP(P) < 1e-6)
-            return i;
-    return -1;
-}
+int IsVertice(int n, const cPointR* p, const cPointR& P) { return PuntoEsiste(P, n, p); }
 
-int PuntoPoligono(const cPointR& P, int n, const cPointR* p) { return IsVertice(n, p, P); }
+int PuntoPoligono(const cPointR& P, int n, const cPointR* p) { return PuntoEsiste(P, n, p); }
 
 bool InLista(int key, const int* v, int n) { return PosInLista(key, v, n) >= 0; }
 

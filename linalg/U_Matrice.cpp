@@ -1,12 +1,10 @@
 // Storage, construction and the base virtual operations of Matrice.
 #include "linalg/U_Matrice.h"
 
+#include "geometry/U_Numerici.h"
+
 #include <cmath>
 #include <utility>
-
-namespace {
-std::vector<double> RigaZero(int c) { return std::vector<double>(static_cast<size_t>(c > 0 ? c : 0), 0.0); }
-} // namespace
 
 Matrice::Matrice(int n) : Matrice(n, n) {}
 
@@ -16,7 +14,7 @@ Matrice::Matrice(int r, int c)
     if (c < 0) c = 0;
     nr = r;
     nc = c;
-    righe.assign(static_cast<size_t>(r), RigaZero(c));
+    righe.assign(static_cast<size_t>(r), Vector(c));
 }
 
 Matrice::Matrice(const Matrice& m) = default;
@@ -74,7 +72,7 @@ void Matrice::Rialloca(int r, int c)
     if (c < 0) c = 0;
     nr = r;
     nc = c;
-    righe.assign(static_cast<size_t>(r), RigaZero(c));
+    righe.assign(static_cast<size_t>(r), Vector(c));
 }
 
 Matrice Matrice::NotBandata() const
@@ -177,7 +175,7 @@ void Matrice::Resize(int r, int c)
         for (int i = r; i < nr; ++i) std::vector<double>().swap(righe[i]);
     } else if (r > nr) {
         if (static_cast<int>(righe.size()) < r) righe.resize(static_cast<size_t>(r));
-        for (int i = nr; i < r; ++i) righe[i] = RigaZero(nc);
+        for (int i = nr; i < r; ++i) righe[i] = Vector(nc);
     }
     nr = r;
     if (c != nc) {

@@ -2,14 +2,11 @@
 // searches; the vector products that build or take matrices.
 #include "linalg/U_Matrice.h"
 
+#include "geometry/U_Numerici.h"
 #include "platform/U_Diagnostica.h"
 
 #include <cmath>
 #include <utility>
-
-namespace {
-std::vector<double> RigaZero(int c) { return std::vector<double>(static_cast<size_t>(c > 0 ? c : 0), 0.0); }
-} // namespace
 
 // ------------------------------------------------------------------ assignment and comparison
 
@@ -20,7 +17,7 @@ Matrice& Matrice::operator=(const Matrice& m)
         if (!Null()) Free();
         nr = m.nr;
         nc = m.nc;
-        righe.assign(static_cast<size_t>(nr), RigaZero(nc));
+        righe.assign(static_cast<size_t>(nr), Vector(nc));
     } else if (static_cast<int>(righe.size()) < nr) {
         righe.resize(static_cast<size_t>(nr));
     }

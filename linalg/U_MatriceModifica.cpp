@@ -2,14 +2,11 @@
 // element matrices through a map of global indices.
 #include "linalg/U_Matrice.h"
 
+#include "geometry/U_Numerici.h"
 #include "platform/U_Diagnostica.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-std::vector<double> RigaZero(int c) { return std::vector<double>(static_cast<size_t>(c > 0 ? c : 0), 0.0); }
-} // namespace
 
 // ------------------------------------------------------------------------------------ reading
 
@@ -59,7 +56,7 @@ Matrice Matrice::Minore(int i, int j) const
 
 std::vector<std::vector<double>> Matrice::ToDoubleP() const
 {
-    std::vector<std::vector<double>> out(static_cast<size_t>(nr), RigaZero(nc));
+    std::vector<std::vector<double>> out(static_cast<size_t>(nr), Vector(nc));
     for (int i = 0; i < nr; ++i)
         for (int j = 0; j < nc; ++j) out[i][j] = At(i, j);
     return out;
@@ -116,7 +113,7 @@ void Matrice::AddCol(int j, const Vettore& v)
 void Matrice::AddToRow(int i, const Vettore& v)
 {
     std::vector<double>& r = righe[i];
-    if (r.empty()) r = RigaZero(nc);
+    if (r.empty()) r = Vector(nc);
     for (int j = 0; j < nc && j < v.Dim(); ++j) r[j] += v[j];
 }
 
@@ -126,7 +123,7 @@ void Matrice::AddRow(int i, const Vettore& v)
     if (i >= nr) {
         if (nr == 0 && nc == 0) nc = v.Dim();
         if (static_cast<int>(righe.size()) < i + 1) righe.resize(static_cast<size_t>(i) + 1);
-        righe[i] = RigaZero(nc);
+        righe[i] = Vector(nc);
         nr = i + 1;
     }
     std::vector<double>& r = righe[i];

@@ -42,7 +42,7 @@ bool cDimensioni::ReadFromFile(FILE* f)
 {
     BinReader r(f);
     cDimensioni d;
-    if (!r.F64(d.Min.x) || !r.F64(d.Min.y) || !r.F64(d.Max.x) || !r.F64(d.Max.y)) return false;
+    if (!vsrec::LeggiPunto(r, d.Min) || !vsrec::LeggiPunto(r, d.Max)) return false;
     *this = d;
     return true;
 }
@@ -50,9 +50,7 @@ bool cDimensioni::ReadFromFile(FILE* f)
 bool cDimensioni::SaveToFile(FILE* f) const
 {
     BinWriter w(f);
-    w.F64(Min.x);
-    w.F64(Min.y);
-    w.F64(Max.x);
-    w.F64(Max.y);
+    vsrec::ScriviPunto(w, Min);
+    vsrec::ScriviPunto(w, Max);
     return w.Ok();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Pen and brush of the drawing surface kept by a drawing routine and put back when it ends.
-// The surface's own saved slot holds one level only, and the polygons and polylines a routine
-// draws use it themselves, so a routine keeps what it found here.
+// Pen and brush of the drawing surface, and the text settings of its canvas, kept by a drawing
+// routine and put back when it ends. The surface's own saved slot holds one level only, and the
+// polygons and polylines a routine draws use it themselves, so a routine keeps what it found here.
 
 #include "drawing/U_Disegno.h"
 #include "drawing/U_Dxf.h"
@@ -26,4 +26,27 @@ private:
     VS_Dxf* d_;
     TPen pen_;
     TBrush brush_;
+};
+
+// Font, background mode and text alignment of a canvas.
+class TestoSalvato {
+public:
+    explicit TestoSalvato(TCanvas* c)
+        : c_(c), font_(*c->Font), sfondo_(c->GetBkMode()), allinea_(c->GetTextAlign())
+    {
+    }
+    ~TestoSalvato()
+    {
+        c_->SetTextAlign(allinea_);
+        c_->SetBkMode(sfondo_);
+        *c_->Font = font_;
+    }
+    TestoSalvato(const TestoSalvato&) = delete;
+    TestoSalvato& operator=(const TestoSalvato&) = delete;
+
+private:
+    TCanvas* c_;
+    TFont font_;
+    int sfondo_;
+    int allinea_;
 };

@@ -150,8 +150,7 @@ void cGestionePosizione::SelPol(int t, const cPoligono* sel, Lista<int>* out) co
         const cPosizione& p = Pos[static_cast<size_t>(i)];
         bool dentro;
         if (p.IsArea()) {
-            dentro = p.Area.NPoint() > 0;
-            for (int k = 0; k < p.Area.NPoint() && dentro; ++k) dentro = sel->Contiene(p.Area[k], 1);
+            dentro = p.Area.NPoint() > 0 && p.Area <= *sel;
         } else {
             dentro = sel->Contiene(cPosizione::Pianta(p.Punto, t), 1);
         }
@@ -198,13 +197,8 @@ int cGestionePosizione::SetPosizioneMassi(const cPosizione& tmpl, Lista<int> ind
 {
     if (sw == nullptr) return 0;
     int cambi = 0;
-    auto d100 = [&](int s, double& v, double nuovo) {
-        if (sw[s] && roundint(v, 100) != roundint(nuovo, 100)) {
-            v = nuovo;
-            ++cambi;
-        }
-    };
-    auto i100 = [&](int s, int32_t& v, int32_t nuovo) {
+    // Field v takes the template's value when switch s is on and they differ at two decimals.
+    auto copia100 = [&](int s, auto& v, auto nuovo) {
         if (sw[s] && roundint(v, 100) != roundint(nuovo, 100)) {
             v = nuovo;
             ++cambi;
@@ -213,26 +207,26 @@ int cGestionePosizione::SetPosizioneMassi(const cPosizione& tmpl, Lista<int> ind
     for (int k = 0; k < indici.count; ++k) {
         if (!Valido(Pos, indici[k])) continue;
         cPosizione& p = Pos[static_cast<size_t>(indici[k])];
-        d100(0, p.Punto.x, tmpl.Punto.x);
-        d100(1, p.Punto.y, tmpl.Punto.y);
-        d100(2, p.Punto.z, tmpl.Punto.z);
-        for (int c = 0; c < 3; ++c) i100(3 + c, p.NPassi[c], tmpl.NPassi[c]);
-        d100(6, p.Passi.x, tmpl.Passi.x);
-        d100(7, p.Passi.y, tmpl.Passi.y);
-        d100(8, p.Passi.z, tmpl.Passi.z);
-        d100(9, p.Velocita.x, tmpl.Velocita.x);
-        d100(10, p.Velocita.y, tmpl.Velocita.y);
-        d100(11, p.Velocita.z, tmpl.Velocita.z);
-        for (int c = 0; c < 3; ++c) i100(12 + c, p.NPassiV[c], tmpl.NPassiV[c]);
-        d100(15, p.PassiV.x, tmpl.PassiV.x);
-        d100(16, p.PassiV.y, tmpl.PassiV.y);
-        d100(17, p.PassiV.z, tmpl.PassiV.z);
-        d100(18, p.RangeVelocita.x, tmpl.RangeVelocita.x);
-        d100(19, p.RangeVelocita.y, tmpl.RangeVelocita.y);
-        d100(20, p.RangeAzimut.x, tmpl.RangeAzimut.x);
-        d100(21, p.RangeAzimut.y, tmpl.RangeAzimut.y);
-        d100(22, p.RangeElevazione.x, tmpl.RangeElevazione.x);
-        d100(23, p.RangeElevazione.y, tmpl.RangeElevazione.y);
+        copia100(0, p.Punto.x, tmpl.Punto.x);
+        copia100(1, p.Punto.y, tmpl.Punto.y);
+        copia100(2, p.Punto.z, tmpl.Punto.z);
+        for (int c = 0; c < 3; ++c) copia100(3 + c, p.NPassi[c], tmpl.NPassi[c]);
+        copia100(6, p.Passi.x, tmpl.Passi.x);
+        copia100(7, p.Passi.y, tmpl.Passi.y);
+        copia100(8, p.Passi.z, tmpl.Passi.z);
+        copia100(9, p.Velocita.x, tmpl.Velocita.x);
+        copia100(10, p.Velocita.y, tmpl.Velocita.y);
+        copia100(11, p.Velocita.z, tmpl.Velocita.z);
+        for (int c = 0; c < 3; ++c) copia100(12 + c, p.NPassiV[c], tmpl.NPassiV[c]);
+        copia100(15, p.PassiV.x, tmpl.PassiV.x);
+        copia100(16, p.PassiV.y, tmpl.PassiV.y);
+        copia100(17, p.PassiV.z, tmpl.PassiV.z);
+        copia100(18, p.RangeVelocita.x, tmpl.RangeVelocita.x);
+        copia100(19, p.RangeVelocita.y, tmpl.RangeVelocita.y);
+        copia100(20, p.RangeAzimut.x, tmpl.RangeAzimut.x);
+        copia100(21, p.RangeAzimut.y, tmpl.RangeAzimut.y);
+        copia100(22, p.RangeElevazione.x, tmpl.RangeElevazione.x);
+        copia100(23, p.RangeElevazione.y, tmpl.RangeElevazione.y);
         if (sw[24] && p.NDistacchi != tmpl.NDistacchi) {
             p.NDistacchi = tmpl.NDistacchi;
             ++cambi;

@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <string>
 
-struct cIdFile {
-    std::string firma = "MM VORNA SLIP 18"; // 20 bytes on file, NUL-padded
-    int32_t versione = 20220208;            // yyyymmdd
-    int32_t riservato = 0;                  // written as 1, not used on reading
-};
-
+// The program's version date.
 constexpr int32_t VersioneCorrente = 20220208;
+
+struct cIdFile {
+    std::string firma = "MM VORNA SLIP 18";   // 20 bytes on file, NUL-padded
+    int32_t versione = VersioneCorrente;      // yyyymmdd
+    int32_t riservato = 0;                    // written as 1, not used on reading
+};
 
 // The header of the last file read or written.
 extern cIdFile IdFile;

@@ -1,5 +1,6 @@
 #include "model/U_Materiale.h"
 
+#include "geometry/U_Vettori.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "model/U_IdFile.h"
@@ -149,15 +150,8 @@ void cPoligoniMateriale::SelMaterialePol(const cPoligono* finestra, Lista<int>* 
     if (finestra == nullptr || sel == nullptr) return;
     for (int i = 0; i < Count(); ++i) {
         cPoligono& p = Poligoni[static_cast<size_t>(i)];
-        bool dentro = true;
-        for (int k = 0; k < p.NPoint() && dentro; ++k) dentro = finestra->Contiene(p[k], 1);
-        if (!dentro) continue;
-        int pos = -1;
-        for (int k = 0; k < sel->count; ++k)
-            if ((*sel)[k] == i) {
-                pos = k;
-                break;
-            }
+        if (!(p <= *finestra)) continue;
+        const int pos = PosInLista(i, sel->items, sel->count);
         if (pos >= 0) {
             sel->DelPos(pos);
             p.SetSelected(0);

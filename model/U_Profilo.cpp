@@ -1,10 +1,12 @@
 #include "model/U_Profilo.h"
 
 #include "geometry/U_Numerici.h"
+#include "geometry/U_Vettori.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "model/U_IdFile.h"
 #include "model/U_Materiale.h"
+#include "model/U_Record.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_Testo.h"
@@ -19,12 +21,11 @@ namespace {
 // Removes k from the list when present, else appends it.
 void Commuta(Lista<int>* sel, int k)
 {
-    for (int j = 0; j < sel->count; ++j)
-        if ((*sel)[j] == k) {
-            sel->DelPos(j);
-            return;
-        }
-    sel->Add(k);
+    const int j = PosInLista(k, sel->items, sel->count);
+    if (j >= 0)
+        sel->DelPos(j);
+    else
+        sel->Add(k);
 }
 
 // A crossing with the work area within this distance of a point of the line is that point.
@@ -264,23 +265,25 @@ int cProfilo::Ordinata(cPointR p, double& y, int* tratto, int estensione) const
             estesa = true;
         }
     }
-    const double c = Millimetri(p.x);
-    if (c < Millimetri(pl[0].x) || c > Millimetri(estesa ? fine.x : pl[n - 1].x)) return 0;
-
-    // Where the last segment spans nothing, with or without the extension, the polyline's own
-    // lookup answers (by bisection on a profile whose abscissas do not decrease).
-    bool propria = tratto == nullptr;
-    if (propria && estesa) {
-        const cPointR& a = pl[n - 2];
-        propria = c < Millimetri(a.x) && c <= Millimetri(pl[n - 1].x) &&
-                  Verticale(pl[n - 1] - a) == Verticale(fine - a);
-    }
-    if (propria) {
+    // The polyline's own lookup (by bisection on a profile whose abscissas do not decrease),
+    // which checks the abscissa range itself.
+    auto propria = [&]() {
         int dentro = 0;
         const double v = pl.OrdinataNew(p, dentro, nullptr);
         if (!dentro || v <= kFuori) return 0;
         y = v;
         return 1;
+    };
+    if (tratto == nullptr && !estesa) return propria();
+
+    const double c = Millimetri(p.x);
+    if (c < Millimetri(pl[0].x) || c > Millimetri(estesa ? fine.x : pl[n - 1].x)) return 0;
+    if (tratto == nullptr) {
+        // Where the last segment spans nothing, with or without the extension, the lookup on
+        // the points themselves answers.
+        const cPointR& a = pl[n - 2];
+        if (c < Millimetri(a.x) && c <= Millimetri(pl[n - 1].x) && Verticale(pl[n - 1] - a) == Verticale(fine - a))
+            return propria();
     }
     return OrdinataScansione(pl, estesa ? &fine : nullptr, p.x, y, tratto) ? 1 : 0;
 }
@@ -486,7 +489,7 @@ bool cProfilo::ReadFromFile(FILE* f)
             if (!r.I32(m)) return false;
     }
     cPointR pmin, pmax;
-    if (!r.F64(pmin.x) || !r.F64(pmin.y) || !r.F64(pmax.x) || !r.F64(pmax.y)) return false;
+    if (!vsrec::LeggiPunto(r, pmin) || !vsrec::LeggiPunto(r, pmax)) return false;
     int32_t nb = 0;
     if (!r.Count(nb, static_cast<size_t>(BarrieraBytes(IdFile.versione)))) return false;
     std::vector<cBarriera> barriere(static_cast<size_t>(nb));
@@ -510,10 +513,8 @@ bool cProfilo::SaveToFile(FILE* f) const
     BinWriter w(f);
     for (int i = 0; i < NPoint(); ++i)
         w.I32(i < static_cast<int>(Materiali.size()) ? Materiali[static_cast<size_t>(i)] : 0);
-    w.F64(Min.x);
-    w.F64(Min.y);
-    w.F64(Max.x);
-    w.F64(Max.y);
+    vsrec::ScriviPunto(w, Min);
+    vsrec::ScriviPunto(w, Max);
     w.I32(NBarriere());
     if (!w.Ok()) return false;
     for (const cBarriera& b : Barriere)

@@ -7,6 +7,7 @@
 #include "drawing/U_Quote.h"
 #include "geometry/U_Numerici.h"
 #include "geometry/U_Point3D.h"
+#include "geometry/U_Vettori.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "model/U_Materiale.h"
@@ -24,6 +25,12 @@ TColor ColoreMateriale(int i)
 {
     const cMateriale* m = GetMateriale(i);
     return m ? m->Colore : clSilver;
+}
+
+// The colour of segment i's material; silver for a segment without one.
+TColor ColoreTratto(const cProfilo& p, int i)
+{
+    return ColoreMateriale(i < static_cast<int>(p.Materiali.size()) ? p.Materiali[static_cast<size_t>(i)] : -1);
 }
 
 } // namespace
@@ -84,7 +91,7 @@ void cProfilo::DisegnaTratti(VS_Dxf* d, double s) const
     SetBrush(d, clBlack, bsSolid, 1);
     const cPolilinea offset = LineaBande();
     for (int i = 0; i + 1 < NPoint(); ++i) {
-        const TColor c = ColoreMateriale(i < static_cast<int>(Materiali.size()) ? Materiali[static_cast<size_t>(i)] : -1);
+        const TColor c = ColoreTratto(*this, i);
         SetPen(d, c, psSolid, 0, 0);
         SetBrush(d, c, bsSolid, 0);
         DisegnaBanda(d, s, offset, i);
@@ -96,10 +103,7 @@ void cProfilo::DisegnaTratto(VS_Dxf* d, double s, int tratto, int selezionato) c
     if (d == nullptr || NPoint() == 0 || tratto < 0 || tratto + 1 >= NPoint()) return;
     OggettiSalvati salva(d);
     if (OpzGOutput.ColoraMateriali) {
-        const TColor c = selezionato ? clRed
-                                     : ColoreMateriale(tratto < static_cast<int>(Materiali.size())
-                                                           ? Materiali[static_cast<size_t>(tratto)]
-                                                           : -1);
+        const TColor c = selezionato ? clRed : ColoreTratto(*this, tratto);
         SetPen(d, c, psSolid, 0, 1);
         SetBrush(d, c, bsSolid, 1);
         DisegnaBanda(d, s, LineaBande(), tratto);
@@ -124,9 +128,7 @@ void cProfilo::DisegnaPunto(VS_Dxf* d, double s, int i, int selezionato) const
 void cProfilo::DisegnaBarriere(VS_Dxf* d, double s, Lista<int>* sel) const
 {
     for (int b = 0; b < NBarriere(); ++b) {
-        bool evidenziata = false;
-        if (sel != nullptr)
-            for (int k = 0; k < sel->count && !evidenziata; ++k) evidenziata = (*sel)[k] == b;
+        const bool evidenziata = sel != nullptr && InLista(b, sel->items, sel->count);
         Barriere[static_cast<size_t>(b)].Disegna(d, s, evidenziata ? 1 : 0);
     }
 }
@@ -141,9 +143,7 @@ void cProfilo::Quota(VS_Dxf* d, double s, TFont* font) const
     if (d == nullptr || d->canvas == nullptr || !OpzGOutput.QuotaProfilo || NPoint() == 0) return;
     OggettiSalvati salva(d);
     TCanvas* c = d->canvas;
-    const TFont fontPrima = *c->Font;
-    const int sfondoPrima = c->GetBkMode();
-    const int allineaPrima = c->GetTextAlign();
+    TestoSalvato testo(c);
     QuotaAscisse(d, Punti.ToLPointR(), font, 1, Est.Min, Est.Max, s);
 
     SetPen(d, clBlack, psSolid, 0, 1);
@@ -167,10 +167,6 @@ void cProfilo::Quota(VS_Dxf* d, double s, TFont* font) const
         // A flat or inverted work area draws its first tick only.
         if (!(passo > 0.0) || roundint(y, 100) >= fine) break;
     }
-
-    c->SetTextAlign(allineaPrima);
-    c->SetBkMode(sfondoPrima);
-    *c->Font = fontPrima;
 }
 
 void cProfilo::QuotaMateriali(VS_Dxf* d, double s) const
@@ -185,10 +181,10 @@ void cProfilo::QuotaMateriali(VS_Dxf* d, double s) const
     if (usati.empty()) return;
 
     TCanvas* c = d->canvas;
-    const TFont fontPrima = *c->Font;
-    const int sfondoPrima = c->SetBkMode(TRANSPARENT);
+    TestoSalvato testo(c);
+    c->SetBkMode(TRANSPARENT);
     if (d->FontTesto != nullptr) VSSetFont(c, 0, d->FontTesto);
-    const int allineaPrima = c->SetTextAlign(TA_LEFT | TA_TOP);
+    c->SetTextAlign(TA_LEFT | TA_TOP);
 
     struct Voce {
         std::string nome, kt, kn, phi, phiVisto;
@@ -229,8 +225,4 @@ void cProfilo::QuotaMateriali(VS_Dxf* d, double s) const
         SetBrush(d, voci[k].colore, bsSolid, 0);
         d->Rectangle(c1, c2, 1.0);
     }
-
-    c->SetTextAlign(allineaPrima);
-    c->SetBkMode(sfondoPrima);
-    *c->Font = fontPrima;
 }

@@ -12,13 +12,33 @@ int MulDivRound(int a, int b, int c)
     return static_cast<int>(std::lround(v));
 }
 
-int32_t RoundToInt(double v)
+// Device units per logical unit along x and y: viewport extent over window extent; in
+// MM_ISOTROPIC both axes take the smaller magnitude, each keeping its sign.
+void Scale(const TCanvas& c, double& sx, double& sy)
 {
+    const TSize w = c.GetWindowExt();
+    const TSize v = c.GetViewportExt();
+    if (c.GetMapMode() == MM_TEXT || w.cx == 0 || w.cy == 0) {
+        sx = sy = 1.0;
+        return;
+    }
+    sx = static_cast<double>(v.cx) / w.cx;
+    sy = static_cast<double>(v.cy) / w.cy;
+    if (c.GetMapMode() == MM_ISOTROPIC) {
+        const double m = std::fmin(std::fabs(sx), std::fabs(sy));
+        sx = sx < 0 ? -m : m;
+        sy = sy < 0 ? -m : m;
+    }
+}
+} // namespace
+
+int32_t TCanvas::Arrotonda(double v)
+{
+    if (std::isnan(v)) return 0;
     if (v >= 2147483647.0) return 2147483647;
     if (v <= -2147483648.0) return -2147483647 - 1;
     return static_cast<int32_t>(std::lround(v));
 }
-} // namespace
 
 int TFont::Size() const { return MulDivRound(-Height, 72, PixelsPerInch); }
 
@@ -85,48 +105,41 @@ void TCanvas::SetViewportOrgEx(int x, int y) { viewportOrg_ = {x, y}; }
 
 double TCanvas::ScaleX() const
 {
-    if (mapMode_ == MM_TEXT || windowExt_.cx == 0 || windowExt_.cy == 0) return 1.0;
-    double sx = static_cast<double>(viewportExt_.cx) / windowExt_.cx;
-    if (mapMode_ == MM_ISOTROPIC) {
-        double sy = static_cast<double>(viewportExt_.cy) / windowExt_.cy;
-        double m = std::fmin(std::fabs(sx), std::fabs(sy));
-        return sx < 0 ? -m : m;
-    }
+    double sx, sy;
+    Scale(*this, sx, sy);
     return sx;
 }
 
 double TCanvas::ScaleY() const
 {
-    if (mapMode_ == MM_TEXT || windowExt_.cx == 0 || windowExt_.cy == 0) return 1.0;
-    double sy = static_cast<double>(viewportExt_.cy) / windowExt_.cy;
-    if (mapMode_ == MM_ISOTROPIC) {
-        double sx = static_cast<double>(viewportExt_.cx) / windowExt_.cx;
-        double m = std::fmin(std::fabs(sx), std::fabs(sy));
-        return sy < 0 ? -m : m;
-    }
+    double sx, sy;
+    Scale(*this, sx, sy);
     return sy;
 }
 
 void TCanvas::LPtoDPf(double lx, double ly, double& dx, double& dy) const
 {
-    dx = (lx - windowOrg_.x) * ScaleX() + viewportOrg_.x;
-    dy = (ly - windowOrg_.y) * ScaleY() + viewportOrg_.y;
+    double sx, sy;
+    Scale(*this, sx, sy);
+    dx = (lx - windowOrg_.x) * sx + viewportOrg_.x;
+    dy = (ly - windowOrg_.y) * sy + viewportOrg_.y;
 }
 
 TPoint TCanvas::LPtoDP(TPoint p) const
 {
     double dx, dy;
     LPtoDPf(p.x, p.y, dx, dy);
-    return {RoundToInt(dx), RoundToInt(dy)};
+    return {Arrotonda(dx), Arrotonda(dy)};
 }
 
 TPoint TCanvas::DPtoLP(TPoint p) const
 {
-    double sx = ScaleX(), sy = ScaleY();
+    double sx, sy;
+    Scale(*this, sx, sy);
     if (sx == 0 || sy == 0) return windowOrg_;
     double lx = (p.x - viewportOrg_.x) / sx + windowOrg_.x;
     double ly = (p.y - viewportOrg_.y) / sy + windowOrg_.y;
-    return {RoundToInt(lx), RoundToInt(ly)};
+    return {Arrotonda(lx), Arrotonda(ly)};
 }
 
 void TCanvas::LPtoDP(TPoint* pts, int count) const

@@ -238,6 +238,10 @@ public:
     void LPtoDPf(double lx, double ly, double& dx, double& dy) const;
 
 protected:
+    // The nearest integer (halves away from zero, as device coordinates round), saturated to
+    // the 32-bit range; not-a-number gives 0.
+    static int32_t Arrotonda(double v);
+
     TPoint penPos_{};
 
 private:

@@ -2,6 +2,13 @@
 
 #include <cstdlib>
 
+namespace {
+std::vector<TPoint> Copia(const TPoint* pts, int count)
+{
+    return count > 0 ? std::vector<TPoint>(pts, pts + count) : std::vector<TPoint>{};
+}
+} // namespace
+
 TRecordingCanvas::TRecordingCanvas() = default;
 
 void TRecordingCanvas::Record(const char* op, std::vector<TPoint> pts, const std::string& text)
@@ -33,17 +40,17 @@ void TRecordingCanvas::LineTo(int x, int y)
 
 void TRecordingCanvas::Polyline(const TPoint* pts, int count)
 {
-    Record("Polyline", count > 0 ? std::vector<TPoint>(pts, pts + count) : std::vector<TPoint>{});
+    Record("Polyline", Copia(pts, count));
 }
 
 void TRecordingCanvas::Polygon(const TPoint* pts, int count)
 {
-    Record("Polygon", count > 0 ? std::vector<TPoint>(pts, pts + count) : std::vector<TPoint>{});
+    Record("Polygon", Copia(pts, count));
 }
 
 void TRecordingCanvas::PolyBezier(const TPoint* pts, int count)
 {
-    Record("PolyBezier", count > 0 ? std::vector<TPoint>(pts, pts + count) : std::vector<TPoint>{});
+    Record("PolyBezier", Copia(pts, count));
 }
 
 void TRecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) { Record("Rectangle", {{x1, y1}, {x2, y2}}); }

@@ -424,6 +424,8 @@ private:
     void RimuoviVertice(int i);
     const CacheRegione& Regione() const;
     double AreaNetta(cPointR* g, cPointR* q) const;
+    // b lies within a with the same orientation: directions within 1e-9, both ends of b on a.
+    static bool ContieneSegmento(const cSegmento& a, const cSegmento& b);
     cPoint3D MomentiNetti(cPointR* g, cPointR* q, const cPointR* origine, int modo) const;
     void ArrotondaVertice(const cPoligono& copia, int k, double dim, int nPunti);
 };

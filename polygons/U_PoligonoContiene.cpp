@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 // The point-in-region object over its own copy of the vertices: it stays valid while the
 // polygon's vertices are bitwise the same as the copy.
@@ -31,9 +30,6 @@ struct cPoligono::CacheRegione {
         return p.size() == copia.size() &&
                (p.empty() || std::memcmp(p.data(), copia.data(), p.size() * sizeof(cPointR)) == 0);
     }
-
-    bool NelRiquadro(cPointR P) const;
-    bool ConcavaContiene(cPointR P, int bordo, int* suBordo) const;
 };
 
 const cPoligono::CacheRegione& cPoligono::Regione() const
@@ -54,156 +50,11 @@ double Millesimi(double v)
     return doubleround(v * 1000.0);
 }
 
-} // namespace
-
-// The bounding box of the region at 1/1000 resolution.
-bool cPoligono::CacheRegione::NelRiquadro(cPointR P) const
-{
-    const TVSRegionR& r = regione;
-    constexpr double kLimite = 2147483647.0;
-    const auto entra = [](double v) { return std::fabs(v * 1000.0) < kLimite; };
-    if (entra(r.xmax) && entra(r.ymax) && entra(r.xmin) && entra(r.ymin) && entra(P.x) && entra(P.y)) {
-        const double px = Millesimi(P.x);
-        const double py = Millesimi(P.y);
-        return !(px > Millesimi(r.xmax) || px < Millesimi(r.xmin) || py < Millesimi(r.ymin) ||
-                 py > Millesimi(r.ymax));
-    }
-    const double px = P.x * 1000.0;
-    const double py = P.y * 1000.0;
-    return !(px > r.xmax * 1000.0 || px < r.xmin * 1000.0 || py < r.ymin * 1000.0 ||
-             py > r.ymax * 1000.0);
-}
-
-// The chord test of a ring that is not convex, with the region's own results, in linear time:
-// a crossing can lie within 1e-6 of a vertex only when that vertex lies near the chord's line,
-// so only those vertices are compared with the crossings; and the crossings are not sorted: the
-// even-odd pairing along the chord only needs how many of them lie before the point.
-bool cPoligono::CacheRegione::ConcavaContiene(cPointR P, int bordo, int* suBordo) const
-{
-    const cPointR* v = copia.data();
-    const int n = static_cast<int>(copia.size());
-    for (int i = 0; i < n; ++i) {
-        const cPointR& a = v[i];
-        const cPointR& b = v[(i + 1) % n];
-        if ((P && a) || (!(a && b) && PuntoSuLato(a, b, P))) {
-            if (suBordo != nullptr)
-                *suBordo = 1;
-            return bordo != 0;
-        }
-    }
-    if (n <= 0)
-        return false;
-
-    thread_local std::vector<cPointR> x;
-    thread_local std::vector<double> d;
-    thread_local std::vector<cPointR> vicini;
-    x.resize(static_cast<size_t>(n));
-    d.resize(static_cast<size_t>(n));
-    const double R = 1.1 * (cPointR(regione.xmin, regione.ymin) - cPointR(regione.xmax, regione.ymax)).Norm();
-    for (int passo = 0; passo < 100; ++passo) {
-        const double t = passo * std::numbers::pi / 100.0;
-        const cPointR u(std::cos(t), std::sin(t));
-        const cPointR A = P - u * R;
-        const cPointR B = P + u * R;
-        // Offsets of the vertices from the chord's line.
-        vicini.clear();
-        for (int i = 0; i < n; ++i) {
-            d[static_cast<size_t>(i)] = u ^ (v[i] - P);
-            if (std::fabs(d[static_cast<size_t>(i)]) < 2e-6)
-                vicini.push_back(v[i]);
-        }
-        // The crossings, side by side as the region finds them. A side whose ends both lie
-        // clearly on one side of the line cannot reach it (the crossing of the two lines would
-        // lie beyond the side's ends by more than the crossing test accepts) and is passed over.
-        int k = 0;
-        for (int i = 0; i < n; ++i) {
-            const int j = (i + 1) % n;
-            const cPointR& a = v[i];
-            const cPointR& b = v[j];
-            const double da = d[static_cast<size_t>(i)];
-            const double db = d[static_cast<size_t>(j)];
-            const double toll = 1e-8 * (b - a).Norm() + 1e-6;
-            if ((da > toll && db > toll) || (da < -toll && db < -toll))
-                continue;
-            cPointR X;
-            if (B && a)
-                x[static_cast<size_t>(k++)] = a;
-            else if (B && b)
-                x[static_cast<size_t>(k++)] = b;
-            else if (A && a)
-                x[static_cast<size_t>(k++)] = a;
-            else if (A && b)
-                x[static_cast<size_t>(k++)] = b;
-            else if (IntersezioneSegmenti(A, B, a, b, &X) == 3)
-                x[static_cast<size_t>(k++)] = X;
-        }
-        if (k == 0)
-            return false;
-        if (k % 2 != 0)
-            continue;
-        bool pulita = true;
-        for (int m = 0; m < k && pulita; ++m)
-            for (const cPointR& w : vicini)
-                if (w.NDP(x[static_cast<size_t>(m)]) < 1e-6) {
-                    pulita = false;
-                    break;
-                }
-        if (!pulita)
-            continue;
-        const bool lungoX = std::fabs(B.x - A.x) >= std::fabs(B.y - A.y);
-        const auto coord = [lungoX](const cPointR& p) { return lungoX ? p.x : p.y; };
-        const double pc = coord(P);
-        double cmin = coord(x[0]);
-        double cmax = cmin;
-        for (int m = 1; m < k; ++m) {
-            cmin = rmin(cmin, coord(x[static_cast<size_t>(m)]));
-            cmax = rmax(cmax, coord(x[static_cast<size_t>(m)]));
-        }
-        if (cmin * 1000.0 > pc * 1000.0 || pc * 1000.0 > cmax * 1000.0)
-            return false;
-        if (k == 2)
-            return true;
-        // Sorted, the crossings at 1/1000 are: a of them before P, b - a level with P, the rest
-        // after it. P lies in a stretch (q[m], q[m+1]) with m even exactly when such an m lies
-        // in [a - 1, b - 1] and in [0, k - 2].
-        const double rp = Millesimi(pc);
-        int a = 0;
-        int b = 0;
-        for (int m = 0; m < k; ++m) {
-            const double r = Millesimi(coord(x[static_cast<size_t>(m)]));
-            a += r < rp ? 1 : 0;
-            b += r <= rp ? 1 : 0;
-        }
-        int lo = a - 1 > 0 ? a - 1 : 0;
-        const int hi = b - 1 < k - 2 ? b - 1 : k - 2;
-        if (lo % 2 != 0)
-            ++lo;
-        return lo <= hi;
-    }
-    // No clean chord through P: the region's own test decides (it ends on the winding rule).
-    return regione.ConcavaContiene(P, bordo, nullptr);
-}
-
-namespace {
-
 constexpr double kDoppio = 1e-5;   // crossings closer than this are one crossing
 
 cPointR PuntoMedio(const cPointR& a, const cPointR& b)
 {
     return (a + b) * 0.5;
-}
-
-// The other segment lies within a with the same orientation.
-bool ContieneSegmento(const cSegmento& a, const cSegmento& b)
-{
-    const cPointR ua = (a.P2 - a.P1).Vers();
-    const cPointR ub = (b.P2 - b.P1).Vers();
-    if (std::fabs(ua * ub - 1.0) > 1e-9)
-        return false;
-    cSegmento s = a;
-    cPointR p1 = b.P1;
-    cPointR p2 = b.P2;
-    return (s > p1) && (s > p2);
 }
 
 // Merges points closer than 1e-5 (the later one of a pair survives).
@@ -223,14 +74,7 @@ int cPoligono::Contiene(cPointR p, int bordo, int* suBordo) const
 {
     if (punti.empty())
         return 0;
-    const CacheRegione& c = Regione();
-    if (c.regione.convessa == 1)
-        return c.regione.Contiene(p, bordo, suBordo) ? 1 : 0;
-    if (suBordo != nullptr)
-        *suBordo = 0;
-    if (!c.NelRiquadro(p))
-        return 0;
-    return c.ConcavaContiene(p, bordo, suBordo) ? 1 : 0;
+    return Regione().regione.Contiene(p, bordo, suBordo) ? 1 : 0;
 }
 
 int cPoligono::ContieneSeg(cPointR p1, cPointR p2) const
@@ -369,9 +213,7 @@ int cPoligono::Intersezione(cPointR p1, cPointR p2, std::vector<cPointR>& out, i
     for (int i = 0; i < n - aperti; ++i) {
         const cPointR& a = punti[static_cast<size_t>(i)];
         const cPointR& b = punti[static_cast<size_t>(aperti == 0 ? (i + 1) % n : i + 1)];
-        if ((a - p2).Norm() < kDoppio) {
-            out.push_back(a);
-        } else if ((a - p1).Norm() < kDoppio) {
+        if ((a - p2).Norm() < kDoppio || (a - p1).Norm() < kDoppio) {
             out.push_back(a);
         } else {
             cPointR x;
@@ -396,9 +238,7 @@ LPointR cPoligono::IntersezioneRetta(cPointR p1, cPointR p2, int modo) const
     for (int i = 0; i < n; ++i) {
         const cPointR& a = punti[static_cast<size_t>(i)];
         const cPointR& b = punti[static_cast<size_t>((i + 1) % n)];
-        if ((a - p2).Norm() < kDoppio) {
-            r.Add(a);
-        } else if ((a - p1).Norm() < kDoppio) {
+        if ((a - p2).Norm() < kDoppio || (a - p1).Norm() < kDoppio) {
             r.Add(a);
         } else {
             cPointR x;

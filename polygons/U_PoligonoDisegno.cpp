@@ -16,23 +16,11 @@
 
 namespace {
 
-constexpr TColor kColoreSelezione = 255;
-
 // A pen or brush handed to a drawing operation becomes the surface's own.
 void InstallaOggetti(VS_Dxf* d, const TPen* pen, const TBrush* brush)
 {
     d->SetPenObj(pen);
     d->SetBrushObj(brush);
-}
-
-// The drawing pen: red when selected, else the surface pen's colour, with its style and width;
-// the current pen is saved for RestoreObjs.
-void PennaDisegno(VS_Dxf* d, int selezionato)
-{
-    if (d->pen == nullptr)
-        return;
-    const TPen corrente = *d->pen;
-    SetPen(d, selezionato ? kColoreSelezione : corrente.Color, corrente.Style, corrente.Width, 1);
 }
 
 // The chords of the line through p along dir, drawn at scale s.
@@ -62,8 +50,7 @@ void cPoligono::Disegna(VS_Dxf* d, double s, cPointR o, TPen* pen, TBrush* brush
         PoligonoSmussato().Disegna(d, s, o, pen, brush);
         return;
     }
-    InstallaOggetti(d, pen, brush);
-    PennaDisegno(d, Selezionato);
+    PennaSelezione(d, pen, brush, Selezionato);
     std::vector<cPointR> v;
     v.reserve(punti.size());
     for (const cPointR& p : punti)
@@ -76,8 +63,7 @@ void cPoligono::Disegna3D(VS_Dxf* d, double s, double z, TPen* pen, TBrush* brus
 {
     if (d == nullptr || punti.empty())
         return;
-    InstallaOggetti(d, pen, brush);
-    PennaDisegno(d, Selezionato);
+    PennaSelezione(d, pen, brush, Selezionato);
     std::vector<cPoint3D> v;
     v.reserve(punti.size());
     for (const cPointR& p : punti)

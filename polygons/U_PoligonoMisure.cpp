@@ -397,25 +397,6 @@ double cPoligono::DistanzaContorni(const cPoligono& o) const
 
 // ================================================================ rigid moves
 
-namespace {
-
-// Moves the points so that their smallest x and smallest y become 0.
-void InOrigine(std::vector<cPointR>& p)
-{
-    double xmin = 1e20;
-    double ymin = 1e20;
-    for (const cPointR& v : p) {
-        xmin = rmin(xmin, v.x);
-        ymin = rmin(ymin, v.y);
-    }
-    for (cPointR& v : p) {
-        v.x -= xmin;
-        v.y -= ymin;
-    }
-}
-
-} // namespace
-
 void cPoligono::Ruota(double angolo, const cPointR* centro, int inOrigine)
 {
     cPointR c;
@@ -430,7 +411,7 @@ void cPoligono::Ruota(double angolo, const cPointR* centro, int inOrigine)
         v = cPointR(c.x + d.x * co - d.y * si, c.y + d.x * si + d.y * co);
     }
     if (inOrigine)
-        InOrigine(punti);
+        *this -= Pmin();   // smallest x and smallest y become 0
 }
 
 void cPoligono::RuotaIntorno(cPointR p1, cPointR p2, int lato, int scambia, int inOrigine)
@@ -449,7 +430,7 @@ void cPoligono::RuotaIntorno(cPointR p1, cPointR p2, int lato, int scambia, int 
     }
     OrarioToAntiorario();
     if (inOrigine) {
-        InOrigine(punti);
+        *this -= Pmin();
         AggiustaPoligono(4);
     }
 }

@@ -44,6 +44,30 @@ cPointR SommaScarti(const cPoligono& p, const cPointR& g)
     return s;
 }
 
+// Bisection of an element between two opposite sides, the rails a0-a1 and b0-b1: the chord
+// between the rails' midpoints, directed from a to b (from b to a with inverti), moves towards
+// p until p lies on it (within 1e-6); p on its left moves the rails' starts, else their ends.
+// Returns the chord's end on rail a.
+cPointR Bisezione(cPointR a0, cPointR a1, cPointR b0, cPointR b1, cPointR p, bool inverti)
+{
+    cPointR a = (a0 + a1) * 0.5;
+    for (int it = 0; it < kMaxDimezzamenti; ++it) {
+        a = (a0 + a1) * 0.5;
+        const cPointR b = (b0 + b1) * 0.5;
+        const double s = inverti ? OrdinataSulLato(b, a, p) : OrdinataSulLato(a, b, p);
+        if (std::fabs(s) < 1e-6)
+            break;
+        if (s > 0.0) {
+            a0 = a;
+            b0 = b;
+        } else {
+            a1 = a;
+            b1 = b;
+        }
+    }
+    return a;
+}
+
 } // namespace
 
 cPoint3D cPoligono::MomentiNetti(cPointR* g, cPointR* q, const cPointR* origine, int modo) const
@@ -218,22 +242,8 @@ cPointR cPoligono::CoordinateLocali(cPointR p, double* nf) const
         } else if (std::fabs(OrdinataSulLato(V1, V2, p)) < 1e-7) {
             xi = 1.0;
         } else {
-            cPointR q0 = Q[0], q1 = Q[1], q2 = Q[2], q3 = Q[3];
-            cPointR a = (q0 + q1) * 0.5;
-            for (int it = 0; it < kMaxDimezzamenti; ++it) {
-                a = (q0 + q1) * 0.5;
-                const cPointR b = (q3 + q2) * 0.5;
-                const double s = OrdinataSulLato(b, a, p);
-                if (std::fabs(s) < 1e-6)
-                    break;
-                if (s > 0.0) {
-                    q0 = a;
-                    q3 = b;
-                } else {
-                    q1 = a;
-                    q2 = b;
-                }
-            }
+            // Chords across the sides V0-V1 and V3-V2.
+            const cPointR a = Bisezione(Q[0], Q[1], Q[3], Q[2], p, true);
             xi = 2.0 * (a - V0).Norm() / (V1 - V0).Norm() - 1.0;
         }
         if (std::fabs(OrdinataSulLato(V0, V1, p)) < 1e-7) {
@@ -241,22 +251,8 @@ cPointR cPoligono::CoordinateLocali(cPointR p, double* nf) const
         } else if (std::fabs(OrdinataSulLato(V2, V3, p)) < 1e-7) {
             eta = 1.0;
         } else {
-            cPointR q0 = Q[0], q1 = Q[1], q2 = Q[2], q3 = Q[3];
-            cPointR a = (q0 + q3) * 0.5;
-            for (int it = 0; it < kMaxDimezzamenti; ++it) {
-                a = (q0 + q3) * 0.5;
-                const cPointR b = (q1 + q2) * 0.5;
-                const double s = OrdinataSulLato(a, b, p);
-                if (std::fabs(s) < 1e-6)
-                    break;
-                if (s > 0.0) {
-                    q0 = a;
-                    q1 = b;
-                } else {
-                    q3 = a;
-                    q2 = b;
-                }
-            }
+            // Chords across the sides V0-V3 and V1-V2.
+            const cPointR a = Bisezione(Q[0], Q[3], Q[1], Q[2], p, false);
             eta = 2.0 * (a - V0).Norm() / (V3 - V0).Norm() - 1.0;
         }
     }

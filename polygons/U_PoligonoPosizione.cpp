@@ -6,17 +6,40 @@
 #include "geometry/U_Numerici.h"
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
 
 namespace {
 
 constexpr double kSuRetta = 1e-4;   // a vertex this close to a segment's line lies on it
 
-// The other segment lies within a with the same orientation.
-bool ContieneSegmento(const cSegmento& a, const cSegmento& b)
+// The first vertex whose measure beats (strictly) the bound and every earlier vertex; its index,
+// or -1 when none does. *v (when given) receives the winning measure, or the bound.
+template <class Meglio, class Misura>
+int VerticeEstremo(const std::vector<cPointR>& punti, double limite, Meglio meglio, Misura misura, double* v)
 {
-    const cPointR ua = (a.P2 - a.P1).Vers();
-    const cPointR ub = (b.P2 - b.P1).Vers();
-    return std::fabs(ua * ub - 1.0) <= 1e-9 && (a > b.P1) && (a > b.P2);
+    double migliore = limite;
+    int k = -1;
+    for (size_t i = 0; i < punti.size(); ++i) {
+        const double m = misura(punti[i]);
+        if (meglio(m, migliore)) {
+            migliore = m;
+            k = static_cast<int>(i);
+        }
+    }
+    if (v != nullptr)
+        *v = migliore;
+    return k;
+}
+
+// The other coordinate of a vertex whose coordinate k (0 x, 1 y) is within 1e-6 of v; a vertex
+// off that line measures not-a-number, which never beats anything.
+auto SuRetta(int k, double v)
+{
+    return [k, v](const cPointR& q) {
+        return std::fabs(q[k] - v) <= 1e-6 ? q[1 - k] : std::numeric_limits<double>::quiet_NaN();
+    };
 }
 
 } // namespace
@@ -25,66 +48,24 @@ bool ContieneSegmento(const cSegmento& a, const cSegmento& b)
 
 int cPoligono::Ymin(cPointR a, cPointR b, double* v) const
 {
-    double best = 1e20;
-    int k = -1;
-    for (int i = 0; i < NPoint(); ++i) {
-        const double o = OrdinataSulLato(a, b, punti[static_cast<size_t>(i)]);
-        if (o < best) {
-            best = o;
-            k = i;
-        }
-    }
-    if (v != nullptr)
-        *v = best;
-    return k;
+    return VerticeEstremo(punti, 1e20, std::less<>(), [&](const cPointR& q) { return OrdinataSulLato(a, b, q); }, v);
 }
 
 int cPoligono::Ymax(cPointR a, cPointR b, double* v) const
 {
-    double best = -1e20;
-    int k = -1;
-    for (int i = 0; i < NPoint(); ++i) {
-        const double o = OrdinataSulLato(a, b, punti[static_cast<size_t>(i)]);
-        if (o > best) {
-            best = o;
-            k = i;
-        }
-    }
-    if (v != nullptr)
-        *v = best;
-    return k;
+    return VerticeEstremo(punti, -1e20, std::greater<>(), [&](const cPointR& q) { return OrdinataSulLato(a, b, q); },
+                          v);
 }
 
 int cPoligono::Xmin(cPointR a, cPointR b, double* v) const
 {
-    double best = 1e20;
-    int k = -1;
-    for (int i = 0; i < NPoint(); ++i) {
-        const double x = AscissaLocale(a, b, punti[static_cast<size_t>(i)]);
-        if (x < best) {
-            best = x;
-            k = i;
-        }
-    }
-    if (v != nullptr)
-        *v = best;
-    return k;
+    return VerticeEstremo(punti, 1e20, std::less<>(), [&](const cPointR& q) { return AscissaLocale(a, b, q); }, v);
 }
 
 int cPoligono::Xmax(cPointR a, cPointR b, double* v) const
 {
-    double best = -1e20;
-    int k = -1;
-    for (int i = 0; i < NPoint(); ++i) {
-        const double x = AscissaLocale(a, b, punti[static_cast<size_t>(i)]);
-        if (x > best) {
-            best = x;
-            k = i;
-        }
-    }
-    if (v != nullptr)
-        *v = best;
-    return k;
+    return VerticeEstremo(punti, -1e20, std::greater<>(), [&](const cPointR& q) { return AscissaLocale(a, b, q); },
+                          v);
 }
 
 int cPoligono::YMaxMin(cPointR a, cPointR b, double& ymax, double& ymin) const
@@ -130,58 +111,30 @@ int cPoligono::Posizione(cPointR a, cPointR b) const
 
 double cPoligono::GetYmin(double x, int& i) const
 {
-    double best = 1e20;
-    i = -1;
-    for (int k = 0; k < NPoint(); ++k) {
-        const cPointR& v = punti[static_cast<size_t>(k)];
-        if (std::fabs(v.x - x) <= 1e-6 && v.y < best) {
-            best = v.y;
-            i = k;
-        }
-    }
-    return best;
+    double y = 0.0;
+    i = VerticeEstremo(punti, 1e20, std::less<>(), SuRetta(0, x), &y);
+    return y;
 }
 
 double cPoligono::GetYmax(double x, int& i) const
 {
-    double best = -1e20;
-    i = -1;
-    for (int k = 0; k < NPoint(); ++k) {
-        const cPointR& v = punti[static_cast<size_t>(k)];
-        if (std::fabs(v.x - x) <= 1e-6 && v.y > best) {
-            best = v.y;
-            i = k;
-        }
-    }
-    return best;
+    double y = 0.0;
+    i = VerticeEstremo(punti, -1e20, std::greater<>(), SuRetta(0, x), &y);
+    return y;
 }
 
 double cPoligono::GetXmin(double y, int& i) const
 {
-    double best = 1e20;
-    i = -1;
-    for (int k = 0; k < NPoint(); ++k) {
-        const cPointR& v = punti[static_cast<size_t>(k)];
-        if (std::fabs(v.y - y) <= 1e-6 && v.x < best) {
-            best = v.x;
-            i = k;
-        }
-    }
-    return best;
+    double x = 0.0;
+    i = VerticeEstremo(punti, 1e20, std::less<>(), SuRetta(1, y), &x);
+    return x;
 }
 
 double cPoligono::GetXmax(double y, int& i) const
 {
-    double best = -1e20;
-    i = -1;
-    for (int k = 0; k < NPoint(); ++k) {
-        const cPointR& v = punti[static_cast<size_t>(k)];
-        if (std::fabs(v.y - y) <= 1e-6 && v.x > best) {
-            best = v.x;
-            i = k;
-        }
-    }
-    return best;
+    double x = 0.0;
+    i = VerticeEstremo(punti, -1e20, std::greater<>(), SuRetta(1, y), &x);
+    return x;
 }
 
 Lista<double> cPoligono::GetY(double x) const
@@ -194,6 +147,13 @@ Lista<double> cPoligono::GetY(double x) const
 }
 
 // ================================================================ segments along the outline
+
+bool cPoligono::ContieneSegmento(const cSegmento& a, const cSegmento& b)
+{
+    const cPointR ua = (a.P2 - a.P1).Vers();
+    const cPointR ub = (b.P2 - b.P1).Vers();
+    return std::fabs(ua * ub - 1.0) <= 1e-9 && (a > b.P1) && (a > b.P2);
+}
 
 int cPoligono::SegmentoContorno(cPointR p1, cPointR p2) const
 {

@@ -12,6 +12,14 @@ namespace {
 constexpr double kVertice = 1e-8;   // a point this close to a vertex is that vertex
 constexpr double kSuLato = 1e-6;    // a point this close to a side lies on it
 
+// The same segment in either orientation, ends within toll.
+bool StessoSegmento(const cSegmento& a, const cSegmento& b, double toll)
+{
+    const bool diretto = (a.P1 - b.P1).Norm() < toll && (a.P2 - b.P2).Norm() < toll;
+    const bool inverso = (a.P1 - b.P2).Norm() < toll && (a.P2 - b.P1).Norm() < toll;
+    return diretto || inverso;
+}
+
 } // namespace
 
 // ================================================================ lookups
@@ -156,17 +164,10 @@ int cPoligono::PuntoLato(cPointR p, int& vertice) const
 
 int cPoligono::LatoEsiste(cPointR a, cPointR b, int escluso) const
 {
-    const int n = NPoint();
-    for (int i = 0; i < n; ++i) {
-        if (i == escluso)
-            continue;
-        const cPointR& v = punti[static_cast<size_t>(i)];
-        const cPointR& w = punti[static_cast<size_t>((i + 1) % n)];
-        const bool diretto = (v - a).Norm() < kVertice && (w - b).Norm() < kVertice;
-        const bool inverso = (v - b).Norm() < kVertice && (w - a).Norm() < kVertice;
-        if (diretto || inverso)
+    const cSegmento s(a, b);
+    for (int i = 0; i < NPoint(); ++i)
+        if (i != escluso && StessoSegmento(Lato(i), s, kVertice))
             return i;
-    }
     return -1;
 }
 
@@ -186,11 +187,7 @@ int cPoligono::SegLato(cPointR p, cSegmento& s) const
 cPointR cPoligono::ProiezioneSuLato(cPointR p) const
 {
     const int k = GetLato(p, nullptr, 0);
-    if (k < 0)
-        return cPointR(1e20, 1e20);
-    const cPointR& v = punti[static_cast<size_t>(k)];
-    const cPointR u = VersLato(k);
-    return v + u * ((p - v) * u);
+    return k < 0 ? cPointR(1e20, 1e20) : Lato(k).Proiezione(p);
 }
 
 cPointR cPoligono::OrtoLato(int i) const
@@ -459,18 +456,6 @@ int cPoligono::Clear()
     return 1;
 }
 
-namespace {
-
-// The same segment in either orientation, ends within 1e-6.
-bool StessoSegmento(const cSegmento& a, const cSegmento& b)
-{
-    const bool diretto = (a.P1 - b.P1).Norm() < 1e-6 && (a.P2 - b.P2).Norm() < 1e-6;
-    const bool inverso = (a.P1 - b.P2).Norm() < 1e-6 && (a.P2 - b.P1).Norm() < 1e-6;
-    return diretto || inverso;
-}
-
-} // namespace
-
 int cPoligono::Pulisci()
 {
     int doppi = 0;
@@ -480,7 +465,7 @@ int cPoligono::Pulisci()
                 break;
             const cSegmento a = Lato(i);
             const cSegmento b = Lato(j);
-            if (StessoSegmento(a, b)) {
+            if (StessoSegmento(a, b, 1e-6)) {
                 Delete(a.P1);
                 Delete(a.P2);
                 ++doppi;

@@ -419,22 +419,7 @@ double cPolilinea::Angolo(int i) const
     const cPointR& v = punti_[static_cast<size_t>(i)];
     const cPointR a = (punti_[static_cast<size_t>((i + 1) % n)] - v).Vers();
     const cPointR b = (punti_[static_cast<size_t>(i < 1 ? n - 1 : i - 1)] - v).Vers();
-    const double c = a * b;
-    const double s = a ^ b;
-    const double pi = 3.14159265358979323846;
-    if (s == 0.0) {
-        if (std::fabs(c - 1.0) < 1e-4)
-            return 0.0;
-        if (c == -1.0)
-            return pi;
-    }
-    if (c != 0.0) {
-        double r = std::atan2(s, c);
-        if (r < 0.0)
-            r += 2.0 * pi;
-        return r;
-    }
-    return std::fabs(s - 1.0) < 1e-4 ? pi / 2.0 : 3.0 * pi / 2.0;
+    return ::Angolo(a ^ b, a * b);
 }
 
 // ============================================================ extents and extremes
@@ -1066,11 +1051,7 @@ int cPolilinea::GetLato(cPointR p, double* dist, int* nearEnd) const
 cPointR cPolilinea::ProiezioneSuLato(cPointR p) const
 {
     const int s = GetLato(p);
-    if (s < 0)
-        return kPuntoMancante;
-    const cPointR& a = punti_[static_cast<size_t>(s)];
-    const cPointR u = VersLato(s);
-    return a + u * ((p - a) * u);
+    return s < 0 ? kPuntoMancante : Lato(s).Proiezione(p);
 }
 
 int cPolilinea::GetPunto(cPointR p, double* dist) const

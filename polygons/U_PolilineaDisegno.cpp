@@ -8,18 +8,6 @@
 
 #include <vector>
 
-namespace {
-// Installs the given pen and brush, then sets a pen of the selection colour (red when selected,
-// else the current colour) with the current style and width, saving the previous one.
-void PennaSelezione(VS_Dxf* s, const TPen* pen, const TBrush* brush, int selezionata)
-{
-    s->SetPenObj(pen);
-    s->SetBrushObj(brush);
-    const TPen corrente = s->pen != nullptr ? *s->pen : TPen{};
-    SetPen(s, selezionata ? clRed : corrente.Color, corrente.Style, corrente.Width, 1);
-}
-} // namespace
-
 void cPolilinea::Disegna(VS_Dxf* s, double scale, TPen* pen, TBrush* brush)
 {
     if (s == nullptr || NPoint() == 0) return;
@@ -116,8 +104,7 @@ void cPolilinea::NumeraLati(VS_Dxf* s, double scale, const int* labels)
 {
     if (s == nullptr || NPoint() < 2) return;
     for (int i = 0; i + 1 < NPoint(); ++i) {
-        const cPointR m = (punti_[static_cast<size_t>(i)] + punti_[static_cast<size_t>(i + 1)]) * 0.5 * scale;
-        s->TextOutA(m, FormatC("%d", labels != nullptr ? labels[i] : i + 1), 0);
+        s->TextOutA(PMedio(i) * scale, FormatC("%d", labels != nullptr ? labels[i] : i + 1), 0);
     }
 }
 

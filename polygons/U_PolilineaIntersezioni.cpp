@@ -48,6 +48,40 @@ bool SemplificataContiene(const cPolilinea& semplificata, const cSegmento& s)
     return false;
 }
 
+// The crossings (code 3) of the sides of p, in order, with the sides of the m points q: an open
+// chain, or with chiuso a ring (side j from q[j] to q[(j + 1) mod m]); repeated points removed.
+LPointR Incroci(const cPolilinea& p, const cPointR* q, int m, bool chiuso)
+{
+    LPointR r;
+    const int n = p.NPoint();
+    const int lati = chiuso ? m : m - 1;
+    for (int i = 0; i + 1 < n; ++i)
+        for (int j = 0; j < lati; ++j) {
+            cPointR x;
+            if (IntersezioneSegmenti(p[i], p[i + 1], q[j], q[(j + 1) % m], &x) == kSuEntrambi)
+                r.Add(x);
+        }
+    r.EliminaTerminiUguali();
+    return r;
+}
+
+// The first side of p (in order) that the segment s meets with a crossing code of at least
+// minimo; the segment is the first segment, the side the second.
+int PrimoIncrocio(const cPolilinea& p, const cSegmento& s, int minimo, cPointR* x, int* side)
+{
+    if (side)
+        *side = -1;
+    cPointR locale;
+    cPointR* out = x ? x : &locale;
+    for (int i = 0; i + 1 < p.NPoint(); ++i)
+        if (IntersezioneSegmenti(s.P1, s.P2, p[i], p[i + 1], out) >= minimo) {
+            if (side)
+                *side = i;
+            return 1;
+        }
+    return 0;
+}
+
 // A copy of p without its selection flag, simplified for the containment tests.
 cPolilinea Semplificata(const cPolilinea& p)
 {
@@ -63,20 +97,7 @@ cPolilinea Semplificata(const cPolilinea& p)
 
 LPointR cPolilinea::Intersezione(const cPolilinea& o) const
 {
-    LPointR r;
-    const int n = NPoint();
-    const int m = o.NPoint();
-    for (int i = 0; i + 1 < n; ++i) {
-        const cPointR& a = punti_[static_cast<size_t>(i)];
-        const cPointR& b = punti_[static_cast<size_t>(i) + 1];
-        for (int j = 0; j + 1 < m; ++j) {
-            cPointR x;
-            if (IntersezioneSegmenti(a, b, o[j], o[j + 1], &x) == kSuEntrambi)
-                r.Add(x);
-        }
-    }
-    r.EliminaTerminiUguali();
-    return r;
+    return Incroci(*this, o.Data(), o.NPoint(), false);
 }
 
 int cPolilinea::EsisteIntersezione(const cPolilinea& o) const
@@ -108,20 +129,7 @@ int cPolilinea::AddPuntiIntersezione(cPolilinea& o, int mode)
 
 LPointR cPolilinea::IntersezionePoligono(const cPoligono& pol) const
 {
-    LPointR r;
-    const int n = NPoint();
-    const int m = pol.NPoint();
-    for (int i = 0; i + 1 < n; ++i) {
-        const cPointR& a = punti_[static_cast<size_t>(i)];
-        const cPointR& b = punti_[static_cast<size_t>(i) + 1];
-        for (int j = 0; j < m; ++j) {
-            cPointR x;
-            if (IntersezioneSegmenti(a, b, pol[j], pol.Succ(j), &x) == kSuEntrambi)
-                r.Add(x);
-        }
-    }
-    r.EliminaTerminiUguali();
-    return r;
+    return Incroci(*this, pol.Data(), pol.NPoint(), true);
 }
 
 // ============================================================ self-crossings
@@ -197,37 +205,12 @@ int cPolilinea::IntersecaSpezzaLati()
 
 int cPolilinea::IntersezioneSegmento(cSegmento s, cPointR* x, int* side) const
 {
-    if (side)
-        *side = -1;
-    cPointR locale;
-    cPointR* out = x ? x : &locale;
-    const int n = NPoint();
-    // The segment is the first segment, the side the second.
-    for (int i = 0; i + 1 < n; ++i)
-        if (IntersezioneSegmenti(s.P1, s.P2, punti_[static_cast<size_t>(i)],
-                                 punti_[static_cast<size_t>(i) + 1], out) == kSuEntrambi) {
-            if (side)
-                *side = i;
-            return 1;
-        }
-    return 0;
+    return PrimoIncrocio(*this, s, kSuEntrambi, x, side);
 }
 
 int cPolilinea::IntersezioneSegmentoSuPolilinea(cSegmento s, cPointR* x, int* side) const
 {
-    if (side)
-        *side = -1;
-    cPointR locale;
-    cPointR* out = x ? x : &locale;
-    const int n = NPoint();
-    for (int i = 0; i + 1 < n; ++i)
-        if (IntersezioneSegmenti(s.P1, s.P2, punti_[static_cast<size_t>(i)],
-                                 punti_[static_cast<size_t>(i) + 1], out) >= kSulSecondo) {
-            if (side)
-                *side = i;
-            return 1;
-        }
-    return 0;
+    return PrimoIncrocio(*this, s, kSulSecondo, x, side);
 }
 
 LPointR cPolilinea::IntersezioniSegmento(const cSegmento& s, Lista<int>* sides) const

@@ -11,12 +11,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Second derivatives of the natural cubic spline through the points (x strictly monotone):
 // M[0] = M[n-1] = 0 and the tridiagonal system of the interior ones, solved by LU
@@ -125,7 +124,7 @@ cPolilinea cPolilinea::SpLine() const
     }
     // A rotated frame in which the polyline is a function of the local x.
     for (int k = 0; k < 72; ++k) {
-        const double a = (-5.0 + 5.0 * k) * kPi / 180.0;
+        const double a = (-5.0 + 5.0 * k) * std::numbers::pi / 180.0;
         const cPointR q = o + cPointR(std::cos(a), std::sin(a));
         const cPolilinea t = inCornice(o, q);
         if (StrettamenteMonotona(t, 0))

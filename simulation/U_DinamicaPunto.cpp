@@ -8,11 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 namespace {
 
-constexpr double GRADI_RADIANTI = 0.017453292519943295;
 // Sides of the index leaves.
 constexpr int LATI_PER_FOGLIA = 4;
 
@@ -20,6 +20,18 @@ constexpr int LATI_PER_FOGLIA = 4;
 inline bool Migliore(double d, int i, double best, int bestIndex)
 {
     return d < best || (d == best && i < bestIndex);
+}
+
+// Index walk in the order of the abscissas.
+constexpr auto DaSinistra = [](const auto&) { return true; };
+
+// Distance of P from the box of an index node (0 inside it).
+template <class Nodo>
+double DistanzaRiquadro(const Nodo& nd, cPointR P)
+{
+    const double dx = std::max({nd.xmin - P.x, 0.0, P.x - nd.xmax});
+    const double dy = std::max({nd.ymin - P.y, 0.0, P.y - nd.ymax});
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 } // namespace
@@ -72,10 +84,9 @@ void cDinamicaPunto::Imposta(const cProfilo& profilo, const cGestionePosizione& 
 void cDinamicaPunto::SetBarriere()
 {
     cPolilinea& pl = ProfiloCalcolo.Punti;
-    originale_ = pl;
-    ktOrig_ = Kt;
-    knOrig_ = Kn;
-    phiOrig_ = Phi;
+    // The polyline and the ranges before the spikes.
+    const cPolilinea originale = pl;
+    const LPointR ktOrig = Kt, knOrig = Kn, phiOrig = Phi;
 
     // The side of the polyline before the spikes that each side comes from (-1: a spike side).
     std::vector<int> origine(static_cast<size_t>(std::max(0, pl.NPoint() - 1)));
@@ -135,15 +146,15 @@ void cDinamicaPunto::SetBarriere()
         int f = -1;
         const int c = i < static_cast<int>(origine.size()) ? origine[static_cast<size_t>(i)] : -1;
         if (c >= 0) {
-            if (c >= 1 && originale_.Lato(c - 1) > M)
+            if (c >= 1 && originale.Lato(c - 1) > M)
                 f = c - 1;
             else
                 f = c;
         }
         if (f >= 0) {
-            Kt.Add(ktOrig_[f]);
-            Kn.Add(knOrig_[f]);
-            Phi.Add(phiOrig_[f]);
+            Kt.Add(ktOrig[f]);
+            Kn.Add(knOrig[f]);
+            Phi.Add(phiOrig[f]);
             continue;
         }
         int g = ProfiloCalcolo.GetBarriera(M);
@@ -183,15 +194,18 @@ void cDinamicaPunto::CostruisciLati()
     const int n = pl.NPoint() - 1;
     lati_.clear();
     versori_.clear();
+    lunghezze_.clear();
     nodi_.clear();
     ordine_.clear();
     if (n <= 0)
         return;
     lati_.reserve(static_cast<size_t>(n));
     versori_.reserve(static_cast<size_t>(n));
+    lunghezze_.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; i++) {
         lati_.push_back(pl.Lato(i));
         versori_.push_back(pl.VersLato(i));
+        lunghezze_.push_back(lati_.back().Norm());
     }
     ordine_.resize(static_cast<size_t>(n));
     std::iota(ordine_.begin(), ordine_.end(), 0);
@@ -208,8 +222,10 @@ void cDinamicaPunto::CostruisciLati()
 int cDinamicaPunto::CostruisciNodo(int primo, int n)
 {
     const int indice = static_cast<int>(nodi_.size());
-    nodi_.push_back(NodoLati{1e300, -1e300, 1e300, -1e300, -1, -1, primo, n});
-    NodoLati box = nodi_.back();
+    nodi_.emplace_back(); // filled once the children have their places
+    NodoLati box;
+    box.primo = primo;
+    box.n = n;
     for (int k = primo; k < primo + n; k++) {
         const cSegmento& s = lati_[static_cast<size_t>(ordine_[static_cast<size_t>(k)])];
         box.xmin = std::min({box.xmin, s.P1.x, s.P2.x});
@@ -217,6 +233,11 @@ int cDinamicaPunto::CostruisciNodo(int primo, int n)
         box.ymin = std::min({box.ymin, s.P1.y, s.P2.y});
         box.ymax = std::max({box.ymax, s.P1.y, s.P2.y});
     }
+    box.tolX = 1e-5 + 1e-12 * std::max(std::fabs(box.xmin), std::fabs(box.xmax));
+    box.xa = box.xmin - box.tolX;
+    box.xb = box.xmax + box.tolX;
+    box.x2 = std::max(box.xa * box.xa, box.xb * box.xb);
+    box.radiceX2 = std::sqrt(box.x2);
     if (n > LATI_PER_FOGLIA) {
         const int meta = n / 2;
         box.sx = CostruisciNodo(primo, meta);
@@ -228,7 +249,7 @@ int cDinamicaPunto::CostruisciNodo(int primo, int n)
 
 bool cDinamicaPunto::Degenere(int lato) const
 {
-    return lati_[static_cast<size_t>(lato)].Norm() < 1e-9;
+    return lunghezze_[static_cast<size_t>(lato)] < 1e-9;
 }
 
 int cDinamicaPunto::LatoValido(int lato, int dir) const
@@ -239,8 +260,8 @@ int cDinamicaPunto::LatoValido(int lato, int dir) const
     return (lato >= 0 && lato < n) ? lato : -1;
 }
 
-template <class Salta, class Visita>
-void cDinamicaPunto::VisitaIndice(Salta salta, Visita visita, bool primaSinistra) const
+template <class Salta, class Visita, class PrimaSinistra>
+void cDinamicaPunto::VisitaIndice(Salta salta, Visita visita, PrimaSinistra primaSinistra) const
 {
     if (nodi_.empty())
         return;
@@ -253,8 +274,9 @@ void cDinamicaPunto::VisitaIndice(Salta salta, Visita visita, bool primaSinistra
             continue;
         if (nd.sx >= 0) {
             // The child to visit first goes on top.
-            pila[cima++] = primaSinistra ? nd.dx : nd.sx;
-            pila[cima++] = primaSinistra ? nd.sx : nd.dx;
+            const bool sinistra = primaSinistra(nd);
+            pila[cima++] = sinistra ? nd.dx : nd.sx;
+            pila[cima++] = sinistra ? nd.sx : nd.dx;
             continue;
         }
         for (int k = nd.primo; k < nd.primo + nd.n; k++)
@@ -291,7 +313,8 @@ int cDinamicaPunto::VerticeDi(cPointR P, double toll) const
                 best = i;
             if (coincide(s.P2) && (best < 0 || i + 1 < best))
                 best = i + 1;
-        });
+        },
+        DaSinistra);
     return best;
 }
 
@@ -333,17 +356,18 @@ int cDinamicaPunto::LatoDi(cPointR P) const
         return lato;
     }
     VisitaIndice(
-        [&](const NodoLati& nd) {
-            const double dx = std::max({nd.xmin - P.x, 0.0, P.x - nd.xmax});
-            const double dy = std::max({nd.ymin - P.y, 0.0, P.y - nd.ymax});
-            return std::sqrt(dx * dx + dy * dy) > best * (1.0 + 1e-9) + 1e-9;
-        },
+        [&](const NodoLati& nd) { return DistanzaRiquadro(nd, P) > best * (1.0 + 1e-9) + 1e-9; },
         [&](int i) {
             const double d = DistanzaLato(lati_[static_cast<size_t>(i)], P);
             if (d >= 0.0 && Migliore(d, i, best, lato < 0 ? n : lato)) {
                 best = d;
                 lato = i;
             }
+        },
+        // The child nearer to P first: the side found there bounds the rest of the walk.
+        [&](const NodoLati& nd) {
+            return DistanzaRiquadro(nodi_[static_cast<size_t>(nd.sx)], P) <=
+                   DistanzaRiquadro(nodi_[static_cast<size_t>(nd.dx)], P);
         });
     return lato;
 }
@@ -371,7 +395,8 @@ int cDinamicaPunto::LatoSotto(double x, double& y) const
                     best = q;
                     lato = i;
                 }
-            });
+            },
+            DaSinistra);
     }
     if (lato >= 0)
         y = best;
@@ -409,13 +434,19 @@ cPointR cDinamicaPunto::PuntoDopo(cPointR P, cPointR V) const
 
 bool cDinamicaPunto::EntraNelLato(cPointR P, cPointR V, const cSegmento& seg) const
 {
-    const double L = seg.Norm();
-    if (L < 1e-9 || !(seg > P))
+    if (seg.Norm() < 1e-9)
         return false;
     if ((P - seg.P1).Norm2() <= TOLL_VERTICE * TOLL_VERTICE ||
         (P - seg.P2).Norm2() <= TOLL_VERTICE * TOLL_VERTICE)
         return false;
-    return Scostamento(seg, seg.Vers(), PuntoDopo(P, V)) < 0.0;
+    return EntraDaDentro(P, V, seg, seg.Vers());
+}
+
+bool cDinamicaPunto::EntraDaDentro(cPointR P, cPointR V, const cSegmento& seg, cPointR t) const
+{
+    // A millisecond on the flight is right of the side's line, and P lies on the side (the
+    // cheaper test first).
+    return Scostamento(seg, t, PuntoDopo(P, V)) < 0.0 && (seg > P);
 }
 
 bool cDinamicaPunto::EntraNelLato(cPointR P, cPointR V, int lato) const
@@ -429,7 +460,7 @@ bool cDinamicaPunto::EntraNelLato(cPointR P, cPointR V, int lato) const
     else if ((P - seg.P2).Norm2() <= TOLL_VERTICE * TOLL_VERTICE)
         vicino = LatoValido(lato + 1, 1);
     else
-        return EntraNelLato(P, V, seg);
+        return EntraDaDentro(P, V, seg, versori_[static_cast<size_t>(lato)]);
     // At a vertex: the ground near it is what lies right of both sides at a convex corner,
     // right of either side at a concave one. The flight enters it at once when, a millisecond
     // on, it is in that ground and right of this side.
@@ -459,10 +490,11 @@ int cDinamicaPunto::IntersezioneLatoTraiettoria(cPointR P, cPointR V, const cSeg
         X = cPointR(P.x, seg.P1.y + m * (P.x - seg.P1.x));
         return 1;
     }
-    return RadiciLato(P, V, seg, X);
+    return RadiciLato(P, V, seg, seg.Vers(), X);
 }
 
-int cDinamicaPunto::RadiciLato(cPointR P, cPointR V, const cSegmento& seg, cPointR& X) const
+int cDinamicaPunto::RadiciLato(cPointR P, cPointR V, const cSegmento& seg, cPointR t,
+                               cPointR& X) const
 {
     double m = 0.0, q = 0.0;
     if (!seg.EquazioneRetta(m, q)) {
@@ -473,7 +505,6 @@ int cDinamicaPunto::RadiciLato(cPointR P, cPointR V, const cSegmento& seg, cPoin
         return seg > Q ? 1 : 0;
     }
     const cPointR S = seg.P1;
-    const cPointR t = seg.Vers();
     if (std::fabs(t ^ (P - S)) <= 1e-9) {
         // The flight starts on the side's line: one meeting is the start itself, the other
         // comes when the offset (V.n) tau + (A.n) tau^2 / 2 is back to 0. A velocity along
@@ -519,7 +550,7 @@ int cDinamicaPunto::IntersezioneLato(int lato, cPointR P, cPointR V, cPointR& X)
                                                     : P;
         return 1;
     }
-    return RadiciLato(P, V, seg, X);
+    return RadiciLato(P, V, seg, versori_[static_cast<size_t>(lato)], X);
 }
 
 int cDinamicaPunto::IntersezioneProfiloSemplice(cPointR P, cPointR V, cPointR& X)
@@ -550,28 +581,26 @@ int cDinamicaPunto::IntersezioneProfiloIndice(cPointR P, cPointR V, cPointR& X)
     int lato = -1;
     double xMeglio = avanti ? 1e300 : -1e300; // abscissa of the best meeting so far
     cPointR Q;
+    // The abscissa of the curve's vertex and the sizes of its coefficients.
+    const double xv = a2 != 0.0 ? -a1 / (2.0 * a2) : 0.0;
+    const double c0 = std::fabs(a0), c1 = std::fabs(a1), c2 = std::fabs(a2);
     auto salta = [&](const NodoLati& nd) {
-        const double tolX = 1e-5 + 1e-12 * std::max(std::fabs(nd.xmin), std::fabs(nd.xmax));
+        const double tolX = nd.tolX;
         // Only what lies ahead of P and not beyond the best meeting can win.
         if (avanti ? (nd.xmax < P.x - tolX || nd.xmin > xMeglio + tolX)
                    : (nd.xmin > P.x + tolX || nd.xmax < xMeglio - tolX))
             return true;
         // The curve over the node's span: skip when it runs clearly above or below every side.
-        const double xa = nd.xmin - tolX, xb = nd.xmax + tolX;
+        const double xa = nd.xa, xb = nd.xb;
         const double ya = a0 + a1 * xa + a2 * xa * xa;
         const double yb = a0 + a1 * xb + a2 * xb * xb;
         double ymin = std::min(ya, yb), ymax = std::max(ya, yb);
-        if (a2 != 0.0) {
-            const double xv = -a1 / (2.0 * a2);
-            if (xv > xa && xv < xb) {
-                const double yv = a0 + a1 * xv + a2 * xv * xv;
-                ymin = std::min(ymin, yv);
-                ymax = std::max(ymax, yv);
-            }
+        if (a2 != 0.0 && xv > xa && xv < xb) {
+            const double yv = a0 + a1 * xv + a2 * xv * xv;
+            ymin = std::min(ymin, yv);
+            ymax = std::max(ymax, yv);
         }
-        const double X2 = std::max(xa * xa, xb * xb);
-        const double margine =
-            1e-4 + 1e-9 * (std::fabs(a0) + std::fabs(a1) * std::sqrt(X2) + std::fabs(a2) * X2);
+        const double margine = 1e-4 + 1e-9 * (c0 + c1 * nd.radiceX2 + c2 * nd.x2);
         return ymin > nd.ymax + margine || ymax < nd.ymin - margine;
     };
     auto visita = [&](int i) {
@@ -586,7 +615,7 @@ int cDinamicaPunto::IntersezioneProfiloIndice(cPointR P, cPointR V, cPointR& X)
         }
     };
     // The child nearer to P along the flight first.
-    VisitaIndice(salta, visita, avanti);
+    VisitaIndice(salta, visita, [avanti](const NodoLati&) { return avanti; });
     return lato;
 }
 
@@ -773,7 +802,7 @@ double cDinamicaPunto::MotoRimbalzo(int pos)
             const cPointR Vr = tv * (Kt[s].x * (Vi * tv)) - nv * (Kn[s].x * (Vi * nv));
             corpo.SetV0(cPoint3D(Vr.x, 0.0, Vr.y));
             const double a = corpo.A, b = corpo.B;
-            corpo.J = 3.141592653589793 / 4.0 * a * b * (a * a + b * b);
+            corpo.J = std::numbers::pi / 4.0 * a * b * (a * a + b * b);
             return t;
         }
         if (r == 2) {

@@ -23,6 +23,9 @@
 #include <cstdio>
 #include <vector>
 
+// Degrees to radians, as the engine converts friction angles and barrier inclinations.
+inline constexpr double GRADI_RADIANTI = 0.017453292519943295;
+
 // Motion types of a step.
 enum : int32_t {
     MOTO_FINE = -1,     // motion ended
@@ -129,9 +132,12 @@ public:
 
 private:
     struct NodoLati {
-        double xmin, xmax, ymin, ymax;
-        int32_t sx, dx;      // children, -1 for a leaf
-        int32_t primo, n;    // leaf: sides ordine_[primo .. primo + n)
+        double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+        // For the flight search: the abscissa tolerance of the box, the span widened by it
+        // (xa, xb), the larger square of xa and xb and its root.
+        double tolX = 0.0, xa = 0.0, xb = 0.0, x2 = 0.0, radiceX2 = 0.0;
+        int32_t sx = -1, dx = -1;   // children, -1 for a leaf
+        int32_t primo = 0, n = 0;   // leaf: sides ordine_[primo .. primo + n)
     };
 
     // Depth of the index traversal stack (the tree is balanced: 64 covers any side count).
@@ -139,10 +145,9 @@ private:
 
     std::vector<cSegmento> lati_;     // the sides of the engine polyline
     std::vector<cPointR> versori_;    // their unit vectors
+    std::vector<double> lunghezze_;   // their lengths
     std::vector<NodoLati> nodi_;      // the side index (root at 0)
     std::vector<int32_t> ordine_;     // sides in the order of the index leaves
-    cPolilinea originale_;            // the polyline before the barrier spikes
-    LPointR ktOrig_, knOrig_, phiOrig_;
     int latoVertice_ = -1;            // side beyond the vertex reached by the last step
     std::vector<double> terne_;       // draws of the trajectory being computed (Kt, Kn, phi)
     std::vector<cParabola> archi_;    // arcs of the trajectory being computed
@@ -151,10 +156,10 @@ private:
     void CostruisciLati();
     int CostruisciNodo(int primo, int n);
     // Depth-first walk of the side index: a node that salta(node) refuses is skipped with its
-    // subtree, every side of a leaf reached goes to visita(side); primaSinistra: the child of
-    // the lower abscissas first.
-    template <class Salta, class Visita>
-    void VisitaIndice(Salta salta, Visita visita, bool primaSinistra = true) const;
+    // subtree, every side of a leaf reached goes to visita(side); primaSinistra(node): visit
+    // the child of the lower abscissas first.
+    template <class Salta, class Visita, class PrimaSinistra>
+    void VisitaIndice(Salta salta, Visita visita, PrimaSinistra primaSinistra) const;
     bool Degenere(int lato) const;
     // Next side from lato in direction dir (+1 / -1) that is not of zero length; -1 past the end.
     int LatoValido(int lato, int dir) const;
@@ -163,11 +168,14 @@ private:
     // corner's shape decides?
     bool EntraNelLato(cPointR P, cPointR V, const cSegmento& seg) const;
     bool EntraNelLato(cPointR P, cPointR V, int lato) const;
+    // The test of a start inside side seg (unit vector t), its ends already excluded.
+    bool EntraDaDentro(cPointR P, cPointR V, const cSegmento& seg, cPointR t) const;
     cPointR PuntoDopo(cPointR P, cPointR V) const;
     // The meeting of the current flight with side lato of the engine polyline.
     int IntersezioneLato(int lato, cPointR P, cPointR V, cPointR& X) const;
-    // The meeting of the current flight with the side ahead of P (no start inside the side).
-    int RadiciLato(cPointR P, cPointR V, const cSegmento& seg, cPointR& X) const;
+    // The meeting of the current flight with the side ahead of P (no start inside the side);
+    // t is the side's unit vector.
+    int RadiciLato(cPointR P, cPointR V, const cSegmento& seg, cPointR t, cPointR& X) const;
     int IntersezioneProfiloSemplice(cPointR P, cPointR V, cPointR& X);
     int IntersezioneProfiloIndice(cPointR P, cPointR V, cPointR& X);
     double Estrai(double lo, double hi);

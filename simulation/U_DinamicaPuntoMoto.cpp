@@ -4,27 +4,22 @@
 #include "simulation/U_DinamicaPunto.h"
 
 #include "geometry/U_Numerici.h"
+#include "model/U_Record.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Diagnostica.h"
 #include "platform/U_Random.h"
 #include "polygons/U_Poligono.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 // Speed below which a block counts as stopped once it is at rest.
 constexpr double VELOCITA_ARRESTO = 0.05;
 
-void ScriviPunto(BinWriter& w, cPointR p)
-{
-    w.F64(p.x);
-    w.F64(p.y);
-}
-
-bool LeggiPunto(BinReader& r, cPointR& p) { return r.F64(p.x) && r.F64(p.y); }
+using vsrec::LeggiPunto;
+using vsrec::ScriviPunto;
 
 } // namespace
 
@@ -470,8 +465,8 @@ cPoint3D cDinamicaPunto::GetRandomVelocitaArea(int t, int j)
     const double v = vr.x + ((VSRand() % 101) * (vr.y - vr.x)) / 100.0;
     double alfa = 0.0;
     if (t == 1)
-        alfa = (ar.x + VSRandFraction() * (ar.y - ar.x)) * PI / 180.0;
-    const double beta = (er.x + VSRandFraction() * (er.y - er.x)) * PI / 180.0;
+        alfa = (ar.x + VSRandFraction() * (ar.y - ar.x)) * std::numbers::pi / 180.0;
+    const double beta = (er.x + VSRandFraction() * (er.y - er.x)) * std::numbers::pi / 180.0;
     return cPoint3D(v * std::cos(alfa) * std::cos(beta), v * std::sin(alfa) * std::cos(beta),
                     v * std::sin(beta));
 }

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double GRADI_RADIANTI = 0.017453292519943295;
-
 // The sample of trajectory tr at section i through its arc k.
 void Accumula(cRisSezione& rs, int i, const cTraiettoria& tr, int k, double yi)
 {

@@ -3,6 +3,7 @@
 #include "geometry/U_Numerici.h"
 #include "geometry/U_Segmento.h"
 #include "model/U_IdFile.h"
+#include "model/U_Record.h"
 #include "platform/U_BinIO.h"
 #include "polygons/U_Poligono.h"
 #include "polygons/U_Polilinea.h"
@@ -17,19 +18,8 @@ namespace {
 // Version date from which trajectory records hold the release position.
 constexpr int32_t VersionePosizione = 20150212;
 
-void ScriviPunto(BinWriter& w, const cPointR& p)
-{
-    w.F64(p.x);
-    w.F64(p.y);
-}
-bool LeggiPunto(BinReader& r, cPointR& p) { return r.F64(p.x) && r.F64(p.y); }
-void ScriviPunto(BinWriter& w, const cPoint3D& p)
-{
-    w.F64(p.x);
-    w.F64(p.y);
-    w.F64(p.z);
-}
-bool LeggiPunto(BinReader& r, cPoint3D& p) { return r.F64(p.x) && r.F64(p.y) && r.F64(p.z); }
+using vsrec::LeggiPunto;
+using vsrec::ScriviPunto;
 
 // Elevation of a 2D arc at x: the curve for a parabola, the chord for a straight piece.
 double QuotaArco(const cParabola& p, double x)
@@ -40,6 +30,13 @@ double QuotaArco(const cParabola& p, double x)
     if (u.x == 0.0)
         return p.P0.y;
     return p.P0.y + (x - p.P0.x) * u.y / u.x;
+}
+
+// Kinetic energy Ec and total energy Et (kJ) of mass m at speed v and height h above y0.
+void Energie(double v, double h, double y0, double m, double& Ec, double& Et)
+{
+    Ec = 0.5 * v * v * m * GRAVITA / 1000.0;
+    Et = (v * v / 19.6133 + h - y0) * m * GRAVITA * GRAVITA / 1000.0;
 }
 
 // Position at time t on an arc of constant acceleration (its start for an arc of no duration).
@@ -267,8 +264,7 @@ void cTraiettoria::GetResultArco(int k, double x, double y0, double& h, double& 
     const cParabola& p = Parabole[static_cast<size_t>(k)];
     h = QuotaArco(p, x);
     v = p.GetVelocita(x);
-    Ec = 0.5 * v * v * Massa * GRAVITA / 1000.0;
-    Et = (v * v / 19.6133 + h - y0) * Massa * GRAVITA * GRAVITA / 1000.0;
+    Energie(v, h, y0, Massa, Ec, Et);
 }
 
 int cTraiettoria::GetResult(double x, double y0, double& h, double& v, double& Ec,
@@ -313,8 +309,7 @@ int cTraiettoria::GetResult(cPointR P, double z0, double& h, double& v, double& 
                 v = p.V0.Norm() + (p.V1.Norm() - p.V0.Norm()) * f;
             }
         }
-        Ec = 0.5 * v * v * Massa * GRAVITA / 1000.0;
-        Et = (v * v / 19.6133 + h - z0) * Massa * GRAVITA * GRAVITA / 1000.0;
+        Energie(v, h, z0, Massa, Ec, Et);
         return 1;
     }
     h = v = Ec = Et = 0.0;

@@ -1,5 +1,7 @@
 #include "platform/qt/U_QtCanvas.h"
 
+#include "platform/qt/U_QtPiattaforma.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -53,10 +55,13 @@ QPolygonF InDispositivo(const TCanvas& c, const TPoint* pts, int count)
     return q;
 }
 
-int Arrotonda(double v)
+// The box of two logical corners in device units, unrounded.
+QRectF Riquadro(const TCanvas& c, int x1, int y1, int x2, int y2)
 {
-    if (!(v == v)) return 0;
-    return static_cast<int>(std::lround(std::clamp(v, -2147483647.0, 2147483647.0)));
+    double ax, ay, bx, by;
+    c.LPtoDPf(x1, y1, ax, ay);
+    c.LPtoDPf(x2, y2, bx, by);
+    return QRectF(QPointF(ax, ay), QPointF(bx, by)).normalized();
 }
 } // namespace
 
@@ -180,30 +185,24 @@ void TQtCanvas::PolyBezier(const TPoint* pts, int count)
 
 void TQtCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    double ax, ay, bx, by;
-    LPtoDPf(x1, y1, ax, ay);
-    LPtoDPf(x2, y2, bx, by);
+    const QRectF r = Riquadro(*this, x1, y1, x2, y2);
     Prepara(true);
-    painter_->drawRect(QRectF(QPointF(ax, ay), QPointF(bx, by)).normalized());
+    painter_->drawRect(r);
 }
 
 void TQtCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    double ax, ay, bx, by;
-    LPtoDPf(x1, y1, ax, ay);
-    LPtoDPf(x2, y2, bx, by);
+    const QRectF r = Riquadro(*this, x1, y1, x2, y2);
     Prepara(true);
-    painter_->drawEllipse(QRectF(QPointF(ax, ay), QPointF(bx, by)).normalized());
+    painter_->drawEllipse(r);
 }
 
 void TQtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    double ax, ay, bx, by, sx, sy, ex, ey;
-    LPtoDPf(x1, y1, ax, ay);
-    LPtoDPf(x2, y2, bx, by);
+    double sx, sy, ex, ey;
     LPtoDPf(x3, y3, sx, sy);
     LPtoDPf(x4, y4, ex, ey);
-    const QRectF r = QRectF(QPointF(ax, ay), QPointF(bx, by)).normalized();
+    const QRectF r = Riquadro(*this, x1, y1, x2, y2);
     const QPointF c = r.center();
     // Angles as seen on the device (y downwards), counter-clockwise.
     const double a1 = std::atan2(-(sy - c.y()), sx - c.x()) * 180.0 / M_PI;
@@ -236,7 +235,7 @@ QFont TQtCanvas::FontQt() const
 
 QString TQtCanvas::TestoQt(const std::string& text) const
 {
-    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString s = ToQString(text);
     if (Font->Name == "Symbol") s = TestoSymbol(s);
     return s;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Temporary streams for the record tests: a stream holding given bytes, and the bytes a stream
-// holds.
+// Temporary streams for the record tests of every folder: a stream holding given bytes, and the
+// bytes (or text) a stream holds.
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace vstest {
@@ -27,6 +28,13 @@ inline std::vector<unsigned char> Contents(FILE* f)
     while ((c = std::fgetc(f)) != EOF)
         out.push_back(static_cast<unsigned char>(c));
     return out;
+}
+
+// Everything the stream holds as text.
+inline std::string TextOf(FILE* f)
+{
+    const std::vector<unsigned char> b = Contents(f);
+    return std::string(b.begin(), b.end());
 }
 
 }  // namespace vstest

@@ -1,5 +1,7 @@
 #include "geometry/U_PointR.h"
 
+#include "FlussiProva.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -7,17 +9,7 @@
 #include <numbers>
 #include <string>
 
-namespace {
-std::string TextOf(FILE* f)
-{
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        s += static_cast<char>(c);
-    return s;
-}
-}  // namespace
+using vstest::TextOf;
 
 TEST(PointR, SamePointBelowSquaredDistance1e16)
 {

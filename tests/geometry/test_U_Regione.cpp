@@ -1,5 +1,7 @@
 #include "geometry/U_Regione.h"
 
+#include "geometry/U_Vettori.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -201,6 +203,101 @@ TEST(Regione, ChordCrossingsAreSortedAlongTheChord)
     EXPECT_EQ(TVSRegionR::IntersezioneLati(cPointR(-1, 0.5), cPointR(3, 0.5), kElle.data(), 6, x.data(), 0), 2);
     EXPECT_EQ(TVSRegionR::IntersezioneLati(cPointR(-1, 1), cPointR(3, 1), kElle.data(), 6, x.data(), 0), 1);
     EXPECT_EQ(TVSRegionR::IntersezioneLati(cPointR(2, 1), cPointR(3, 1), kElle.data(), 6, x.data(), 1), 2);
+}
+
+// The chord search done plainly: every side crossed, every crossing compared with every
+// vertex, then sorted.
+int SetRettaSemplice(const TVSRegionR& r, cPointR P, std::vector<cPointR>& out, int& dir)
+{
+    dir = -1;
+    out.assign(static_cast<size_t>(r.npunti), cPointR());
+    const double R = 1.1 * (cPointR(r.xmin, r.ymin) - cPointR(r.xmax, r.ymax)).Norm();
+    for (int passo = 0; passo < 100; ++passo) {
+        const double t = passo * std::numbers::pi / 100.0;
+        const cPointR u(std::cos(t), std::sin(t));
+        const cPointR A = P - u * R;
+        const cPointR B = P + u * R;
+        const int k = TVSRegionR::IntersezioneLati(A, B, r.punti, r.npunti, out.data(), 1);
+        if (k == 0)
+            return 0;
+        bool pulita = k % 2 == 0;
+        for (int m = 0; m < k && pulita; ++m)
+            pulita = IsVertice(r.npunti, r.punti, out[static_cast<size_t>(m)]) < 0;
+        if (!pulita)
+            continue;
+        dir = std::fabs(B.x - A.x) >= std::fabs(B.y - A.y) ? 1 : 2;
+        OrdinaPunti(out.data(), k, dir - 1);
+        return k;
+    }
+    return -1;
+}
+
+// The even-odd rule along the sorted crossings, compared at 1/1000.
+bool DentroLungoCorda(const std::vector<cPointR>& q, int k, int dir, cPointR P)
+{
+    const auto c = [dir](const cPointR& p) { return dir == 1 ? p.x : p.y; };
+    const auto r = [](double v) { return std::floor(v * 1000.0 + 0.5); };
+    if (c(q[0]) * 1000.0 > c(P) * 1000.0 || c(P) * 1000.0 > c(q[static_cast<size_t>(k - 1)]) * 1000.0)
+        return false;
+    if (k == 2)
+        return true;
+    for (int m = 0; m + 1 < k; m += 2)
+        if (r(c(P)) >= r(c(q[static_cast<size_t>(m)])) && r(c(P)) <= r(c(q[static_cast<size_t>(m + 1)])))
+            return true;
+    return false;
+}
+
+TEST(Regione, ChordTestAgreesWithThePlainChordSearch)
+{
+    // A star whose spikes put many vertices on the grid lines, a clockwise 200-gon (no clean
+    // chord through its centre), the U, and a star in projected coordinates.
+    std::vector<cPointR> stella;
+    for (int i = 0; i < 40; ++i) {
+        const double t = 2.0 * std::numbers::pi * i / 40;
+        const double r = i % 2 == 0 ? 10.0 : 5.0;
+        stella.emplace_back(std::round(r * std::cos(t)), std::round(r * std::sin(t)));
+    }
+    const cPointR o(512000, 4512000);
+    const std::vector<std::vector<cPointR>> anelli = {
+        stella, Regolare(200, cPointR(0, 0), 1, false), kU, Traslato(stella, o)};
+    int confrontati = 0;
+    for (const std::vector<cPointR>& anello : anelli) {
+        const TVSRegionR r(anello.data(), static_cast<int>(anello.size()));
+        ASSERT_EQ(r.convessa, 0);
+        const cPointR base = anello[0].x > 1000 ? o : cPointR(0, 0);
+        std::vector<cPointR> punti;
+        for (int i = -22; i <= 22; ++i)
+            for (int j = -22; j <= 22; ++j)
+                punti.push_back(base + cPointR(i * 0.5, j * 0.5));
+        // The vertices, the side midpoints, and points whose horizontal chord passes a vertex
+        // within 1e-6 (not a clean chord).
+        for (size_t i = 0; i < anello.size(); ++i) {
+            punti.push_back(anello[i]);
+            punti.push_back(anello[i] | anello[(i + 1) % anello.size()]);
+            punti.push_back(anello[i] + cPointR(0.25, 5e-7));
+            punti.push_back(anello[i] + cPointR(-0.25, -5e-7));
+        }
+        for (const cPointR& P : punti) {
+            std::vector<cPointR> atteso;
+            int dirAtteso = 0;
+            const int kAtteso = SetRettaSemplice(r, P, atteso, dirAtteso);
+            std::vector<cPointR> q(anello.size());
+            int dir = 0;
+            ASSERT_EQ(r.SetRetta(P, q.data(), dir), kAtteso) << P.x << ", " << P.y;
+            ASSERT_EQ(dir, dirAtteso);
+            for (int m = 0; m < kAtteso; ++m)
+                ASSERT_EQ(q[static_cast<size_t>(m)], atteso[static_cast<size_t>(m)]) << P.x << ", " << P.y;
+
+            int bordo = -1;
+            const bool dentro = r.ConcavaContiene(P, 0, &bordo);
+            if (bordo == 1 || kAtteso < 0)
+                continue;
+            EXPECT_EQ(dentro, kAtteso > 0 && DentroLungoCorda(atteso, kAtteso, dirAtteso, P))
+                << P.x << ", " << P.y;
+            ++confrontati;
+        }
+    }
+    EXPECT_GT(confrontati, 4000);
 }
 
 // ================================================================ sections with holes

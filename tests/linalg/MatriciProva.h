@@ -1,12 +1,11 @@
 #pragma once
-// Helpers of the linear-algebra tests: matrices and vectors written as literals, and the bytes
-// of temporary streams.
+// Helpers of the linear-algebra tests: matrices and vectors written as literals, and the
+// temporary streams of FlussiProva.h.
 
 #include "linalg/U_Matrice.h"
 #include "linalg/U_Vettore.h"
+#include "tests/geometry/FlussiProva.h"
 
-#include <cstdio>
-#include <string>
 #include <vector>
 
 namespace linalgtest {
@@ -25,29 +24,8 @@ inline Matrice M(const Righe& r, int diagonale = 0)
 
 inline Vettore V(std::vector<double> v) { return Vettore(static_cast<int>(v.size()), v.data()); }
 
-// Every byte of the stream, from its start.
-inline std::vector<unsigned char> Bytes(FILE* f)
-{
-    std::rewind(f);
-    std::vector<unsigned char> out;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<unsigned char>(c));
-    return out;
-}
-
-inline std::string Testo(FILE* f)
-{
-    const std::vector<unsigned char> b = Bytes(f);
-    return std::string(b.begin(), b.end());
-}
-
-// A temporary stream holding the bytes, positioned at its start.
-inline FILE* StreamOf(const std::vector<unsigned char>& bytes)
-{
-    FILE* f = std::tmpfile();
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
+using vstest::Contents;
+using vstest::StreamOf;
+using vstest::TextOf;
 
 } // namespace linalgtest

@@ -18,7 +18,7 @@ TEST(MatriceIO, RecordSizesAndLayout)
 
     FILE* f = std::tmpfile();
     ASSERT_EQ(m.SaveToFile(f, 0), 1);
-    const std::vector<unsigned char> conHeader = Bytes(f);
+    const std::vector<unsigned char> conHeader = Contents(f);
     ASSERT_EQ(conHeader.size(), 64u);
     const std::vector<unsigned char> header = {2, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(std::vector<unsigned char>(conHeader.begin(), conHeader.begin() + 16), header);
@@ -29,7 +29,7 @@ TEST(MatriceIO, RecordSizesAndLayout)
 
     f = std::tmpfile();
     ASSERT_EQ(m.SaveToFile(f, 1), 1);
-    const std::vector<unsigned char> soloValori = Bytes(f);
+    const std::vector<unsigned char> soloValori = Contents(f);
     EXPECT_EQ(soloValori.size(), 48u);
     EXPECT_EQ(soloValori, std::vector<unsigned char>(conHeader.begin() + 16, conHeader.end()));
     std::fclose(f);
@@ -51,7 +51,7 @@ TEST(MatriceIO, RoundTrips)
 
     f = std::tmpfile();
     ASSERT_EQ(Matrice().SaveToFile(f), 1);
-    EXPECT_EQ(Bytes(f).size(), 16u) << "an empty matrix writes its header only";
+    EXPECT_EQ(Contents(f).size(), 16u) << "an empty matrix writes its header only";
     std::rewind(f);
     ASSERT_EQ(r.ReadFromFile(f), 1);
     EXPECT_EQ(r.Null(), 1);
@@ -68,7 +68,7 @@ TEST(MatriceIO, RoundTrips)
 
     f = std::tmpfile();
     EXPECT_EQ(Vettore().SaveToFile(f), 4);
-    EXPECT_EQ(Bytes(f), (std::vector<unsigned char>{0, 0, 0, 0}));
+    EXPECT_EQ(Contents(f), (std::vector<unsigned char>{0, 0, 0, 0}));
     std::rewind(f);
     Vettore v = V({1, 2});
     ASSERT_EQ(v.ReadFromFile(f), 1);
@@ -149,11 +149,11 @@ TEST(MatriceIO, StreamListings)
 {
     FILE* f = std::tmpfile();
     M({{1.5, -2}}).printf(f, "T", 0, 15, 2);
-    EXPECT_EQ(Testo(f), "T\n1.50  -2.00  \n");
+    EXPECT_EQ(TextOf(f), "T\n1.50  -2.00  \n");
     std::fclose(f);
 
     f = std::tmpfile();
     V({1.5, 250}).printf(f, "", 1, 3, 2);
-    EXPECT_EQ(Testo(f), "1.50E+00\n2.50E+02\n");
+    EXPECT_EQ(TextOf(f), "1.50E+00\n2.50E+02\n");
     std::fclose(f);
 }

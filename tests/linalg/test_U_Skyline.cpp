@@ -205,7 +205,7 @@ TEST(Skyline, RecordRoundTripAndRefusal)
     s.nr = 3;   // the row count field travels with the record
     FILE* f = std::tmpfile();
     ASSERT_EQ(s.SaveToFile(f), 1);
-    EXPECT_EQ(Bytes(f).size(), 8u + 4 * 5 + static_cast<size_t>(s.Size()));
+    EXPECT_EQ(Contents(f).size(), 8u + 4 * 5 + static_cast<size_t>(s.Size()));
     std::rewind(f);
     SkyMatrice r;
     ASSERT_EQ(r.ReadFromFile(f), 1);

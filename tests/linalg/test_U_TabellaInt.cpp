@@ -183,7 +183,7 @@ TEST(TabellaInt, RecordRoundTripAndLayout)
         2, 0, 0, 0, 1, 0, 0, 0, 4, 0, 0, 0,            // row 0: length 2, values 1 4
         0, 0, 0, 0,                                    // row 1: empty
         1, 0, 0, 0, 7, 0, 0, 0};                       // row 2: length 1, value 7
-    EXPECT_EQ(Bytes(f), atteso);
+    EXPECT_EQ(Contents(f), atteso);
     std::rewind(f);
     cIntMatrix letto;
     ASSERT_EQ(letto.ReadFromFile(f), 1);
@@ -197,7 +197,7 @@ TEST(TabellaInt, RecordRoundTripAndLayout)
     fissa.InitValue(3);
     f = std::tmpfile();
     ASSERT_EQ(fissa.SaveToFile(f), 1);
-    EXPECT_EQ(Bytes(f).size(), 12u + 16u);
+    EXPECT_EQ(Contents(f).size(), 12u + 16u);
     std::rewind(f);
     ASSERT_EQ(letto.ReadFromFile(f), 1);
     EXPECT_EQ(letto.variabile, 0);

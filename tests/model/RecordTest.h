@@ -1,12 +1,15 @@
 #pragma once
-// Helpers of the record tests: little-endian byte fixtures, temporary streams, and the version
-// date of the file being read, set for one test and put back afterwards.
+// Helpers of the record tests: little-endian byte fixtures, temporary streams, the version
+// date of the file being read (set for one test and put back afterwards), and the check that a
+// record cut short is refused.
 
 #include "model/U_IdFile.h"
+#include "tests/geometry/FlussiProva.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -52,24 +55,13 @@ private:
 // A temporary stream holding the bytes, positioned at the start; closed by the destructor.
 class Stream {
 public:
-    explicit Stream(const Bytes& b = {}) : f_(std::tmpfile())
-    {
-        if (!b.empty()) std::fwrite(b.data(), 1, b.size(), f_);
-        std::rewind(f_);
-    }
+    explicit Stream(const Bytes& b = {}) : f_(StreamOf(b)) {}
     ~Stream() { std::fclose(f_); }
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
     FILE* f() const { return f_; }
     long Pos() const { return std::ftell(f_); }
-    Bytes Contents() const
-    {
-        std::rewind(f_);
-        Bytes out;
-        int c;
-        while ((c = std::fgetc(f_)) != EOF) out.push_back(static_cast<unsigned char>(c));
-        return out;
-    }
+    Bytes Contents() const { return vstest::Contents(f_); }
 
 private:
     FILE* f_;
@@ -98,6 +90,24 @@ public:
 private:
     int32_t old_;
 };
+
+// Reading all of record but its last byte into obj fails and leaves obj writing the bytes it
+// wrote before. obj should differ from the record and from the defaults, so that a partial read
+// or a reset would show. leggi(obj, f) reads; by default obj.ReadFromFile(f).
+template <class T, class Leggi>
+::testing::AssertionResult CortoRifiutato(T obj, const Bytes& record, Leggi leggi)
+{
+    const Bytes prima = Written(obj);
+    Stream s(Head(record, record.size() - 1));
+    if (leggi(obj, s.f())) return ::testing::AssertionFailure() << "a record one byte short was accepted";
+    if (Written(obj) != prima) return ::testing::AssertionFailure() << "the refused record changed the object";
+    return ::testing::AssertionSuccess();
+}
+template <class T>
+::testing::AssertionResult CortoRifiutato(const T& obj, const Bytes& record)
+{
+    return CortoRifiutato(obj, record, [](T& o, FILE* f) { return o.ReadFromFile(f); });
+}
 
 inline int32_t I32At(const Bytes& b, size_t off)
 {

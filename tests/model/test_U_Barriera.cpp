@@ -84,8 +84,5 @@ TEST(Barriera, RecordLayoutsByVersion)
         EXPECT_EQ(letto.Tratto, c.tratto);
     }
     Versione v(20220208);
-    Stream corto(Head(b88, 87));
-    cBarriera intatto;
-    EXPECT_FALSE(intatto.ReadFromFile(corto.f()));
-    EXPECT_TRUE(intatto.StessiValori(cBarriera()));
+    EXPECT_TRUE(CortoRifiutato(cBarriera(77.0), b88));
 }

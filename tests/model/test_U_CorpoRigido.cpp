@@ -111,9 +111,5 @@ TEST(CorpoRigido, RecordOf148BytesEndsInsideA0z)
     EXPECT_EQ(Bits(d.A0.z), (Bits(1.5) & 0xFFFFFFFF00000000ull) | (Bits(12.345) & 0xFFFFFFFFull));
     EXPECT_DOUBLE_EQ(d.Massa, 100.0 / 9.80665) << "the mass is not stored";
 
-    Stream corto(Head(b, 147));
-    cCorpoRigido intatto;
-    EXPECT_FALSE(intatto.ReadFromFile(corto.f()));
-    EXPECT_TRUE(intatto == cCorpoRigido());
-    EXPECT_EQ(intatto.Peso, 100.0);
+    EXPECT_TRUE(CortoRifiutato(cCorpoRigido(cPoint3D(), 42.0), b));
 }

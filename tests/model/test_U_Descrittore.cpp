@@ -101,8 +101,7 @@ TEST(Dimensioni, DefaultsCornersAndRecord)
     EXPECT_EQ(letto.Min, e.Min);
     EXPECT_EQ(letto.Max, e.Max);
 
-    Stream corto(Head(b, 31));
-    cDimensioni intatto;
-    EXPECT_FALSE(intatto.ReadFromFile(corto.f()));
-    EXPECT_EQ(intatto.Max, cPointR(100, 50));
+    cDimensioni altra;
+    altra.Max = cPointR(7, 7);
+    EXPECT_TRUE(CortoRifiutato(altra, b));
 }

@@ -271,9 +271,9 @@ TEST(GestionePosizione, RecordAndOldForm)
     cGestionePosizione intatta = g;
     EXPECT_FALSE(intatta.ReadFromFile(s2.f(), 1));
     EXPECT_EQ(intatta.Count(), 2);
-    Stream s3(Head(b, b.size() - 1));
-    EXPECT_FALSE(intatta.ReadFromFile(s3.f(), 1));
-    EXPECT_EQ(intatta.Count(), 2);
+    cGestionePosizione altra;
+    altra.Add(Masso(10, 0.5));
+    EXPECT_TRUE(CortoRifiutato(altra, b, [](cGestionePosizione& x, FILE* f) { return x.ReadFromFile(f, 1); }));
 }
 
 TEST(GestionePosizione, OldColourlessRecordsReadIntoZeroFilledElements)
@@ -314,8 +314,6 @@ TEST(GestionePosizione, SinglePositionOfFilesUpTo20141022)
     EXPECT_EQ(g[0].Attiva, 1);
     EXPECT_EQ(g[0].Colore, 128);
 
-    Stream corto(Head(b, b.size() - 1));
-    cGestionePosizione h;
-    EXPECT_FALSE(h.ReadVecchiaFromFile(corto.f()));
-    EXPECT_EQ(h.Count(), 0);
+    EXPECT_TRUE(CortoRifiutato(cGestionePosizione(), b,
+                               [](cGestionePosizione& x, FILE* f) { return x.ReadVecchiaFromFile(f); }));
 }

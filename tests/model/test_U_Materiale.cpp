@@ -100,10 +100,9 @@ TEST(Materiale, RecordIs116Bytes)
     EXPECT_TRUE(letto && m);
     EXPECT_EQ(Written(letto), b);
 
-    Stream corto(Head(b, 115));
-    cMateriale intatto;
-    EXPECT_FALSE(intatto.ReadFromFile(corto.f()));
-    EXPECT_EQ(intatto.Nome, "Roccia");
+    cMateriale altro;
+    altro.Nome = "Sabbia";
+    EXPECT_TRUE(CortoRifiutato(altro, b));
 }
 
 TEST(PoligoniMateriale, GetPoligonoPrefersTheLastArea)
@@ -209,9 +208,9 @@ TEST(PoligoniMateriale, Records)
     EXPECT_TRUE(letto.Poligoni[1] ^ pm.Poligoni[1]);
     EXPECT_EQ(Written(letto), b);
 
-    Stream corto(Head(b, b.size() - 1));
-    EXPECT_FALSE(letto.ReadFromFile(corto.f()));
-    EXPECT_EQ(letto.Count(), 2);
+    cPoligoniMateriale altre;
+    altre.AddPol(Quadrato(7, 7, 1));
+    EXPECT_TRUE(CortoRifiutato(altre, b));
 }
 
 TEST(PoligoniMateriale, FilesOf20141022HoldThePointsOnly)

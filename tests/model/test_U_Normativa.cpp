@@ -152,10 +152,9 @@ TEST(Normativa, RecordOf116BytesLeavesHeightFactorsInMemory)
     ASSERT_TRUE(letto.ReadAltezzeFromFile(alt.f()));
     EXPECT_EQ(letto.gTrH[0], 1.07);
 
-    Stream corto(Head(b, 115));
-    cNormativa intatto;
-    EXPECT_FALSE(intatto.ReadFromFile(corto.f()));
-    EXPECT_TRUE(intatto == cNormativa());
+    cNormativa altra;
+    altra.fmin = 0.9;
+    EXPECT_TRUE(CortoRifiutato(altra, b));
 }
 
 TEST(Normativa, FilesOf20211205HoldNoStandard)

@@ -277,42 +277,24 @@ TEST(OpzGraficheOutput, Intervals)
 TEST(Opzioni, ShortRecordsAreRefusedAndChangeNothing)
 {
     Versione v(20220208);
-    cOpzAnalisi a = AnalisiDiProva();
-    {
-        Stream s(Head(Written(a), 63));
-        cOpzAnalisi x;
-        EXPECT_FALSE(x.ReadFromFile(s.f()));
-        EXPECT_TRUE(x == cOpzAnalisi());
-        EXPECT_EQ(x.NClassi, 20);
-    }
-    {
-        Stream s(Head(Written(cOpzCampionatura()), 31));
-        cOpzCampionatura x;
-        x.Raggio = 1.0;
-        EXPECT_FALSE(x.ReadFromFile(s.f()));
-        EXPECT_EQ(x.Raggio, 1.0);
-    }
-    {
-        Stream s(Head(Written(cOpzModello()), 15));
-        cOpzModello x;
-        x.Passo = 1.0;
-        EXPECT_FALSE(x.ReadFromFile(s.f()));
-        EXPECT_EQ(x.Passo, 1.0);
-    }
-    {
-        Stream s(Head(Written(cOpzGraficheInput()), 59));
-        cOpzGraficheInput x;
-        x.PassoX = 9.0;
-        TPoint c(3, 3);
-        EXPECT_FALSE(x.ReadFromFile(s.f(), c));
-        EXPECT_EQ(x.PassoX, 9.0);
-        EXPECT_EQ(c, TPoint(3, 3));
-    }
-    {
-        Stream s(Head(Written(cOpzGraficheOutput()), 79));
-        cOpzGraficheOutput x;
-        x.Intervallo = 1.0;
-        EXPECT_FALSE(x.ReadFromFile(s.f()));
-        EXPECT_EQ(x.Intervallo, 1.0);
-    }
+    cOpzAnalisi a;
+    a.VarKn = 0;
+    a.NClassi = 33;
+    EXPECT_TRUE(CortoRifiutato(a, Written(AnalisiDiProva())));
+    cOpzCampionatura c;
+    c.Raggio = 1.0;
+    EXPECT_TRUE(CortoRifiutato(c, Written(cOpzCampionatura())));
+    cOpzModello m;
+    m.Passo = 1.0;
+    EXPECT_TRUE(CortoRifiutato(m, Written(cOpzModello())));
+    cOpzGraficheOutput o;
+    o.Intervallo = 1.0;
+    EXPECT_TRUE(CortoRifiutato(o, Written(cOpzGraficheOutput())));
+
+    cOpzGraficheInput g;
+    g.PassoX = 9.0;
+    TPoint conteggi(3, 3);
+    EXPECT_TRUE(CortoRifiutato(g, Written(cOpzGraficheInput()),
+                               [&](cOpzGraficheInput& x, FILE* f) { return x.ReadFromFile(f, conteggi); }));
+    EXPECT_EQ(conteggi, TPoint(3, 3));
 }

@@ -2,6 +2,7 @@
 
 #include "ProgettoTest.h"
 #include "RecordTest.h"
+#include "RiferimentoProfilo.h"
 #include "platform/U_Diagnostica.h"
 #include "platform/U_Messaggi.h"
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 using namespace vstest;
+using riferimento::OrdinataSuCopia;
 
 namespace {
 class Profilo2D : public ProgettoTest {};
@@ -18,23 +20,6 @@ class Profilo2D : public ProgettoTest {};
 cProfilo Gradino()
 {
     return ProgettoTest::Crea({{0, 40}, {20, 30}, {40, 30}, {40, 20}, {60, 10}, {100, 0}}, {1, 2, 3, 4, 5});
-}
-
-// The lookup as its definition states it: on a copy of the points whose last point is moved
-// 1000 m along the last segment, the first spanning segment taken from the list of them.
-int OrdinataSuCopia(const cProfilo& p, cPointR q, double& y, int* tratto, int estensione)
-{
-    const int n = p.NPoint();
-    if (n == 0) return 0;
-    cPolilinea pl = p.Punti;
-    if (estensione && n >= 2) pl[n - 1] = pl[n - 1] + pl.VersLato(n - 2) * 1000.0;
-    int dentro = 0;
-    Lista<int> lati;
-    const double v = pl.OrdinataNew(q, dentro, &lati);
-    if (!dentro || lati.count == 0) return 0;
-    y = v;
-    if (tratto != nullptr) *tratto = lati[0];
-    return 1;
 }
 } // namespace
 

@@ -127,7 +127,17 @@ TEST_F(DisegnoProfilo, ElevationDimensionsAtTheRightSide)
 TEST_F(DisegnoProfilo, MaterialLegendInOrderOfFirstUse)
 {
     const cProfilo p = Crea({{0, 40}, {20, 30}, {40, 20}, {60, 10}, {100, 0}}, {2, 5, 2, 7});
+    TFont etichette;
+    etichette.Name = "Courier New";
+    dxf.FontTesto = &etichette;
+    const TFont prima = *canvas.Font;
     p.QuotaMateriali(&dxf, s);
+    ASSERT_GE(canvas.Count("TextOut"), 1);
+    EXPECT_EQ(canvas.Of("TextOut")[0].font.Name, "Courier New");
+    EXPECT_EQ(canvas.Of("TextOut")[0].bkMode, TRANSPARENT);
+    EXPECT_EQ(*canvas.Font, prima) << "the font is put back";
+    EXPECT_EQ(canvas.GetBkMode(), OPAQUE) << "the background mode is put back";
+    EXPECT_EQ(canvas.GetTextAlign(), TA_LEFT | TA_TOP) << "the alignment is put back";
     const auto rettangoli = canvas.Of("Rectangle");
     ASSERT_EQ(rettangoli.size(), 3u);
     const int ordine[3] = {2, 5, 7};

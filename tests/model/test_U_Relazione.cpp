@@ -105,9 +105,7 @@ TEST(DatiGenerali, SixFieldsOf32Bytes)
     EXPECT_EQ(letto.DirettoreLavori, std::string(31, 'x'));
     EXPECT_EQ(letto.Ditta, "");
 
-    Stream corto(Head(b, 191));
-    cDatiGenerali intatto;
-    intatto.Comune = "Trento";
-    EXPECT_FALSE(intatto.ReadFromFile(corto.f()));
-    EXPECT_EQ(intatto.Comune, "Trento");
+    cDatiGenerali altri;
+    altri.Comune = "Trento";
+    EXPECT_TRUE(CortoRifiutato(altri, b));
 }

@@ -1,28 +1,13 @@
 #include "platform/U_BinIO.h"
 
+#include "tests/geometry/FlussiProva.h"
+
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace {
-// A temporary stream holding the given bytes, positioned at the start.
-FILE* StreamOf(const std::vector<unsigned char>& bytes)
-{
-    FILE* f = std::tmpfile();
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-std::vector<unsigned char> Contents(FILE* f)
-{
-    std::rewind(f);
-    std::vector<unsigned char> out;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<unsigned char>(c));
-    return out;
-}
-} // namespace
+using vstest::Contents;
+using vstest::StreamOf;
 
 TEST(BinIO, WritesLittleEndianFieldByField)
 {

@@ -1,19 +1,25 @@
 #pragma once
-// Small helpers shared by the polygon and polyline tests: building from point lists, comparing
-// vertices, and reading and writing record bytes through a temporary stream.
+// Small helpers shared by the polygon and polyline tests: building from point lists and
+// comparing vertices. Record bytes go through the temporary streams of FlussiProva.h.
 
 #include "polygons/U_Poligono.h"
 #include "polygons/U_Polilinea.h"
+#include "tests/geometry/FlussiProva.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <initializer_list>
 #include <vector>
 
 namespace aiuti {
 
 using Punti = std::vector<cPointR>;
+
+// Outlines shared by the tests, counter-clockwise from the origin: the unit square, the square
+// of side 10, and an L 20 by 20 with arms 10 wide.
+inline const Punti kQuadrato = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+inline const Punti kQuadrato10 = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+inline const Punti kL20 = {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
 
 // The points appended in order, without the closing rule and without reorientation.
 inline cPoligono Pol(const Punti& p)
@@ -53,27 +59,6 @@ inline void AttesiPunti(const cPolilinea& p, std::initializer_list<cPointR> atte
         EXPECT_NEAR(p[i].y, q.y, tol) << "point " << i;
         ++i;
     }
-}
-
-// Every byte of the stream, from its start.
-inline std::vector<unsigned char> Contenuto(FILE* f)
-{
-    std::rewind(f);
-    std::vector<unsigned char> out;
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        out.push_back(static_cast<unsigned char>(c));
-    return out;
-}
-
-// A temporary stream holding the bytes, positioned at its start.
-inline FILE* Flusso(const std::vector<unsigned char>& bytes)
-{
-    FILE* f = std::tmpfile();
-    if (!bytes.empty())
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
 }
 
 } // namespace aiuti

@@ -19,8 +19,9 @@ using aiuti::Punti;
 using aiuti::Pol;
 using aiuti::Vertici;
 using aiuti::ExpectVertici;
-using aiuti::Contenuto;
-using aiuti::Flusso;
+using aiuti::kQuadrato;
+using vstest::Contents;
+using vstest::StreamOf;
 
 // Gives every vertex a record that names it (its point), so that tests can see the records
 // travel with their vertices.
@@ -47,12 +48,10 @@ std::vector<unsigned char> Record(const cPoligono& p)
 {
     FILE* f = std::tmpfile();
     EXPECT_TRUE(p.SaveToFile(f));
-    std::vector<unsigned char> b = Contenuto(f);
+    std::vector<unsigned char> b = Contents(f);
     std::fclose(f);
     return b;
 }
-
-const Punti kQuadrato = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 } // namespace
 
@@ -374,7 +373,7 @@ TEST(PoligonoRecord, LayoutAndBitExactRoundTrip)
     EXPECT_EQ(dim, 0.25);
 
     cPoligono letto;
-    FILE* f = Flusso(b);
+    FILE* f = StreamOf(b);
     ASSERT_TRUE(letto.ReadFromFile(f));
     std::fclose(f);
     EXPECT_EQ(Record(letto), b);
@@ -389,7 +388,7 @@ TEST(PoligonoRecord, VertexRecordsRoundTripWithTheirVertices)
     const std::vector<unsigned char> b = Record(p);
     ASSERT_EQ(b.size(), 18u + 48u * 4);
     cPoligono letto;
-    FILE* f = Flusso(b);
+    FILE* f = StreamOf(b);
     ASSERT_TRUE(letto.ReadFromFile(f));
     std::fclose(f);
     EXPECT_EQ(Record(letto), b);
@@ -437,7 +436,7 @@ TEST(PoligonoRecord, TruncatedOrDamagedRecordIsRefusedAndChangesNothing)
     const cPoligono prima = Pol({{5, 5}, {6, 5}, {6, 6}});
     for (size_t taglio = 0; taglio < b.size(); ++taglio) {
         cPoligono letto(prima);
-        FILE* f = Flusso(std::vector<unsigned char>(b.begin(), b.begin() + static_cast<long>(taglio)));
+        FILE* f = StreamOf(std::vector<unsigned char>(b.begin(), b.begin() + static_cast<long>(taglio)));
         EXPECT_FALSE(letto.ReadFromFile(f)) << "cut at " << taglio;
         std::fclose(f);
         EXPECT_EQ(Vertici(letto), Vertici(prima)) << "cut at " << taglio;
@@ -446,12 +445,12 @@ TEST(PoligonoRecord, TruncatedOrDamagedRecordIsRefusedAndChangesNothing)
     const int32_t n = 0x7fffffff;
     std::memcpy(enorme.data(), &n, 4);
     cPoligono letto;
-    FILE* f = Flusso(enorme);
+    FILE* f = StreamOf(enorme);
     EXPECT_FALSE(letto.ReadFromFile(f));
     std::fclose(f);
     const int32_t negativo = -1;
     std::memcpy(enorme.data(), &negativo, 4);
-    f = Flusso(enorme);
+    f = StreamOf(enorme);
     EXPECT_FALSE(letto.ReadFromFile(f));
     std::fclose(f);
 }
@@ -468,7 +467,7 @@ TEST(PoligonoRecord, OlderPointsOnlyFormAndItsDateGate)
     cPoligono p = Pol(kQuadrato);
     p.SetSmusso(2, 0.5, 1);
     p.SetSelected(1);
-    FILE* f = Flusso(vecchio);
+    FILE* f = StreamOf(vecchio);
     ASSERT_TRUE(p.ReadPointFromFile(f));
     std::fclose(f);
     // Without a closing point the stored order stays.
@@ -478,7 +477,7 @@ TEST(PoligonoRecord, OlderPointsOnlyFormAndItsDateGate)
     EXPECT_EQ(p.DimSmusso, 0.0);
     EXPECT_EQ(p.IsSelected(), 1);
 
-    f = Flusso(std::vector<unsigned char>(vecchio.begin(), vecchio.end() - 1));
+    f = StreamOf(std::vector<unsigned char>(vecchio.begin(), vecchio.end() - 1));
     EXPECT_FALSE(p.ReadPointFromFile(f)) << "a truncated older record is refused too";
     std::fclose(f);
 
@@ -490,7 +489,7 @@ TEST(PoligonoRecord, OlderPointsOnlyFormAndItsDateGate)
     const std::vector<unsigned char> nuovo = Record(Pol({{0, 0}, {3, 0}, {3, 3}, {0, 3}}));
     const Caso casi[] = {{20141022, vecchio, 3}, {20100101, vecchio, 3}, {20141023, nuovo, 4}};
     for (const Caso& c : casi) {
-        FILE* g = Flusso(c.record);
+        FILE* g = StreamOf(c.record);
         BinReader r(g);
         cPoligono q;
         EXPECT_TRUE(q.ReadFromFile(r, c.data)) << c.data;
@@ -507,7 +506,7 @@ TEST(PoligonoTesto, WritesOneLineOfVerticesAndReadsItBack)
     cPoligono p = Pol({{0, 0}, {1.5, 0}, {1.5, 2}});
     FILE* f = std::tmpfile();
     ASSERT_TRUE(p.SaveToTextFile(f));
-    const std::vector<unsigned char> b = Contenuto(f);
+    const std::vector<unsigned char> b = Contents(f);
     EXPECT_EQ(std::string(b.begin(), b.end()),
               "3\n0.000000  0.000000  1.500000  0.000000  1.500000  2.000000  \n");
     std::rewind(f);
@@ -519,7 +518,7 @@ TEST(PoligonoTesto, WritesOneLineOfVerticesAndReadsItBack)
     EXPECT_EQ(letto.Smusso, 1) << "corner fields are not part of the text record";
 
     const std::string corto = "3\n0.0  0.0  1.0  ";
-    FILE* g = Flusso(std::vector<unsigned char>(corto.begin(), corto.end()));
+    FILE* g = StreamOf(std::vector<unsigned char>(corto.begin(), corto.end()));
     EXPECT_FALSE(letto.ReadFromTextFile(g));
     std::fclose(g);
     EXPECT_EQ(Vertici(letto), Vertici(p));

@@ -14,6 +14,7 @@ namespace {
 
 using aiuti::Punti;
 using aiuti::Pol;
+using aiuti::kQuadrato;
 
 void ExpectPunti(const Punti& p, const Punti& atteso, double toll = 1e-12)
 {
@@ -36,7 +37,6 @@ void ExpectCorde(const std::vector<cSegmento>& c, const std::vector<Punti>& atte
     }
 }
 
-const Punti kQuadrato = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 // Counter-clockwise L: the reflex vertex is (1,1).
 const Punti kL = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
 // Counter-clockwise U open at the top: the slot runs from x = 1 to x = 2 above y = 1.

@@ -18,6 +18,7 @@ namespace {
 
 using aiuti::Punti;
 using aiuti::Pol;
+using aiuti::kQuadrato;
 
 class PoligonoDisegnoTest : public ::testing::Test {
 protected:
@@ -46,8 +47,6 @@ int Occorrenze(const std::string& testo, const std::string& parte)
         ++n;
     return n;
 }
-
-const Punti kQuadrato = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 } // namespace
 

@@ -12,6 +12,8 @@ namespace {
 using aiuti::Punti;
 using aiuti::Pol;
 using aiuti::Vertici;
+using aiuti::kQuadrato10;
+using aiuti::kL20;
 
 void ExpectVicini(const cPointR& a, const cPointR& b, double toll = 1e-12)
 {
@@ -20,8 +22,6 @@ void ExpectVicini(const cPointR& a, const cPointR& b, double toll = 1e-12)
 }
 
 constexpr double kPi = std::numbers::pi;
-const Punti kQuadrato10 = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-const Punti kL = {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
 
 } // namespace
 
@@ -37,7 +37,7 @@ TEST(PoligonoConcavita, SquareLShapeAndTriangles)
     EXPECT_EQ(q.IsConcavo(), 0);
     EXPECT_EQ(q.IsConvesso(), 1);
 
-    const cPoligono l = Pol(kL);
+    const cPoligono l = Pol(kL20);
     int n = -1;
     const Lista<int> flag = l.ListaPuntiConcavi(&n);
     ASSERT_EQ(flag.count, 6);
@@ -99,7 +99,7 @@ TEST(PoligonoAngoli, StraightVerticesAndExtremes)
     EXPECT_EQ(iMax, -1);
     EXPECT_EQ(iMin, -1);
     EXPECT_EQ(cPoligono().AngoliRetti(0.0), 1);
-    EXPECT_EQ(Pol(kL).AngoliRetti(1e-9), 1) << "a reflex right angle counts too";
+    EXPECT_EQ(Pol(kL20).AngoliRetti(1e-9), 1) << "a reflex right angle counts too";
 }
 
 TEST(PoligonoAngoli, BisectorsAndSideAxes)
@@ -113,7 +113,7 @@ TEST(PoligonoAngoli, BisectorsAndSideAxes)
     ExpectVicini(a.P1, cPointR(5, 0));
     ExpectVicini(a.P2, cPointR(5, 3));
     ExpectVicini(q.Asse(2, 1.0).P2, cPointR(5, 9));
-    const cPoligono l = Pol(kL);
+    const cPoligono l = Pol(kL20);
     // At the reflex vertex the bisector points out of the polygon.
     ExpectVicini(l.Bisettrice(3), cPointR(std::sqrt(0.5), std::sqrt(0.5)));
 }

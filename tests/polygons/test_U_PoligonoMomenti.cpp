@@ -11,6 +11,7 @@ namespace {
 
 using aiuti::Punti;
 using aiuti::Pol;
+using aiuti::kQuadrato;
 
 // The polygon turned counter-clockwise by a about the origin.
 cPoligono Ruotato(const Punti& p, double a)
@@ -27,8 +28,6 @@ void ExpectMomenti(const cPoint3D& m, double xx, double yy, double xy, double to
     EXPECT_NEAR(m.y, yy, toll);
     EXPECT_NEAR(m.z, xy, toll);
 }
-
-const Punti kQuadrato = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 } // namespace
 

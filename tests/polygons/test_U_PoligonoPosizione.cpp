@@ -10,8 +10,7 @@ namespace {
 using aiuti::Punti;
 using aiuti::Pol;
 using aiuti::Vertici;
-
-const Punti kQuadrato = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+using aiuti::kQuadrato;
 
 } // namespace
 

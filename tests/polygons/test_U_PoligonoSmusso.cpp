@@ -15,9 +15,8 @@ using aiuti::Punti;
 using aiuti::Pol;
 using aiuti::Vertici;
 using aiuti::ExpectVertici;
-
-const Punti kQuadrato10 = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-const Punti kL = {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
+using aiuti::kQuadrato10;
+using aiuti::kL20;
 
 } // namespace
 
@@ -52,7 +51,7 @@ TEST(PoligonoSmusso, OnlyConcaveCornersWithKindOne)
     EXPECT_EQ(Vertici(q.PoligonoSmussato()), kQuadrato10);
     EXPECT_DOUBLE_EQ(q.Area(), 100.0);
 
-    cPoligono l = Pol(kL);
+    cPoligono l = Pol(kL20);
     l.SetSmusso(1, 2.0, 1);
     const cPoligono t = l.PoligonoSmussato();
     EXPECT_EQ(t.NPoint(), 6 - 1 + 9);
@@ -75,15 +74,15 @@ TEST(PoligonoSmusso, ChamferedSquare)
 
 TEST(PoligonoSmusso, SidesExactlyAsLongAsTheSize)
 {
-    cPoligono l = Pol(kL);
+    cPoligono l = Pol(kL20);
     l.ArrotondaSpigoli(10.0, 1, 9);
     EXPECT_EQ(l.NPoint(), 12) << "the arc ends are the neighbouring vertices";
     EXPECT_GE(l.PuntoEsiste(cPointR(20, 10)), 0);
     EXPECT_GE(l.PuntoEsiste(cPointR(10, 20)), 0);
     EXPECT_EQ(l.PuntoEsiste(cPointR(10, 10)), -1);
-    cPoligono c = Pol(kL);
+    cPoligono c = Pol(kL20);
     c.SmussaSpigoli(10.0, 1, -1);
-    EXPECT_EQ(Vertici(c), kL) << "a chamfer needs strictly longer sides";
+    EXPECT_EQ(Vertici(c), kL20) << "a chamfer needs strictly longer sides";
 }
 
 TEST(PoligonoSmusso, SizeZeroAndStraightVerticesLeaveTheOutline)

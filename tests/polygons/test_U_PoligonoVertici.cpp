@@ -10,6 +10,7 @@ namespace {
 using aiuti::Punti;
 using aiuti::Pol;
 using aiuti::Vertici;
+using aiuti::kQuadrato;
 
 // Records that name their vertex; a vertex inserted later has a zeroed record.
 void MarcaRecord(cPoligono& p)
@@ -27,8 +28,6 @@ void ExpectRecordSeguonoVertici(const cPoligono& p)
         EXPECT_TRUE(r == p[i] || r == cPointR(0, 0)) << "record of vertex " << i;
     }
 }
-
-const Punti kQuadrato = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 } // namespace
 

@@ -15,7 +15,7 @@ namespace {
 
 using aiuti::Da;
 using aiuti::AttesiPunti;
-using aiuti::Contenuto;
+using vstest::Contents;
 
 }   // namespace
 
@@ -297,7 +297,7 @@ TEST(PolilineaRecord, BinaryRecordIsTheCountAndThePointsAndRoundTripsBitForBit)
     EXPECT_EQ(p.SizeOf(), 4 + 16 * 3);
     FILE* f = std::tmpfile();
     ASSERT_TRUE(p.SaveToFile(f));
-    const std::vector<unsigned char> bytes = Contenuto(f);
+    const std::vector<unsigned char> bytes = Contents(f);
     ASSERT_EQ(bytes.size(), 4u + 16u * 3u);
     int32_t n = 0;
     std::memcpy(&n, bytes.data(), 4);
@@ -322,7 +322,7 @@ TEST(PolilineaRecord, EmptyRecordIsTheCountAlone)
     EXPECT_EQ(vuota.SizeOf(), 4);
     FILE* f = std::tmpfile();
     ASSERT_TRUE(vuota.SaveToFile(f));
-    EXPECT_EQ(Contenuto(f), (std::vector<unsigned char>{0, 0, 0, 0}));
+    EXPECT_EQ(Contents(f), (std::vector<unsigned char>{0, 0, 0, 0}));
     cPolilinea letta = Da({{1, 1}, {2, 2}});
     std::rewind(f);
     ASSERT_TRUE(letta.ReadFromFile(f));
@@ -355,13 +355,13 @@ TEST(PolilineaRecord, DamagedRecordsAreRefusedAndChangeNothing)
     };
     for (const Caso& c : casi) {
         cPolilinea p = Da({{7, 7}, {8, 8}});
-        FILE* f = aiuti::Flusso(c.bytes);
+        FILE* f = vstest::StreamOf(c.bytes);
         EXPECT_FALSE(p.ReadFromFile(f)) << c.nome;
         AttesiPunti(p, {{7, 7}, {8, 8}});
         std::fclose(f);
     }
     cPolilinea p;
-    FILE* f = aiuti::Flusso(intero);
+    FILE* f = vstest::StreamOf(intero);
     EXPECT_TRUE(p.ReadFromFile(f));
     AttesiPunti(p, {{1, 2}});
     std::fclose(f);
@@ -395,7 +395,7 @@ TEST(PolilineaRecord, TextRecordLayoutAndReadingBack)
 {
     FILE* f = std::tmpfile();
     ASSERT_TRUE(Da({{1.5, -2}, {3, 4.25}}).SaveToTextFile(f));
-    const std::vector<unsigned char> bytes = Contenuto(f);
+    const std::vector<unsigned char> bytes = Contents(f);
     const std::string testo(bytes.begin(), bytes.end());
     EXPECT_EQ(testo, "2\n1.500000  -2.000000  3.000000  4.250000  \n");
 

@@ -378,10 +378,8 @@ cProfilo ProfiloCasuale(std::mt19937& rng, int nLati, int nBarriere, double pass
                         double passoMax = 4.0)
 {
     std::uniform_real_distribution<double> passo(passoMin, passoMax), salto(-3.0, 0.5), u(0.0, 1.0);
-    cProfilo pr = Pendio({{0, 0}, {1, 0}});
-    pr.Punti.Delete();
     double x = 0, y = 5.0 * nLati / 10.0;
-    pr.Punti.AddF({x, y});
+    std::vector<cPointR> punti{{x, y}};
     for (int i = 0; i < nLati; i++) {
         if (u(rng) < 0.05) {
             y -= 2 + 3 * u(rng); // a vertical step
@@ -389,12 +387,10 @@ cProfilo ProfiloCasuale(std::mt19937& rng, int nLati, int nBarriere, double pass
             x += passo(rng);
             y += salto(rng);
         }
-        pr.Punti.AddF({x, y});
+        punti.push_back({x, y});
     }
+    cProfilo pr = Pendio(punti);
     const int n = pr.Punti.NPoint();
-    pr.Kn.Realloc(n);
-    pr.Kt.Realloc(n);
-    pr.Phi.Realloc(n);
     for (int i = 0; i + 1 < n; i++) {
         const double k = 0.2 + 0.3 * u(rng);
         pr.Kn[i] = {k, k + 0.1};

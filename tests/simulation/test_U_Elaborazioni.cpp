@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -114,19 +115,10 @@ TEST_F(ElaborazioniTest, LookupOverTheSortedAbscissasEqualsThePlainOne)
     OpzAna.TipoAnalisi = 1;
     std::mt19937 rng(3);
     std::uniform_real_distribution<double> u(0.0, 1.0);
-    cPolilinea pl;
+    std::vector<cPointR> punti;
     for (int i = 0; i <= 40; i++)
-        pl.AddF({i * 2.5, 60 - 1.5 * i + 2 * u(rng)});
-    Profilo = prova::Pendio({{0, 0}, {1, 0}});
-    Profilo.Punti = pl;
-    Profilo.Kn.Realloc(pl.NPoint());
-    Profilo.Kt.Realloc(pl.NPoint());
-    Profilo.Phi.Realloc(pl.NPoint());
-    for (int i = 0; i + 1 < pl.NPoint(); i++) {
-        Profilo.Kn[i] = {0.3, 0.5};
-        Profilo.Kt[i] = {0.7, 0.9};
-        Profilo.Phi[i] = {25, 35};
-    }
+        punti.push_back({i * 2.5, 60 - 1.5 * i + 2 * u(rng)});
+    Profilo = prova::Pendio(punti, prova::Ranges{{0.3, 0.5}, {0.7, 0.9}, {25, 35}});
     Profilo.Barriere.push_back(prova::Barriera(70.3, 2, 0.2));
     InitResBarriere();
     cDinamicaPunto m(Profilo, gPosMassi);

@@ -163,6 +163,51 @@ TEST(Traiettoria, ValuesAtAnAbscissa)
     EXPECT_EQ(t.GetResult(-1.0, 0.0, h, v, Ec, Et), 0);
 }
 
+TEST(Traiettoria, ValuesAtAPlanPoint)
+{
+    // A 3D flight over the plan chord (0, 0) -> (3, 4), then a straight piece at constant
+    // velocity along x.
+    cTraiettoria t;
+    t.Massa = 100.0 / g;
+    cParabola3D volo;
+    volo.P0 = {0, 0, 10};
+    volo.V0 = {3, 4, 2};
+    volo.t1 = 1;
+    volo.V1 = {3, 4, 2 - g};
+    volo.P1 = {3, 4, 12 - 0.5 * g};
+    volo.a2 = -0.5 * g / 25;
+    cParabola3D retta;
+    retta.P0 = {3, 4, 5};
+    retta.P1 = {7, 4, 3};
+    retta.V0 = retta.V1 = {2, 0, -1};
+    retta.t0 = 1;
+    retta.t1 = 3;
+    t.AddParabola(volo);
+    t.AddParabola(retta);
+    struct Caso {
+        cPointR P;
+        double z0;
+        int atteso;
+        double h, v;
+    } casi[] = {
+        // Half a second into the flight (2.5 m of plan distance at 5 m/s).
+        {{1.5, 2}, 4.0, 1, 10 + 1 - 0.5 * g * 0.25, std::sqrt(25 + (2 - 0.5 * g) * (2 - 0.5 * g))},
+        // On the straight piece, half a second in.
+        {{4, 4}, 0.0, 1, 4.5, std::sqrt(5.0)},
+        // Beside every chord: nothing.
+        {{1, 5}, 0.0, 0, 0.0, 0.0},
+    };
+    for (const Caso& c : casi) {
+        double h = 7, v = 7, Ec = 7, Et = 7;
+        EXPECT_EQ(t.GetResult(c.P, c.z0, h, v, Ec, Et), c.atteso);
+        EXPECT_NEAR(h, c.h, 1e-12);
+        EXPECT_NEAR(v, c.v, 1e-12);
+        EXPECT_NEAR(Ec, 0.5 * c.v * c.v * t.Massa * g / 1000, 1e-12);
+        const double et = c.atteso ? (c.v * c.v / 19.6133 + c.h - c.z0) * t.Massa * g * g / 1000 : 0.0;
+        EXPECT_NEAR(Et, et, 1e-12);
+    }
+}
+
 TEST(Traiettoria, PositionInTime)
 {
     const cTraiettoria t = Esempio();

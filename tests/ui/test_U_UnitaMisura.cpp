@@ -2,6 +2,7 @@
 
 #include "geometry/U_Point3D.h"
 #include "platform/U_FormatoNumeri.h"
+#include "tests/geometry/FlussiProva.h"
 
 #include <cmath>
 #include <cstdio>
@@ -22,24 +23,8 @@ protected:
     }
 };
 
-FILE* StreamOf(const std::vector<unsigned char>& bytes)
-{
-    FILE* f = std::tmpfile();
-    if (!bytes.empty())
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-std::vector<unsigned char> Contents(FILE* f)
-{
-    std::rewind(f);
-    std::vector<unsigned char> out;
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        out.push_back(static_cast<unsigned char>(c));
-    return out;
-}
+using vstest::Contents;
+using vstest::StreamOf;
 
 // A units choice; fields not listed keep their defaults.
 struct Choice {

@@ -66,7 +66,7 @@ cTraiettoria Lancio(cDinamicaPunto& m, int j)
     VSSrand(VSTrajectorySeed(0x56534C4950ULL, 0, j));
     const cPoint3D p = m.GetRandomPosition(0);
     const cPoint3D v = m.GetRandomVelocita(0);
-    return m.Calcola({p.x, p.z}, {v.x, v.z}, {0, -9.80665}, 0);
+    return m.Calcola({p.x, p.z}, {v.x, v.z}, {0, -GRAVITA}, 0);
 }
 
 void BM_Analisi(benchmark::State& state)

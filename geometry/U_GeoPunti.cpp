@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // A length compared at 1/1000 (roundint's rounding), kept in double so that no scaled value can
 // overflow an int.

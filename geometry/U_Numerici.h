@@ -9,10 +9,19 @@
 #include "platform/U_TPoint.h"
 
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 // The default geometric tolerance of the point-array operations.
 inline constexpr double ZERO = 1e-9;
+
+// ---------------------------------------------------------------- constants
+inline constexpr double kPi = std::numbers::pi;
+// Standard gravity, m/s²: weights in kg or t become technical masses through it.
+inline constexpr double GRAVITA = 9.80665;
+// Angle conversions, in the order x·π/180 and x·180/π so that results stay bit for bit.
+inline constexpr double GradiInRadianti(double gradi) { return gradi * kPi / 180.0; }
+inline constexpr double RadiantiInGradi(double rad) { return rad * 180.0 / kPi; }
 
 // ---------------------------------------------------------------- minimum and maximum
 inline double rmin(double a, double b) { return b < a ? b : a; }

@@ -8,7 +8,6 @@
 #include <numbers>
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 constexpr double kRad2Deg = 180.0 / std::numbers::pi;
 constexpr double kDeg2Rad = std::numbers::pi / 180.0;
 

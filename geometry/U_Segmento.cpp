@@ -1,6 +1,7 @@
 #include "geometry/U_Segmento.h"
 
 #include "geometry/U_GeoPunti.h"
+#include "geometry/U_Numerici.h"
 #include "platform/U_Diagnostica.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // Length, unit direction and the local coordinates (abscissa a, offset o) of p.
 struct Locale {

@@ -1,11 +1,12 @@
 #include "linalg/U_Vettore.h"
 
+#include "geometry/U_Numerici.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr double kDuePi = 6.283185307179586;
-constexpr double kPi = 3.14159265358979323846;
 } // namespace
 
 Vettore::Vettore(int n) : val(static_cast<size_t>(n > 0 ? n : 0), 0.0) {}

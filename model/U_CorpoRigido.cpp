@@ -7,13 +7,8 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
-constexpr double kG = 9.80665;
-constexpr double kPi = 3.141592653589793;
-} // namespace
-
 cCorpoRigido::cCorpoRigido(cPoint3D p, double w)
-    : Posizione(p), Massa(w / kG), Diametro(0.5), Peso(w)
+    : Posizione(p), Massa(w / GRAVITA), Diametro(0.5), Peso(w)
 {
     A = std::sqrt(2.0) / 4.0;
     B = 0.25 * 0.25 / A;

@@ -2,6 +2,7 @@
 // The boulder of a release position: diameter and weight, and the elliptical shape and motion
 // state that the rigid-body rebound of the 2D engine works on.
 
+#include "geometry/U_Numerici.h"
 #include "geometry/U_Point3D.h"
 #include "geometry/U_PointR.h"
 
@@ -14,7 +15,7 @@ class cSegmento;
 class cCorpoRigido {
 public:
     cPoint3D Posizione;                 // current position (neither compared nor stored)
-    double Massa = 100.0 / 9.80665;     // weight / 9.80665 (not stored)
+    double Massa = 100.0 / GRAVITA;     // weight / g (not stored)
     double A = 0.0;                     // first semi-axis of the ellipse, m (not stored)
     double B = 0.0;                     // second semi-axis, m (not stored)
     int32_t Riservato = 0;

@@ -12,7 +12,6 @@
 #include <vector>
 
 namespace {
-constexpr double kG = 9.80665;
 
 // In hundredths, between lo and hi inclusive.
 bool Tra(double v, int lo, int hi)
@@ -140,7 +139,7 @@ double MassaDiProgetto(int livello)
     const cCorpoRigido* m = MassoDiProgetto();
     if (m == nullptr) return 0.0;
     const int k = cNormativa::Indice(livello);
-    return Norma.gVolF1[k] * Norma.gGamma[k] * m->Peso / kG;
+    return Norma.gVolF1[k] * Norma.gGamma[k] * m->Peso / GRAVITA;
 }
 
 double FrancoDiProgetto()
@@ -152,7 +151,7 @@ double FrancoDiProgetto()
 
 double EnergiaCineticaDiProgetto(int livello, double v)
 {
-    return v * v * 0.5 * MassaDiProgetto(livello) * kG / 1000.0 * Norma.gI[cNormativa::Indice(livello)];
+    return v * v * 0.5 * MassaDiProgetto(livello) * GRAVITA / 1000.0 * Norma.gI[cNormativa::Indice(livello)];
 }
 
 double ParametriProgetto(Lista<double> valori, double* p, cPolilinea* curva)

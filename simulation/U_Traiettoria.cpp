@@ -36,7 +36,7 @@ double QuotaArco(const cParabola& p, double x)
 void Energie(double v, double h, double y0, double m, double& Ec, double& Et)
 {
     Ec = 0.5 * v * v * m * GRAVITA / 1000.0;
-    Et = (v * v / 19.6133 + h - y0) * m * GRAVITA * GRAVITA / 1000.0;
+    Et = (v * v / (2.0 * GRAVITA) + h - y0) * m * GRAVITA * GRAVITA / 1000.0;
 }
 
 // Position at time t on an arc of constant acceleration (its start for an arc of no duration).
@@ -175,7 +175,7 @@ double cParabola::GetEnergiaCinetica(double x, double m) const
 double cParabola::GetEnergia(double x, double m) const
 {
     const double v = GetVelocita(x);
-    return (v * v / 19.6133 + GetAltezza(x)) * m * GRAVITA * GRAVITA / 1000.0;
+    return (v * v / (2.0 * GRAVITA) + GetAltezza(x)) * m * GRAVITA * GRAVITA / 1000.0;
 }
 
 void cParabola::Scrivi(BinWriter& w) const { ScriviArco(w, *this); }

@@ -6,6 +6,7 @@
 // Units: metres, seconds, m/s, technical mass (weight / 9.80665), kJ.
 
 #include "geometry/U_LPointR.h"
+#include "geometry/U_Numerici.h"
 #include "geometry/U_Point3D.h"
 #include "geometry/U_PointR.h"
 #include "platform/U_Canvas.h"
@@ -25,7 +26,6 @@ class cSegmento;
 class VS_Dxf;
 class WOpenGL;
 
-inline constexpr double GRAVITA = 9.80665;
 
 // Outcome codes of a trajectory.
 enum : int32_t {

@@ -1,5 +1,6 @@
 #include "ui/U_UnitaMisura.h"
 
+#include "geometry/U_Numerici.h"
 #include "geometry/U_Point3D.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_FormatoNumeri.h"
@@ -33,7 +34,6 @@ constexpr double kPressioni[2][NPRESS] = {
 // Value of one degree in the user's angle unit.
 constexpr double kAngoli[NANGOLI] = {1, 0.017453292519943295, 1};
 
-constexpr double kPi = 3.141592653589793;
 
 // An index inside 0..n-1, else the default.
 int Idx(int32_t v, int n, int def) { return (v >= 0 && v < n) ? v : def; }

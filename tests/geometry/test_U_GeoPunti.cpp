@@ -1,4 +1,5 @@
 #include "geometry/U_GeoPunti.h"
+#include "geometry/U_Numerici.h"
 #include "ContaAllocazioni.h"
 
 #include "platform/U_Diagnostica.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 void ExpectPoint(const cPointR& got, double x, double y, double tol = 1e-12)
 {

@@ -1,4 +1,5 @@
 #include "polygons/U_Poligono.h"
+#include "geometry/U_Numerici.h"
 #include "tests/polygons/Aiuti.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@ void ExpectVicini(const cPointR& a, const cPointR& b, double toll = 1e-12)
     EXPECT_NEAR(a.y, b.y, toll);
 }
 
-constexpr double kPi = std::numbers::pi;
 
 } // namespace
 

@@ -100,7 +100,7 @@ inline void AzzeraProgetto()
 // A flight arc from P with velocity V over time dt from t0, with the curve the engine gives it.
 inline cParabola Volo(cPointR P, cPointR V, double t0, double dt)
 {
-    constexpr double g = 9.80665;
+    constexpr double g = GRAVITA;
     cParabola a;
     a.P0 = P;
     a.V0 = V;

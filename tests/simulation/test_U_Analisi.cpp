@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double g = 9.80665;
+constexpr double g = GRAVITA;
 
 class AnalisiTest : public ::testing::Test {
 protected:

@@ -18,7 +18,7 @@ namespace {
 using prova::Pendio;
 using prova::Ranges;
 
-constexpr double g = 9.80665;
+constexpr double g = GRAVITA;
 const cPointR gravita(0.0, -g);
 
 class DinamicaTest : public ::testing::Test {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double g = 9.80665;
+constexpr double g = GRAVITA;
 
 class ElaborazioniTest : public ::testing::Test {
 protected:

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double g = 9.80665;
+constexpr double g = GRAVITA;
 
 class RisBarrieraTest : public ::testing::Test {
 protected:

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double g = 9.80665;
+constexpr double g = GRAVITA;
 
 using prova::Volo;
 using prova::VersioneFile;
@@ -150,7 +150,7 @@ TEST(Traiettoria, ValuesAtAnAbscissa)
     EXPECT_NEAR(h, 10 - 0.5 * g * 0.25, 1e-12);
     EXPECT_NEAR(v, std::hypot(5.0, g * 0.5), 1e-12);
     EXPECT_NEAR(Ec, 0.5 * v * v * t.Massa * g / 1000, 1e-12);
-    EXPECT_NEAR(Et, (v * v / 19.6133 + h - 1.0) * t.Massa * g * g / 1000, 1e-12);
+    EXPECT_NEAR(Et, (v * v / (2.0 * g) + h - 1.0) * t.Massa * g * g / 1000, 1e-12);
     // The end of the first arc is the start of the second: the second answers.
     EXPECT_EQ(t.GetCurva(5.0), 1);
     // On the rolling arc the elevation is the chord's.
@@ -203,7 +203,7 @@ TEST(Traiettoria, ValuesAtAPlanPoint)
         EXPECT_NEAR(h, c.h, 1e-12);
         EXPECT_NEAR(v, c.v, 1e-12);
         EXPECT_NEAR(Ec, 0.5 * c.v * c.v * t.Massa * g / 1000, 1e-12);
-        const double et = c.atteso ? (c.v * c.v / 19.6133 + c.h - c.z0) * t.Massa * g * g / 1000 : 0.0;
+        const double et = c.atteso ? (c.v * c.v / (2.0 * g) + c.h - c.z0) * t.Massa * g * g / 1000 : 0.0;
         EXPECT_NEAR(Et, et, 1e-12);
     }
 }

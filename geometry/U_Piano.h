@@ -125,7 +125,7 @@ public:
     int IntersezioneSegmento(cPoint3D A, cPoint3D B, cPoint3D& X, int* meets = nullptr) const;
     int IntersezioneSegmento(const cSegmento3D& s, cPoint3D& X, int* meets = nullptr) const;
 
-    // intersections with other planes: U_PianoIntersezione.h
+    // intersections with other planes: linalg/U_PianoIntersezione.h
     // (defined with the matrix code, not in this file)
     Matrice MatriceRotazione() const;
     int IntersezionePiani(const cPiano& q, cPoint3D& A, cPoint3D& B) const;

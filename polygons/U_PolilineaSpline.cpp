@@ -4,7 +4,7 @@
 
 #include "geometry/U_GeoPunti.h"
 #include "geometry/U_Numerici.h"
-#include "geometry/U_Parabola3P.h"
+#include "linalg/U_Parabola3P.h"
 #include "linalg/U_Matrice.h"
 #include "linalg/U_Vettore.h"
 #include "platform/U_Diagnostica.h"

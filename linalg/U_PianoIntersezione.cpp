@@ -1,4 +1,4 @@
-#include "geometry/U_PianoIntersezione.h"
+#include "linalg/U_PianoIntersezione.h"
 
 #include "linalg/U_Vettore.h"
 #include "platform/U_Diagnostica.h"

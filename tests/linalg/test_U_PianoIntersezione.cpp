@@ -1,4 +1,4 @@
-#include "geometry/U_PianoIntersezione.h"
+#include "linalg/U_PianoIntersezione.h"
 
 #include "platform/U_Diagnostica.h"
 

@@ -1,4 +1,4 @@
-#include "geometry/U_Parabola3P.h"
+#include "linalg/U_Parabola3P.h"
 
 #include "linalg/U_Matrice.h"
 #include "linalg/U_Vettore.h"

@@ -12,9 +12,9 @@ cd "$root" || exit 2
 qt_dirs=(platform/qt ui/widgets drawing/gl forms graphics report/qt app)
 
 # Headless folders and their layer, lowest first.
-declare -A rank=([platform]=0 [geometry]=1 [linalg]=2 [ui]=3 [polygons]=3 [drawing]=4
-                 [regions]=4 [meshing]=5 [model]=5 [simulation]=6 [import]=6 [project]=7
-                 [report]=7)
+declare -A rank=([platform]=0 [geometry]=1 [linalg]=2 [triangulation]=2 [ui]=3 [polygons]=3
+                 [regions]=4 [drawing]=5 [meshing]=5 [model]=6 [simulation]=7 [import]=7
+                 [project]=8 [report]=8)
 
 # Members of lower classes that draw themselves on the drawing surface.
 drawing_members=(

@@ -93,19 +93,6 @@ bool cRisTrattoBarriera::Leggi(BinReader& r)
     return true;
 }
 
-bool cRisTrattoBarriera::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    Scrivi(w);
-    return w.Ok();
-}
-
-bool cRisTrattoBarriera::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return Leggi(r);
-}
-
 // ------------------------------------------------------------------------------ cRisBarriera
 
 double cRisBarriera::GetFSResistenza(int livello) const
@@ -243,15 +230,3 @@ bool cRisBarriera3D::Leggi(BinReader& r)
     return true;
 }
 
-bool cRisBarriera3D::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    Scrivi(w);
-    return w.Ok();
-}
-
-bool cRisBarriera3D::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return Leggi(r);
-}

@@ -43,6 +43,12 @@ class VS_Dxf;
 struct TPen;
 struct TBrush;
 
+// Outcome of the named boolean operations.
+enum EsitoBooleana : int {
+    BooleanaOk = 0,        // a result, possibly empty (nothing in common, nothing left)
+    BooleanaFallita = 1,   // an outline walk reached its step bound: no usable result
+};
+
 // Version date of the last project data files whose material areas and triangulation boundary
 // hold the older points-only polygon record.
 inline constexpr int32_t DataUltimoRecordPuntiPoligono = 20141022;
@@ -365,12 +371,28 @@ public:
                          const int* nLinee = nullptr, double rotazione = 0.0) const;
 
     // ============================================================ boolean operations
+    // Both operands counter-clockwise without repeated vertices; neither is changed. The named
+    // forms report through esito (when given) BooleanaOk, or BooleanaFallita when an outline
+    // walk reached its step bound: the pieces are then incomplete and are not returned.
+    //
+    // The start vertex of the next outline of a union (difference): the first vertex of p (pass
+    // 0), else of q (pass 1), that is on no outline of r and whose outgoing side leaves the other
+    // polygon; -1 (pass 1) when none.
     int GetStartPoint(cPoligono* p, cPoligono* q, cRegione* r, int& passo) const;
+    // Union: the enclosing polygon when one lies inside the other, one outline when they merge
+    // (the outer one first, then any outline around a hole), both polygons when they lie apart.
     cRegione operator+(const cPoligono& o) const;
+    cRegione Unione(const cPoligono& o, int* esito = nullptr) const;
+    // This polygon minus o: counter-clockwise pieces; when o lies inside this polygon without
+    // touching it, this polygon followed by o clockwise (a piece of negative signed area is a
+    // hole of the piece before it). Empty when nothing is left.
     std::vector<cPoligono> operator-(const cPoligono& o) const;
-    ListaPol Sottrazione(const cPoligono& o) const;
+    std::vector<cPoligono> Differenza(const cPoligono& o, int* esito = nullptr) const;
+    ListaPol Sottrazione(const cPoligono& o, int* esito = nullptr) const;
+    // The common part as counter-clockwise pieces; empty when there is none.
     std::vector<cPoligono> operator*(const cPoligono& o) const;
-    ListaPol Intersezione(const cPoligono& o) const;
+    std::vector<cPoligono> Comune(const cPoligono& o, int* esito = nullptr) const;
+    ListaPol Intersezione(const cPoligono& o, int* esito = nullptr) const;
     int EsisteIntersezione(const cPoligono& o) const;
 
     // ============================================================ cutting and splitting

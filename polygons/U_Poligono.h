@@ -412,10 +412,23 @@ public:
     cPoligono IntersezioneRettangolo(TVSRect* r, double areaMin) const;
 
     // ============================================================ meshing and contact pressures
+    // Triangles of about size e inside the polygon (each split into three quadrilaterals with
+    // dividi), their vertices scaled by s; with interni interior points are added on vertical
+    // lines. Empty when the triangulation gives nothing.
     ListaPol Mesh(double s, double e, int interni, int dividi) const;
+    // Points on vertical lines about e apart, inside the polygon and away from its outline.
     LPointR GeneraPuntiInterni(double e) const;
-    Matrice MatriceRigidezza(cPointR& c, int ordine) const;
-    Vettore PressioniVertici(double n, double mx, double my, cPointR* linea = nullptr) const;
+    // The 3 x 3 matrix of the area's moments about c: rows (A, Sx, Sy), (Sx, Ixx, Ixy),
+    // (Sy, Ixy, Iyy), or with ordine non-zero the unknowns ordered constant, y, x.
+    Matrice MatriceRigidezza(const cPointR& c, int ordine) const;
+    // The pressure at every vertex of the linear field with resultant n and first moments mx, my
+    // about the centroid; two points of its zero line into linea[0..1] when given. A degenerate
+    // polygon (singular moment matrix) gives an empty vector and *ok 0; *ok is 1 otherwise.
+    Vettore PressioniVertici(double n, double mx, double my, cPointR* linea = nullptr,
+                             int* ok = nullptr) const;
+    // The moment matrix (ordine 1, about the whole polygon's centroid) of the part where the
+    // vertex values w are at least l1 and, by a straight cut, at least l2; that part into
+    // *reagente when given.
     Matrice MatricePoligonoReagente(const double* w, const double* l1, const double* l2,
                                     cPoligono* reagente = nullptr) const;
 

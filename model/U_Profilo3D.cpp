@@ -304,16 +304,7 @@ void cProfilo3D::DeleteLineeVincolo()
 
 int cProfilo3D::GetLineaVincolo(cPointR p, double tol) const
 {
-    int r = -1;
-    double migliore = 1e20;
-    for (int i = 0; i < LineeVincolo.count; ++i) {
-        const double d = LineeVincolo[i].GetDMinima(p);
-        if (d < migliore && d < tol) {
-            migliore = d;
-            r = i;
-        }
-    }
-    return r;
+    return PiuVicino(LineeVincolo.count, tol, [&](int i) { return LineeVincolo[i].GetDMinima(p); });
 }
 
 int cProfilo3D::SpezzaLineaVincolo(cPointR p, double tol)
@@ -375,18 +366,11 @@ void cProfilo3D::DelBarriera(int i)
 
 int cProfilo3D::GetBarriera(cPointR p, double tol) const
 {
-    int r = -1;
-    double migliore = 1e20;
-    for (int i = 0; i < Barriere.count; ++i) {
+    // Barriers without a side spanning p's projection are passed over.
+    return PiuVicino(Barriere.count, tol, [&](int i) {
         double d = 1e20;
-        if (Barriere[i].Punti.GetLato(p, &d) < 0)
-            continue;
-        if (d < migliore && d < tol) {
-            migliore = d;
-            r = i;
-        }
-    }
-    return r;
+        return Barriere[i].Punti.GetLato(p, &d) < 0 ? 1e20 : d;
+    });
 }
 
 void cProfilo3D::SpezzaBarriera(cPointR p, double tol)

@@ -188,6 +188,24 @@ public:
     // empty) when the file is missing or does not hold a whole record per element.
     bool LeggiTriangoliDaDisco(const std::string& cartellaModelli, std::vector<cTriangoloDisco>& out) const;
 
+    // The nearest-object search of the picking members: of the n objects, the first whose
+    // distance (distanza(i); 1e20 or more to pass an object over) is below both tol and every
+    // earlier distance; -1 when none.
+    template <class Distanza>
+    static int PiuVicino(int n, double tol, Distanza distanza)
+    {
+        int r = -1;
+        double migliore = 1e20;
+        for (int i = 0; i < n; ++i) {
+            const double d = distanza(i);
+            if (d < migliore && d < tol) {
+                migliore = d;
+                r = i;
+            }
+        }
+        return r;
+    }
+
 private:
     class IndiceElementi;
     mutable std::unique_ptr<IndiceElementi> indice_;

@@ -38,6 +38,22 @@ bool ScatolaPiana(const cElemento& e, const Lista<cPoint3D>& nodi, double& x0, d
     return true;
 }
 
+// The point nearest to p in plan (the first of equal distances) and its squared distance; -1
+// for an empty list.
+int PuntoPiuVicino(const Lista<cPoint3D>& l, cPointR p, double& d2)
+{
+    int r = -1;
+    for (int i = 0; i < l.count; ++i) {
+        const double dx = l[i].x - p.x, dy = l[i].y - p.y;
+        const double d = dx * dx + dy * dy;
+        if (r < 0 || d < d2) {
+            r = i;
+            d2 = d;
+        }
+    }
+    return r;
+}
+
 // Most lines of the list of barrier posts outside the outline shown in the warning.
 constexpr int kMaxRigheVertici = 20;
 
@@ -247,48 +263,20 @@ double cProfilo3D::Ordinata(cPointR p) const
 
 int cProfilo3D::GetPunto(cPointR p, double tol) const
 {
-    int r = -1;
-    double migliore = 0.0;
-    for (int i = 0; i < Punti.count; ++i) {
-        const double dx = Punti[i].x - p.x, dy = Punti[i].y - p.y;
-        const double d2 = dx * dx + dy * dy;
-        if (r < 0 || d2 < migliore) {
-            r = i;
-            migliore = d2;
-        }
-    }
-    if (r >= 0 && std::sqrt(migliore) > tol)
-        return -1;
-    return r;
+    double d2 = 0.0;
+    const int r = PuntoPiuVicino(Punti, p, d2);
+    return r >= 0 && std::sqrt(d2) > tol ? -1 : r;
 }
 
 int cProfilo3D::GetNodo(cPointR p) const
 {
-    int r = -1;
-    double migliore = 0.0;
-    for (int i = 0; i < Nodi.count; ++i) {
-        const double dx = Nodi[i].x - p.x, dy = Nodi[i].y - p.y;
-        const double d2 = dx * dx + dy * dy;
-        if (r < 0 || d2 < migliore) {
-            r = i;
-            migliore = d2;
-        }
-    }
-    return r;
+    double d2 = 0.0;
+    return PuntoPiuVicino(Nodi, p, d2);
 }
 
 int cProfilo3D::GetCurvaLivello(cPointR p, double tol) const
 {
-    int r = -1;
-    double migliore = 1e20;
-    for (int i = 0; i < CurveLivello.count; ++i) {
-        const double d = CurveLivello[i].Curva.GetDMinima(p);
-        if (d < migliore && d < tol) {
-            migliore = d;
-            r = i;
-        }
-    }
-    return r;
+    return PiuVicino(CurveLivello.count, tol, [&](int i) { return CurveLivello[i].Curva.GetDMinima(p); });
 }
 
 // ------------------------------------------------------------------------------ limits and checks

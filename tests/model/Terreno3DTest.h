@@ -6,6 +6,7 @@
 
 #include "ProgettoTest.h"
 #include "model/U_CurvaLivello.h"
+#include "model/U_Faccia3D.h"
 #include "model/U_Globali.h"
 #include "model/U_Materiale.h"
 #include "model/U_Opzioni.h"
@@ -20,6 +21,30 @@
 #include <random>
 #include <utility>
 #include <vector>
+
+// A polyline through the points, as given.
+inline cPolilinea Linea(std::initializer_list<cPointR> p)
+{
+    cPolilinea l;
+    for (const cPointR& q : p)
+        l.AddF(q);
+    return l;
+}
+
+// The points of a polyline.
+inline std::vector<cPointR> PuntiDi(const cPolilinea& l)
+{
+    return std::vector<cPointR>(l.Data(), l.Data() + l.NPoint());
+}
+
+inline cFaccia3D Faccia(cPoint3D a, cPoint3D b, cPoint3D c)
+{
+    cFaccia3D f;
+    f.Vertici[0] = a;
+    f.Vertici[1] = b;
+    f.Vertici[2] = c;
+    return f;
+}
 
 class Terreno3DTest : public ProgettoTest {
 public:

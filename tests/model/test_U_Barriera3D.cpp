@@ -12,14 +12,6 @@ using namespace vstest;
 
 namespace {
 
-cPolilinea Linea(std::initializer_list<cPointR> p)
-{
-    cPolilinea l;
-    for (const cPointR& q : p)
-        l.AddF(q);
-    return l;
-}
-
 class Barriera3DTest : public Terreno3DTest {};
 
 cBarriera3D Esempio()

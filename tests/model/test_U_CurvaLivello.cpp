@@ -10,19 +10,6 @@ using namespace vstest;
 
 namespace {
 
-cPolilinea Linea(std::initializer_list<cPointR> p)
-{
-    cPolilinea l;
-    for (const cPointR& q : p)
-        l.AddF(q);
-    return l;
-}
-
-std::vector<cPointR> Punti(const cPolilinea& l)
-{
-    return std::vector<cPointR>(l.Data(), l.Data() + l.NPoint());
-}
-
 class CurvaLivelloTest : public Terreno3DTest {
 protected:
     void SetUp() override
@@ -44,17 +31,17 @@ TEST(CurvaLivello, CopiaPortaLInputNellElaborata)
     const cCurvaLivello copia(c);
     EXPECT_EQ(copia.Selezionata, 1);
     EXPECT_EQ(copia.z, 100.0);
-    EXPECT_EQ(Punti(copia.CurvaEla), Punti(c.Curva));
+    EXPECT_EQ(PuntiDi(copia.CurvaEla), PuntiDi(c.Curva));
     cCurvaLivello assegnata;
     assegnata = c;
-    EXPECT_EQ(Punti(assegnata.CurvaEla), Punti(c.CurvaEla));
+    EXPECT_EQ(PuntiDi(assegnata.CurvaEla), PuntiDi(c.CurvaEla));
     // A list that grows moves its lines: the elaborated polylines stay as they are.
     Lista<cCurvaLivello> l;
     for (int i = 0; i < 20; ++i) {
         l.Resize(l.count + 1);
         l[l.count - 1] = c;
     }
-    EXPECT_EQ(Punti(l[0].CurvaEla), Punti(c.CurvaEla));
+    EXPECT_EQ(PuntiDi(l[0].CurvaEla), PuntiDi(c.CurvaEla));
 }
 
 TEST(CurvaLivello, UguaglianzaEPunti)
@@ -101,8 +88,8 @@ TEST_F(CurvaLivelloTest, SetCurvaRitaglia)
         SCOPED_TRACE(c.nome);
         cCurvaLivello cl(c.linea, 50.0);
         cl.SetCurva();
-        EXPECT_EQ(Punti(cl.Curva), c.attesi);
-        EXPECT_EQ(Punti(cl.CurvaEla), c.attesi);
+        EXPECT_EQ(PuntiDi(cl.Curva), c.attesi);
+        EXPECT_EQ(PuntiDi(cl.CurvaEla), c.attesi);
     }
 }
 
@@ -111,12 +98,12 @@ TEST_F(CurvaLivelloTest, SetCurvaConSpline)
     OpzMod.Spline = 1;
     cCurvaLivello cl(Linea({{-5, -5}, {-1, 20}}), 50.0);
     cl.SetCurva();
-    EXPECT_EQ(Punti(cl.Curva), (std::vector<cPointR>{{-5, -5}, {-1, 20}}));
-    EXPECT_EQ(Punti(cl.CurvaEla), Punti(cl.Curva.SpLine()));
+    EXPECT_EQ(PuntiDi(cl.Curva), (std::vector<cPointR>{{-5, -5}, {-1, 20}}));
+    EXPECT_EQ(PuntiDi(cl.CurvaEla), PuntiDi(cl.Curva.SpLine()));
     cCurvaLivello arco(Linea({{1, 1}, {3, 4}, {6, 5}, {9, 1}}), 50.0);
     arco.SetCurva();
     EXPECT_GT(arco.CurvaEla.NPoint(), arco.Curva.NPoint());
-    EXPECT_EQ(Punti(arco.CurvaEla), Punti(arco.Curva.SpLine()));
+    EXPECT_EQ(PuntiDi(arco.CurvaEla), PuntiDi(arco.Curva.SpLine()));
 }
 
 TEST_F(CurvaLivelloTest, Check)

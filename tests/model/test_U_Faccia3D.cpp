@@ -1,6 +1,7 @@
 #include "model/U_Faccia3D.h"
 
 #include "RecordTest.h"
+#include "Terreno3DTest.h"
 #include "geometry/U_Lista.h"
 #include "geometry/U_Piano.h"
 
@@ -8,19 +9,6 @@
 #include <gtest/gtest.h>
 
 using namespace vstest;
-
-namespace {
-
-cFaccia3D Faccia(cPoint3D a, cPoint3D b, cPoint3D c)
-{
-    cFaccia3D f;
-    f.Vertici[0] = a;
-    f.Vertici[1] = b;
-    f.Vertici[2] = c;
-    return f;
-}
-
-} // namespace
 
 TEST(Faccia3D, IsValid)
 {

@@ -14,23 +14,6 @@
 
 namespace {
 
-cPolilinea Linea(std::initializer_list<cPointR> p)
-{
-    cPolilinea l;
-    for (const cPointR& q : p)
-        l.AddF(q);
-    return l;
-}
-
-cFaccia3D Faccia(cPoint3D a, cPoint3D b, cPoint3D c)
-{
-    cFaccia3D f;
-    f.Vertici[0] = a;
-    f.Vertici[1] = b;
-    f.Vertici[2] = c;
-    return f;
-}
-
 // Sets the stop flag at the n-th event pump of a computation.
 class FermaAl : public EventPump {
 public:

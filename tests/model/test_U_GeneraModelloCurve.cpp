@@ -13,17 +13,12 @@ namespace {
 
 class CurveTest : public Terreno3DTest {};
 
-std::vector<cPointR> Punti(const cPolilinea& l)
-{
-    return std::vector<cPointR>(l.Data(), l.Data() + l.NPoint());
-}
-
 // CurveLivPQ as (level, points) for comparisons.
 std::vector<std::pair<double, std::vector<cPointR>>> Righe()
 {
     std::vector<std::pair<double, std::vector<cPointR>>> r;
     for (const cCurvaLivello& c : CurveLivPQ)
-        r.emplace_back(c.z, Punti(c.Curva));
+        r.emplace_back(c.z, PuntiDi(c.Curva));
     return r;
 }
 
@@ -88,7 +83,7 @@ TEST_F(CurveTest, LivelliRichiesti)
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(CurveLivPQ[i].z, 20.0 * (i + 1));
         ASSERT_EQ(CurveLivPQ[i].NPoint(), 3) << i;
-        EXPECT_EQ(Punti(CurveLivPQ[i].CurvaEla), Punti(CurveLivPQ[i].Curva));
+        EXPECT_EQ(PuntiDi(CurveLivPQ[i].CurvaEla), PuntiDi(CurveLivPQ[i].Curva));
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(CurveLivPQ[i].Curva[k].x, 0.2 * (i + 1), 1e-12);
     }
@@ -160,11 +155,11 @@ TEST_F(CurveTest, ConcatenazioneComeScansione)
         g.SetCurva(1.0, seg);
         std::vector<std::vector<cPointR>> a, b;
         for (const cCurvaLivello& c : Profilo3D.CurveGenerate)
-            a.push_back(Punti(c.Curva));
+            a.push_back(PuntiDi(c.Curva));
         Profilo3D.CurveGenerate.Delete();
         g.SetCurvaSemplice(1.0, seg);
         for (const cCurvaLivello& c : Profilo3D.CurveGenerate)
-            b.push_back(Punti(c.Curva));
+            b.push_back(PuntiDi(c.Curva));
         EXPECT_EQ(a, b);
         // Random requested segments as well.
         std::vector<std::pair<cPoint3D, cPoint3D>> r;

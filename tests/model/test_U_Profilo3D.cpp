@@ -14,14 +14,6 @@ using namespace vstest;
 
 namespace {
 
-cPolilinea Linea(std::initializer_list<cPointR> p)
-{
-    cPolilinea l;
-    for (const cPointR& q : p)
-        l.AddF(q);
-    return l;
-}
-
 class Profilo3DTest : public Terreno3DTest {
 protected:
     // A small generated terrain with everything the record holds.

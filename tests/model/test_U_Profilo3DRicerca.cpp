@@ -11,14 +11,6 @@
 
 namespace {
 
-cPolilinea Linea(std::initializer_list<cPointR> p)
-{
-    cPolilinea l;
-    for (const cPointR& q : p)
-        l.AddF(q);
-    return l;
-}
-
 class Profilo3DRicercaTest : public Terreno3DTest {
 protected:
     static void Genera()

@@ -303,15 +303,12 @@ bool cBarriera3D::Leggi(BinReader& r)
 
 bool cBarriera3D::SaveToFile(FILE* f) const
 {
-    BinWriter w(f);
-    Scrivi(w);
-    return w.Ok();
+    return vsrec::SalvaSuFile(*this, f);
 }
 
 bool cBarriera3D::ReadFromFile(FILE* f)
 {
-    BinReader r(f);
-    if (!Leggi(r))
+    if (!vsrec::LeggiDaFile(*this, f))
         return false;
     CostruisciBase();
     return true;

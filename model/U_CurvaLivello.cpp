@@ -3,6 +3,7 @@
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
+#include "model/U_Record.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Messaggi.h"
 #include "polygons/U_Poligono.h"
@@ -107,13 +108,10 @@ bool cCurvaLivello::Leggi(BinReader& r)
 
 bool cCurvaLivello::SaveToFile(FILE* f) const
 {
-    BinWriter w(f);
-    Scrivi(w);
-    return w.Ok();
+    return vsrec::SalvaSuFile(*this, f);
 }
 
 bool cCurvaLivello::ReadFromFile(FILE* f)
 {
-    BinReader r(f);
-    return Leggi(r);
+    return vsrec::LeggiDaFile(*this, f);
 }

@@ -490,13 +490,10 @@ bool cElemento::Leggi(BinReader& r)
 
 bool cElemento::SaveToFile(FILE* f) const
 {
-    BinWriter w(f);
-    Scrivi(w);
-    return w.Ok();
+    return vsrec::SalvaSuFile(*this, f);
 }
 
 bool cElemento::ReadFromFile(FILE* f)
 {
-    BinReader r(f);
-    return Leggi(r);
+    return vsrec::LeggiDaFile(*this, f);
 }

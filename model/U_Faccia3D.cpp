@@ -86,13 +86,10 @@ bool cFaccia3D::Leggi(BinReader& r)
 
 bool cFaccia3D::SaveToFile(FILE* f) const
 {
-    BinWriter w(f);
-    Scrivi(w);
-    return w.Ok();
+    return vsrec::SalvaSuFile(*this, f);
 }
 
 bool cFaccia3D::ReadFromFile(FILE* f)
 {
-    BinReader r(f);
-    return Leggi(r);
+    return vsrec::LeggiDaFile(*this, f);
 }

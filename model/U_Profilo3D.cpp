@@ -678,15 +678,12 @@ bool cProfilo3D::Leggi(BinReader& r)
 
 bool cProfilo3D::SaveToFile(FILE* f) const
 {
-    BinWriter w(f);
-    Scrivi(w);
-    return w.Ok();
+    return vsrec::SalvaSuFile(*this, f);
 }
 
 bool cProfilo3D::ReadFromFile(FILE* f)
 {
-    BinReader r(f);
-    return Leggi(r);
+    return vsrec::LeggiDaFile(*this, f);
 }
 
 bool cProfilo3D::LeggiTriangoliDaDisco(const std::string& cartellaModelli,

@@ -148,28 +148,36 @@ double cRisBarriera3D::FSMinimo(const double* fattori, int n, int* tratto)
     return minimo;
 }
 
+namespace {
+
+// The smallest of the span factors fattore(i); without a bound barrier none can be computed.
+template <class Fattore>
+double FSMinimoTratti(const cRisBarriera3D& r, int* tratto, Fattore fattore)
+{
+    if (r.Barriera == nullptr && r.Tratti.count > 0) {
+        VSDiagnostic("Risultati barriera 3D senza barriera");
+        return cRisBarriera3D::FSMinimo(nullptr, 0, tratto);
+    }
+    std::vector<double> f(static_cast<size_t>(r.Tratti.count));
+    for (int i = 0; i < r.Tratti.count; i++)
+        f[static_cast<size_t>(i)] = fattore(i);
+    return cRisBarriera3D::FSMinimo(f.data(), r.Tratti.count, tratto);
+}
+
+} // namespace
+
 double cRisBarriera3D::GetFSResistenza(int livello, int* tratto) const
 {
-    std::vector<double> f(static_cast<size_t>(Tratti.count));
-    if (Barriera == nullptr && Tratti.count > 0) {
-        VSDiagnostic("Risultati barriera 3D senza barriera");
-        return FSMinimo(nullptr, 0, tratto);
-    }
-    for (int i = 0; i < Tratti.count; i++)
-        f[static_cast<size_t>(i)] = Tratti[i].GetFSResistenza(livello, Barriera->GetResistenzaTratto(livello, i));
-    return FSMinimo(f.data(), Tratti.count, tratto);
+    return FSMinimoTratti(*this, tratto, [&](int i) {
+        return Tratti[i].GetFSResistenza(livello, Barriera->GetResistenzaTratto(livello, i));
+    });
 }
 
 double cRisBarriera3D::GetFSAltezza(int livello, int* tratto) const
 {
-    std::vector<double> f(static_cast<size_t>(Tratti.count));
-    if (Barriera == nullptr && Tratti.count > 0) {
-        VSDiagnostic("Risultati barriera 3D senza barriera");
-        return FSMinimo(nullptr, 0, tratto);
-    }
-    for (int i = 0; i < Tratti.count; i++)
-        f[static_cast<size_t>(i)] = Tratti[i].GetFSAltezza(livello, Barriera->GetAltezzaTratto(i));
-    return FSMinimo(f.data(), Tratti.count, tratto);
+    return FSMinimoTratti(*this, tratto, [&](int i) {
+        return Tratti[i].GetFSAltezza(livello, Barriera->GetAltezzaTratto(i));
+    });
 }
 
 int cRisBarriera3D::Nmi() const

@@ -10,11 +10,14 @@
 
 class cAvanzamento {
 public:
-    // Starts the meter at 0 with the given maximum.
-    explicit cAvanzamento(int massimo) { MMeter(massimo, 0); }
+    // Starts the meter at 0 with the given maximum. The clock is read every `ogni` steps (for
+    // loops whose steps take nanoseconds).
+    explicit cAvanzamento(int massimo, unsigned ogni = 1) : ogni_(ogni > 0 ? ogni : 1) { MMeter(massimo, 0); }
 
     bool Passo(int posizione)
     {
+        if (!primo_ && ++passi_ % ogni_ != 0)
+            return false;
         const auto ora = Orologio::now();
         if (!primo_ && ora - ultimo_ < std::chrono::milliseconds(50))
             return false;
@@ -28,4 +31,6 @@ private:
     using Orologio = std::chrono::steady_clock;
     Orologio::time_point ultimo_{};
     bool primo_ = true;
+    unsigned ogni_;
+    unsigned passi_ = 0;
 };

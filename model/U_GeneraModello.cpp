@@ -103,7 +103,7 @@ bool RaccogliPunti(Insieme& s)
 {
     cProfilo3D& t = Profilo3D;
     {
-        cAvanzamento av(t.Punti.count);
+        cAvanzamento av(t.Punti.count, 64);
         for (int i = 0; i < t.Punti.count; ++i) {
             s.Aggiungi(t.Punti[i], true);
             if (av.Passo(i))
@@ -300,7 +300,12 @@ void GeneraModello::GetAdiacenze()
     cProfilo3D& t = Profilo3D;
     const Incidenze inc(t);
     std::vector<int> candidati;
+    cAvanzamento av(t.Elementi.count, 64);
     for (int i = 0; i < t.Elementi.count; ++i) {
+        if (av.Passo(i)) {
+            interrotto_ = true;
+            return;
+        }
         cElemento& ei = t.Elementi[i];
         if (Completo(ei))
             continue;
@@ -508,7 +513,7 @@ void GeneraModello::CostruisciBlocchiSemplice()
 bool GeneraModello::CaratteristicheElementi()
 {
     cProfilo3D& t = Profilo3D;
-    cAvanzamento av(t.Elementi.count);
+    cAvanzamento av(t.Elementi.count, 64);
     for (int i = 0; i < t.Elementi.count; ++i) {
         cElemento& e = t.Elementi[i];
         MaterialeDaAree(e);
@@ -597,7 +602,7 @@ int GeneraModello::GeneraTriangoli()
     std::vector<std::array<int32_t, 3>>().swap(triangoli);
     t.InvalidaIndiceElementi();
     GetAdiacenze();
-    if (!CaratteristicheElementi() || !Completa())
+    if (interrotto_ || !CaratteristicheElementi() || !Completa())
         return -1;
     return 1;
 }
@@ -635,7 +640,7 @@ int GeneraModello::GeneraTriangoliFacce()
     t.SetLimiti();
     t.InvalidaIndiceElementi();
     GetAdiacenze();
-    if (!CaratteristicheElementi())
+    if (interrotto_ || !CaratteristicheElementi())
         return -1;
     CostruisciBlocchi();
     if (interrotto_ || !Completa())
@@ -743,7 +748,7 @@ EsitoGenerazione GeneraTriangolazione()
         const cPoligono rettangolo(Est.Min, Est.Max);
         std::vector<char> esterno(static_cast<size_t>(t.Punti.count), 0);
         int esterni = 0;
-        cAvanzamento av(t.Punti.count);
+        cAvanzamento av(t.Punti.count, 64);
         for (int i = t.Punti.count - 1; i >= 0; --i) {
             if (!rettangolo.Contiene(cPointR(t.Punti[i].x, t.Punti[i].y), 1)) {
                 esterno[static_cast<size_t>(i)] = 1;

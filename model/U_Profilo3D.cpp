@@ -598,7 +598,7 @@ bool cProfilo3D::Leggi(BinReader& r)
     if (n > 0) {
         if (!elementi.Resize(n))
             return false;
-        cAvanzamento avanzamento(n);
+        cAvanzamento avanzamento(n, 64);
         for (int i = 0; i < n; ++i) {
             cElemento& e = elementi[i];
             if (!e.Leggi(r))

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -81,8 +82,10 @@ public:
 
     bool Valido(const cProfilo3D& m) const
     {
+        // The limits compared bit for bit (a limit that is not a number still matches itself).
         return nodi == m.Nodi.items && nNodi == m.Nodi.count && elementi == m.Elementi.items &&
-               nElementi == m.Elementi.count && inf == m.LimiteInf && sup == m.LimiteSup;
+               nElementi == m.Elementi.count && std::memcmp(&inf, &m.LimiteInf, sizeof inf) == 0 &&
+               std::memcmp(&sup, &m.LimiteSup, sizeof sup) == 0;
     }
 
     int Cx(double x) const { return std::clamp(static_cast<int>(std::floor((x - xmin) * inv)), 0, nx - 1); }

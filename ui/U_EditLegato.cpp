@@ -64,8 +64,7 @@ void cEditLegato::SetVar(void* var, double* vmin, double* vmax, int target, std:
     modificato_ = false;
     if (!var_) return;
     if (TipoNumerico(Vtype)) mostrato_ = LeggiVariabile();
-    if (Vtype == TDOUBLE && mostrato_ != 0.0 && std::fabs(mostrato_) < std::pow(10.0, -VNumDec))
-        SetExp(1);
+    NotazionePerValore(mostrato_);
     // Every binding starts again from VNumDec, so binding twice shows the same.
     if (VUnita == ANGOLI) {
         fattore_ = 1.0;
@@ -75,6 +74,12 @@ void cEditLegato::SetVar(void* var, double* vmin, double* vmax, int target, std:
     }
     if (TipoNumerico(Vtype)) mostrato_ = VersoUtente(mostrato_);
     entrata_ = mostrato_;
+}
+
+void cEditLegato::NotazionePerValore(double v)
+{
+    // A value too small for the fixed decimals is shown in exponent form, never as zero.
+    if (Vtype == TDOUBLE && v != 0.0 && std::fabs(v) < std::pow(10.0, -VNumDec)) SetExp(1);
 }
 
 std::string cEditLegato::TestoVariabile() const
@@ -105,6 +110,7 @@ void cEditLegato::Aggiorna()
 {
     if (!var_) return;
     if (TipoNumerico(Vtype)) {
+        NotazionePerValore(LeggiVariabile());
         mostrato_ = VersoUtente(LeggiVariabile());
         // What the variable now holds is what a later commit compares against.
         entrata_ = mostrato_;
@@ -219,6 +225,7 @@ EsitoCommit cEditLegato::Commit(std::string_view text)
     }
     e.scritto = true;
     e.cambiato = LeggiVariabile() != prima;
+    NotazionePerValore(x);
     mostrato_ = VersoUtente(LeggiVariabile());
     entrata_ = mostrato_;
     return e;

@@ -73,6 +73,7 @@ private:
     void ScriviTesto(std::string_view text);
     std::string TestoVariabile() const;
     EsitoCommit Rifiuta();
+    void NotazionePerValore(double v);
 
     void* var_ = nullptr;
     double* vmin_ = nullptr;

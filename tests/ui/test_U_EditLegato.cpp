@@ -190,6 +190,7 @@ TEST_F(EditLegato, CommitRules)
         {"the maximum itself", "100", true, 100.0, "100.00", nullptr},
         {"unfinished exponent", "1e", false, 1.0, "1.00", "Valore fuori dai limiti ammessi [0.0..100.0]"},
         {"exponent", "2e1", true, 20.0, "20.00", nullptr},
+        {"below the decimals: exponent form, not 0.00", "0,001", true, 0.001, "1.0E-03", nullptr},
     };
     for (const Caso& c : casi) {
         boxes.shown.clear();

@@ -74,6 +74,7 @@ TfrmConversione::TfrmConversione(QWidget* owner)
 
     auto& v = valoriConversione;
     pgConv = new QTabWidget(this);
+    pgConv->setUsesScrollButtons(false); // all seven tabs in sight
     pagine_[0] = CreaPagina(CONV_FORZE, tsForze, "Forze", 1, 3, &v.Forza, 1e20, 1);
     pagine_[1] = CreaPagina(CONV_PRESSIONI, tsPress, "Pressioni", 1, 5, &v.Press, 1e20, 2);
     pagine_[2] = CreaPagina(CONV_PESI, tsPesi, "Pesi", 3, 7, &v.Pesi, 1e20, 2);

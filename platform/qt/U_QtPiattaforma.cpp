@@ -1,6 +1,8 @@
 #include "platform/qt/U_QtPiattaforma.h"
 
 #include "platform/U_FormatoNumeri.h"
+#include "platform/U_Percorsi.h"
+#include "platform/qt/U_QtAiuto.h"
 #include "platform/qt/U_QtProgresso.h"
 
 #include <QApplication>
@@ -53,4 +55,6 @@ void InstallQtPlatform()
     SetEventPump(&pump);
     static QtInterruptWindow interrupt;
     SetInterruptWindow(&interrupt);
+    static QtHelpHandler help(CercaCartellaGuida(GetApplicationPath(), VS_HELP_DIR));
+    SetHelpHandler(&help);
 }

@@ -39,7 +39,7 @@ TfrmMemo::TfrmMemo(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStays
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // The user may stop a computation from here while it runs.
-    setProperty("vsAttivaDuranteCalcolo", true);
+    setProperty(kAttivaDuranteCalcolo, true);
     setWindowTitle("Report");
     frmMemo = this;
 

@@ -13,7 +13,7 @@ TfrmMeter::TfrmMeter(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setProperty("vsAttivaDuranteCalcolo", true);
+    setProperty(kAttivaDuranteCalcolo, true);
     setWindowTitle("Meter");
     setFixedSize(344, 44);
     Label1 = new QLabel(this);

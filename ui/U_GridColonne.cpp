@@ -16,7 +16,7 @@ std::optional<double> Variante::Numero() const
         return static_cast<double>(*i);
     if (const std::string* s = std::get_if<std::string>(&v_)) {
         double d = 0.0;
-        if (TextToFloat(*s, d))
+        if (LeggiNumero(*s, d))
             return d;
         return std::nullopt;
     }
@@ -121,13 +121,13 @@ std::string ConvertDataToGrid(const TVSGridColumn& c, const Variante& v)
     if (v.Vuoto())
         return std::string();
     switch (c.valueType) {
-    case gvDouble: {
+    case TDOUBLE: {
         const double x = VersoUtente(c, v.ComeDouble());
         if (c.exponent != 0)
             return FloatToStrF(x, ffExponent, c.decimals, 2);
         return FloatToStrF(x, ffFixed, 15, c.decimals);
     }
-    case gvInt:
+    case TINT:
         return FloatToStrF(static_cast<double>(v.ComeInt()) / c.unitFactor, ffGeneral, 15, 0);
     default:
         return v.ComeTesto();
@@ -136,15 +136,15 @@ std::string ConvertDataToGrid(const TVSGridColumn& c, const Variante& v)
 
 std::optional<double> ValoreDaTesto(const TVSGridColumn& c, const std::string& text)
 {
-    if (c.valueType == gvDouble) {
+    if (c.valueType == TDOUBLE) {
         double d = 0.0;
-        if (!TextToFloat(text, d) || !std::isfinite(d))
+        if (!LeggiNumero(text, d))
             return std::nullopt;
         return DaUtente(c, d);
     }
-    if (c.valueType == gvInt) {
+    if (c.valueType == TINT) {
         int i = 0;
-        if (!ParseInt(text, i))
+        if (!LeggiIntero(text, i))
             return std::nullopt;
         return static_cast<double>(i) * c.unitFactor;
     }
@@ -168,12 +168,12 @@ std::string TestoDoubleEsatto(double v)
 
 std::string ConvertGridToData(const TVSGridColumn& c, const std::string& text)
 {
-    if (c.valueType != gvDouble && c.valueType != gvInt)
+    if (c.valueType != TDOUBLE && c.valueType != TINT)
         return text;
     const std::optional<double> x = ValoreDaTesto(c, text);
     if (!x)
         return std::string();
-    if (c.valueType == gvDouble)
+    if (c.valueType == TDOUBLE)
         return TestoDoubleEsatto(*x);
     return FloatToStrF(*x, ffGeneral, 15, 0);
 }
@@ -182,24 +182,22 @@ bool CheckRange(const TVSGridColumn& c, const std::string& value)
 {
     if (c.kind != ctEdit)
         return true;
-    if (c.valueType == gvDouble) {
+    if (c.valueType == TDOUBLE) {
         double d = 0.0;
-        if (!TextToFloat(value, d))
+        if (!LeggiNumero(value, d))
             return false;
         return c.minimum <= d && d <= c.maximum;
     }
-    if (c.valueType == gvInt) {
+    if (c.valueType == TINT) {
         int i = 0;
-        if (!ParseInt(value, i))
+        if (!LeggiIntero(value, i))
             return false;
         return std::trunc(c.minimum) <= i && i <= std::trunc(c.maximum);
     }
     return true;
 }
 
-std::string MessaggioFuoriLimiti(const TVSGridColumn& c)
+std::string MessaggioLimitiColonna(const TVSGridColumn& c)
 {
-    return "Valore fuori dai limiti ammessi [" +
-           FloatToStrF(VersoUtente(c, c.minimum), ffFixed, 12, 2) + ".." +
-           FloatToStrF(VersoUtente(c, c.maximum), ffFixed, 12, 2) + "]";
+    return MessaggioFuoriLimiti(VersoUtente(c, c.minimum), VersoUtente(c, c.maximum), 2);
 }

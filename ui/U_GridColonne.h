@@ -3,6 +3,8 @@
 // and its form. The table holds no data: values come from the form in the internal unit and
 // are shown in the user's unit through the column's descriptor.
 
+#include "ui/U_ControlliLegati.h"
+#include "ui/U_TestoNumerico.h"
 #include "ui/U_UnitaMisura.h"
 
 #include <cstdint>
@@ -24,9 +26,6 @@ inline constexpr TColor clRed = 255;
 enum eColType : int { ctEdit = 0, ctCombo = 1, ctCheck = 2, ctButton = 3, ctMenu = 4 };
 // Text alignment.
 enum eTextAlign : int { taLeft = 0, taCenter = 1, taRight = 2 };
-// Value types of a column (numbered as the bound edit's types); 2 is shown as text and never
-// written back.
-enum : int { gvDouble = 0, gvInt = 1, gvFloat = 2, gvString = 3, gvChar = 4 };
 
 // A cell value: empty, a double, an int or a text (UTF-8).
 class Variante {
@@ -85,12 +84,12 @@ struct TVSGridColumn {
     int headerAlign = taCenter;
     int visible = 1;
     int unit = UDIM;
-    int valueType = gvDouble;
-    uint8_t tipomsg = 0;     // bit n: change kind n announced when a cell changes
+    int valueType = TDOUBLE;  // TipoEdit; TFLOAT is shown as text and never written back
+    TipoMsg tipomsg = 0;     // kinds of change announced when a cell changes
     double minimum = 0;
     double maximum = 100;
     int decimals = 2;        // display decimals after the unit adjustment
-    int notifyTarget = 1;    // 1 the main window, 0 the grid's form
+    int notifyTarget = NOTIFICA_MAIN;
     double unitFactor = 1.0;
     int exponent = 0;        // non-zero: exponent notation
 };
@@ -137,8 +136,8 @@ std::string ConvertGridToData(const TVSGridColumn& c, const std::string& text);
 // True when the value (model text) lies within the column's limits; always true for other
 // kinds than edit and for text columns; false for a text that is no number.
 bool CheckRange(const TVSGridColumn& c, const std::string& value);
-// "Valore fuori dai limiti ammessi [min..max]" in the user's unit with 2 decimals.
-std::string MessaggioFuoriLimiti(const TVSGridColumn& c);
+// The out-of-range message of the column: its limits in the user's unit with 2 decimals.
+std::string MessaggioLimitiColonna(const TVSGridColumn& c);
 // The exact text of a double: fixed with 16 decimals when that gives the value back, else the
 // shortest text that does; the system's decimal separator.
 std::string TestoDoubleEsatto(double v);

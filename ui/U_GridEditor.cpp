@@ -11,7 +11,7 @@
 
 namespace {
 
-bool Numerico(const TVSGridColumn& c) { return c.valueType == gvDouble || c.valueType == gvInt; }
+bool Numerico(const TVSGridColumn& c) { return c.valueType == TDOUBLE || c.valueType == TINT; }
 
 // Characters (not bytes) of a UTF-8 text.
 int Caratteri(const std::string& s)
@@ -231,7 +231,7 @@ void GridEditor::SetDataCol(int col, const Variante& value, Variante& out, const
 void GridEditor::GetDataCol(int col, double& var) const
 {
     const TVSGridColumn* c = Col(col);
-    if (c == nullptr || c->valueType == gvFloat || editato_.Vuoto())
+    if (c == nullptr || c->valueType == TFLOAT || editato_.Vuoto())
         return;
     if (const std::optional<double> x = editato_.Numero())
         var = *x;
@@ -240,7 +240,7 @@ void GridEditor::GetDataCol(int col, double& var) const
 void GridEditor::GetDataCol(int col, int& var) const
 {
     const TVSGridColumn* c = Col(col);
-    if (c == nullptr || c->valueType == gvFloat || editato_.Vuoto() || !editato_.Numero())
+    if (c == nullptr || c->valueType == TFLOAT || editato_.Vuoto() || !editato_.Numero())
         return;
     var = editato_.ComeInt();
 }
@@ -248,7 +248,7 @@ void GridEditor::GetDataCol(int col, int& var) const
 void GridEditor::GetDataCol(int col, std::string& var) const
 {
     const TVSGridColumn* c = Col(col);
-    if (c == nullptr || c->valueType == gvFloat || editato_.Vuoto())
+    if (c == nullptr || c->valueType == TFLOAT || editato_.Vuoto())
         return;
     var = editato_.ComeTesto();
 }
@@ -256,7 +256,7 @@ void GridEditor::GetDataCol(int col, std::string& var) const
 void GridEditor::GetDataCol(int col, char* var, size_t size) const
 {
     const TVSGridColumn* c = Col(col);
-    if (c == nullptr || c->valueType == gvFloat || editato_.Vuoto() || var == nullptr || size == 0)
+    if (c == nullptr || c->valueType == TFLOAT || editato_.Vuoto() || var == nullptr || size == 0)
         return;
     const std::string s = editato_.ComeTesto();
     size_t n = std::min(s.size(), size - 1);
@@ -517,12 +517,12 @@ bool GridEditor::SetValue(std::string& key) const
     const TVSGridColumn* c = Col(col_);
     if (c == nullptr)
         return false;
-    if (c->valueType == gvString || c->valueType == gvChar)
+    if (c->valueType == TSTRING || c->valueType == TCHARP)
         return true;
     const std::string t = vista_.TestoEdit();
     const std::string sep(1, DecimalSeparator());
     bool ok = key.size() == 1 && ((key[0] >= '0' && key[0] <= '9') || key[0] == '\b');
-    if ((key == "," || key == ".") && c->valueType != gvInt) {
+    if ((key == "," || key == ".") && c->valueType != TINT) {
         key = sep;
         ok = t.find(sep) == std::string::npos;
     }
@@ -587,9 +587,9 @@ void GridEditor::ExitEdit()
     inRange_ = Numerico(*c) ? !data.empty() && ::CheckRange(*c, data) : ::CheckRange(*c, data);
     std::string consegnato;
     if (inRange_) {
-        if (c->valueType == gvDouble)
+        if (c->valueType == TDOUBLE)
             editato_ = Variante(*ValoreDaTesto(*c, testo));
-        else if (c->valueType == gvInt)
+        else if (c->valueType == TINT)
             editato_ = Variante(static_cast<int>(*ValoreDaTesto(*c, testo)));
         else
             editato_ = Variante(data);
@@ -597,9 +597,9 @@ void GridEditor::ExitEdit()
     } else {
         // The form gets the value it had, in the internal unit like an accepted one.
         editato_ = iniziale_;
-        if (c->valueType == gvDouble && !iniziale_.Vuoto())
+        if (c->valueType == TDOUBLE && !iniziale_.Vuoto())
             consegnato = TestoDoubleEsatto(iniziale_.ComeDouble());
-        else if (c->valueType == gvInt && !iniziale_.Vuoto())
+        else if (c->valueType == TINT && !iniziale_.Vuoto())
             consegnato = std::to_string(iniziale_.ComeInt());
         else
             consegnato = iniziale_.ComeTesto();
@@ -618,12 +618,12 @@ void GridEditor::CellExit(int col, int row)
             const std::string testo = vista_.TestoEdit();
             if (TestoInvariato(*c, testo)) {
                 editato_ = iniziale_;
-            } else if (c->valueType == gvDouble) {
+            } else if (c->valueType == TDOUBLE) {
                 if (const std::optional<double> x = ValoreDaTesto(*c, testo)) {
                     editato_ = Variante(*x);
                     cambiato = iniziale_.Vuoto() || *x != iniziale_.ComeDouble();
                 }
-            } else if (c->valueType == gvInt) {
+            } else if (c->valueType == TINT) {
                 if (const std::optional<double> x = ValoreDaTesto(*c, testo)) {
                     const int i = static_cast<int>(*x);
                     editato_ = Variante(i);
@@ -642,7 +642,7 @@ void GridEditor::CellExit(int col, int row)
     }
     if (!inRange_) {
         if (c != nullptr)
-            VSShowMessage(MessaggioFuoriLimiti(*c));
+            VSShowMessage(MessaggioLimitiColonna(*c));
         inRange_ = true;
     }
     if (OnCellExit)
@@ -729,10 +729,10 @@ void GridEditor::GridSendMessage(int col)
     const TVSGridColumn* c = Col(col);
     if (c == nullptr)
         return;
-    const int bits = c->tipomsg & 0xF;
+    const int bits = BitsNotifica(c->tipomsg);
     if (bits == 0)
         return;
-    if (c->notifyTarget == 1)
+    if (c->notifyTarget == NOTIFICA_MAIN)
         NotificaMain(bits, Tag);
     else
         vista_.NotificaForm(bits, Tag);

@@ -3,6 +3,7 @@
 // and its form. The table holds no data: values come from the form in the internal unit and
 // are shown in the user's unit through the column's descriptor.
 
+#include "platform/U_Canvas.h"
 #include "ui/U_ControlliLegati.h"
 #include "ui/U_TestoNumerico.h"
 #include "ui/U_UnitaMisura.h"
@@ -14,13 +15,8 @@
 #include <variant>
 #include <vector>
 
-// Platform colour: red in the low byte (255 red, 0xFF0000 blue).
-using TColor = int32_t;
 // "No colour": the forced text colour is off.
 inline constexpr TColor clNone = 0x1FFFFFFF;
-inline constexpr TColor clBlack = 0;
-inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clRed = 255;
 
 // Cell kinds.
 enum eColType : int { ctEdit = 0, ctCombo = 1, ctCheck = 2, ctButton = 3, ctMenu = 4 };
@@ -62,9 +58,8 @@ struct cCarFont {
     std::string Name;
     int Size = 8;
     TColor Color = clBlack;
-    uint8_t Style = 0;   // bit 0 bold, 1 italic, 2 underline, 3 strike-out
+    uint8_t Style = 0;   // fsBold, fsItalic, fsUnderline, fsStrikeOut
 };
-enum : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
 struct TVSGridColumn {
     int kind = ctEdit;

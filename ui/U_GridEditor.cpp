@@ -1068,33 +1068,23 @@ void GridEditor::MouseDown(int x, int y)
     Seleziona(c, r);
 }
 
-bool GridEditor::DoMouseWheelDown()
-{
-    if (vista_.EditHaFocus() || vista_.ComboHaFocus())
-        return false;
-    if (row_ < UltimaRiga()) {
-        const int prima = row_;
-        RowChanged(prima, prima + 1);
-        row_ = prima + 1;
-        vista_.RidisegnaCella(0, prima);
-        vista_.RidisegnaCella(0, row_);
-        Seleziona(col_, row_);
-        SetFValue(col_, row_);
-    }
-    return true;
-}
+bool GridEditor::DoMouseWheelDown() { return Rotella(+1); }
 
-bool GridEditor::DoMouseWheelUp()
+bool GridEditor::DoMouseWheelUp() { return Rotella(-1); }
+
+bool GridEditor::Rotella(int passo)
 {
     if (vista_.EditHaFocus() || vista_.ComboHaFocus())
         return false;
-    if (row_ > 1) {
+    const int nuova = row_ + passo;
+    if (nuova >= 1 && nuova <= UltimaRiga()) {
         const int prima = row_;
-        RowChanged(prima, prima - 1);
-        row_ = prima - 1;
+        RowChanged(prima, nuova);
+        row_ = nuova;
         vista_.RidisegnaCella(0, prima);
         vista_.RidisegnaCella(0, row_);
         Seleziona(col_, row_);
+        // The value of the cell that is current now.
         SetFValue(col_, row_);
     }
     return true;

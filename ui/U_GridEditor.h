@@ -257,6 +257,7 @@ private:
     void SetVisibleCombo(int col, int row);
     void GridSendMessage(int col);
     void Muovi(TMoveDirection dir);
+    bool Rotella(int passo);
     bool TestoInvariato(const TVSGridColumn& c, const std::string& text) const;
     std::string TestoScelta(int col, int row, int valore);
     void SetTestoCellaPiattaforma(int gridCol, int gridRow, const std::string& text);

@@ -15,6 +15,8 @@ void VistaGL::Setta_drworld()
     const double hw = (xMaxDis - xMinDis) * 0.5 * opzioni.fattoreMargineX;
     const double hh = (yMaxDis - yMinDis) * 0.5 * opzioni.fattoreMargineY;
     semiAltezzaAdatta = aspect >= hw / std::max(hh, 1.0) ? hh : hw / aspect;
+    // A drawing without extent (limits not set, a single point) still gets a volume.
+    if (!(semiAltezzaAdatta > 0.0) || !std::isfinite(semiAltezzaAdatta)) semiAltezzaAdatta = 1.0;
 }
 
 void VistaGL::CalcolaVolume()
@@ -22,8 +24,8 @@ void VistaGL::CalcolaVolume()
     Setta_drworld();
     semiAltezza = semiAltezzaAdatta * fattoreZoom;
     semiLarghezza = aspect * semiAltezza;
-    unitaPixelY = 2.0 * semiAltezza / altezzaVp;
-    unitaPixelX = 2.0 * semiLarghezza / larghezzaVp;
+    unitaPixelY = 2.0 * semiAltezza / std::max(altezzaVp, 1);
+    unitaPixelX = 2.0 * semiLarghezza / std::max(larghezzaVp, 1);
 }
 
 void VistaGL::AdattaTutto()

@@ -328,3 +328,21 @@ TEST(VistaGL, ProspettivaDallaFinestraEDalModello)
 }
 
 } // namespace
+
+namespace {
+
+TEST(VistaGL, DisegnoSenzaEstensioneHaComunqueUnVolume)
+{
+    // Limits not set yet, or a model of one point: the volume must not be empty.
+    VistaGL v;
+    v.larghezzaVp = 0;
+    v.altezzaVp = 0;
+    v.AdattaTutto();
+    EXPECT_EQ(v.semiAltezzaAdatta, 1.0);
+    EXPECT_GT(v.semiAltezza, 0.0);
+    EXPECT_GT(v.semiLarghezza, 0.0);
+    EXPECT_TRUE(std::isfinite(v.unitaPixelX));
+    EXPECT_TRUE(std::isfinite(v.unitaPixelY));
+}
+
+} // namespace

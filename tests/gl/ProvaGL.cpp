@@ -75,6 +75,13 @@ void FinestraGL::Corrente()
     gl.InitGraficaGL();
 }
 
+void FinestraGL::Ridisegna()
+{
+    Corrente();
+    if (scena) scena();
+    glFinish();
+}
+
 FeedbackGL Feedback(const std::function<void()>& disegno)
 {
     std::vector<GLfloat> buf(1 << 20);

@@ -29,8 +29,11 @@ public:
     void Inquadra(TipoVista tipo, cPoint3D pmin, cPoint3D pmax);
     // Renders a frame and reads it back.
     QImage Fotografa();
-    // Makes the context current for direct GL calls (the frame's matrices in place).
+    // Makes the context current for direct GL calls (the frame's matrices in place, the
+    // buffers cleared).
     void Corrente();
+    // Draws the frame with the context current and leaves it there (depth buffer included).
+    void Ridisegna();
 };
 
 // What GL emitted in feedback mode, in window coordinates (y from the bottom).

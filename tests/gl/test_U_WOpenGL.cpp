@@ -1,11 +1,13 @@
 #include "drawing/gl/U_WOpenGL.h"
 
+#include "drawing/gl/U_FontGL.h"
 #include "drawing/gl/U_PrimitiveGL.h"
 #include "platform/U_Messaggi.h"
 #include "polygons/U_Poligono3D.h"
 #include "tests/gl/ProvaGL.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -564,6 +566,85 @@ TEST(VSWidgetGL, ListaInvalidataSiRicompila)
     EXPECT_EQ(f.Fotografa().pixel(50, 50), qRgb(0, 0, 255));
     f.Corrente();
     EXPECT_FALSE(f.widget->liste.Chiama(99));
+}
+
+} // namespace
+
+namespace {
+
+// The test scene: a few terrain faces, a cylinder, a cone, a prism, arrows, the axes, the limits
+// box and text, lit as the 3D view lights its model. The picture goes next to the test program
+// (scena_gl.png) to be looked at.
+TEST(ScenaGL, FacceSolidiAssiETesto)
+{
+    FinestraGL f(640, 480);
+    f.gl.opzioni.assi = cTipoLinea(1, 2.0f, GLfloat4(1, 0, 0, 1));
+    f.gl.opzioni.limiti = cTipoLinea(1, 1.0f, GLColor(glGrigio));
+    f.Inquadra(Vista3D, cPoint3D(0, 0, 0), cPoint3D(10, 10, 5));
+    cListFontGL testi;
+    testi.AddFont();
+    testi.SetCurrent(0);
+    f.gl.opzioni.illuminazione = 1;
+    const cGLLuce& luce = f.gl.opzioni.luce;
+    f.scena = [&] {
+        glLightfv(GL_LIGHT0, GL_AMBIENT, luce.luceAmbiente.Data());
+        glLightfv(GL_LIGHT0, GL_DIFFUSE, luce.luceDiffusa.Data());
+        glLightfv(GL_LIGHT0, GL_POSITION, luce.posizione.Data());
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        glEnable(GL_COLOR_MATERIAL);
+        glEnable(GL_LIGHT0);
+        glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.0f);
+        // Terrain: a slope of triangles falling towards y = 0.
+        const double z[3][3] = {{0.0, 0.4, 0.2}, {1.2, 1.6, 1.0}, {2.6, 2.2, 2.0}};
+        const TColor verdi[2] = {0x3C9A3C, 0x58B058};
+        const TColor nero = clBlack;
+        const int contorno = 1;
+        const double w = 1.0;
+        f.gl.alfaFaccia = 1.0;
+        int nome = 100000;
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i) {
+                const cPoint3D a(5.0 * i, 5.0 * j, z[j][i]), b(5.0 * (i + 1), 5.0 * j, z[j][i + 1]);
+                const cPoint3D c(5.0 * (i + 1), 5.0 * (j + 1), z[j + 1][i + 1]), d(5.0 * i, 5.0 * (j + 1), z[j + 1][i]);
+                const cPoint3D t1[3] = {a, b, c}, t2[3] = {a, c, d};
+                f.gl.Faccia(cPoligono3D(t1, 3), nome++, &contorno, &w, &verdi[(i + j) % 2], &nero);
+                f.gl.Faccia(cPoligono3D(t2, 3), nome++, &contorno, &w, &verdi[(i + j + 1) % 2], &nero);
+            }
+        // A barrier post, a cone and a block on the slope.
+        f.gl.CilindroSolido(cPoint3D(7.5, 3, 0.5), cPoint3D(7.5, 3, 4.0), 0.45, GLfloat4(0.55f, 0.35f, 0.2f, 1));
+        f.gl.Cono(cPoint3D(2.5, 7.5, 2.0), 0.0, 0.9, 2.5, 0xD02020, 24, 4); // blue (0x00BBGGRR)
+        const cPoint3D sezione[4] = {{5.5, 6.5, 1.9}, {7.5, 6.5, 1.9}, {7.5, 8.0, 1.9}, {5.5, 8.0, 1.9}};
+        f.gl.opzioni.modello = ModelloSolido;
+        f.gl.Prisma(cPoint3D(0, 0, 0), cPoint3D(0, 0, 1.2), sezione, -1, 4, 0xC0A060);
+        f.gl.Sfera(cPoint3D(3.5, 2.0, 1.2), 0.6, 0x808080, 24, 16);
+        f.gl.Freccia(cSegmento3D(cPoint3D(1, 4, 4.5), cPoint3D(1, 1.5, 1.5)), 0.2, 0.6, 3.0, 0xFF00FF, 0, 0, 0);
+        glDisable(GL_LIGHTING);
+        f.gl.DisegnaLimiti3D();
+        glPushMatrix();
+        f.gl.DisegnaAssi(3.0);
+        glPopMatrix();
+        // A label lying on top of the block, then a caption upright on the screen.
+        testi.fonts[0].colore = GLfloat4(0, 0, 0, 1);
+        testi.TextOutGL(6.5f, 7.25f, 3.12f, "Blocco", 0.6f, 0.0f, 1);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, 640, 0, 480, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_DEPTH_TEST);
+        testi.TextOutGL(320, 440, 0, "Vista 3D \u2013 pendio di prova", 28, 0, 1);
+        testi.TextOutGL(630, 12, 0, "scala 1:100", 18, 0, 2);
+        glEnable(GL_DEPTH_TEST);
+    };
+    const QImage img = f.Fotografa();
+    img.save(QCoreApplication::applicationDirPath() + "/scena_gl.png");
+    // Some of everything shows: faces, the red axes, dark text, and the white background.
+    EXPECT_FALSE(Riquadro(img, [](QRgb c) { return qGreen(c) > qRed(c) + 40 && qGreen(c) > qBlue(c) + 40; }).isEmpty());
+    EXPECT_FALSE(Riquadro(img, Rosso).isEmpty());
+    EXPECT_FALSE(Riquadro(img, [](QRgb c) { return qBlue(c) > qRed(c) + 80 && qBlue(c) > qGreen(c) + 80; }).isEmpty());
+    const QRect titolo = Riquadro(img.copy(0, 0, 640, 60), Nero);
+    EXPECT_NEAR(0.5 * (titolo.left() + titolo.right()), 320, 4);
+    EXPECT_EQ(img.pixel(2, 300), qRgb(255, 255, 255));
 }
 
 } // namespace

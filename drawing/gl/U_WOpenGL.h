@@ -13,6 +13,7 @@
 #include "geometry/U_Segmento3D.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class cPoligono;
@@ -98,6 +99,7 @@ public:
     // ------------------------------------------------------------ text (through cListFontGL)
     int BuildFont(const tagLOGFONTA&) { return 1; }
     void TextOutA(const char*, const cPoint3D&, float, int, int) {}
+    void TextOutA(const std::string&, const cPoint3D&, float, int, int) {}
 
     // ------------------------------------------------------------ solids and loads
     void CilindroFilo(const cPoint3D& a, const cPoint3D& b, GLfloat4 colore);

@@ -4,6 +4,7 @@
 #include "drawing/gl/U_PrimitiveGL.h"
 #include "platform/U_Messaggi.h"
 #include "polygons/U_Poligono3D.h"
+#include "regions/U_Prisma.h"
 #include "tests/gl/ProvaGL.h"
 
 #include <QApplication>
@@ -645,6 +646,85 @@ TEST(ScenaGL, FacceSolidiAssiETesto)
     const QRect titolo = Riquadro(img.copy(0, 0, 640, 60), Nero);
     EXPECT_NEAR(0.5 * (titolo.left() + titolo.right()), 320, 4);
     EXPECT_EQ(img.pixel(2, 300), qRgb(255, 255, 255));
+}
+
+} // namespace
+
+namespace {
+
+cPrisma CuboUnitario()
+{
+    const cPoint3D base[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    return cPrisma(base, 4, cPoint3D(0, 0, 1), 1.0);
+}
+
+TEST_F(Primitive, SolidiDelleRegioni)
+{
+    const cPrisma cubo = CuboUnitario();
+    struct Caso {
+        const char* nome;
+        int modello, basi, lati;
+        size_t triangoli, linee;
+    };
+    const Caso casi[] = {
+        {"solido", ModelloSolido, 1, 1, 12, 12},
+        {"solido, lati non verticali soltanto", ModelloSolido, 1, 2, 4, 12},
+        {"solido senza basi", ModelloSolido, 0, 1, 8, 12},
+        {"render", ModelloRender, 1, 1, 12, 0},
+        {"filo: l'asse", ModelloFilo, 1, 1, 0, 1},
+        {"contorno", ModelloContorno, 1, 1, 0, 12},
+    };
+    for (const Caso& k : casi) {
+        const FeedbackGL fb = Feedback([&] { f.gl.Prisma(cubo, 3, clRed, k.modello, nullptr, k.basi, k.lati); });
+        EXPECT_EQ(fb.triangoli.size(), k.triangoli) << k.nome;
+        EXPECT_EQ(fb.linee.size(), k.linee) << k.nome;
+    }
+    // A cylinder is drawn as its 8-sided prism: 8 side quads, two octagons, 24 edges.
+    const cPrisma cil(cPoint3D(0, 0, 0), cPoint3D(0, 0, 1), 0.8);
+    const FeedbackGL fb = Feedback([&] { f.gl.Prisma(cil, 3, clRed, ModelloSolido, nullptr, 1, 1); });
+    EXPECT_EQ(fb.triangoli.size(), 16u + 6u + 6u);
+    EXPECT_EQ(fb.linee.size(), 24u);
+    // The alpha: the one given, else the face alpha, else opaque.
+    const double a = 0.3;
+    EXPECT_NEAR(Feedback([&] { f.gl.Prisma(cubo, 3, clRed, ModelloRender, &a, 1, 1); }).triangoli[0].colore[3], 0.3,
+                1e-6);
+    EXPECT_NEAR(Feedback([&] { f.gl.Prisma(cubo, 3, clRed, ModelloRender, nullptr, 1, 1); }).triangoli[0].colore[3],
+                1.0, 1e-6);
+}
+
+TEST_F(Primitive, BaseConcavaInPezziConvessi)
+{
+    // An L seen from above: the notch must stay empty.
+    const cPoint3D l[6] = {{-1.5, -1.5, 0}, {1.5, -1.5, 0}, {1.5, -0.5, 0}, {-0.5, -0.5, 0}, {-0.5, 1.5, 0}, {-1.5, 1.5, 0}};
+    const cPrisma p(l, 6, cPoint3D(0, 0, 1), 1.0);
+    f.scena = [&] { f.gl.Prisma(p, 1, clBlue, ModelloRender, nullptr, 1, 0); };
+    const QImage img = f.Fotografa();
+    f.Corrente();
+    const auto pixel = [&](double x, double y) { return img.pixel(Pixel(f.gl, cPoint3D(x, y, 1))); };
+    EXPECT_EQ(pixel(1.0, -1.0), qRgb(0, 0, 255));
+    EXPECT_EQ(pixel(-1.0, 1.0), qRgb(0, 0, 255));
+    EXPECT_EQ(pixel(-1.0, -1.0), qRgb(0, 0, 255));
+    EXPECT_EQ(pixel(0.8, 0.8), qRgb(255, 255, 255));
+}
+
+TEST_F(Primitive, SolidiSfumatiECarichiSuUnPrisma)
+{
+    const cPrisma cubo = CuboUnitario();
+    const double a = 1.0;
+    const FeedbackGL s = Feedback([&] { f.gl.PrismaS(cubo, 2, clRed, clBlue, ModelloRender, &a); });
+    ASSERT_EQ(s.triangoli.size(), 12u);
+    // A side: its first two vertices in the lower colour, the others in the upper one.
+    const auto& lato = s.triangoli[0];
+    EXPECT_FLOAT_EQ(lato.colore[0], 1.0f);
+    EXPECT_EQ(Feedback([&] { f.gl.PrismaS(cubo, 2, clRed, clBlue, ModelloSolido, &a); }).linee.size(), 12u);
+    EXPECT_TRUE(Feedback([&] { f.gl.PrismaS(cubo, 2, clRed, clBlue, ModelloContorno, &a); }).triangoli.empty());
+
+    const FeedbackGL c = Feedback([&] { f.gl.SuperficieCarico(cubo, 0, clGreen); });
+    // Both bases half transparent, then each of the four sides with its arrows.
+    ASSERT_GE(c.triangoli.size(), 4u);
+    EXPECT_NEAR(c.triangoli[0].colore[3], 0.5, 1e-6);
+    EXPECT_GE(c.linee.size(), 4u * (3u + 9u));
+    EXPECT_EQ(f.gl.alfaFaccia, 1.0);
 }
 
 } // namespace

@@ -72,12 +72,8 @@ cFontGL::cFontGL(const cFontGL& o)
 }
 
 cFontGL::cFontGL(cFontGL&& o) noexcept
-    : texture(o.texture), tabella(o.tabella), tipo(std::move(o.tipo)), altezza(o.altezza), peso(o.peso),
-      corsivo(o.corsivo), sottolineato(o.sottolineato), barrato(o.barrato), colore(o.colore),
-      contesto_(o.contesto_)
 {
-    o.texture = 0;
-    o.contesto_ = nullptr;
+    Prendi(o);
 }
 
 cFontGL& cFontGL::operator=(const cFontGL& o)
@@ -93,20 +89,19 @@ cFontGL& cFontGL::operator=(cFontGL&& o) noexcept
 {
     if (this != &o) {
         Delete();
-        texture = o.texture;
-        tabella = o.tabella;
-        tipo = std::move(o.tipo);
-        altezza = o.altezza;
-        peso = o.peso;
-        corsivo = o.corsivo;
-        sottolineato = o.sottolineato;
-        barrato = o.barrato;
-        colore = o.colore;
-        contesto_ = o.contesto_;
-        o.texture = 0;
-        o.contesto_ = nullptr;
+        Prendi(o);
     }
     return *this;
+}
+
+void cFontGL::Prendi(cFontGL& o) noexcept
+{
+    CopiaDescrizione(o);
+    tabella = o.tabella;
+    texture = o.texture;
+    contesto_ = o.contesto_;
+    o.texture = 0;
+    o.contesto_ = nullptr;
 }
 
 cFontGL::~cFontGL()

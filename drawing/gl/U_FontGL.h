@@ -76,6 +76,8 @@ public:
 private:
     QPointer<QOpenGLContext> contesto_;
     void CopiaDescrizione(const cFontGL& o);
+    // Takes the texture and the table of o, which is left without them.
+    void Prendi(cFontGL& o) noexcept;
 };
 
 class cListFontGL {

@@ -193,22 +193,23 @@ void WOpenGL::Linea(const cSegmento3D& s, const double* spessore, const TColor* 
     glEnd();
 }
 
-void WOpenGL::Polilinea(const cPoint3D* p, int n, TColor colore, double spessore, double alfa)
+void WOpenGL::Contorno(const cPoint3D* p, int n, TColor colore, double spessore, double alfa, unsigned int modo)
 {
     Colore(colore, static_cast<float>(alfa));
     glLineWidth(static_cast<float>(spessore));
-    glBegin(GL_LINE_LOOP);
+    glBegin(modo);
     for (int i = 0; p && i < n; ++i) glVertex3d(p[i].x, p[i].y, p[i].z);
     glEnd();
 }
 
+void WOpenGL::Polilinea(const cPoint3D* p, int n, TColor colore, double spessore, double alfa)
+{
+    Contorno(p, n, colore, spessore, alfa, GL_LINE_LOOP);
+}
+
 void WOpenGL::Poligono(const cPoint3D* p, int n, TColor colore, double spessore, double alfa)
 {
-    Colore(colore, static_cast<float>(alfa));
-    glLineWidth(static_cast<float>(spessore));
-    glBegin(GL_POLYGON);
-    for (int i = 0; p && i < n; ++i) glVertex3d(p[i].x, p[i].y, p[i].z);
-    glEnd();
+    Contorno(p, n, colore, spessore, alfa, GL_POLYGON);
 }
 
 void WOpenGL::DisegnaPoligonoSolido(const cPoligono& p, GLfloat4 colore)

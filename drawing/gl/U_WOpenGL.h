@@ -154,6 +154,11 @@ public:
 private:
     // Translation and rotations that lay the GLU +Z axis along a -> b; the length of a -> b.
     double OrientaAsse(const cPoint3D& a, const cPoint3D& b, double* azimut = nullptr, double* tilt = nullptr);
+    // Side of a cylinder along +Z with its caps (when the options want them); the matrix is left
+    // at the top cap.
+    void CilindroConTappi(float r, float L, int solido);
+    // The points as one primitive of the given mode.
+    void Contorno(const cPoint3D* p, int n, TColor colore, double spessore, double alfa, unsigned int modo);
     void FaccePrismaSezione(const cPoint3D& a, const cPoint3D& b, const cPoint3D* s, int n, const int* lati);
     void FaccePrisma(const cPrisma& p, int basi, int lati);
     void SpigoliPrisma(const cPrisma& p);

@@ -52,6 +52,16 @@ double WOpenGL::OrientaAsse(const cPoint3D& a, const cPoint3D& b, double* azimut
 
 // ---------------------------------------------------------------- cylinders
 
+void WOpenGL::CilindroConTappi(float r, float L, int solido)
+{
+    GLCilindro(r, L, solido);
+    glNormal3f(0.0f, 0.0f, -1.0f);
+    if (opzDis.tappi) GLDisco(r, solido);
+    glTranslatef(0.0f, 0.0f, L);
+    glNormal3f(0.0f, 0.0f, 1.0f);
+    if (opzDis.tappi) GLDisco(r, solido);
+}
+
 void WOpenGL::CilindroFilo(const cPoint3D& a, const cPoint3D& b, GLfloat4 colore)
 {
     glColor4fv(colore.Data());
@@ -62,14 +72,7 @@ void WOpenGL::CilindroSolido(const cPoint3D& a, const cPoint3D& b, double r, GLf
 {
     glColor4fv(colore.Data());
     glPushMatrix();
-    const float L = static_cast<float>(OrientaAsse(a, b));
-    const float fr = static_cast<float>(r);
-    GLCilindro(fr, L, 1);
-    glNormal3f(0.0f, 0.0f, -1.0f);
-    if (opzDis.tappi) GLDisco(fr, 1);
-    glTranslatef(0.0f, 0.0f, L);
-    glNormal3f(0.0f, 0.0f, 1.0f);
-    if (opzDis.tappi) GLDisco(fr, 1);
+    CilindroConTappi(static_cast<float>(r), static_cast<float>(OrientaAsse(a, b)), 1);
     glPopMatrix();
 }
 
@@ -82,13 +85,7 @@ void WOpenGL::CilindroTrasp(const cPoint3D& a, const cPoint3D& b, double r)
 {
     double az = 0.0, ti = 0.0;
     const float L = static_cast<float>(OrientaAsse(a, b, &az, &ti));
-    const float fr = static_cast<float>(r);
-    GLCilindro(fr, L, 0);
-    glNormal3f(0.0f, 0.0f, -1.0f);
-    if (opzDis.tappi) GLDisco(fr, 0);
-    glTranslatef(0.0f, 0.0f, L);
-    glNormal3f(0.0f, 0.0f, 1.0f);
-    if (opzDis.tappi) GLDisco(fr, 0);
+    CilindroConTappi(static_cast<float>(r), L, 0);
     glTranslatef(0.0f, 0.0f, -L);
     glRotatef(static_cast<float>(ti), 1.0f, 0.0f, 0.0f);
     glRotatef(static_cast<float>(az), 0.0f, 0.0f, 1.0f);

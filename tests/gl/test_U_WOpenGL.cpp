@@ -454,6 +454,14 @@ TEST_F(Primitive, CilindriSecondoIlModello)
     for (const auto& t : x.triangoli)
         for (const cPoint3D& v : t.v) xMax = std::max(xMax, v.x);
     EXPECT_NEAR(xMax - c.x, 1.5 / f.gl.unitaPixelX, 1e-2);
+    // The wire cylinder puts the matrix back by the opposite moves.
+    GLdouble prima[16], dopo[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, prima);
+    const FeedbackGL t = Feedback([&] { f.gl.CilindroTrasp(cPoint3D(0.2, -0.3, 0.1), cPoint3D(1, 1, 1), 0.3); });
+    glGetDoublev(GL_MODELVIEW_MATRIX, dopo);
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(dopo[i], prima[i], 1e-5);
+    EXPECT_TRUE(t.triangoli.empty());
+    EXPECT_FALSE(t.linee.empty());
 }
 
 TEST_F(Primitive, NodiEPicking)

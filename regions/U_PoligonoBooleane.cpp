@@ -102,6 +102,17 @@ void Riordina(std::vector<cPoligono>& pezzi)
     }
 }
 
+// Appends the walk's next point to the piece: true when the walk ends there (the point closes
+// the outline, or is already in the piece: the loop it closes is kept by Clear later).
+bool Aggiungi(cPoligono& P, cPointR nx)
+{
+    if (Vertice(P, nx)) {
+        P.Add(nx, 0);
+        return true;
+    }
+    return P.Add(nx, 1) == 0;
+}
+
 } // namespace
 
 // ================================================================ start point
@@ -277,12 +288,7 @@ std::vector<cPoligono> cPoligono::Differenza(const cPoligono& o, int* esito) con
             const cPointR nx = Avanti(*cur, c, curIndietro);
             if (Sentinella(nx))
                 break;
-            if (Vertice(P, nx)) {
-                P.Add(nx, 0);
-                chiuso = true;
-                break;
-            }
-            if (P.Add(nx, 1) == 0) {
+            if (Aggiungi(P, nx)) {
                 chiuso = true;
                 break;
             }
@@ -385,16 +391,8 @@ std::vector<cPoligono> cPoligono::Comune(const cPoligono& o, int* esito) const
                 }
             }
             const cPointR nx = cur->PuntoSucc(c);
-            if (Sentinella(nx) || LatoInPezzi(pezzi, k, nx, c) || !DentroOSu(*alt, Medio(c, nx))) {
-                finito = true;
-                break;
-            }
-            if (Vertice(P, nx)) {
-                P.Add(nx, 0);
-                finito = true;
-                break;
-            }
-            if (P.Add(nx, 1) == 0) {
+            if (Sentinella(nx) || LatoInPezzi(pezzi, k, nx, c) || !DentroOSu(*alt, Medio(c, nx)) ||
+                Aggiungi(P, nx)) {
                 finito = true;
                 break;
             }

@@ -113,6 +113,14 @@ bool Aggiungi(cPoligono& P, cPointR nx)
     return P.Add(nx, 1) == 0;
 }
 
+ListaPol InLista(std::vector<cPoligono>&& pezzi)
+{
+    ListaPol l;
+    for (cPoligono& p : pezzi)
+        l.Add(std::move(p));
+    return l;
+}
+
 } // namespace
 
 // ================================================================ start point
@@ -307,10 +315,7 @@ std::vector<cPoligono> cPoligono::Differenza(const cPoligono& o, int* esito) con
 
 ListaPol cPoligono::Sottrazione(const cPoligono& o, int* esito) const
 {
-    ListaPol l;
-    for (cPoligono& p : Differenza(o, esito))
-        l.Add(std::move(p));
-    return l;
+    return InLista(Differenza(o, esito));
 }
 
 // ================================================================ intersection
@@ -420,10 +425,7 @@ std::vector<cPoligono> cPoligono::Comune(const cPoligono& o, int* esito) const
 
 ListaPol cPoligono::Intersezione(const cPoligono& o, int* esito) const
 {
-    ListaPol l;
-    for (cPoligono& p : Comune(o, esito))
-        l.Add(std::move(p));
-    return l;
+    return InLista(Comune(o, esito));
 }
 
 int cPoligono::EsisteIntersezione(const cPoligono& o) const

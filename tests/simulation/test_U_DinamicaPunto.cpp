@@ -3,14 +3,20 @@
 #include "ProgettoProva.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Random.h"
+#include "simulation/U_Analisi.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -627,6 +633,173 @@ TEST_F(DinamicaTest, RandomStart)
         EXPECT_GE(std::atan2(v.z, v.x), -10 * M_PI / 180 - 1e-12);
         EXPECT_LE(std::atan2(v.z, v.x), 30 * M_PI / 180 + 1e-12);
     }
+}
+
+// ------------------------------------------------------------------------------- recorded results
+
+// A rough random profile like ProfiloCasuale whose every vertex is a clear corner: a step that
+// would leave the vertex before it within 5 cm of its neighbours' chord, or bent by less than
+// 3 degrees, is drawn again.
+cProfilo ProfiloSpigoli(std::mt19937& rng, int nLati, int nBarriere)
+{
+    std::uniform_real_distribution<double> passo(0.5, 4.0), salto(-3.0, 0.5), u(0.0, 1.0);
+    std::vector<cPointR> punti{{0, 5.0 * nLati / 10.0}};
+    auto spigolo = [](cPointR a, cPointR b, cPointR c) {
+        const cPointR t1 = (b - a).Vers(), t2 = (c - b).Vers();
+        const double scarto = std::fabs((c - a) ^ (b - a)) / (c - a).Norm();
+        return scarto > 0.05 && !(t1 * t2 > 0 && std::fabs(t1 ^ t2) < std::sin(3 * M_PI / 180));
+    };
+    while (static_cast<int>(punti.size()) <= nLati) {
+        cPointR q = punti.back();
+        if (u(rng) < 0.05) {
+            q.y -= 2 + 3 * u(rng); // a vertical step
+        } else {
+            q.x += passo(rng);
+            q.y += salto(rng);
+        }
+        const size_t n = punti.size();
+        if (n >= 2 && !spigolo(punti[n - 2], punti[n - 1], q))
+            continue;
+        punti.push_back(q);
+    }
+    cProfilo pr = Pendio(punti);
+    for (int i = 0; i + 1 < pr.Punti.NPoint(); i++) {
+        const double k = 0.2 + 0.3 * u(rng);
+        pr.Kn[i] = {k, k + 0.1};
+        pr.Kt[i] = {0.6 + 0.2 * u(rng), 0.9};
+        pr.Phi[i] = {20 + 10 * u(rng), 38};
+    }
+    const double xmax = punti.back().x;
+    for (int b = 0; b < nBarriere; b++)
+        pr.Barriere.push_back(prova::Barriera(xmax * (b + 1) / (nBarriere + 1) + 0.37,
+                                              2 + 2 * u(rng), 0.2, 20 * u(rng) - 10));
+    return pr;
+}
+
+// A 64-bit digest of every bit of a trajectory (FNV-1a over its fields in a fixed order).
+std::string Impronta(const cTraiettoria& t)
+{
+    uint64_t h = 1469598103934665603ULL;
+    auto aggiungi = [&h](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; i++) {
+            h ^= b[i];
+            h *= 1099511628211ULL;
+        }
+    };
+    for (const cParabola& a : t.Parabole) {
+        const double v[] = {a.P0.x, a.P0.y, a.P1.x, a.P1.y, a.a0,   a.a1,   a.a2,
+                            a.t0,   a.t1,   a.V0.x, a.V0.y, a.V1.x, a.V1.y};
+        aggiungi(v, sizeof v);
+        aggiungi(&a.TipoMoto, sizeof a.TipoMoto);
+    }
+    const double v[] = {t.Massa, t.Tempo, t.Xmax, t.Xmin};
+    aggiungi(v, sizeof v);
+    const int32_t k[] = {t.Esito, t.Posizione, t.Barriera, t.ArcoBarriera, t.N2D()};
+    aggiungi(k, sizeof k);
+    char testo[17];
+    std::snprintf(testo, sizeof testo, "%016llx", static_cast<unsigned long long>(h));
+    return testo;
+}
+
+// Profiles whose vertices are all clear corners, with the launches over them: the hand-computed
+// cases above, random rough profiles with barriers and vertical steps, and the run of a small
+// project. One line per trajectory: fixture, launch, arcs, outcome, digest.
+std::vector<std::string> TraiettorieSuSpigoli(const cGestionePosizione& pos)
+{
+    std::vector<std::string> righe;
+    auto riga = [&righe](const std::string& nome, int j, const cTraiettoria& t) {
+        std::ostringstream r;
+        r << nome << ' ' << j << ' ' << t.N2D() << ' ' << t.Esito << ' ' << Impronta(t);
+        righe.push_back(r.str());
+    };
+    struct Caso {
+        const char* nome;
+        cProfilo profilo;
+        cPointR P, V;
+    };
+    const Ranges r1{{0.5, 0.5}, {0.8, 0.8}, {30, 30}};
+    cProfilo decollo = Pendio({{0, 0}, {10, 0}, {30, -20}, {100, -20}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {30, 30}});
+    decollo.Phi[0] = {0, 0};
+    cProfilo barriera = Pendio({{0, 0}, {100, 0}});
+    barriera.Barriere.push_back(prova::Barriera(30, 4, 0.2));
+    const cPointR u = cPointR(2, 1).Vers();
+    const Caso casi[] = {
+        {"scogliera", Pendio({{0, 20}, {10, 20}, {10, 0}, {100, 0}}, r1), {10, 21}, {4, 0}},
+        {"caduta", Pendio({{0, 10}, {20, 0}}, r1), {10, 10}, {0, 0}},
+        {"lancio-giu", Pendio({{0, 10}, {20, 0}}, r1), {10, 10}, {0, -3}},
+        {"lancio-su", Pendio({{0, 10}, {20, 0}}, r1), {10, 10}, {0, 4}},
+        {"scivolo", Pendio({{0, 10}, {10, 0}, {60, 0}}, r1), {2, 8}, {0, 0}},
+        {"decollo", decollo, {2, 0}, {5, 0}},
+        {"dosso", Pendio({{0, 0}, {10, 5}, {100, 5}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {10, 10}}), {2, 1}, u * 12.0},
+        {"barriera", barriera, {25, 3}, {10, 0}},
+        {"deterministica", Pendio({{0, 30}, {30, 0}, {40, 0}, {100, 2}}, Ranges{{0.2, 0.5}, {0.6, 0.9}, {25, 40}}),
+         {1, 31}, {3, 0}},
+        {"normale", Pendio({{0, 0}, {100, 0}}), {50, 10}, {0, 0}},
+        {"fuori", Pendio({{0, 10}, {50, 5}, {100, -5}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {0, 0}}), {10, 9}, {0, 0}},
+        {"tetto", Pendio({{0, 10}, {10, 0}, {30, 10}}, Ranges{{1, 1}, {1, 1}, {0, 0}}), {2, 8}, {0, 0}},
+        {"dondolo", Pendio({{0, 10}, {10, 0}, {30, 10}}, Ranges{{1, 1}, {1, 1}, {0, 0}}), {9.9999, 0.0001}, {0, 0}},
+    };
+    for (const Caso& c : casi) {
+        cDinamicaPunto m(c.profilo, pos);
+        riga(c.nome, 0, m.Calcola(c.P, c.V, gravita, 0));
+    }
+
+    OpzAna.TipoAnalisi = 1;
+    std::mt19937 rng(2024);
+    std::uniform_real_distribution<double> v(0.0, 1.0);
+    for (int p = 0; p < 4; p++) {
+        const cProfilo pr = ProfiloSpigoli(rng, 40 + 60 * p, 1 + p % 3);
+        cDinamicaPunto m(pr, pos);
+        for (int j = 0; j < 50; j++) {
+            const cPointR P = PartenzaCasuale(rng, pr, 0.4);
+            const cPointR V(8 * v(rng) - 1, 5 * v(rng) - 1);
+            VSSrand(VSTrajectorySeed(77, p, j));
+            riga("spigoli" + std::to_string(p), j, m.Calcola(P, V, gravita, 0));
+        }
+    }
+
+    // A small project run end to end: a 45-degree slope onto a plain with a barrier.
+    Est.Min = {0, 0};
+    Est.Max = {100, 60};
+    Profilo = Pendio({{0, 50}, {50, 0}, {100, 0}}, prova::Ranges{{0.3, 0.4}, {0.75, 0.85}, {30, 35}});
+    Profilo.Barriere.push_back(prova::Barriera(55, 4, 0.3, 0, 50, 30));
+    cPosizione p = prova::Posizione(5, 52, 1, 0);
+    p.NPassi[0] = 9;
+    p.Passi = cPoint3D(0.5, 0, 0);
+    p.NPassiV[0] = 2;
+    p.NPassiV[2] = 2;
+    p.PassiV = cPoint3D(1, 0, 1);
+    gPosMassi.Add(p);
+    EXPECT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
+    for (int j = 0; j < RisCM.NTraiettorie(); j++)
+        riga("analisi", j, RisCM.Traiettorie[static_cast<size_t>(j)]);
+    return righe;
+}
+
+TEST_F(DinamicaTest, ProfilesWithClearCornersGiveTheRecordedTrajectories)
+{
+    // The digests were recorded with the engine as it was before the working profile dropped
+    // nearly straight vertices; on profiles without such vertices nothing may change.
+    // Regenerate with VS_RIGENERA_GOLDEN=1 and review the diff.
+    const std::string file = std::string(VS_TEST_DATA) + "/traiettorie_spigoli.txt";
+    const std::vector<std::string> righe = TraiettorieSuSpigoli(pos);
+    if (std::getenv("VS_RIGENERA_GOLDEN") != nullptr) {
+        std::ofstream out(file);
+        for (const std::string& r : righe)
+            out << r << '\n';
+    }
+    std::ifstream in(file);
+    ASSERT_TRUE(in.good()) << file;
+    std::vector<std::string> registrate;
+    for (std::string r; std::getline(in, r);)
+        registrate.push_back(r);
+    ASSERT_EQ(righe.size(), registrate.size());
+    int diverse = 0;
+    for (size_t i = 0; i < righe.size(); i++)
+        if (righe[i] != registrate[i] && ++diverse <= 10)
+            ADD_FAILURE() << "computed " << righe[i] << ", recorded " << registrate[i];
+    EXPECT_EQ(diverse, 0);
 }
 
 } // namespace

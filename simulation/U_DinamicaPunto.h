@@ -146,6 +146,7 @@ private:
     std::vector<cSegmento> lati_;     // the sides of the engine polyline
     std::vector<cPointR> versori_;    // their unit vectors
     std::vector<double> lunghezze_;   // their lengths
+    std::vector<char> fusi_;          // per side: it replaces nearly straight drawn sides
     std::vector<NodoLati> nodi_;      // the side index (root at 0)
     std::vector<int32_t> ordine_;     // sides in the order of the index leaves
     int latoVertice_ = -1;            // side beyond the vertex reached by the last step
@@ -153,6 +154,8 @@ private:
     std::vector<cParabola> archi_;    // arcs of the trajectory being computed
 
     void Imposta(const cProfilo& profilo, const cGestionePosizione& posizioni);
+    // Drops the nearly straight vertices of the working ground (simulation/U_Contatto.h).
+    void SemplificaTerreno();
     void CostruisciLati();
     int CostruisciNodo(int primo, int n);
     // Depth-first walk of the side index: a node that salta(node) refuses is skipped with its
@@ -188,8 +191,10 @@ private:
     double Passo(cPointR P, cPointR V, cPointR A, cPointR& Pn, cPointR& Vn, int pos,
                  double* terna, int replay);
     void ChiudiTraiettoria(cTraiettoria& tr, double T, int pos) const;
-    // End of a step on a side: the corner test at a vertex reached in direction dir from side s.
-    void ArrivoVertice(int s, int dir, cPointR Vn);
+    // End of a step on a side: the corner test at a vertex reached in direction dir from side
+    // s with velocity Vn (speed v); across a fold too flat to feel Vn is turned onto the next
+    // side.
+    void ArrivoVertice(int s, int dir, cPointR& Vn, double v);
     // The section results of the elaboration (semplice: every abscissa asks every trajectory).
     void Sezioni(bool semplice);
     void ScriviIntestazione(cPointR P, cPointR V, cPointR A, int pos);

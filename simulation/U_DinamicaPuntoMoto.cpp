@@ -4,6 +4,7 @@
 #include "simulation/U_DinamicaPunto.h"
 
 #include "geometry/U_Numerici.h"
+#include "simulation/U_Contatto.h"
 #include "model/U_Record.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Diagnostica.h"
@@ -28,7 +29,15 @@ using vsrec::ScriviPunto;
 void cDinamicaPunto::GetTipoMoto(cPointR& P, cPointR& V)
 {
     const cPolilinea& pl = ProfiloCalcolo.Punti;
-    const int pos = pl.PosPunto(P, 1);
+    int pos = pl.PosPunto(P, 1);
+    if (pos == 1) {
+        // Where the working ground replaces nearly straight drawn sides, the drawn ground may
+        // lie up to the offset tolerance above it: a start that close counts as on the ground.
+        double y = 0.0;
+        const int s = LatoSotto(P.x, y);
+        if (s >= 0 && fusi_[static_cast<size_t>(s)] && P.y - y <= SCOSTAMENTO_TRASCURABILE)
+            pos = -1;
+    }
     if (pos == 1) {
         TipoMoto = MOTO_VOLO;
         return;
@@ -60,7 +69,7 @@ void cDinamicaPunto::GetTipoMoto(cPointR& P, cPointR& V)
 
 // ------------------------------------------------------------------------------- rolling
 
-void cDinamicaPunto::ArrivoVertice(int s, int dir, cPointR Vn)
+void cDinamicaPunto::ArrivoVertice(int s, int dir, cPointR& Vn, double v)
 {
     TipoMoto = MOTO_VERTICE;
     const int s2 = LatoValido(s + dir, dir);
@@ -74,7 +83,14 @@ void cDinamicaPunto::ArrivoVertice(int s, int dir, cPointR Vn)
     const cPointR t2 = versori_[static_cast<size_t>(s2)];
     const double c = dir > 0 ? (t2 ^ t) : (t ^ t2);
     const bool lento = Vn.Norm() < 0.01;
-    if (std::fabs(c) < 1e-6) {
+    if (PiegaTrascurabile(t * dir, t2 * dir)) {
+        // A fold too flat for the block to feel: it stays on the ground, turned onto the next
+        // side with its speed.
+        TipoMoto = MOTO_ROTOLAMENTO;
+        Vn = t2 * (dir * v);
+        if (lento)
+            Arresto = 1;
+    } else if (std::fabs(c) < 1e-6) {
         TipoMoto = MOTO_ROTOLAMENTO;
         if (lento)
             Arresto = 1;
@@ -153,11 +169,13 @@ double cDinamicaPunto::MotoRotolamento(cPointR P, cPointR& V, cPointR& Pn, cPoin
     double tau = 0.0;
     int dir = 0;           // direction of the vertex reached; 0: stopped on the side
     double arresto = 0.0;  // signed distance of a stop on the side
+    double velocita = 0.0; // speed at the vertex reached
     if (vd == 0.0) {
         // From rest down a steeper slope.
         tau = std::sqrt(2.0 * dD / a);
+        velocita = a * tau;
         Pn = D;
-        Vn = d * (a * tau);
+        Vn = d * velocita;
         dir = sigma > 0.0 ? 1 : -1;
     } else if (vd > 0.0) {
         bool fermo = false;
@@ -180,6 +198,7 @@ double cDinamicaPunto::MotoRotolamento(cPointR P, cPointR& V, cPointR& Pn, cPoin
             }
             Pn = D;
             Vn = d * v;
+            velocita = v;
             dir = sigma > 0.0 ? 1 : -1;
         }
     } else {
@@ -201,6 +220,7 @@ double cDinamicaPunto::MotoRotolamento(cPointR P, cPointR& V, cPointR& Pn, cPoin
             tau = (b != 0.0) ? (u0 - vu) / b : dU / u0;
             Pn = U;
             Vn = d * (-vu);
+            velocita = vu;
             dir = sigma > 0.0 ? -1 : 1;
         }
     }
@@ -210,10 +230,11 @@ double cDinamicaPunto::MotoRotolamento(cPointR P, cPointR& V, cPointR& Pn, cPoin
         Vn = cPointR(0.0, 0.0);
         Arresto = 0;
         TipoMoto = MOTO_ROTOLAMENTO;
-    } else {
-        ArrivoVertice(s, dir, Vn);
     }
+    // The arc ends with the velocity along this side, before any turn at the vertex.
     VImpatto = Vn;
+    if (dir != 0)
+        ArrivoVertice(s, dir, Vn, velocita);
     if (CodiciLati[static_cast<size_t>(s)] != -1 && IdBarriera == -1)
         IdBarriera = CodiciLati[static_cast<size_t>(s)];
     return tau;

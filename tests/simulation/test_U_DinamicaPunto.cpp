@@ -225,10 +225,11 @@ TEST_F(DinamicaTest, UphillOverACrest)
 
 TEST_F(DinamicaTest, RollingOverAVertexEitherWay)
 {
-    // Level ground with a vertex at x = 10: a block sliding at 8 m/s with a 30-degree friction
-    // angle decelerates at g tan 30 and goes on past the vertex onto the next side, whichever
-    // way it moves.
-    const cProfilo pr = Pendio({{0, 0}, {10, 0}, {20, 0}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {30, 30}});
+    // Level ground with a vertex at x = 10 where the material changes (the friction angle
+    // stays): a block sliding at 8 m/s with a 30-degree friction angle decelerates at g tan 30
+    // and goes on past the vertex onto the next side, whichever way it moves.
+    cProfilo pr = Pendio({{0, 0}, {10, 0}, {20, 0}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {30, 30}});
+    pr.Kn[1] = {0.3, 0.3};
     const double b = g * std::tan(M_PI / 6);
     const double corsa = 64 / (2 * b);
     struct Caso {
@@ -347,9 +348,10 @@ TEST_F(DinamicaTest, TrajectoriesThatCannotBeCompleted)
     } casi[] = {
         // Falling straight down on level ground: a rebound along the normal.
         {"vertical fall", Pendio({{0, 0}, {100, 0}}), {50, 10}, {0, 0}, 5, 0},
-        // Frictionless slope: the block rolls off the end of the lengthened profile.
-        {"rolls off", Pendio({{0, 10}, {50, 5}, {100, 0}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {0, 0}}),
-         {10, 9}, {0, 0}, 5, 1},
+        // Frictionless slope: the block rolls off the end of the lengthened profile; that step
+        // adds no arc.
+        {"rolls off", Pendio({{0, 10}, {100, 0}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {0, 0}}),
+         {10, 9}, {0, 0}, 5, 0},
         // Perfectly elastic valley: bounces for ever, stopped by the step cap.
         {"step cap", Pendio({{0, 10}, {10, 0}, {30, 10}}, Ranges{{1, 1}, {1, 1}, {0, 0}}),
          {2, 8}, {0, 0}, 5, MAX_PASSI_TRAIETTORIA},

@@ -783,8 +783,6 @@ double cDinamicaPunto::MotoRimbalzo(cPointR P, cPointR V, cPointR A, cPointR& Pi
         const bool lungoLato = std::fabs(c - 1.0) < 1e-6;
         if (!lungoLato && !corto)
             return tempo;
-        if (lungoLato && !corto && vr >= 0.5)
-            return tempo;
         const double segno = (t * Vr) >= 0.0 ? 1.0 : -1.0;
         Vr = t * (vr * segno);
     }

@@ -26,15 +26,6 @@ bool PiegaTrascurabile(const cPoint3D& a, const cPoint3D& b)
     return a * b > 0.0 && (a ^ b).Norm() < SenoPiega();
 }
 
-bool ScostamentoTrascurabile(cPointR Q, cPointR A, cPointR B)
-{
-    const cPointR d = B - A;
-    const double l2 = d.Norm2();
-    double f = l2 > 0.0 ? ((Q - A) * d) / l2 : 0.0;
-    f = std::clamp(f, 0.0, 1.0);
-    return (Q - (A + d * f)).Norm() <= SCOSTAMENTO_TRASCURABILE;
-}
-
 std::vector<int> VerticiDaTenere(const cPolilinea& pl, const std::vector<char>& fissi)
 {
     const int n = pl.NPoint();
@@ -51,7 +42,7 @@ std::vector<int> VerticiDaTenere(const cPolilinea& pl, const std::vector<char>& 
         // of it: seen from a, the direction of k lies within asin(e / r_m) of the direction of m
         // (r_m the distance of m from a, the vertices nearer than e always qualify) and k is no
         // nearer than any of them, so that each falls on the side. The directions that remain
-        // form a window, narrowed by each vertex passed.
+        // form a window, narrowed by each vertex passed. A single drawn side is always kept.
         const cPointR A = pl[a];
         cPointR rif;             // direction of the first vertex beyond e, angles measured from it
         bool conRif = false;
@@ -61,7 +52,7 @@ std::vector<int> VerticiDaTenere(const cPolilinea& pl, const std::vector<char>& 
             const cPointR d = pl[k] - A;
             const double r = d.Norm();
             if (k > a + 1) {
-                bool valido = r >= rMax;
+                bool valido = r >= rMax && r <= LATO_MASSIMO_FUSO;
                 if (valido && r > e && conRif) {
                     const double phi = std::atan2(rif ^ d, rif * d);
                     valido = phi >= basso && phi <= alto;

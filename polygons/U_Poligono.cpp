@@ -479,11 +479,6 @@ bool cPoligono::SaveToFile(BinWriter& w) const
     return w.Ok();
 }
 
-bool cPoligono::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    return SaveToFile(w);
-}
 
 namespace {
 
@@ -543,11 +538,6 @@ bool cPoligono::ReadFromFile(BinReader& r)
     return true;
 }
 
-bool cPoligono::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return ReadFromFile(r);
-}
 
 bool cPoligono::ReadPointFromFile(BinReader& r)
 {

@@ -58,6 +58,8 @@ public:
     std::vector<int32_t> CodiciLati; // per side: barrier index, -1 for ground
     double Massa = 0.0;      // block mass of the current trajectory
     FILE* FileMoto = nullptr; // replay file (owned; closed by the destructor)
+    // A write to FileMoto failed: its records are incomplete and nothing more is written.
+    bool ErroreFileMoto = false;
 
     int32_t RisTra2D = 0;    // outcome of the trajectory being computed
     int32_t IdBarriera = -1; // first barrier hit by the trajectory being computed
@@ -105,6 +107,9 @@ public:
     // Reads the next replay record from FileMoto and computes its trajectory again. A short
     // record gives an empty trajectory with outcome 5 and ok false.
     cTraiettoria Calcola2(bool* ok = nullptr);
+    // Closes FileMoto (when open): false when a write or the closing failed, so that the
+    // records are not complete on disk.
+    [[nodiscard]] bool ChiudiFileMoto();
 
     // Random start point and velocity of a position (t: analysis type, 0 for 2D).
     cPoint3D GetRandomPosition(int j);
@@ -197,6 +202,7 @@ private:
     void ArrivoVertice(int s, int dir, cPointR& Vn, double v);
     // The section results of the elaboration (semplice: every abscissa asks every trajectory).
     void Sezioni(bool semplice);
-    void ScriviIntestazione(cPointR P, cPointR V, cPointR A, int pos);
-    void ScriviEstrazioni(const std::vector<double>& terne);
+    // The two halves of a replay record; false when the stream refused the bytes.
+    [[nodiscard]] bool ScriviIntestazione(cPointR P, cPointR V, cPointR A, int pos);
+    [[nodiscard]] bool ScriviEstrazioni(const std::vector<double>& terne);
 };

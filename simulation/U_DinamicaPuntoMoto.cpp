@@ -242,7 +242,7 @@ double cDinamicaPunto::MotoRotolamento(cPointR P, cPointR& V, cPointR& Pn, cPoin
 
 // ------------------------------------------------------------------------------- trajectory
 
-void cDinamicaPunto::ScriviIntestazione(cPointR P, cPointR V, cPointR A, int pos)
+bool cDinamicaPunto::ScriviIntestazione(cPointR P, cPointR V, cPointR A, int pos)
 {
     BinWriter w(FileMoto);
     ScriviPunto(w, P);
@@ -250,16 +250,27 @@ void cDinamicaPunto::ScriviIntestazione(cPointR P, cPointR V, cPointR A, int pos
     ScriviPunto(w, A);
     w.F64(Massa);
     w.I32(pos);
+    return w.Ok();
 }
 
-void cDinamicaPunto::ScriviEstrazioni(const std::vector<double>& terne)
+bool cDinamicaPunto::ScriviEstrazioni(const std::vector<double>& terne)
 {
     BinWriter w(FileMoto);
     const int32_t n = static_cast<int32_t>(terne.size() / 3);
     w.I32(n);
     for (double v : terne)
         w.F64(v);
-    std::fflush(FileMoto);
+    // The record is complete: it reaches the file now, so that a full disk shows at once.
+    return w.Ok() && std::fflush(FileMoto) == 0;
+}
+
+bool cDinamicaPunto::ChiudiFileMoto()
+{
+    if (FileMoto == nullptr)
+        return !ErroreFileMoto;
+    const bool chiuso = std::fclose(FileMoto) == 0;
+    FileMoto = nullptr;
+    return chiuso && !ErroreFileMoto;
 }
 
 namespace {
@@ -379,8 +390,10 @@ cTraiettoria cDinamicaPunto::Calcola(cPointR P, cPointR V, cPointR A, int pos)
     const cPointR Pdato = P, Vdato = V;
     IniziaTraiettoria(P, V);
     Massa = (pos >= 0 && pos < Posizioni.Count()) ? Posizioni[pos].Masso.Peso / GRAVITA : 0.0;
-    if (FileMoto != nullptr)
-        ScriviIntestazione(Pdato, Vdato, A, pos);
+    // Once a write has failed the replay file is abandoned: its records could not be read back.
+    const bool registra = FileMoto != nullptr && !ErroreFileMoto;
+    if (registra && !ScriviIntestazione(Pdato, Vdato, A, pos))
+        ErroreFileMoto = true;
 
     double T = 0.0;
     if (Modo != 0) {
@@ -390,8 +403,8 @@ cTraiettoria cDinamicaPunto::Calcola(cPointR P, cPointR V, cPointR A, int pos)
         T = Percorri(tr, P, V, A, pos, false);
     }
     ChiudiTraiettoria(tr, T, pos);
-    if (FileMoto != nullptr)
-        ScriviEstrazioni(terne_);
+    if (registra && !ErroreFileMoto && !ScriviEstrazioni(terne_))
+        ErroreFileMoto = true;
     return tr;
 }
 

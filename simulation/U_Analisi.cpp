@@ -43,7 +43,7 @@ void MessaggioFileMoto(const std::string& file, int codice)
     std::string testo = "Impossibile scrivere il file " + file;
     if (codice != 0)
         testo += " (" + std::string(std::strerror(codice)) + ")";
-    VSShowMessage(testo + ".\nL'analisi non è stata eseguita.");
+    VSMessageBox(testo + ".\nL'analisi non è stata eseguita.", VS_MB_OK | VS_MB_ICONERROR);
 }
 
 } // namespace

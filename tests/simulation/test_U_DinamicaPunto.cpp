@@ -335,6 +335,216 @@ TEST_F(DinamicaTest, FlightsStartingOnTheGround)
     }
 }
 
+// ------------------------------------------------------------------------------- contact
+
+// The same 100-m slope at 35 degrees, from (0, 100 sin 35) to its foot, then a level plain of
+// 100 m: drawn as n sides, inner vertices moved up and down by the alternating noise, the
+// coordinates rounded to the millimetre when asked.
+std::vector<cPointR> Pendio35(int n, double rumore, bool millimetro)
+{
+    const double a = 35 * M_PI / 180;
+    const cPointR cima(0, 100 * std::sin(a)), piede(100 * std::cos(a), 0);
+    std::vector<cPointR> punti;
+    for (int k = 0; k <= n; k++) {
+        cPointR q = cima + (piede - cima) * (static_cast<double>(k) / n);
+        if (k > 0 && k < n)
+            q.y += k % 2 ? rumore : -rumore;
+        if (millimetro)
+            q = cPointR(std::round(q.x * 1000) / 1000, std::round(q.y * 1000) / 1000);
+        punti.push_back(q);
+    }
+    punti.push_back(punti.back() + cPointR(100, 0));
+    return punti;
+}
+
+// Speed of the trajectory where it passes abscissa x (from the arc that reaches it), -1 when
+// none does.
+double VelocitaA(const cTraiettoria& t, double x)
+{
+    for (const cParabola& a : t.Parabole)
+        if (std::min(a.P0.x, a.P1.x) < x && x <= std::max(a.P0.x, a.P1.x))
+            return a.P1.x == x ? a.V1.Norm() : a.GetVelocita(x);
+    return -1;
+}
+
+TEST_F(DinamicaTest, TheSlopeDrawnAnyWayGivesTheFootSpeedAndStopOfOneSide)
+{
+    // A block released at rest at the top slides down (friction 30 degrees) and stops on the
+    // plain after bouncing at the foot. However finely the slope is drawn, with survey noise or
+    // coordinates rounded to the millimetre, the speed at the foot and the stop point are those
+    // of the one-side drawing within 1 %.
+    struct Disegno {
+        const char* nome;
+        int lati;
+        double rumore;
+        bool millimetro;
+    } disegni[] = {
+        {"1 000 collinear sides", 1000, 0, false},
+        {"1 000 sides, 1 mm alternating noise", 1000, 0.001, false},
+        {"1 000 points to the millimetre", 1000, 0, true},
+        {"10 sides, 1 cm alternating noise", 10, 0.01, false},
+        {"100 sides, 1 cm alternating noise", 100, 0.01, false},
+    };
+    const Ranges materiali[] = {{{0.4, 0.4}, {0.85, 0.85}, {30, 30}}, {{0, 0}, {1, 1}, {30, 30}}};
+    const double a35 = 35 * M_PI / 180;
+    for (const Ranges& r : materiali) {
+        auto lancio = [&](const std::vector<cPointR>& punti, double& piede, double& arresto) {
+            cDinamicaPunto m(Pendio(punti, r), pos);
+            const cTraiettoria t = m.Calcola(punti[0], {0, 0}, gravita, 0);
+            EXPECT_EQ(t.Esito, 0);
+            EXPECT_FALSE(t.Parabole.empty());
+            piede = VelocitaA(t, punti[punti.size() - 2].x);
+            arresto = t.Parabole.empty() ? 0 : t.Parabole.back().P1.x;
+        };
+        double v1 = 0, x1 = 0;
+        lancio(Pendio35(1, 0, false), v1, x1);
+        // Sliding 100 m from rest: v^2 = 2 g (sin 35 - tan 30 cos 35) 100.
+        EXPECT_NEAR(v1, std::sqrt(2 * g * (std::sin(a35) - std::tan(M_PI / 6) * std::cos(a35)) * 100), 1e-9);
+        for (const Disegno& d : disegni) {
+            double v = 0, x = 0;
+            lancio(Pendio35(d.lati, d.rumore, d.millimetro), v, x);
+            EXPECT_NEAR(v, v1, 0.01 * v1) << d.nome << ", Kn " << r.kn.x;
+            EXPECT_NEAR(x, x1, 0.01 * x1) << d.nome << ", Kn " << r.kn.x;
+        }
+    }
+}
+
+TEST_F(DinamicaTest, ALandingAlongTheGroundTakesKtOnce)
+{
+    // Off a cliff at 5 m/s onto the plain with Kn 0 and Kt 0.85: the rebound runs along the
+    // ground at 4.25 m/s and the block slides from there (friction 30 degrees) to a stop.
+    const cProfilo pr = Pendio({{0, 20}, {10, 20}, {10, 0}, {100, 0}}, Ranges{{0, 0}, {0.85, 0.85}, {30, 30}});
+    cDinamicaPunto m(pr, pos);
+    const cTraiettoria t = m.Calcola({10, 21}, {5, 0}, gravita, 0);
+    ASSERT_EQ(t.N2D(), 2);
+    EXPECT_EQ(t.Esito, 0);
+    const cParabola& s = t.Parabole[1];
+    EXPECT_EQ(s.TipoMoto, 1);
+    AttesoPunto(s.V0, cPointR(4.25, 0), 1e-12);
+    const double corsa = 4.25 * 4.25 / (2 * g * std::tan(M_PI / 6));
+    AttesoPunto(s.P1, cPointR(t.Parabole[0].P1.x + corsa, 0), 1e-9);
+    EXPECT_EQ(s.V1, cPointR(0, 0));
+}
+
+TEST_F(DinamicaTest, FoldsTooFlatToFeelKeepTheBlockOnTheGround)
+{
+    // A block slides 20 m down a 35-degree side to a vertex where the slope changes. Below 2
+    // degrees it goes on along the next side, its velocity turned onto it with its speed; from
+    // 2 degrees on it takes off (convex) or impacts the next side (concave), as at any corner.
+    struct Caso {
+        double pendenza; // of the next side, degrees
+        int moto;        // motion type of the step after the vertex
+    } casi[] = {{35.5, 1}, {36.9, 1}, {33.1, 1}, {37.5, 0}, {32.5, 2}, {45, 0}, {25, 2}};
+    const double a = 35 * M_PI / 180;
+    const cPointR V(20 * std::cos(a), 20 - 20 * std::sin(a));
+    for (const Caso& c : casi) {
+        const double b = c.pendenza * M_PI / 180;
+        const cPointR fine = V + cPointR(std::cos(b), -std::sin(b)) * 20;
+        cDinamicaPunto m(Pendio({{0, 20}, V, fine, fine + cPointR(50, 0)}, Ranges{{0.4, 0.4}, {0.85, 0.85}, {30, 30}}), pos);
+        const cTraiettoria t = m.Calcola({0, 20}, {0, 0}, gravita, 0);
+        ASSERT_GE(t.N2D(), 2) << c.pendenza;
+        const cParabola& discesa = t.Parabole[0];
+        AttesoPunto(discesa.P1, V, 1e-9);
+        const cParabola& dopo = t.Parabole[1];
+        EXPECT_EQ(dopo.TipoMoto, c.moto) << c.pendenza;
+        if (c.moto == 1) {
+            const cPointR t2(std::cos(b), -std::sin(b));
+            AttesoPunto(dopo.V0, t2 * discesa.V1.Norm(), 1e-12);
+        } else {
+            EXPECT_EQ(dopo.V0, discesa.V1) << c.pendenza;
+        }
+    }
+}
+
+TEST_F(DinamicaTest, WorkingGroundStaysOnTheDrawnOne)
+{
+    // A slope surveyed to the millimetre every 10 cm, with another material on its lower half
+    // and a barrier: the engine drops the nearly straight vertices but keeps the change of
+    // material and the drawn side the barrier stands on, and stays within 1 cm of the drawing.
+    std::vector<cPointR> punti = Pendio35(1000, 0, true);
+    cProfilo pr = Pendio(punti);
+    for (int i = 500; i + 1 < pr.Punti.NPoint(); i++)
+        pr.Kn[i] = {0.3, 0.3};
+    pr.Barriere.push_back(prova::Barriera(60.05, 3, 0.2));
+    cDinamicaPunto m(pr, pos);
+    const cPolilinea& pl = m.PolilineaCalcolo();
+    EXPECT_LT(pl.NPoint(), 200);
+    ASSERT_EQ(m.Kt.count, m.NLati());
+    std::vector<cPointR> lavoro;
+    for (int i = 0; i < pl.NPoint(); i++)
+        lavoro.push_back(pl[i]);
+    for (const cPointR& q : punti) {
+        double d = 1e300;
+        for (int i = 0; i < m.NLati(); i++) {
+            const cPointR u = pl[i + 1] - pl[i];
+            const double f = std::clamp(((q - pl[i]) * u) / std::max(u.Norm2(), 1e-300), 0.0, 1.0);
+            if (m.GetBarriera(i) < 0)
+                d = std::min(d, (q - (pl[i] + u * f)).Norm());
+        }
+        ASSERT_LE(d, 0.01 + 1e-12) << q.x;
+    }
+    EXPECT_NE(std::find(lavoro.begin(), lavoro.end(), punti[500]), lavoro.end());
+    // The spike rises from the drawn ground: its base is on the drawn side under the barrier.
+    double yb = 0;
+    ASSERT_TRUE(pr.Ordinata(cPointR(60.05, 0), yb));
+    int base = -1;
+    for (int i = 0; i < m.NLati(); i++)
+        if (m.GetBarriera(i) == 0 && base < 0)
+            base = i;
+    ASSERT_GE(base, 0);
+    AttesoPunto(pl[base], cPointR(60.05, yb), 1e-12);
+    for (int i = 0; i < m.NLati(); i++) {
+        const bool inferiore = pl[i].x >= punti[500].x && m.GetBarriera(i) < 0;
+        if (m.GetBarriera(i) < 0) {
+            EXPECT_EQ(m.Kn[i].x, inferiore ? 0.3 : 0.4) << i;
+        }
+    }
+}
+
+TEST_F(DinamicaTest, StartsOnTheGround)
+{
+    // Where the engine replaced nearly straight drawn sides, a start up to 1 cm above its
+    // ground is on the ground (the drawn ground may lie that high); elsewhere, as before, up
+    // to the half millimetre.
+    cDinamicaPunto disegno(Pendio(Pendio35(1000, 0, true)), pos);
+    cDinamicaPunto lato(Pendio(Pendio35(1, 0, false)), pos);
+    struct Caso {
+        cDinamicaPunto* m;
+        double sopra;   // height of the start above the engine's ground
+        int moto;
+        double dopo;    // its height after the classification
+    } casi[] = {{&disegno, 0, 1, 0}, {&disegno, 0.009, 1, 0}, {&disegno, 0.02, 0, 0.02},
+                {&lato, 0, 1, 0},    {&lato, 0.009, 0, 0.009}};
+    for (const Caso& c : casi) {
+        double y = 0;
+        ASSERT_GE(c.m->LatoSotto(40, y), 0);
+        cPointR P(40, y + c.sopra), V(0, 0);
+        c.m->TipoMoto = 0;
+        c.m->GetTipoMoto(P, V);
+        EXPECT_EQ(c.m->TipoMoto, c.moto) << c.sopra;
+        EXPECT_EQ(P.y, y + c.dopo) << c.sopra;
+    }
+}
+
+TEST_F(DinamicaTest, ReplayFileOnAFullDisk)
+{
+    // The trajectory is computed all the same; the failed write is reported, and so is the
+    // closing of the file.
+    const cProfilo pr = Pendio({{0, 20}, {10, 20}, {10, 0}, {100, 0}}, Ranges{{0.5, 0.5}, {0.8, 0.8}, {30, 30}});
+    cDinamicaPunto senza(pr, pos);
+    const cTraiettoria attesa = senza.Calcola({10, 21}, {4, 0}, gravita, 0);
+    const char* const files[] = {"/dev/full", nullptr};
+    for (const char* file : files) {
+        cDinamicaPunto m(pr, pos);
+        m.FileMoto = file != nullptr ? std::fopen(file, "wb") : std::tmpfile();
+        ASSERT_NE(m.FileMoto, nullptr);
+        EXPECT_TRUE(prova::StessiBit(m.Calcola({10, 21}, {4, 0}, gravita, 0), attesa));
+        EXPECT_EQ(m.ErroreFileMoto, file != nullptr);
+        EXPECT_EQ(m.ChiudiFileMoto(), file == nullptr);
+        EXPECT_EQ(m.FileMoto, nullptr);
+    }
+}
+
 // ------------------------------------------------------------------------------- failures
 
 TEST_F(DinamicaTest, TrajectoriesThatCannotBeCompleted)

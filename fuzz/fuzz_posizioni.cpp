@@ -1,0 +1,89 @@
+// Release positions: the block, one position (short and full records) and the list.
+#include "Fuzz.h"
+
+#include "model/U_CorpoRigido.h"
+#include "model/U_GestionePosizione.h"
+#include "model/U_Posizione.h"
+
+namespace fuzz_posizioni {
+
+using namespace vsfuzz;
+
+cPosizione Area()
+{
+    cPosizione p;
+    p.Tipo = 1;
+    p.NDistacchi = 12;
+    p.H = 2;
+    for (const cPointR& q : {cPointR(0, 0), cPointR(10, 0), cPointR(10, 5)})
+        p.Area.Add(q);
+    return p;
+}
+
+const Genere<cCorpoRigido>& Blocchi()
+{
+    cCorpoRigido c;
+    c.Diametro = 1.4;
+    c.Peso = 5400;
+    static const Genere<cCorpoRigido> g{[](cCorpoRigido& o, FILE* f) { return o.ReadFromFile(f); },
+                                        [](const cCorpoRigido& o, FILE* f) { return o.SaveToFile(f); },
+                                        {cCorpoRigido(), c}};
+    return g;
+}
+
+const Genere<cPosizione>& Posizioni(int full)
+{
+    static const Genere<cPosizione> completa{
+        [](cPosizione& o, FILE* f) { return o.ReadFromFile(f, 1); },
+        [](const cPosizione& o, FILE* f) { return o.SaveToFile(f); },
+        {cPosizione(), cPosizione(cPoint3D(10, 0, 52)), Area()}};
+    // The short record carries the first fields only: what it leaves out comes from the object.
+    static const Genere<cPosizione> breve{
+        [](cPosizione& o, FILE* f) { return o.ReadFromFile(f, 0); },
+        [](const cPosizione& o, FILE* f) { return o.SaveToFile(f); },
+        {cPosizione(), cPosizione(cPoint3D(10, 0, 52))},
+        false};
+    return full ? completa : breve;
+}
+
+const Genere<cGestionePosizione>& Liste(int full)
+{
+    cGestionePosizione gp;
+    gp.Add(cPosizione(cPoint3D(10, 0, 52)));
+    gp.Add(Area());
+    static const Genere<cGestionePosizione> completa{
+        [](cGestionePosizione& o, FILE* f) { return o.ReadFromFile(f, 1); },
+        [](const cGestionePosizione& o, FILE* f) { return o.SaveToFile(f); },
+        {cGestionePosizione(), gp}};
+    static const Genere<cGestionePosizione> breve{
+        [](cGestionePosizione& o, FILE* f) { return o.ReadFromFile(f, 0); },
+        [](const cGestionePosizione& o, FILE* f) { return o.SaveToFile(f); },
+        {cGestionePosizione()},
+        false};
+    return full ? completa : breve;
+}
+
+void Prova(const uint8_t* d, size_t n)
+{
+    Ingresso in;
+    if (!Dividi(d, n, in))
+        return;
+    switch (in.tipo % 5) {
+    case 0: vsfuzz::Prova(in, Blocchi()); break;
+    case 1: vsfuzz::Prova(in, Posizioni(1)); break;
+    case 2: vsfuzz::Prova(in, Posizioni(0)); break;
+    case 3: vsfuzz::Prova(in, Liste(1)); break;
+    default: vsfuzz::Prova(in, Liste(0)); break;
+    }
+}
+
+void Semi(Seminatore& s)
+{
+    s.Semina("posizioni", 0, Blocchi());
+    s.Semina("posizioni", 1, Posizioni(1));
+    s.Semina("posizioni", 3, Liste(1));
+}
+
+} // namespace fuzz_posizioni
+
+VS_FUZZ_BERSAGLIO(fuzz_posizioni::Prova)

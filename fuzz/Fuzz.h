@@ -84,6 +84,15 @@ struct Genere {
     bool rilettura = true;
 };
 
+// The usual kind: the record class's own ReadFromFile and SaveToFile.
+template <class T>
+Genere<T> Record(std::vector<T> esempi)
+{
+    return Genere<T>{[](T& o, FILE* f) { return static_cast<bool>(o.ReadFromFile(f)); },
+                     [](const T& o, FILE* f) { return static_cast<bool>(o.SaveToFile(f)); },
+                     std::move(esempi)};
+}
+
 template <class T>
 void Prova(const Ingresso& ingresso, const Genere<T>& g)
 {
@@ -117,6 +126,15 @@ void Prova(const Ingresso& ingresso, const Genere<T>& g)
         Difetto("a record written by the program reads back differently");
 }
 
+// Reads the input with the kind its second byte picks among the given ones.
+template <class... G>
+void Scegli(const Ingresso& in, const G&... generi)
+{
+    const size_t k = in.tipo % sizeof...(G);
+    size_t i = 0;
+    ((i++ == k ? Prova(in, generi) : void()), ...);
+}
+
 // Writes the seed files of the families.
 class Seminatore {
 public:
@@ -146,6 +164,14 @@ public:
                 Difetto("an example cannot be written");
             Seme(famiglia, tipo, b);
         }
+    }
+
+    // The seeds of every kind of a family, numbered as Scegli picks them.
+    template <class... G>
+    void SeminaTutti(const std::string& famiglia, const G&... generi)
+    {
+        uint8_t tipo = 0;
+        (Semina(famiglia, tipo++, generi), ...);
     }
 
 private:

@@ -44,10 +44,10 @@ void Prova(const uint8_t* d, size_t n)
 {
     Ingresso in;
     if (Dividi(d, n, in))
-        vsfuzz::Prova(in, Elenchi());
+        Scegli(in, Elenchi());
 }
 
-void Semi(Seminatore& s) { s.Semina("errori", 0, Elenchi()); }
+void Semi(Seminatore& s) { s.SeminaTutti("errori", Elenchi()); }
 
 } // namespace fuzz_errori
 

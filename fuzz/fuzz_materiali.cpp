@@ -9,13 +9,6 @@ namespace fuzz_materiali {
 
 using namespace vsfuzz;
 
-template <class T>
-Genere<T> Record(std::vector<T> esempi)
-{
-    return Genere<T>{[](T& o, FILE* f) { return o.ReadFromFile(f); },
-                     [](const T& o, FILE* f) { return o.SaveToFile(f); }, std::move(esempi)};
-}
-
 const Genere<cMateriale>& Materiali()
 {
     static const Genere<cMateriale> g = Record<cMateriale>({cMateriale(), MaterialeDefault(3, 8)});
@@ -57,23 +50,11 @@ const Genere<cProfilo>& Profili()
 void Prova(const uint8_t* d, size_t n)
 {
     Ingresso in;
-    if (!Dividi(d, n, in))
-        return;
-    switch (in.tipo % 4) {
-    case 0: vsfuzz::Prova(in, Materiali()); break;
-    case 1: vsfuzz::Prova(in, Aree()); break;
-    case 2: vsfuzz::Prova(in, Barriere()); break;
-    default: vsfuzz::Prova(in, Profili()); break;
-    }
+    if (Dividi(d, n, in))
+        Scegli(in, Materiali(), Aree(), Barriere(), Profili());
 }
 
-void Semi(Seminatore& s)
-{
-    s.Semina("materiali", 0, Materiali());
-    s.Semina("materiali", 1, Aree());
-    s.Semina("materiali", 2, Barriere());
-    s.Semina("materiali", 3, Profili());
-}
+void Semi(Seminatore& s) { s.SeminaTutti("materiali", Materiali(), Aree(), Barriere(), Profili()); }
 
 } // namespace fuzz_materiali
 

@@ -10,13 +10,6 @@ namespace fuzz_matrici {
 
 using namespace vsfuzz;
 
-template <class T>
-Genere<T> Record(std::vector<T> esempi)
-{
-    return Genere<T>{[](T& o, FILE* f) { return o.ReadFromFile(f) != 0; },
-                     [](const T& o, FILE* f) { return o.SaveToFile(f) != 0; }, std::move(esempi)};
-}
-
 const Genere<Matrice>& Matrici()
 {
     Matrice m(2, 3);
@@ -55,23 +48,11 @@ const Genere<SkyMatrice>& Skyline()
 void Prova(const uint8_t* d, size_t n)
 {
     Ingresso in;
-    if (!Dividi(d, n, in))
-        return;
-    switch (in.tipo % 4) {
-    case 0: vsfuzz::Prova(in, Matrici()); break;
-    case 1: vsfuzz::Prova(in, Vettori()); break;
-    case 2: vsfuzz::Prova(in, Tabelle()); break;
-    default: vsfuzz::Prova(in, Skyline()); break;
-    }
+    if (Dividi(d, n, in))
+        Scegli(in, Matrici(), Vettori(), Tabelle(), Skyline());
 }
 
-void Semi(Seminatore& s)
-{
-    s.Semina("matrici", 0, Matrici());
-    s.Semina("matrici", 1, Vettori());
-    s.Semina("matrici", 2, Tabelle());
-    s.Semina("matrici", 3, Skyline());
-}
+void Semi(Seminatore& s) { s.SeminaTutti("matrici", Matrici(), Vettori(), Tabelle(), Skyline()); }
 
 } // namespace fuzz_matrici
 

@@ -15,13 +15,6 @@ namespace fuzz_opzioni {
 using namespace vsfuzz;
 
 template <class T>
-Genere<T> Record(std::vector<T> esempi)
-{
-    return Genere<T>{[](T& o, FILE* f) { return o.ReadFromFile(f); },
-                     [](const T& o, FILE* f) { return o.SaveToFile(f); }, std::move(esempi)};
-}
-
-template <class T>
 const Genere<T>& Predefinito()
 {
     static const Genere<T> g = Record<T>({T()});
@@ -71,37 +64,15 @@ const Genere<cDatiGenerali>& Dati()
 void Prova(const uint8_t* d, size_t n)
 {
     Ingresso in;
-    if (!Dividi(d, n, in))
-        return;
-    switch (in.tipo % 11) {
-    case 0: vsfuzz::Prova(in, Predefinito<cDescrittore>()); break;
-    case 1: vsfuzz::Prova(in, Predefinito<cDimensioni>()); break;
-    case 2: vsfuzz::Prova(in, Normative()); break;
-    case 3: vsfuzz::Prova(in, Predefinito<cOpzAnalisi>()); break;
-    case 4: vsfuzz::Prova(in, Predefinito<cOpzCampionatura>()); break;
-    case 5: vsfuzz::Prova(in, Predefinito<cOpzModello>()); break;
-    case 6: vsfuzz::Prova(in, GraficheInput()); break;
-    case 7: vsfuzz::Prova(in, Predefinito<cOpzGraficheOutput>()); break;
-    case 8: vsfuzz::Prova(in, Relazioni()); break;
-    case 9: vsfuzz::Prova(in, Dati()); break;
-    default: vsfuzz::Prova(in, Predefinito<U_MISURA>()); break;
-    }
+    if (Dividi(d, n, in))
+        Scegli(in, Predefinito<cDescrittore>(), Predefinito<cDimensioni>(), Normative(), Predefinito<cOpzAnalisi>(),
+               Predefinito<cOpzCampionatura>(), Predefinito<cOpzModello>(), GraficheInput(),
+               Predefinito<cOpzGraficheOutput>(), Relazioni(), Dati(), Predefinito<U_MISURA>());
 }
 
-void Semi(Seminatore& s)
-{
-    s.Semina("opzioni", 0, Predefinito<cDescrittore>());
-    s.Semina("opzioni", 1, Predefinito<cDimensioni>());
-    s.Semina("opzioni", 2, Normative());
-    s.Semina("opzioni", 3, Predefinito<cOpzAnalisi>());
-    s.Semina("opzioni", 4, Predefinito<cOpzCampionatura>());
-    s.Semina("opzioni", 5, Predefinito<cOpzModello>());
-    s.Semina("opzioni", 6, GraficheInput());
-    s.Semina("opzioni", 7, Predefinito<cOpzGraficheOutput>());
-    s.Semina("opzioni", 8, Relazioni());
-    s.Semina("opzioni", 9, Dati());
-    s.Semina("opzioni", 10, Predefinito<U_MISURA>());
-}
+void Semi(Seminatore& s) { s.SeminaTutti("opzioni", Predefinito<cDescrittore>(), Predefinito<cDimensioni>(), Normative(), Predefinito<cOpzAnalisi>(),
+               Predefinito<cOpzCampionatura>(), Predefinito<cOpzModello>(), GraficheInput(),
+               Predefinito<cOpzGraficheOutput>(), Relazioni(), Dati(), Predefinito<U_MISURA>()); }
 
 } // namespace fuzz_opzioni
 

@@ -13,10 +13,7 @@ const Genere<cPoligono>& Poligoni()
     cPoligono quadrato;
     for (const cPointR& p : {cPointR(0, 0), cPointR(10, 0), cPointR(10, 5), cPointR(0, 5)})
         quadrato.Add(p);
-    static const Genere<cPoligono> g{
-        [](cPoligono& o, FILE* f) { return o.ReadFromFile(f); },
-        [](const cPoligono& o, FILE* f) { return o.SaveToFile(f); },
-        {cPoligono(), quadrato, cPoligono(6, 3.0, 0.0)}};
+    static const Genere<cPoligono> g = Record<cPoligono>({cPoligono(), quadrato, cPoligono(6, 3.0, 0.0)});
     return g;
 }
 
@@ -24,10 +21,10 @@ void Prova(const uint8_t* d, size_t n)
 {
     Ingresso in;
     if (Dividi(d, n, in))
-        vsfuzz::Prova(in, Poligoni());
+        Scegli(in, Poligoni());
 }
 
-void Semi(Seminatore& s) { s.Semina("poligoni", 0, Poligoni()); }
+void Semi(Seminatore& s) { s.SeminaTutti("poligoni", Poligoni()); }
 
 } // namespace fuzz_poligoni
 

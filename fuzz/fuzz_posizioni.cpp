@@ -25,9 +25,7 @@ const Genere<cCorpoRigido>& Blocchi()
     cCorpoRigido c;
     c.Diametro = 1.4;
     c.Peso = 5400;
-    static const Genere<cCorpoRigido> g{[](cCorpoRigido& o, FILE* f) { return o.ReadFromFile(f); },
-                                        [](const cCorpoRigido& o, FILE* f) { return o.SaveToFile(f); },
-                                        {cCorpoRigido(), c}};
+    static const Genere<cCorpoRigido> g = Record<cCorpoRigido>({cCorpoRigido(), c});
     return g;
 }
 
@@ -66,23 +64,11 @@ const Genere<cGestionePosizione>& Liste(int full)
 void Prova(const uint8_t* d, size_t n)
 {
     Ingresso in;
-    if (!Dividi(d, n, in))
-        return;
-    switch (in.tipo % 5) {
-    case 0: vsfuzz::Prova(in, Blocchi()); break;
-    case 1: vsfuzz::Prova(in, Posizioni(1)); break;
-    case 2: vsfuzz::Prova(in, Posizioni(0)); break;
-    case 3: vsfuzz::Prova(in, Liste(1)); break;
-    default: vsfuzz::Prova(in, Liste(0)); break;
-    }
+    if (Dividi(d, n, in))
+        Scegli(in, Blocchi(), Posizioni(1), Posizioni(0), Liste(1), Liste(0));
 }
 
-void Semi(Seminatore& s)
-{
-    s.Semina("posizioni", 0, Blocchi());
-    s.Semina("posizioni", 1, Posizioni(1));
-    s.Semina("posizioni", 3, Liste(1));
-}
+void Semi(Seminatore& s) { s.SeminaTutti("posizioni", Blocchi(), Posizioni(1), Posizioni(0), Liste(1), Liste(0)); }
 
 } // namespace fuzz_posizioni
 

@@ -10,10 +10,8 @@ using namespace vsfuzz;
 
 const Genere<LPointR>& Punti()
 {
-    static const Genere<LPointR> g{
-        [](LPointR& o, FILE* f) { return o.ReadFromFile(f); },
-        [](const LPointR& o, FILE* f) { return o.SaveToFile(f); },
-        {LPointR(), LPointR(std::vector<cPointR>{{0, 0}, {1.5, -2}, {1e20, 3}}.data(), 3)}};
+    static const Genere<LPointR> g =
+        Record<LPointR>({LPointR(), LPointR(std::vector<cPointR>{{0, 0}, {1.5, -2}, {1e20, 3}}.data(), 3)});
     return g;
 }
 
@@ -32,19 +30,11 @@ const Genere<cPolilinea>& Polilinee()
 void Prova(const uint8_t* d, size_t n)
 {
     Ingresso in;
-    if (!Dividi(d, n, in))
-        return;
-    if (in.tipo % 2 == 0)
-        vsfuzz::Prova(in, Punti());
-    else
-        vsfuzz::Prova(in, Polilinee());
+    if (Dividi(d, n, in))
+        Scegli(in, Punti(), Polilinee());
 }
 
-void Semi(Seminatore& s)
-{
-    s.Semina("punti", 0, Punti());
-    s.Semina("punti", 1, Polilinee());
-}
+void Semi(Seminatore& s) { s.SeminaTutti("punti", Punti(), Polilinee()); }
 
 } // namespace fuzz_punti
 

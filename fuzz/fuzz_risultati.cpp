@@ -11,13 +11,6 @@ namespace fuzz_risultati {
 
 using namespace vsfuzz;
 
-template <class T>
-Genere<T> Record(std::vector<T> esempi)
-{
-    return Genere<T>{[](T& o, FILE* f) { return o.ReadFromFile(f); },
-                     [](const T& o, FILE* f) { return o.SaveToFile(f); }, std::move(esempi)};
-}
-
 cParabola Arco()
 {
     cParabola a;
@@ -138,33 +131,13 @@ const Genere<cRisBarriera3D>& Barriere3D()
 void Prova(const uint8_t* d, size_t n)
 {
     Ingresso in;
-    if (!Dividi(d, n, in))
-        return;
-    switch (in.tipo % 9) {
-    case 0: vsfuzz::Prova(in, Archi()); break;
-    case 1: vsfuzz::Prova(in, Archi3D()); break;
-    case 2: vsfuzz::Prova(in, Traiettorie()); break;
-    case 3: vsfuzz::Prova(in, RisSezioni()); break;
-    case 4: vsfuzz::Prova(in, Contenitori(0)); break;
-    case 5: vsfuzz::Prova(in, Contenitori(2)); break;
-    case 6: vsfuzz::Prova(in, Elementi()); break;
-    case 7: vsfuzz::Prova(in, Tratti()); break;
-    default: vsfuzz::Prova(in, Barriere3D()); break;
-    }
+    if (Dividi(d, n, in))
+        Scegli(in, Archi(), Archi3D(), Traiettorie(), RisSezioni(), Contenitori(0), Contenitori(2),
+               Elementi(), Tratti(), Barriere3D());
 }
 
-void Semi(Seminatore& s)
-{
-    s.Semina("risultati", 0, Archi());
-    s.Semina("risultati", 1, Archi3D());
-    s.Semina("risultati", 2, Traiettorie());
-    s.Semina("risultati", 3, RisSezioni());
-    s.Semina("risultati", 4, Contenitori(0));
-    s.Semina("risultati", 5, Contenitori(2));
-    s.Semina("risultati", 6, Elementi());
-    s.Semina("risultati", 7, Tratti());
-    s.Semina("risultati", 8, Barriere3D());
-}
+void Semi(Seminatore& s) { s.SeminaTutti("risultati", Archi(), Archi3D(), Traiettorie(), RisSezioni(), Contenitori(0), Contenitori(2),
+               Elementi(), Tratti(), Barriere3D()); }
 
 } // namespace fuzz_risultati
 

@@ -127,12 +127,12 @@ double ConvertiAngolo(double* a, int dir)
         if (u == 1)
             *a = *a * kAngoli[1];
         else if (u == 2)
-            *a = std::tan(*a * kPi / 180.0) * 100.0;
+            *a = std::tan(GradiInRadianti(*a)) * 100.0;
     } else {
         if (u == 1)
             *a = *a / kAngoli[1];
         else if (u == 2)
-            *a = std::atan(*a / 100.0) * 180.0 / kPi;
+            *a = RadiantiInGradi(std::atan(*a / 100.0));
     }
     return *a;
 }

@@ -35,7 +35,7 @@ inline constexpr double SCOSTAMENTO_TRASCURABILE = 0.01;
 inline constexpr double PIEGA_TRASCURABILE_GRADI = 2.0;
 
 // Longest side of the working ground that replaces several drawn ones: 4 e / sin(f), e the
-// offset tolerance and f the fold angle above (about 1.15 m). Noise within e tilts such a side by
+// offset tolerance and f the fold angle above (0.0349 is sin 2 degrees; about 1.15 m). Noise within e tilts such a side by
 // less than f / 4, so two of them fold by less than f, while ground curving with a radius over
 // 33 m turns by less than f along it: a curved slope stays a chain of folds too flat to feel.
 inline constexpr double LATO_MASSIMO_FUSO = 4.0 * SCOSTAMENTO_TRASCURABILE / 0.03489949670250097;

@@ -5,6 +5,8 @@
 
 #include "geometry/U_Numerici.h"
 #include "simulation/U_Contatto.h"
+#include "model/U_Globali.h"
+#include "model/U_Profilo3D.h"
 #include "model/U_Record.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Diagnostica.h"
@@ -482,9 +484,10 @@ cPoint3D cDinamicaPunto::GetRandomPositionArea(int t, int j)
         w = Q.GetYmax(R.x, i);
     }
     if (t != 0) {
-        // The start over the terrain belongs to the 3D engine, which adds the ground elevation.
+        // A start within H above the terrain.
         R.y = w;
-        R.z = VSRandFraction() * Posizioni[j].H;
+        const cProfilo3D& terreno = Terreno != nullptr ? *Terreno : Profilo3D;
+        R.z = terreno.Ordinata(cPointR(R.x, R.y)) + VSRandFraction() * Posizioni[j].H;
     } else {
         R.z = w;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/U_FormatoNumeri.h"
 #include "platform/qt/U_QtProgresso.h"
+#include "platform/qt/U_QtSceltaFile.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -53,4 +54,6 @@ void InstallQtPlatform()
     SetEventPump(&pump);
     static QtInterruptWindow interrupt;
     SetInterruptWindow(&interrupt);
+    static QtFileChooser chooser;
+    SetFileChooser(&chooser);
 }

@@ -165,10 +165,10 @@ public:
     // ============================================================ records
     // Binary record: int32 n, n x (float64 x, y), int16 corner mode, int16 corner kind, int16
     // vertex-record flag, float64 corner size, then n 32-byte vertex records when the flag is set.
-    bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { BinWriter w(f); return SaveToFile(w); }
     bool SaveToFile(BinWriter& w) const;
     // The readers refuse a short or damaged record (false) and then leave the polygon unchanged.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { BinReader r(f); return ReadFromFile(r); }
     [[nodiscard]] bool ReadFromFile(BinReader& r);
     // Older record: int32 n and the points only.
     [[nodiscard]] bool ReadPointFromFile(FILE* f);

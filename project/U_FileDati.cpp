@@ -65,15 +65,11 @@ struct TerrenoVuoto {
     cPoint3D superiore;
     cPoint3D inferiore;
 
-    void Scrivi(FILE* f) const
+    void Scrivi(BinWriter& w) const
     {
-        {
-            BinWriter w(f);
-            w.I32(0);  // mesh nodes
-            w.I32(0);  // spot heights
-        }
-        contorno.SaveToFile(f);
-        BinWriter w(f);
+        w.I32(0);  // mesh nodes
+        w.I32(0);  // spot heights
+        if (!contorno.SaveToFile(w)) w.Fail();
         vsrec::ScriviPunto(w, superiore);
         vsrec::ScriviPunto(w, inferiore);
         for (int i = 0; i < 5; ++i) w.I32(0);  // elements, contour lines (generated and
@@ -81,18 +77,14 @@ struct TerrenoVuoto {
         w.I32(0);                              // 3D faces
     }
 
-    [[nodiscard]] bool Leggi(FILE* f)
+    [[nodiscard]] bool Leggi(BinReader& r)
     {
         TerrenoVuoto t;
         int32_t n[2];
-        {
-            BinReader r(f);
-            if (!r.I32(n[0]) || !r.I32(n[1]) || n[0] != 0 || n[1] != 0) return false;
-        }
-        const bool contorno = IdFile.versione <= kDataVecchia ? t.contorno.ReadPointFromFile(f)
-                                                              : t.contorno.ReadFromFile(f);
+        if (!r.I32(n[0]) || !r.I32(n[1]) || n[0] != 0 || n[1] != 0) return false;
+        const bool contorno = IdFile.versione <= kDataVecchia ? t.contorno.ReadPointFromFile(r)
+                                                              : t.contorno.ReadFromFile(r);
         if (!contorno) return false;
-        BinReader r(f);
         if (!vsrec::LeggiPunto(r, t.superiore) || !vsrec::LeggiPunto(r, t.inferiore)) return false;
         for (int i = 0; i < 6; ++i) {  // the five lists above, then legacy sections or faces
             int32_t k = 0;
@@ -188,32 +180,29 @@ private:
     int32_t mesh_;
 };
 
-// A record read through a reader positioned at the stream's current place.
-template <class F>
-bool Leggi(FILE* f, F&& leggi)
+bool LeggiDidascalie(BinReader& r, Lista<DIDASCALIA>& lista, bool conConteggio, int vecchioConteggio)
 {
-    BinReader r(f);
-    return leggi(r) && r.Ok();
+    int32_t n = vecchioConteggio;
+    if (conConteggio) {
+        if (!r.Count(n, kDidascaliaBytes)) return false;
+    } else if (n <= 0) {
+        return true;
+    } else if (!r.Fits(n, kDidascaliaBytes)) {
+        return false;
+    }
+    Lista<DIDASCALIA> l;
+    if (!l.Resize(n)) return false;
+    for (DIDASCALIA& d : l)
+        if (!d.Leggi(r)) return false;
+    lista = std::move(l);
+    return true;
 }
 
-bool LeggiDidascalie(FILE* f, Lista<DIDASCALIA>& lista, bool conConteggio, int vecchioConteggio)
+// A list of zero entries (generated contour lines, sampling sections of a 2D project).
+bool LeggiListaVuota(BinReader& r)
 {
-    return Leggi(f, [&](BinReader& r) {
-        int32_t n = vecchioConteggio;
-        if (conConteggio) {
-            if (!r.Count(n, kDidascaliaBytes)) return false;
-        } else if (n <= 0) {
-            return true;
-        } else if (!r.Fits(n, kDidascaliaBytes)) {
-            return false;
-        }
-        Lista<DIDASCALIA> l;
-        if (!l.Resize(n)) return false;
-        for (DIDASCALIA& d : l)
-            if (!d.Leggi(r)) return false;
-        lista = std::move(l);
-        return true;
-    });
+    int32_t n = 0;
+    return r.I32(n) && n == 0;
 }
 
 // Steps of the reading; false with motivo set at the first record refused.
@@ -235,95 +224,69 @@ bool LeggiRecord(FILE* f, std::string& motivo)
     terreno = TerrenoVuoto();
 
     if (std::fseek(f, 0, SEEK_SET) != 0) return rifiuta("intestazione");
-    if (!Leggi(f, [](BinReader& r) { return IdFile.Leggi(r); })) return rifiuta("intestazione");
+    BinReader r(f);
+    if (!IdFile.Leggi(r)) return rifiuta("intestazione");
     if (IdFile.versione > VersioneCorrente) return rifiuta("versione");
     const int32_t v = IdFile.versione;
-    if (!Gen.ReadFromFile(f)) return rifiuta("dati generali");
-    if (!umis.ReadFromFile(f)) return rifiuta("unit\u00e0 di misura");
-    if (!Des.ReadFromFile(f)) return rifiuta("descrittore");
+    if (!Gen.Leggi(r)) return rifiuta("dati generali");
+    if (!umis.Leggi(r)) return rifiuta("unit\u00e0 di misura");
+    if (!Des.Leggi(r)) return rifiuta("descrittore");
     if (v <= kDataNormativa) Des.AnalisiEseguita = 0;
     Norma.Init();
-    if (v > kDataNormativa && !Norma.ReadFromFile(f)) return rifiuta("normativa");
+    if (v > kDataNormativa && !Norma.Leggi(r)) return rifiuta("normativa");
     if (v <= kDataVecchia) {
         unsigned char b[2];
-        if (!Leggi(f, [&b](BinReader& r) { return r.Raw(b, 2); })) return rifiuta("tipo di analisi");
+        if (!r.Raw(b, 2)) return rifiuta("tipo di analisi");
         Des.TipoAnalisi = b[1];
         if (b[0] == 1) return rifiuta("file non valido");
     }
-    if (!Est.ReadFromFile(f)) return rifiuta("dimensioni");
-    if (!Leggi(f, [](BinReader& r) {
-            for (FONT_DISEGNO& font : OpzFont)
-                if (!font.Leggi(r)) return false;
-            return true;
-        }))
-        return rifiuta("caratteri");
+    if (!Est.Leggi(r)) return rifiuta("dimensioni");
+    for (FONT_DISEGNO& font : OpzFont)
+        if (!font.Leggi(r)) return rifiuta("caratteri");
     TPoint conteggi(0, 0);
-    if (!OpzGInput.ReadFromFile(f, conteggi)) return rifiuta("opzioni grafiche di input");
-    if (!OpzGOutput.ReadFromFile(f)) return rifiuta("opzioni grafiche dei risultati");
+    if (!OpzGInput.Leggi(r, conteggi)) return rifiuta("opzioni grafiche di input");
+    if (!OpzGOutput.Leggi(r)) return rifiuta("opzioni grafiche dei risultati");
     const bool conteggio = v >= kDataDidascalie;
-    if (!LeggiDidascalie(f, LDidascalia, conteggio, conteggi.y) ||
-        !LeggiDidascalie(f, LDida, conteggio, conteggi.x))
+    if (!LeggiDidascalie(r, LDidascalia, conteggio, conteggi.y) || !LeggiDidascalie(r, LDida, conteggio, conteggi.x))
         return rifiuta("didascalie");
     if (!leggimesh) Des.MeshGenerata = 0;
     if (!leggianalisi) Des.AnalisiEseguita = 0;
 
-    if (!Leggi(f, [](BinReader& r) { return r.Fits(Des.NMateriali, kMaterialeBytes); }))
-        return rifiuta("materiali");
+    if (!r.Fits(Des.NMateriali, kMaterialeBytes)) return rifiuta("materiali");
     Mat.assign(static_cast<size_t>(Des.NMateriali), cMateriale());
     for (cMateriale& m : Mat)
-        if (!m.ReadFromFile(f)) return rifiuta("materiali");
-    if (!Profilo.ReadFromFile(f)) return rifiuta("profilo");
-    const bool posizioni = v > kDataVecchia ? gPosMassi.ReadFromFile(f, 1) : gPosMassi.ReadVecchiaFromFile(f);
+        if (!m.Leggi(r)) return rifiuta("materiali");
+    if (!Profilo.Leggi(r)) return rifiuta("profilo");
+    const bool posizioni = v > kDataVecchia ? gPosMassi.Leggi(r, 1) : gPosMassi.LeggiVecchia(r);
     if (!posizioni) return rifiuta("posizioni di distacco");
-    if (!terreno.Leggi(f)) return rifiuta("modello del terreno");
-    if (v > kDataNormativa) {
-        // Generated contour lines: none in a 2D project.
-        if (!Leggi(f, [](BinReader& r) {
-                int32_t n = 0;
-                return r.I32(n) && n == 0;
-            }))
-            return rifiuta("curve di livello generate");
-    }
-    if (v > kDataModello && !OpzMod.ReadFromFile(f)) return rifiuta("opzioni del modello");
-    if (!OpzAna.ReadFromFile(f)) return rifiuta("opzioni di analisi");
-    if (!OpzCamp.ReadFromFile(f)) return rifiuta("opzioni di campionatura");
-    if (!PolMat.ReadFromFile(f)) return rifiuta("aree dei materiali");
+    if (!terreno.Leggi(r)) return rifiuta("modello del terreno");
+    if (v > kDataNormativa && !LeggiListaVuota(r)) return rifiuta("curve di livello generate");
+    if (v > kDataModello && !OpzMod.Leggi(r)) return rifiuta("opzioni del modello");
+    if (!OpzAna.Leggi(r)) return rifiuta("opzioni di analisi");
+    if (!OpzCamp.Leggi(r)) return rifiuta("opzioni di campionatura");
+    if (!PolMat.Leggi(r)) return rifiuta("aree dei materiali");
 
     if (Des.AnalisiEseguita) {
-        if (!RisCM.ReadFromFile(f, 0)) return rifiuta("risultati");
+        if (!RisCM.Leggi(r, 0)) return rifiuta("risultati");
+        int32_t n = 0;
         if (Des.IsAnalisiPiana()) {
             Lista<cRisBarriera> lista;
-            const bool ok = Leggi(f, [&lista](BinReader& r) {
-                int32_t n = 0;
-                if (!r.Count(n, 12) || !lista.Resize(n)) return false;
-                for (int i = 0; i < n; ++i)
-                    if (!lista[i].Tratto.Leggi(r)) return false;
-                return true;
-            });
-            if (!ok) return rifiuta("risultati delle barriere");
-            for (int i = 0; i < lista.count; ++i)
+            if (!r.Count(n, 12) || !lista.Resize(n)) return rifiuta("risultati delle barriere");
+            for (int i = 0; i < n; ++i) {
+                if (!lista[i].Tratto.Leggi(r)) return rifiuta("risultati delle barriere");
                 lista[i].Barriera = i < Profilo.NBarriere() ? &Profilo.Barriere[static_cast<size_t>(i)] : nullptr;
+            }
             RisBarriere = std::move(lista);
         } else {
             Lista<cRisBarriera3D> lista;
-            const bool ok = Leggi(f, [&lista](BinReader& r) {
-                int32_t n = 0;
-                if (!r.Count(n, 4) || !lista.Resize(n)) return false;
-                for (int i = 0; i < n; ++i)
-                    if (!lista[i].Leggi(r)) return false;
-                return true;
-            });
-            if (!ok) return rifiuta("risultati delle barriere");
+            if (!r.Count(n, 4) || !lista.Resize(n)) return rifiuta("risultati delle barriere");
+            for (int i = 0; i < n; ++i)
+                if (!lista[i].Leggi(r)) return rifiuta("risultati delle barriere");
             RisBarriere3D = std::move(lista);
         }
-        // Sampling sections: none in a 2D project.
-        if (!Leggi(f, [](BinReader& r) {
-                int32_t n = 0;
-                return r.I32(n) && n == 0;
-            }))
-            return rifiuta("sezioni di campionatura");
-        if (!Leggi(f, [](BinReader& r) { return LeggiErrori(r, Des.NErrori); })) return rifiuta("errori");
-        if (!opzrel.ReadFromFile(f)) return rifiuta("opzioni della relazione");
+        if (!LeggiListaVuota(r)) return rifiuta("sezioni di campionatura");
+        if (!LeggiErrori(r, Des.NErrori)) return rifiuta("errori");
+        if (!opzrel.Leggi(r)) return rifiuta("opzioni della relazione");
     } else {
         Des.NErrori = 0;
         FreeError();
@@ -455,75 +418,63 @@ int ReadData(const std::string& percorso, int& old)
 
 bool ScriviProgetto(FILE* f)
 {
-    auto guasto = [f]() { return limiteScrittura >= 0 && std::ftell(f) > limiteScrittura; };
     Des.NMateriali = static_cast<int32_t>(Mat.size());
     Des.NErrori = Des.AnalisiEseguita ? NUMERO_ERRORI : 0;
     IdFile.versione = VersioneCorrente;
     IdFile.riservato = 1;
-    {
-        BinWriter w(f);
-        IdFile.Scrivi(w);
-        if (!w.Ok() || guasto()) return false;
-    }
-    if (!Gen.SaveToFile(f) || guasto()) return false;
-    if (!umis.SaveToFile(f) || guasto()) return false;
-    if (!Des.SaveToFile(f) || guasto()) return false;
-    if (!Norma.SaveToFile(f) || guasto()) return false;
-    if (!Est.SaveToFile(f) || guasto()) return false;
-    {
-        BinWriter w(f);
-        for (const FONT_DISEGNO& font : OpzFont) font.Scrivi(w);
-        if (!w.Ok() || guasto()) return false;
-    }
-    if (!OpzGInput.SaveToFile(f) || guasto()) return false;
-    if (!OpzGOutput.SaveToFile(f) || guasto()) return false;
+    BinWriter w(f);
+    // Every record checked as it is written, so that a failure stops the file there.
+    auto ok = [&w, f]() { return w.Ok() && (limiteScrittura < 0 || std::ftell(f) <= limiteScrittura); };
+    IdFile.Scrivi(w);
+    if (!ok()) return false;
+    Gen.Scrivi(w);
+    umis.Scrivi(w);
+    Des.Scrivi(w);
+    if (!ok()) return false;
+    Norma.Scrivi(w);
+    Est.Scrivi(w);
+    for (const FONT_DISEGNO& font : OpzFont) font.Scrivi(w);
+    if (!ok()) return false;
+    OpzGInput.Scrivi(w);
+    OpzGOutput.Scrivi(w);
     for (const Lista<DIDASCALIA>* l : {&LDidascalia, &LDida}) {
-        BinWriter w(f);
         w.I32(l->count);
         for (const DIDASCALIA& d : *l) d.Scrivi(w);
-        if (!w.Ok() || guasto()) return false;
+        if (!ok()) return false;
     }
-    for (const cMateriale& m : Mat)
-        if (!m.SaveToFile(f) || guasto()) return false;
-    if (!Profilo.SaveToFile(f) || guasto()) return false;
-    if (!gPosMassi.SaveToFile(f) || guasto()) return false;
-    terreno.Scrivi(f);
-    if (std::ferror(f) || guasto()) return false;
-    {
-        BinWriter w(f);
-        w.I32(0);  // generated contour lines
-        if (!w.Ok() || guasto()) return false;
-    }
-    if (!OpzMod.SaveToFile(f) || guasto()) return false;
-    if (!OpzAna.SaveToFile(f) || guasto()) return false;
-    if (!OpzCamp.SaveToFile(f) || guasto()) return false;
-    if (!PolMat.SaveToFile(f) || guasto()) return false;
+    for (const cMateriale& m : Mat) m.Scrivi(w);
+    if (!ok()) return false;
+    Profilo.Scrivi(w);
+    if (!ok()) return false;
+    gPosMassi.Scrivi(w);
+    if (!ok()) return false;
+    terreno.Scrivi(w);
+    w.I32(0);  // generated contour lines
+    OpzMod.Scrivi(w);
+    OpzAna.Scrivi(w);
+    OpzCamp.Scrivi(w);
+    PolMat.Scrivi(w);
+    if (!ok()) return false;
     if (Des.AnalisiEseguita) {
-        if (!RisCM.SaveToFile(f) || guasto()) return false;
-        {
-            BinWriter w(f);
-            if (Des.IsAnalisiPiana()) {
-                w.I32(RisBarriere.count);
-                for (const cRisBarriera& b : RisBarriere) b.Tratto.Scrivi(w);
-            } else {
-                w.I32(RisBarriere3D.count);
-                for (const cRisBarriera3D& b : RisBarriere3D) b.Scrivi(w);
-            }
-            w.I32(0);  // sampling sections
-            if (!w.Ok() || guasto()) return false;
+        RisCM.Scrivi(w);
+        if (!ok()) return false;
+        if (Des.IsAnalisiPiana()) {
+            w.I32(RisBarriere.count);
+            for (const cRisBarriera& b : RisBarriere) b.Tratto.Scrivi(w);
+        } else {
+            w.I32(RisBarriere3D.count);
+            for (const cRisBarriera3D& b : RisBarriere3D) b.Scrivi(w);
         }
-        {
-            BinWriter w(f);
-            if (!SalvaErrori(w) || guasto()) return false;
-        }
-        if (!opzrel.SaveToFile(f) || guasto()) return false;
+        w.I32(0);  // sampling sections
+        if (!ok() || !SalvaErrori(w)) return false;
+        opzrel.Scrivi(w);
+        if (!ok()) return false;
     }
     if (!AltezzeDefault()) {
-        BinWriter w(f);
         w.Raw(kEtichettaAltezze, sizeof kEtichettaAltezze);
-        if (!w.Ok() || !Norma.SaveAltezzeToFile(f) || guasto()) return false;
+        Norma.ScriviAltezze(w);
     }
-    return std::ferror(f) == 0;
+    return ok() && std::ferror(f) == 0;
 }
 
 int SaveData(int modo)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -250,6 +251,45 @@ TEST_F(FileDatiTest, ProjectsRoundTripByteForByte)
         ASSERT_EQ(SaveData(0), 1);
         EXPECT_EQ(LeggiFile(StatFile.GetFileName("dati.dat")), scritto);
     }
+}
+
+TEST_F(FileDatiTest, TextTailsAndPadBytesSurviveAResave)
+{
+    CartellaTemporanea t;
+    CreaProgetto2D(true);
+    StatFile.Cartella = t.percorso;
+    ASSERT_EQ(SaveData(0), 1);
+    Bytes b = LeggiFile(t / "dati.dat");
+    // Bytes after the terminating zero of a text, from the zero to the end of its field.
+    auto coda = [&b](size_t campo, size_t dimensione) {
+        const size_t fine = campo + std::strlen(reinterpret_cast<const char*>(&b[campo]));
+        for (size_t k = fine + 1; k < campo + dimensione; ++k) b[k] = static_cast<unsigned char>('A' + k % 26);
+    };
+    coda(28 + 32, 32);                // general data: "Ditta"
+    coda(28 + 5 * 32, 32);            // general data: "Impresa", empty
+    coda(4332, 64);                   // name of the first material
+    coda(3768, 128);                  // caption text
+    b[3768 + 228] = 0x5A;             // caption filler
+    const size_t relazione = b.size() - 1319;
+    coda(relazione, 255);             // report file name
+    coda(relazione + 2 * 255, 255);   // a further report text
+    // Alignment bytes of the first block: before its diameter 1.0 and weight 2000.0.
+    const double dp[2] = {1.0, 2000.0};
+    const auto it = std::search(b.begin(), b.end(), reinterpret_cast<const unsigned char*>(dp),
+                                reinterpret_cast<const unsigned char*>(dp) + 16);
+    ASSERT_NE(it, b.end());
+    *(it - 3) = 0x11;
+    *(it - 1) = 0x22;
+    ScriviFile(t / "dati.dat", b);
+
+    AzzeraTutto();
+    StatFile.Cartella = t.percorso;
+    int vecchio = 0;
+    ASSERT_EQ(ReadData(t / "x.vsl", vecchio), 1);
+    EXPECT_EQ(Gen.Ditta, "Ditta S.r.l.");
+    EXPECT_EQ(opzrel.NomeFile, "relazione frana.rtf");
+    ASSERT_EQ(SaveData(0), 1);
+    EXPECT_EQ(LeggiFile(t / "dati.dat"), b);
 }
 
 TEST_F(FileDatiTest, EveryDateGateReads)

@@ -10,6 +10,7 @@
 #include "model/U_Normativa.h"
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo.h"
+#include "model/U_Profilo3D.h"
 #include "model/U_Relazione.h"
 
 // Built in this order at program start (and destroyed in the reverse order at exit).
@@ -22,6 +23,7 @@ cOpzCampionatura OpzCamp;
 cRelazione opzrel;
 cOpzModello OpzMod;
 int32_t OpzVis[kNumeroOpzVis] = {1, 1, 1, 1, 1, 0, 1, 1};
+cProfilo3D Profilo3D;
 cProfilo Profilo;
 cGestionePosizione gPosMassi;
 cPoligoniMateriale PolMat;
@@ -32,6 +34,7 @@ Lista<DIDASCALIA> LDida;
 std::vector<cMateriale> Mat;
 cDatiGenerali Gen;
 std::array<FONT_DISEGNO, kNumeroOpzFont> OpzFont{};
+Lista<cCurvaLivello> CurveLivPQ;
 int32_t azzera_mesh = 0;
 
 const cMateriale* GetMateriale(int i)
@@ -66,6 +69,9 @@ void FreeDati(int conMateriali)
         Mat.shrink_to_fit();
     }
     Profilo.DeleteProfilo();
+    Profilo3D.Delete();
+    for (cCurvaLivello& c : CurveLivPQ) c.Delete();
+    CurveLivPQ.Delete();
     PolMat.Delete();
     gPosMassi.Delete();
     FreeLAYER();

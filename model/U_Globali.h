@@ -26,6 +26,8 @@ class cMateriale;
 class cPoligoniMateriale;
 class cProfilo;
 class cGestionePosizione;
+class cProfilo3D;
+class cCurvaLivello;
 struct cDatiGenerali;
 struct FONT_DISEGNO;
 struct DIDASCALIA;
@@ -57,6 +59,8 @@ extern cOpzModello OpzMod;
 // Show flags of the graphic input drawing: spot heights, contour lines, constraint lines,
 // release positions, barriers, material areas, 3D faces, generated contour lines. Not stored.
 extern int32_t OpzVis[kNumeroOpzVis];
+// The 3D terrain model.
+extern cProfilo3D Profilo3D;
 extern cProfilo Profilo;
 extern cGestionePosizione gPosMassi;
 extern cPoligoniMateriale PolMat;
@@ -72,6 +76,8 @@ extern cDatiGenerali Gen;
 // Drawing fonts: views 0 to 9 of the results drawing, then (from 15) the input phases 0 to 9.
 // All zero at program start; not reset by a new project.
 extern std::array<FONT_DISEGNO, kNumeroOpzFont> OpzFont;
+// The contour lines traced on the terrain mesh on request.
+extern Lista<cCurvaLivello> CurveLivPQ;
 // Set when the terrain mesh must be dropped at the next change notification.
 extern int32_t azzera_mesh;
 
@@ -82,8 +88,9 @@ const cMateriale* GetMateriale(int i);
 // the report options, the show flags, the general data and the drawing fonts stay; the
 // entities are emptied beforehand with FreeDati.
 void InitDati();
-// Releases the project's entities (profile, release positions, material areas, drawing
-// layers); the material table too when conMateriali is non-zero.
+// Releases the project's entities (profile, terrain model, generated contour lines, material
+// areas, release positions, drawing layers); the material table too when conMateriali is
+// non-zero.
 void FreeDati(int conMateriali);
 // The factor from a length unit ("M", "CM", "MM", "YRD", "FT", "INCH", any letter case) to
 // metres; 0.0 for an unknown name.

@@ -13,6 +13,7 @@
 #include "model/U_Normativa.h"
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo.h"
+#include "model/U_Profilo3D.h"
 #include "model/U_Record.h"
 #include "model/U_Relazione.h"
 #include "platform/U_BinIO.h"
@@ -29,6 +30,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -58,44 +60,50 @@ constexpr long kBloccoAltezze = 8 + 32;
 
 long limiteScrittura = -1;
 
-// The terrain model of a 2D project: its record holds no spot heights, lines, elements,
-// barriers or faces; the outline and the limits are kept as they were read.
-struct TerrenoVuoto {
-    cPoligono contorno;
-    cPoint3D superiore;
-    cPoint3D inferiore;
+// The parts of the terrain model, moved aside while a file is read (the model is never copied).
+struct TerrenoMesso {
+    Lista<cPoint3D> Nodi;
+    Lista<cPoint3D> Punti;
+    Lista<cElemento> Elementi;
+    cPoint3D LimiteInf;
+    cPoint3D LimiteSup;
+    Lista<cCurvaLivello> CurveGenerate;
+    Lista<cFaccia3D> Facce;
+    Lista<cCurvaLivello> CurveLivello;
+    Lista<cPolilinea> LineeVincolo;
+    Lista<cBarriera3D> Barriere;
+    cPoligono Contorno;
+    cPointR PosLegenda{1e20, 0.0};
+    cPointR DimLegenda;
+    Lista<Lista<int>> BlocchiFacce;
 
-    void Scrivi(BinWriter& w) const
+    void Scambia(cProfilo3D& t)
     {
-        w.I32(0);  // mesh nodes
-        w.I32(0);  // spot heights
-        if (!contorno.SaveToFile(w)) w.Fail();
-        vsrec::ScriviPunto(w, superiore);
-        vsrec::ScriviPunto(w, inferiore);
-        for (int i = 0; i < 5; ++i) w.I32(0);  // elements, contour lines (generated and
-                                               // entered), constraint lines, 3D barriers
-        w.I32(0);                              // 3D faces
-    }
-
-    [[nodiscard]] bool Leggi(BinReader& r)
-    {
-        TerrenoVuoto t;
-        int32_t n[2];
-        if (!r.I32(n[0]) || !r.I32(n[1]) || n[0] != 0 || n[1] != 0) return false;
-        const bool contorno = IdFile.versione <= kDataVecchia ? t.contorno.ReadPointFromFile(r)
-                                                              : t.contorno.ReadFromFile(r);
-        if (!contorno) return false;
-        if (!vsrec::LeggiPunto(r, t.superiore) || !vsrec::LeggiPunto(r, t.inferiore)) return false;
-        for (int i = 0; i < 6; ++i) {  // the five lists above, then legacy sections or faces
-            int32_t k = 0;
-            if (!r.I32(k) || k != 0) return false;
-        }
-        *this = std::move(t);
-        return true;
+        std::swap(Nodi, t.Nodi);
+        std::swap(Punti, t.Punti);
+        std::swap(Elementi, t.Elementi);
+        std::swap(LimiteInf, t.LimiteInf);
+        std::swap(LimiteSup, t.LimiteSup);
+        std::swap(CurveGenerate, t.CurveGenerate);
+        std::swap(Facce, t.Facce);
+        std::swap(CurveLivello, t.CurveLivello);
+        std::swap(LineeVincolo, t.LineeVincolo);
+        std::swap(Barriere, t.Barriere);
+        std::swap(Contorno, t.Contorno);
+        std::swap(PosLegenda, t.PosLegenda);
+        std::swap(DimLegenda, t.DimLegenda);
+        std::swap(BlocchiFacce, t.BlocchiFacce);
+        t.InvalidaIndiceElementi();
     }
 };
+// Every member of the model is moved aside: the model holds these parts and its element index.
+struct SpecchioTerreno {
+    TerrenoMesso parti;
+    std::unique_ptr<int> indice;
+};
+static_assert(sizeof(SpecchioTerreno) == sizeof(cProfilo3D),
+              "a member added to the terrain model must be moved aside by the data-file reader too");
 
-TerrenoVuoto terreno;
 
 // The project as it was before a read, put back when the read fails. The results are moved,
 // the rest copied.
@@ -104,11 +112,13 @@ public:
     Istantanea()
         : id_(IdFile), gen_(Gen), umis_(umis), des_(Des), norma_(Norma), est_(Est), font_(OpzFont),
           gInput_(OpzGInput), gOutput_(OpzGOutput), didascalie_(LDidascalia), dida_(LDida), mat_(Mat),
-          profilo_(Profilo), posizioni_(gPosMassi), terreno_(terreno), mod_(OpzMod), ana_(OpzAna),
+          profilo_(Profilo), posizioni_(gPosMassi), curve_(std::move(CurveLivPQ)), mod_(OpzMod), ana_(OpzAna),
           camp_(OpzCamp), polMat_(PolMat), rel_(opzrel), status_(status), risultati_(std::move(RisCM)),
           risBarriere_(std::move(RisBarriere)), risBarriere3D_(std::move(RisBarriere3D)),
           errori_(std::move(errori)), mesh_(azzera_mesh)
     {
+        terreno_.Scambia(Profilo3D);
+        CurveLivPQ.Delete();
         RisCM = cRisultati();
         RisBarriere.Delete();
         RisBarriere3D.Delete();
@@ -132,7 +142,9 @@ public:
         Mat = mat_;
         Profilo = profilo_;
         gPosMassi = posizioni_;
-        terreno = terreno_;
+        Profilo3D.Delete();
+        terreno_.Scambia(Profilo3D);
+        CurveLivPQ = std::move(curve_);
         OpzMod = mod_;
         OpzAna = ana_;
         OpzCamp = camp_;
@@ -149,6 +161,8 @@ public:
         // The barrier results point at the barriers of the profile copied back.
         for (int i = 0; i < RisBarriere.count; ++i)
             RisBarriere[i].Barriera = i < Profilo.NBarriere() ? &Profilo.Barriere[static_cast<size_t>(i)] : nullptr;
+        for (int i = 0; i < RisBarriere3D.count; ++i)
+            RisBarriere3D[i].Barriera = i < Profilo3D.Barriere.count ? &Profilo3D.Barriere[i] : nullptr;
     }
 
 private:
@@ -166,7 +180,8 @@ private:
     std::vector<cMateriale> mat_;
     cProfilo profilo_;
     cGestionePosizione posizioni_;
-    TerrenoVuoto terreno_;
+    TerrenoMesso terreno_;
+    Lista<cCurvaLivello> curve_;
     cOpzModello mod_;
     cOpzAnalisi ana_;
     cOpzCampionatura camp_;
@@ -198,7 +213,7 @@ bool LeggiDidascalie(BinReader& r, Lista<DIDASCALIA>& lista, bool conConteggio, 
     return true;
 }
 
-// A list of zero entries (generated contour lines, sampling sections of a 2D project).
+// A list of zero entries (the sampling sections, whose records are not read yet).
 bool LeggiListaVuota(BinReader& r)
 {
     int32_t n = 0;
@@ -221,7 +236,6 @@ bool LeggiRecord(FILE* f, std::string& motivo)
     status.Tag = "MM_VORNASLIP_RES";
     LDidascalia.Delete();
     LDida.Delete();
-    terreno = TerrenoVuoto();
 
     if (std::fseek(f, 0, SEEK_SET) != 0) return rifiuta("intestazione");
     BinReader r(f);
@@ -259,15 +273,22 @@ bool LeggiRecord(FILE* f, std::string& motivo)
     if (!Profilo.Leggi(r)) return rifiuta("profilo");
     const bool posizioni = v > kDataVecchia ? gPosMassi.Leggi(r, 1) : gPosMassi.LeggiVecchia(r);
     if (!posizioni) return rifiuta("posizioni di distacco");
-    if (!terreno.Leggi(r)) return rifiuta("modello del terreno");
-    if (v > kDataNormativa && !LeggiListaVuota(r)) return rifiuta("curve di livello generate");
+    if (!Profilo3D.Leggi(r)) return rifiuta("modello del terreno");
+    if (v > kDataNormativa) {
+        int32_t n = 0;
+        Lista<cCurvaLivello> curve;
+        if (!r.Count(n, 4) || !curve.Resize(n)) return rifiuta("curve di livello generate");
+        for (cCurvaLivello& c : curve)
+            if (!c.Leggi(r)) return rifiuta("curve di livello generate");
+        CurveLivPQ = std::move(curve);
+    }
     if (v > kDataModello && !OpzMod.Leggi(r)) return rifiuta("opzioni del modello");
     if (!OpzAna.Leggi(r)) return rifiuta("opzioni di analisi");
     if (!OpzCamp.Leggi(r)) return rifiuta("opzioni di campionatura");
     if (!PolMat.Leggi(r)) return rifiuta("aree dei materiali");
 
     if (Des.AnalisiEseguita) {
-        if (!RisCM.Leggi(r, 0)) return rifiuta("risultati");
+        if (!RisCM.Leggi(r, Des.IsAnalisiPiana() ? 0 : Profilo3D.NElementi())) return rifiuta("risultati");
         int32_t n = 0;
         if (Des.IsAnalisiPiana()) {
             Lista<cRisBarriera> lista;
@@ -280,8 +301,10 @@ bool LeggiRecord(FILE* f, std::string& motivo)
         } else {
             Lista<cRisBarriera3D> lista;
             if (!r.Count(n, 4) || !lista.Resize(n)) return rifiuta("risultati delle barriere");
-            for (int i = 0; i < n; ++i)
+            for (int i = 0; i < n; ++i) {
                 if (!lista[i].Leggi(r)) return rifiuta("risultati delle barriere");
+                lista[i].Barriera = i < Profilo3D.Barriere.count ? &Profilo3D.Barriere[i] : nullptr;
+            }
             RisBarriere3D = std::move(lista);
         }
         if (!LeggiListaVuota(r)) return rifiuta("sezioni di campionatura");
@@ -448,8 +471,10 @@ bool ScriviProgetto(FILE* f)
     if (!ok()) return false;
     gPosMassi.Scrivi(w);
     if (!ok()) return false;
-    terreno.Scrivi(w);
-    w.I32(0);  // generated contour lines
+    Profilo3D.Scrivi(w);
+    if (!ok()) return false;
+    w.I32(CurveLivPQ.count);
+    for (const cCurvaLivello& c : CurveLivPQ) c.Scrivi(w);
     OpzMod.Scrivi(w);
     OpzAna.Scrivi(w);
     OpzCamp.Scrivi(w);

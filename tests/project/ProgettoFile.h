@@ -16,6 +16,7 @@
 #include "model/U_Opzioni.h"
 #include "model/U_Posizione.h"
 #include "model/U_Profilo.h"
+#include "model/U_Profilo3D.h"
 #include "model/U_Relazione.h"
 #include "project/U_FileDati.h"
 #include "project/U_StatusFile.h"
@@ -69,6 +70,9 @@ inline void AzzeraTutto()
     RisCM = cRisultati();
     FreeError();
     FreeDati(1);
+    Profilo3D.Contorno.Delete();
+    Profilo3D.LimiteInf = Profilo3D.LimiteSup = cPoint3D();
+    Profilo3D.PosLegenda = cPointR(1e20, 0.0);
     InitDati();
     Norma.Init();
     opzrel = cRelazione();

@@ -3,6 +3,7 @@
 #include "ProgettoFile.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Messaggi.h"
+#include "model/U_GeneraModello.h"
 #include "tests/model/RecordTest.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +251,102 @@ TEST_F(FileDatiTest, ProjectsRoundTripByteForByte)
 
         ASSERT_EQ(SaveData(0), 1);
         EXPECT_EQ(LeggiFile(StatFile.GetFileName("dati.dat")), scritto);
+    }
+}
+
+// A 3D project: a terrain from spot heights meshed by the model generation, a 3D barrier,
+// generated contour lines; with resultati, element and barrier results and an error as an
+// analysis would leave them.
+void CreaProgetto3D(bool resultati)
+{
+    Des.TipoAnalisi = 1;
+    Est.Min = cPointR(0, 0);
+    Est.Max = cPointR(100, 100);
+    for (int j = 0; j < 6; ++j)
+        for (int i = 0; i < 6; ++i) Profilo3D.Punti.Add(cPoint3D(i * 20.0, j * 20.0, 100.0 - i * 12.0 + j * 0.5));
+    cPolilinea linea;
+    linea.AddF(cPointR(70, 10));
+    linea.AddF(cPointR(70, 50));
+    linea.AddF(cPointR(72, 90));
+    cBarriera3D b(linea);
+    b.Nome = "Barriera di valle";
+    Profilo3D.Barriere.Add(b);
+    cPosizione p;
+    p.Punto = cPoint3D(10, 50, 95);
+    gPosMassi.Add(p);
+    ScriptedMessageBoxes box;
+    ASSERT_EQ(GeneraTriangolazione(), EsitoGenerazione::Generato);
+    ASSERT_GT(Profilo3D.NElementi(), 0);
+    if (!resultati) return;
+    RisCM.RisEle.resize(static_cast<size_t>(Profilo3D.NElementi()));
+    for (size_t i = 0; i < RisCM.RisEle.size(); ++i) {
+        RisCM.RisEle[i].NMassi = static_cast<int32_t>(i % 3);
+        RisCM.RisEle[i].Vmax = 1.5 * static_cast<double>(i);
+    }
+    cRisBarriera3D r;
+    r.Tratti.Resize(Profilo3D.Barriere[0].NTratti());
+    r.Tratti[1].Nmi = 4;
+    r.Tratti[1].ListaV.Add(7.5);
+    r.Tratti[1].ListaH.Add(1.25);
+    RisBarriere3D.Add(r);
+    AddErrore(1112, 3, 0, 1, -1, -1, -1);
+    Des.AnalisiEseguita = 1;
+}
+
+TEST_F(FileDatiTest, Projects3DRoundTripByteForByte)
+{
+    for (bool analisi : {false, true}) {
+        SCOPED_TRACE(analisi ? "with results" : "without results");
+        AzzeraTutto();
+        CartellaTemporanea t;
+        CreaProgetto3D(analisi);
+        const int elementi = Profilo3D.NElementi();
+        const int curve = CurveLivPQ.count;
+        StatFile.Cartella = t.percorso;
+        ASSERT_EQ(SaveData(0), 1);
+        const Bytes scritto = LeggiFile(t / "dati.dat");
+
+        AzzeraTutto();
+        StatFile.Cartella = t.percorso;
+        int vecchio = 0;
+        ASSERT_EQ(ReadData(t / "x.vsl", vecchio), 1);
+        EXPECT_EQ(Des.TipoAnalisi, 1);
+        EXPECT_EQ(Des.MeshGenerata, 1);
+        EXPECT_EQ(Profilo3D.NElementi(), elementi);
+        EXPECT_EQ(Profilo3D.Punti.count, 36);
+        EXPECT_EQ(CurveLivPQ.count, curve);
+        ASSERT_EQ(Profilo3D.Barriere.count, 1);
+        EXPECT_EQ(Profilo3D.Barriere[0].Nome, "Barriera di valle");
+        EXPECT_EQ(Des.AnalisiEseguita, analisi ? 1 : 0);
+        if (analisi) {
+            ASSERT_EQ(RisCM.RisEle.size(), static_cast<size_t>(elementi));
+            EXPECT_EQ(RisCM.RisEle[5].Vmax, 7.5);
+            ASSERT_EQ(RisBarriere3D.count, 1);
+            EXPECT_EQ(RisBarriere3D[0].Barriera, &Profilo3D.Barriere[0]);
+            EXPECT_EQ(RisBarriere3D[0].Tratti[1].Nmi, 4);
+            EXPECT_EQ(NUMERO_ERRORI, 1);
+        }
+        ASSERT_EQ(SaveData(0), 1);
+        EXPECT_EQ(LeggiFile(t / "dati.dat"), scritto);
+
+        // A damaged file leaves the 3D project as it was, mesh index included.
+        const Bytes prima = ProgettoInMemoria();
+        Bytes rotto = scritto;
+        rotto.resize(rotto.size() - 3);
+        {
+            CartellaTemporanea d;
+            ScriviFile(d / "dati.dat", rotto);
+            StatFile.Cartella = d.percorso;
+            ScriptedMessageBoxes box;
+            EXPECT_EQ(ReadData(d / "x.vsl", vecchio), 0);
+            StatFile.Cartella = t.percorso;
+        }
+        EXPECT_EQ(ProgettoInMemoria(), prima);
+        const cElemento& e = Profilo3D.Elementi[0];
+        const cPointR g = (cPointR(Profilo3D.Nodi[e.Nodi[0]].x, Profilo3D.Nodi[e.Nodi[0]].y) +
+                           cPointR(Profilo3D.Nodi[e.Nodi[1]].x, Profilo3D.Nodi[e.Nodi[1]].y) +
+                           cPointR(Profilo3D.Nodi[e.Nodi[2]].x, Profilo3D.Nodi[e.Nodi[2]].y)) / 3.0;
+        EXPECT_EQ(Profilo3D.GetElemento(g), 0);
     }
 }
 

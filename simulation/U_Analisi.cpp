@@ -5,6 +5,7 @@
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo.h"
+#include "model/U_Profilo3D.h"
 #include "model/U_Relazione.h"
 #include "platform/U_Diagnostica.h"
 #include "platform/U_File.h"
@@ -13,6 +14,7 @@
 #include "platform/U_Random.h"
 #include "simulation/U_DinamicaPunto.h"
 #include "simulation/U_RisBarriera.h"
+#include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_Risultati.h"
 #include "ui/U_Errori.h"
 
@@ -54,8 +56,20 @@ int CheckDati()
         return 0;
     if (Des.IsAnalisiPiana())
         return (Profilo.Check() && Profilo.CheckBarriere()) ? 1 : 0;
-    VSDiagnostic("Analisi 3D non disponibile");
-    return 0;
+    if (!Profilo3D.Check())
+        return 0;
+    if (!Des.MeshGenerata || Profilo3D.NElementi() == 0) {
+        VSMessageBox("Il modello del terreno non è stato generato.\nImpossibile avviare l'analisi",
+                     VS_MB_OK);
+        return 0;
+    }
+    if (OpzCamp.Automatiche && !(OpzCamp.Suddivisione > 0.0 && OpzCamp.Distanza > 0.0)) {
+        VSMessageBox("Le sezioni di campionatura automatiche richiedono una suddivisione e una "
+                     "distanza fra le sezioni maggiori di zero.\nImpossibile avviare l'analisi",
+                     VS_MB_OK);
+        return 0;
+    }
+    return 1;
 }
 
 void AzzeraAnalisi()
@@ -66,6 +80,7 @@ void AzzeraAnalisi()
         return;
     Des.AnalisiEseguita = 0;
     RisCM.Azzera();
+    SezCamp.Azzera();
     // The drawings chosen for the report show the results.
     opzrel.Disegni.Delete();
     AzzeraResBarriere();
@@ -90,8 +105,18 @@ void AzzeraResBarriere()
 
 void InitResBarriere()
 {
-    if (!Des.IsAnalisiPiana())
+    if (!Des.IsAnalisiPiana()) {
+        const int n = Profilo3D.Barriere.count;
+        RisBarriere3D.Delete();
+        if (!RisBarriere3D.Resize(n))
+            return;
+        for (int k = 0; k < n; k++) {
+            cRisBarriera3D& r = RisBarriere3D[k];
+            r.Barriera = &Profilo3D.Barriere[k];
+            (void)r.Tratti.Resize(Profilo3D.Barriere[k].NTratti());
+        }
         return;
+    }
     const int n = Profilo.NBarriere();
     RisBarriere.Delete();
     if (!RisBarriere.Resize(n))
@@ -102,10 +127,6 @@ void InitResBarriere()
 
 EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
 {
-    if (!Des.IsAnalisiPiana()) {
-        VSDiagnostic("Analisi 3D non disponibile");
-        return EsitoAnalisi::NonDisponibile;
-    }
     if (!CheckDati())
         return EsitoAnalisi::DatiNonValidi;
 
@@ -114,7 +135,16 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
     AzzeraResBarriere();
     InitResBarriere();
 
-    auto motore = std::make_unique<cDinamicaPunto>(Profilo, gPosMassi, OpzAna);
+    const bool tre = !Des.IsAnalisiPiana();
+    const int tipo = tre ? 1 : 0;
+    std::unique_ptr<cDinamicaPunto> motore;
+    if (tre) {
+        motore = std::make_unique<cDinamicaPunto>(&Profilo3D, gPosMassi, OpzAna);
+        // One zeroed record per element, into which the engine accumulates the passages.
+        RisCM.RisEle.assign(static_cast<size_t>(Profilo3D.NElementi()), cRisElemento());
+    } else {
+        motore = std::make_unique<cDinamicaPunto>(Profilo, gPosMassi, OpzAna);
+    }
     motore->Modo = 0;
     std::string fileMoto;
     if (!cartellaProgetto.empty()) {
@@ -138,10 +168,11 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
     const bool variaPunto = !deterministica && OpzAna.VarPosizione;
     const bool variaVelocita = !deterministica && OpzAna.VarVelocita;
     const cPointR gravita(0.0, -GRAVITA);
+    const cPoint3D gravita3D(0.0, 0.0, -GRAVITA);
 
     int totale = 0;
     for (int i = 0; i < gPosMassi.Count(); i++)
-        totale += gPosMassi[i].NTraiettorie(0, 1);
+        totale += gPosMassi[i].NTraiettorie(tipo, 1);
     MMeter(totale, 0);
     FormInterrompi(0, "Analisi cinematismi", 0, 0);
 
@@ -153,7 +184,7 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
     int fatte = 0;
     for (int i = 0; i < gPosMassi.Count() && !interrotta; i++) {
         const cPosizione& pos = gPosMassi[i];
-        const int lanci = pos.NTraiettorie(0, 1);
+        const int lanci = pos.NTraiettorie(tipo, 1);
         if (pos.Attiva && lanci == 0)
             AddErrore(1107, 1, 0, i + 1, -1, -1, -1);
         for (int j = 0; j < lanci; j++) {
@@ -170,13 +201,16 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
             VSSrand(VSTrajectorySeed(seme, i, j));
             cPoint3D p = pos.Punto;
             if (variaPunto)
-                p = pos.IsArea() ? motore->GetRandomPositionArea(0, i) : motore->GetRandomPosition(i);
+                p = pos.IsArea() ? motore->GetRandomPositionArea(tipo, i) : motore->GetRandomPosition(i);
             cPoint3D v = pos.VelocitaIniziale();
             if (variaVelocita)
-                v = pos.IsArea() ? motore->GetRandomVelocitaArea(0, i) : motore->GetRandomVelocita(i);
+                v = pos.IsArea() ? motore->GetRandomVelocitaArea(tipo, i) : motore->GetRandomVelocita(i);
             errno = 0;
-            RisCM.AddTraiettoria(
-                motore->Calcola(cPointR(p.x, p.z), cPointR(v.x, v.z), gravita, i));
+            if (tre)
+                RisCM.AddTraiettoria(motore->Calcola3D(p, v, gravita3D, p, i));
+            else
+                RisCM.AddTraiettoria(
+                    motore->Calcola(cPointR(p.x, p.z), cPointR(v.x, v.z), gravita, i));
             fatte++;
             if (motore->ErroreFileMoto) {
                 // The replay records are incomplete: the run cannot be trusted to replay.
@@ -219,8 +253,13 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
         return EsitoAnalisi::NessunaTraiettoria;
     }
 
-    motore->Elaborazioni();
-    cDinamicaPunto::ResBarriere(0);
+    if (tre) {
+        motore->Elaborazioni3D();
+        cDinamicaPunto::ResBarriere(1);
+    } else {
+        motore->Elaborazioni();
+        cDinamicaPunto::ResBarriere(0);
+    }
     Des.AnalisiEseguita = 1;
     Des.NErrori = NUMERO_ERRORI;
     CloseMMeter();

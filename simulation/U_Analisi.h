@@ -22,12 +22,12 @@ enum class EsitoAnalisi {
     Interrotta,         // stopped by the user; the partial results are discarded
     FileNonScritto,     // the replay file could not be written: the run failed, with a message,
                         // and left no results and no replay file
-    NonDisponibile,     // a 3D project: its engine is not part of this run
 };
 
 // 1 when the input allows a run (the checks show their own messages).
 int CheckDati();
-// Discards the analysis: errors, results, report drawing list and barrier results.
+// Discards the analysis: errors, results, sampling sections, report drawing list and barrier
+// results.
 void AzzeraAnalisi();
 // Empties the barrier results of the project's analysis type.
 void AzzeraResBarriere();

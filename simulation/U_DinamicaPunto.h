@@ -44,6 +44,7 @@ enum : int32_t {
 // spike of 3D barrier k.
 inline constexpr int32_t IEleBar = 10000000;
 
+class cBarriera3D;
 class cProfilo3D;
 
 // Steps a trajectory may take before it is abandoned as not computed: this many, or 20 per side
@@ -177,6 +178,11 @@ public:
     // One spike of barrier k with its foot at section abscissa s, height H, leaning lambda
     // degrees from the vertical towards increasing abscissae (negative: towards the start).
     void InserisciBarriera(int k, double s, double H, double ignorato, double lambda);
+    // The lean from the vertical (degrees, negative towards the start) of span tratto of barrier
+    // b in the vertical plane along the plan direction u: the span leans towards the right of
+    // its direction taken towards increasing x, by its inclination where u crosses it at right
+    // angles and more where it crosses it obliquely.
+    static double InclinazioneApparente(const cBarriera3D& b, int tratto, cPointR u);
     // The element a barrier span offers to an impact at P: the vertical plane of the span with
     // Kn = (Kr, Kr), Kt = (0, 0) and a friction angle of 0.1 degrees.
     cElemento SetElementoBarriera(int k, cPoint3D P) const;

@@ -82,19 +82,6 @@ cSezionePiano cDinamicaPunto::SezioneVolo() const
 
 // ------------------------------------------------------------------------------- barriers
 
-namespace {
-
-// The plan direction towards which a barrier span leans when it is inclined: the right-hand
-// normal of the span taken in the direction of increasing x (as the barrier is drawn), so that
-// the lean does not depend on the order in which the posts were entered.
-cPointR VersoInclinazione(cPointR a, cPointR b)
-{
-    const cPointR d = b - a;
-    const double teta = d.x == 0.0 ? kPi / 2.0 : std::atan(d.y / d.x);
-    return cPointR(std::sin(teta), -std::cos(teta));
-}
-
-} // namespace
 
 void cDinamicaPunto::Spuntoni(cPointR O, cPointR u, double L, std::vector<Spuntone>& out) const
 {
@@ -120,14 +107,7 @@ void cDinamicaPunto::Spuntoni(cPointR O, cPointR u, double L, std::vector<Spunto
             sp.barriera = k;
             sp.tratto = h;
             sp.altezza = b.Altezza[static_cast<size_t>(h)];
-            // The barrier's plane cut by the vertical plane of the section leans from the
-            // vertical by atan(tan i / |n.u|), n the span's leaning side.
-            const double i = b.Inclinazione[static_cast<size_t>(h)];
-            if (i > 0.0) {
-                const double nu = VersoInclinazione(A, B) * u;
-                const double lam = RadiantiInGradi(std::atan2(std::tan(GradiInRadianti(std::min(i, 90.0))), std::fabs(nu)));
-                sp.inclinazione = nu >= 0.0 ? lam : -lam;
-            }
+            sp.inclinazione = InclinazioneApparente(b, h, u);
             out.push_back(sp);
         }
     }

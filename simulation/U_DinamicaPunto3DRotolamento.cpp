@@ -300,7 +300,10 @@ double cDinamicaPunto::MotoIncipiente(const cElemento& E, cPoint3D Pl, cPoint3D,
     const double t = std::sqrt(2.0 * dx / (a.x - b.x));
     Ve = E.ToGlobal((a - b) * t);
     VImpatto3D = Ve;
-    Pe = E.ToGlobal(Xl);
+    // Just across the edge, so that the next step starts on the next element even from a start
+    // on the edge itself.
+    const cPointR oltre = X + dir * 1e-8;
+    Pe = cPoint3D(oltre, E.Piano().Ordinata(oltre));
     if (E.Adiacenti[k] < 0) {
         TipoMoto = MOTO_FINE;
         RisTra = ESITO_ERRORE;

@@ -206,6 +206,10 @@ double cDinamicaPunto::MotoRimbalzo3D(cPoint3D P, cPoint3D V, cPoint3D A, cPoint
     const bool barriera = !(codice >= 0 && codice < NElementi);
     if (!barriera) {
         E = Elementi[codice];
+        // At an edge the block arrives along the element it leaves, a hair below the one it
+        // meets: its rebound starts on the surface.
+        if (TipoMoto == MOTO_VERTICE)
+            Pi.z = std::max(Pi.z, QuotaElemento(codice, cPointR(Pi.x, Pi.y)));
     } else {
         ElementoCorrente = -1;
         if (codice >= IEleBar && codice < IEleBar + Terreno->Barriere.count) {

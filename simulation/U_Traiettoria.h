@@ -138,8 +138,9 @@ public:
     void Disegna(VS_Dxf* dxf, double scale, TColor* evidenzia) const;
     void Disegna(WOpenGL* gl, int pickId, TColor* evidenzia) const;
     void Disegna2D(VS_Dxf* dxf, double a, double b) const;
-    // Does nothing.
-    void Intersezione(const cPiano& piano, cPoint3D& P) const;
+    // 1 when the arc meets the plane, P the first meeting in time (the start when it lies on
+    // the plane); 0 when it does not meet it.
+    int Intersezione(const cPiano& piano, cPoint3D& P) const;
 
     void Scrivi(BinWriter& w) const;
     [[nodiscard]] bool Leggi(BinReader& r);

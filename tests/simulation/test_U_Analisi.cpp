@@ -161,7 +161,7 @@ TEST_F(AnalisiTest, InputRefused)
     EXPECT_EQ(RisCM.NTraiettorie(), 8);
 
     Des.TipoAnalisi = 1;
-    EXPECT_EQ(EseguiAnalisi(), EsitoAnalisi::NonDisponibile);
+    EXPECT_EQ(EseguiAnalisi(), EsitoAnalisi::DatiNonValidi);
 }
 
 TEST_F(AnalisiTest, PositionsWithoutLaunches)

@@ -234,8 +234,8 @@ int AggiungiPuntoContorno(cPointR P, std::vector<cPointR>& p);
 
 // ================================================================ cutting and clipping rings
 // The cutting line through A and B is directed from A to B; "left" is its positive ordinate.
-// The results are written into out (replaced) and their count is returned; a cut of a ring of
-// n points gives at most 2n points, a strip or a rectangle at most 3n.
+// The results are written into out (replaced, grown as needed: a cut of a ring of n points gives
+// up to 2n points, a strip more) and their count is returned.
 
 // The part of the ring on the left of the line A->B (vertices on the line kept); a side whose
 // ends lie strictly on opposite sides adds its crossing.

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <vector>
 
 int32_t Uscita = 0;
@@ -571,13 +570,11 @@ void VS_Dxf::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     const float cx = static_cast<float>(x1 + x2) * 0.5f;
     const float cy = static_cast<float>(y1 + y2) * 0.5f;
     const float r = static_cast<float>(std::abs(x2 - x1)) * 0.5f;
-    const float k = static_cast<float>(180.0 / std::numbers::pi);
-    const float a1 = std::atan2(static_cast<float>(y3) - cy, static_cast<float>(x3) - cx) * k;
-    const float a2 = std::atan2(static_cast<float>(y4) - cy, static_cast<float>(x4) - cx) * k;
+    const double a1 = RadiantiInGradi(std::atan2(static_cast<float>(y3) - cy, static_cast<float>(x3) - cx));
+    const double a2 = RadiantiInGradi(std::atan2(static_cast<float>(y4) - cy, static_cast<float>(x4) - cx));
     SetLayer();
     Scrivi(FormatC("0\nARC\n%s10\n%.2f\n20\n%.2f\n40\n%.2f\n50\n%.2f\n51\n%.2f\n", TagLayer.c_str(),
-                   static_cast<double>(cx), static_cast<double>(cy), static_cast<double>(r), static_cast<double>(a1),
-                   static_cast<double>(a2)));
+                   static_cast<double>(cx), static_cast<double>(cy), static_cast<double>(r), a1, a2));
 }
 
 void VS_Dxf::Arco(cPointR a, cPointR b, cPointR p, cPointR q, double s)

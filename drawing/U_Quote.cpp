@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <vector>
 
 namespace {
@@ -127,7 +126,7 @@ int QuotaLinea2(VS_Dxf* d, const cPointR* pts, int n, cPointR dir, double, int t
     std::stable_sort(disegnati.begin(), disegnati.end(), perDir);
     std::stable_sort(misurati.begin(), misurati.end(), perDir);
 
-    double alfa = std::atan2(dir.y, dir.x) * 180.0 / std::numbers::pi;
+    double alfa = RadiantiInGradi(std::atan2(dir.y, dir.x));
     if (alfa < 0) alfa += 360.0;
     const int a10 = roundint(10 * alfa, 1.0);
     if (a10 >= 901 && a10 < 2701) alfa -= 180.0;
@@ -237,14 +236,14 @@ void SetEstensioni2(int tipo, const cPolilinea* pol, const cPoint3D* quote, int 
 
 cPoint3D RuotaX(cPoint3D p, double angolo)
 {
-    const double a = angolo * std::numbers::pi / 180.0;
+    const double a = GradiInRadianti(angolo);
     const double c = std::cos(a), s = std::sin(a);
     return cPoint3D(p.x, p.y * c - p.z * s, p.y * s + p.z * c);
 }
 
 cPoint3D RuotaZ(cPoint3D p, double angolo)
 {
-    const double a = angolo * std::numbers::pi / 180.0;
+    const double a = GradiInRadianti(angolo);
     const double c = std::cos(a), s = std::sin(a);
     return cPoint3D(p.x * c - p.y * s, p.x * s + p.y * c, p.z);
 }

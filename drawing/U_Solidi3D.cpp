@@ -1,11 +1,11 @@
 #include "drawing/U_Solidi3D.h"
 
+#include "geometry/U_Numerici.h"
 #include "drawing/U_Disegno.h"
 #include "drawing/U_Dxf.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 cPoint3D PuntoOrdinamento;
 
@@ -61,14 +61,14 @@ void Disegno3D::SetParametri(int colore, int stilePenna, int tag)
 MatriceRotazione Disegno3D::RotMat(cPoint3D angoli)
 {
     if (angoli.x != 0) {
-        const double a = angoli.x * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+        const double a = GradiInRadianti(angoli.x), c = std::cos(a), s = std::sin(a);
         return {cPoint3D(1, 0, 0), cPoint3D(0, c, -s), cPoint3D(0, s, c)};
     }
     if (angoli.y != 0) {
-        const double a = angoli.y * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+        const double a = GradiInRadianti(angoli.y), c = std::cos(a), s = std::sin(a);
         return {cPoint3D(c, 0, s), cPoint3D(0, 1, 0), cPoint3D(-s, 0, c)};
     }
-    const double a = angoli.z * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+    const double a = GradiInRadianti(angoli.z), c = std::cos(a), s = std::sin(a);
     return {cPoint3D(c, -s, 0), cPoint3D(s, c, 0), cPoint3D(0, 0, 1)};
 }
 
@@ -194,7 +194,7 @@ int Disegno3D::Cilindro(cPointR c, double diametro, double z, double h, std::vec
     const double r = diametro / 2;
     cPointR b[8];
     for (int k = 0; k < 8; ++k) {
-        const double a = k * 45.0 * std::numbers::pi / 180.0;
+        const double a = GradiInRadianti(k * 45.0);
         b[k] = c + cPointR(r * std::cos(a), r * std::sin(a));
     }
     return Prisma(8, b, z, h, facce);

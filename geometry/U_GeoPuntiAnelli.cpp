@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -103,7 +102,7 @@ cCaratteristicheSezione Area(int nc, const cPointR* const* rings, const int* cou
 double GetCaratteristicheSezione(cPointR O, double deg, int nc, const cPointR* const* rings,
                                  const int* counts, cPointR* c, cPointR* s, double* ixy)
 {
-    const double t = deg * std::numbers::pi / 180.0;
+    const double t = GradiInRadianti(deg);
     const cPointR asse = O + cPointR(std::cos(t), std::sin(t));
     std::vector<std::vector<cPointR>> locali;
     std::vector<const cPointR*> puntatori;

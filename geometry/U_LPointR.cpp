@@ -644,20 +644,17 @@ void LPointR::OrdinaPuntiDist()
 
 // ---------------------------------------------------------------- records
 
-bool LPointR::SaveToFile(FILE* f) const
+void LPointR::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     w.I32(count);
     for (const cPointR& p : v_) {
         w.F64(p.x);
         w.F64(p.y);
     }
-    return w.Ok();
 }
 
-bool LPointR::ReadFromFile(FILE* f)
+bool LPointR::Leggi(BinReader& r)
 {
-    BinReader r(f);
     int32_t n = 0;
     if (!r.Count(n, 16))
         return false;

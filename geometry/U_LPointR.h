@@ -10,6 +10,7 @@
 // Binary record (little-endian): int32 n, then n x (float64 x, float64 y).
 // Text form: "%d\n", then one "%lf  %lf\n" line per point.
 
+#include "platform/U_BinIO.h"
 #include "geometry/U_Point3D.h"
 #include "geometry/U_PointR.h"
 
@@ -122,10 +123,12 @@ public:
     void Disegna(TCanvas* c, double s, double r) const;
 
     // ---------------------------------------------------------- records
-    bool SaveToFile(FILE* f) const;
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
     // Reads the binary record; a short or damaged record is refused (false) and the list is
     // unchanged.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
     bool SaveToTextFile(FILE* f) const;
     [[nodiscard]] bool ReadFromTextFile(FILE* f);
 

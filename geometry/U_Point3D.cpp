@@ -5,11 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
-constexpr double kRad2Deg = 180.0 / std::numbers::pi;
-constexpr double kDeg2Rad = std::numbers::pi / 180.0;
 
 double Sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
 }  // namespace
@@ -173,7 +170,7 @@ cPoint3D cPoint3D::ToCl(int deg) const
                 th += 2.0 * kPi;
         }
         if (deg)
-            th *= kRad2Deg;
+            th = RadiantiInGradi(th);
     }
     return cPoint3D(r, th, z);
 }
@@ -183,7 +180,7 @@ cPoint3D cPoint3D::ClToCart(int deg) const
     const double r = x;
     if (r == 0.0)
         return cPoint3D(0.0, 0.0, z);
-    const double th = deg ? y * kDeg2Rad : y;
+    const double th = deg ? GradiInRadianti(y) : y;
     return cPoint3D(r * std::cos(th), r * std::sin(th), z);
 }
 
@@ -208,8 +205,8 @@ cPoint3D cPoint3D::ToSf(int deg) const
         }
     }
     if (deg) {
-        th *= kRad2Deg;
-        ph *= kRad2Deg;
+        th = RadiantiInGradi(th);
+        ph = RadiantiInGradi(ph);
     }
     return cPoint3D(rho, th, ph);
 }
@@ -217,8 +214,8 @@ cPoint3D cPoint3D::ToSf(int deg) const
 cPoint3D cPoint3D::SfToCart(int deg) const
 {
     const double rho = x;
-    const double th = deg ? y * kDeg2Rad : y;
-    const double ph = deg ? z * kDeg2Rad : z;
+    const double th = deg ? GradiInRadianti(y) : y;
+    const double ph = deg ? GradiInRadianti(z) : z;
     return cPoint3D(rho * std::sin(ph) * std::cos(th), rho * std::sin(ph) * std::sin(th), rho * std::cos(ph));
 }
 

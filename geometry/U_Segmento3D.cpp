@@ -4,7 +4,6 @@
 #include "platform/U_Diagnostica.h"
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 const cPoint3D& cSegmento3D::operator[](int i) const
@@ -44,9 +43,8 @@ cPointR cSegmento3D::VersPV() const
 void cSegmento3D::GetAlfaTeta(double& alfa, double& teta) const
 {
     const cPoint3D s = (P2 - P1).ToSf(0);
-    const double rad = std::numbers::pi / 180.0;
-    alfa = s.z / rad;
-    teta = s.y / rad;
+    alfa = RadiantiInGradi(s.z);
+    teta = RadiantiInGradi(s.y);
 }
 
 cPoint3D cSegmento3D::OrthoPV() const

@@ -424,7 +424,7 @@ double Vettore::Angolo(int degrees) const
     if (c < -1.0) c = -1.0;
     double t = std::acos(c);
     if (u.val[1] < 0) t = kDuePi - t;
-    return degrees == 1 ? t * 180.0 / kPi : t;
+    return degrees == 1 ? RadiantiInGradi(t) : t;
 }
 
 cPointR Vettore::Risultante(const Lista<int>& a, const Lista<int>* b) const

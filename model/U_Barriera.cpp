@@ -37,10 +37,9 @@ int BarrieraBytes(int32_t versione)
     return 72;
 }
 
-bool cBarriera::ReadFromFile(FILE* f)
+bool cBarriera::Leggi(BinReader& r)
 {
     const int32_t v = IdFile.versione;
-    BinReader r(f);
     cBarriera b = *this;
     if (!r.F64(b.X) || !r.F64(b.Inclinazione) || !r.F64(b.Altezza) || !r.F64(b.QuotaBase) ||
         !r.F64(b.Rmel))
@@ -58,9 +57,8 @@ bool cBarriera::ReadFromFile(FILE* f)
     return true;
 }
 
-bool cBarriera::SaveToFile(FILE* f) const
+void cBarriera::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     w.F64(X);
     w.F64(Inclinazione);
     w.F64(Altezza);
@@ -74,5 +72,4 @@ bool cBarriera::SaveToFile(FILE* f) const
     w.I32(RiservaInt[1]);
     w.I32(Tratto);
     w.I32(Colore);
-    return w.Ok();
 }

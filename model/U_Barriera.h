@@ -3,6 +3,7 @@
 // abscissa, with its energy capacity at the two energy levels and its restitution coefficient.
 
 #include "geometry/U_PointR.h"
+#include "platform/U_BinIO.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -39,8 +40,10 @@ public:
 
     // 88 bytes; Rsel and the colour are absent up to 20211205 (76 bytes), the spare int too
     // up to 20141022 (72 bytes). A short record is refused and changes nothing.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
 };
 
 // Size of the record in a file of the given version date.

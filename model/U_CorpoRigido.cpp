@@ -33,9 +33,8 @@ bool cCorpoRigido::operator==(const cCorpoRigido& o) const
            (V0 && o.V0) && (VettoreRiservato && o.VettoreRiservato) && (A0 && o.A0);
 }
 
-bool cCorpoRigido::ReadFromFile(FILE* f)
+bool cCorpoRigido::Leggi(BinReader& r)
 {
-    BinReader r(f);
     cCorpoRigido c = *this;
     uint32_t basso = 0;
     using vsrec::LeggiPunto;
@@ -53,9 +52,8 @@ bool cCorpoRigido::ReadFromFile(FILE* f)
     return true;
 }
 
-bool cCorpoRigido::SaveToFile(FILE* f) const
+void cCorpoRigido::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     w.I32(Riservato);
     w.I32(0);
     w.F64(Diametro);
@@ -70,5 +68,4 @@ bool cCorpoRigido::SaveToFile(FILE* f) const
     uint64_t bits;
     std::memcpy(&bits, &A0.z, sizeof bits);
     w.U32(static_cast<uint32_t>(bits & 0xFFFFFFFFull));
-    return w.Ok();
 }

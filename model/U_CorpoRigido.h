@@ -3,6 +3,7 @@
 // state that the rigid-body rebound of the 2D engine works on.
 
 #include "geometry/U_Numerici.h"
+#include "platform/U_BinIO.h"
 #include "geometry/U_Point3D.h"
 #include "geometry/U_PointR.h"
 
@@ -48,8 +49,10 @@ public:
 
     // 148 bytes; the record ends with the low-order four bytes of A0.z. Reading overwrites
     // exactly the stored fields; a short record is refused and changes nothing.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
 
     // The ellipse as a 32-point polygon in the plane of motion, with the current pen and brush.
     void Disegna(VS_Dxf& d, double s) const;

@@ -7,9 +7,8 @@ namespace {
 constexpr size_t kCampo = 32;
 }
 
-bool cDatiGenerali::ReadFromFile(FILE* f)
+bool cDatiGenerali::Leggi(BinReader& r)
 {
-    BinReader r(f);
     cDatiGenerali g;
     std::string* campi[6] = {&g.Progetto, &g.Ditta, &g.Comune, &g.Progettista, &g.DirettoreLavori,
                              &g.Impresa};
@@ -19,11 +18,9 @@ bool cDatiGenerali::ReadFromFile(FILE* f)
     return true;
 }
 
-bool cDatiGenerali::SaveToFile(FILE* f) const
+void cDatiGenerali::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     const std::string* campi[6] = {&Progetto, &Ditta, &Comune, &Progettista, &DirettoreLavori,
                                    &Impresa};
     for (const std::string* s : campi) vsrec::ScriviTesto(w, *s, kCampo);
-    return w.Ok();
 }

@@ -2,6 +2,8 @@
 // General data of the project heading: six short texts (at most 30 characters typed), stored
 // as one 192-byte record of six 32-byte fields.
 
+#include "platform/U_BinIO.h"
+
 #include <cstdio>
 #include <string>
 
@@ -13,6 +15,8 @@ struct cDatiGenerali {
     std::string DirettoreLavori;  // "Direttore dei Lavori"
     std::string Impresa;          // "Impresa esecutrice"
 
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
 };

@@ -4,9 +4,8 @@
 #include "model/U_Record.h"
 #include "platform/U_BinIO.h"
 
-bool cDescrittore::ReadFromFile(FILE* f)
+bool cDescrittore::Leggi(BinReader& r)
 {
-    BinReader r(f);
     cDescrittore d = *this;
     if (IdFile.versione > 20141022) {
         if (!r.I32(d.TipoAnalisi) || !r.I32(d.NMateriali) || !r.I32(d.NIntervalli) ||
@@ -26,31 +25,26 @@ bool cDescrittore::ReadFromFile(FILE* f)
     return true;
 }
 
-bool cDescrittore::SaveToFile(FILE* f) const
+void cDescrittore::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     w.I32(TipoAnalisi);
     w.I32(NMateriali);
     w.I32(NIntervalli);
     w.I32(MeshGenerata);
     w.I32(AnalisiEseguita);
     w.I32(NErrori);
-    return w.Ok();
 }
 
-bool cDimensioni::ReadFromFile(FILE* f)
+bool cDimensioni::Leggi(BinReader& r)
 {
-    BinReader r(f);
     cDimensioni d;
     if (!vsrec::LeggiPunto(r, d.Min) || !vsrec::LeggiPunto(r, d.Max)) return false;
     *this = d;
     return true;
 }
 
-bool cDimensioni::SaveToFile(FILE* f) const
+void cDimensioni::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     vsrec::ScriviPunto(w, Min);
     vsrec::ScriviPunto(w, Max);
-    return w.Ok();
 }

@@ -3,6 +3,7 @@
 // work-area extents.
 
 #include "geometry/U_PointR.h"
+#include "platform/U_BinIO.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -21,8 +22,10 @@ public:
 
     // 24 bytes; files of 20141022 or older hold a 36-byte block, from which the analysis
     // type is not taken. A short record, or negative counts, are refused.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
 };
 
 class cDimensioni {
@@ -35,6 +38,8 @@ public:
     cPointR TLeft() const { return cPointR(Min.x, Max.y); }
 
     // 32 bytes: min x, min y, max x, max y.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
 };

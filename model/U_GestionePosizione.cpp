@@ -281,9 +281,8 @@ int cGestionePosizione::Indice(const cPosizione* p) const
     return static_cast<int>(p - Pos.data());
 }
 
-bool cGestionePosizione::ReadFromFile(FILE* f, int full)
+bool cGestionePosizione::Leggi(BinReader& r, int full)
 {
-    BinReader r(f);
     int32_t n = 0;
     if (!r.I32(n)) return false;
     std::vector<cPosizione> letti;
@@ -292,7 +291,7 @@ bool cGestionePosizione::ReadFromFile(FILE* f, int full)
         letti.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             cPosizione p = cPosizione::Vuota();
-            if (!p.ReadFromFile(f, full)) return false;
+            if (!p.Leggi(r, full)) return false;
             letti.push_back(std::move(p));
         }
     }
@@ -300,14 +299,10 @@ bool cGestionePosizione::ReadFromFile(FILE* f, int full)
     return true;
 }
 
-bool cGestionePosizione::SaveToFile(FILE* f) const
+void cGestionePosizione::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     w.I32(Count());
-    if (!w.Ok()) return false;
-    for (const cPosizione& p : Pos)
-        if (!p.SaveToFile(f)) return false;
-    return true;
+    for (const cPosizione& p : Pos) p.Scrivi(w);
 }
 
 bool cGestionePosizione::ReadVecchiaFromFile(FILE* f)

@@ -2,6 +2,7 @@
 // The release positions of a project: adding, copying, moving, bulk editing, selecting and
 // deleting them, the block-consistency check before a run, drawing and the record.
 
+#include "platform/U_BinIO.h"
 #include "geometry/U_Lista.h"
 #include "geometry/U_Point3D.h"
 #include "geometry/U_PointR.h"
@@ -75,8 +76,10 @@ public:
 
     // int32 count, then the position records (full or short). A short or damaged record is
     // refused and changes nothing.
-    [[nodiscard]] bool ReadFromFile(FILE* f, int full);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r, int full);
+    [[nodiscard]] bool ReadFromFile(FILE* f, int full) { return LeggiRecord(*this, f, full); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
     // The start position of project files of 20141022 or older: a short position record and
     // a separate block record, appended as one grid position.
     [[nodiscard]] bool ReadVecchiaFromFile(FILE* f);

@@ -25,9 +25,8 @@ int cMateriale::operator&&(const cMateriale& o) const
     return Nome == o.Nome && Colore == o.Colore && (*this == o);
 }
 
-bool cMateriale::ReadFromFile(FILE* f)
+bool cMateriale::Leggi(BinReader& r)
 {
-    BinReader r(f);
     cMateriale m;
     if (!vsrec::LeggiTesto(r, m.Nome, kNome) || !r.I32(m.Colore) || !vsrec::LeggiPunto(r, m.Kn) ||
         !vsrec::LeggiPunto(r, m.Kt) || !vsrec::LeggiPunto(r, m.Phi))
@@ -36,15 +35,13 @@ bool cMateriale::ReadFromFile(FILE* f)
     return true;
 }
 
-bool cMateriale::SaveToFile(FILE* f) const
+void cMateriale::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     vsrec::ScriviTesto(w, Nome, kNome);
     w.I32(Colore);
     vsrec::ScriviPunto(w, Kn);
     vsrec::ScriviPunto(w, Kt);
     vsrec::ScriviPunto(w, Phi);
-    return w.Ok();
 }
 
 cMateriale MaterialeDefault(int i, int n)
@@ -198,9 +195,8 @@ int cPoligoniMateriale::SetMaterialePol(int materiale, Lista<int> indici, const 
     return cambiati;
 }
 
-bool cPoligoniMateriale::ReadFromFile(FILE* f)
+bool cPoligoniMateriale::Leggi(BinReader& r)
 {
-    BinReader r(f);
     int32_t n = 0;
     // Each area takes at least a polygon count and a material index.
     if (!r.Count(n, 8)) return false;
@@ -215,12 +211,10 @@ bool cPoligoniMateriale::ReadFromFile(FILE* f)
     return true;
 }
 
-bool cPoligoniMateriale::SaveToFile(FILE* f) const
+void cPoligoniMateriale::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     w.I32(Count());
     for (const cPoligono& p : Poligoni)
-        if (!p.SaveToFile(w)) return false;
+        if (!p.SaveToFile(w)) return;
     for (int32_t m : Materiali) w.I32(m);
-    return w.Ok();
 }

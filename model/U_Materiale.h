@@ -3,6 +3,7 @@
 // which the engine draws at each impact) and the material areas of a 3D project.
 
 #include "geometry/U_Lista.h"
+#include "platform/U_BinIO.h"
 #include "geometry/U_PointR.h"
 #include "polygons/U_Poligono.h"
 
@@ -27,8 +28,10 @@ public:
     int operator&&(const cMateriale& o) const;
 
     // 116 bytes: name (64), colour, Kn, Kt, phi.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
 };
 
 inline constexpr int kMaterialeBytes = 116;
@@ -71,6 +74,8 @@ public:
     void Quota(VS_Dxf* d, double s) const;
 
     // int32 count, the polygons (the older points-only record up to 20141022), the indices.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
 };

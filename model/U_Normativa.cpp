@@ -76,10 +76,9 @@ int cNormativa::Check() const
     return ok ? 1 : 0;
 }
 
-bool cNormativa::ReadFromFile(FILE* f)
+bool cNormativa::Leggi(BinReader& r)
 {
     if (IdFile.versione <= 20211205) return true;  // older files hold no standard
-    BinReader r(f);
     cNormativa n = *this;
     if (!r.I32(n.Tipo)) return false;
     for (int k = 0; k < 2; ++k) {
@@ -92,9 +91,8 @@ bool cNormativa::ReadFromFile(FILE* f)
     return true;
 }
 
-bool cNormativa::SaveToFile(FILE* f) const
+void cNormativa::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     w.I32(Tipo);
     for (int k = 0; k < 2; ++k) {
         w.F64(gTrV[k]);
@@ -106,7 +104,6 @@ bool cNormativa::SaveToFile(FILE* f) const
     }
     w.F64(fmin);
     w.F64(Frattile);
-    return w.Ok();
 }
 
 bool cNormativa::ReadAltezzeFromFile(FILE* f)

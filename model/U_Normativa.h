@@ -6,6 +6,7 @@
 // A level argument selects the energy level: non-zero MEL (maximum), 0 SEL (serviceability).
 
 #include "geometry/U_Lista.h"
+#include "platform/U_BinIO.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -46,8 +47,10 @@ public:
 
     // 116 bytes, present in files after 20211205; older files leave the record as it is.
     // The height factors are not part of this record.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
     // The height factors on their own (four doubles: gTrH MEL, SEL, gDpH MEL, SEL), for the
     // project file to keep them beside the record.
     [[nodiscard]] bool ReadAltezzeFromFile(FILE* f);

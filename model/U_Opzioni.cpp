@@ -14,9 +14,8 @@ int cOpzAnalisi::operator==(const cOpzAnalisi& o) const
            VarVelocita == o.VarVelocita;
 }
 
-bool cOpzAnalisi::ReadFromFile(FILE* f)
+bool cOpzAnalisi::Leggi(BinReader& r)
 {
-    BinReader r(f);
     cOpzAnalisi a = *this;
     if (IdFile.versione > 20141022) {
         if (!r.I32(a.TipoAnalisi) || !r.I32(a.VarPosizione) || !r.I32(a.VarKt) ||
@@ -48,9 +47,8 @@ bool cOpzAnalisi::ReadFromFile(FILE* f)
     return true;
 }
 
-bool cOpzAnalisi::SaveToFile(FILE* f) const
+void cOpzAnalisi::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     w.I32(TipoAnalisi);
     w.I32(VarPosizione);
     w.I32(VarKt);
@@ -64,7 +62,6 @@ bool cOpzAnalisi::SaveToFile(FILE* f) const
     w.I32(NClassi);
     w.F64(Riserva12);
     w.I32(VerificaSEL);
-    return w.Ok();
 }
 
 // ---------------------------------------------------------------- sampling-section options
@@ -75,9 +72,8 @@ int cOpzCampionatura::operator==(const cOpzCampionatura& o) const
            Suddivisione == o.Suddivisione && Distanza == o.Distanza;
 }
 
-bool cOpzCampionatura::ReadFromFile(FILE* f)
+bool cOpzCampionatura::Leggi(BinReader& r)
 {
-    BinReader r(f);
     cOpzCampionatura c = *this;
     if (IdFile.versione > 20141022) {
         if (!r.I32(c.Automatiche) || !r.I32(c.Forma) || !r.F64(c.Raggio) ||
@@ -96,42 +92,36 @@ bool cOpzCampionatura::ReadFromFile(FILE* f)
     return true;
 }
 
-bool cOpzCampionatura::SaveToFile(FILE* f) const
+void cOpzCampionatura::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     w.I32(Automatiche);
     w.I32(Forma);
     w.F64(Raggio);
     w.F64(Suddivisione);
     w.F64(Distanza);
-    return w.Ok();
 }
 
 // ---------------------------------------------------------------- model options
 
-bool cOpzModello::ReadFromFile(FILE* f)
+bool cOpzModello::Leggi(BinReader& r)
 {
-    BinReader r(f);
     cOpzModello m;
     if (!r.I32(m.Discretizza) || !r.F64(m.Passo) || !r.I32(m.Spline)) return false;
     *this = m;
     return true;
 }
 
-bool cOpzModello::SaveToFile(FILE* f) const
+void cOpzModello::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     w.I32(Discretizza);
     w.F64(Passo);
     w.I32(Spline);
-    return w.Ok();
 }
 
 // ---------------------------------------------------------------- input-graphics options
 
-bool cOpzGraficheInput::ReadFromFile(FILE* f, TPoint& conteggi)
+bool cOpzGraficheInput::Leggi(BinReader& r, TPoint& conteggi)
 {
-    BinReader r(f);
     cOpzGraficheInput g = *this;
     TPoint c(0, 0);
     if (IdFile.versione >= 20141023) {
@@ -161,9 +151,8 @@ bool cOpzGraficheInput::ReadFromFile(FILE* f, TPoint& conteggi)
     return true;
 }
 
-bool cOpzGraficheInput::SaveToFile(FILE* f) const
+void cOpzGraficheInput::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     w.I32(Snap);
     w.I32(Riserva2);
     w.I32(TipoGriglia);
@@ -176,15 +165,13 @@ bool cOpzGraficheInput::SaveToFile(FILE* f) const
     w.I32(Filla);
     w.F64(Tolleranza);
     w.I32(Didascalie);
-    return w.Ok();
 }
 
 // ---------------------------------------------------------------- result-graphics options
 
-bool cOpzGraficheOutput::ReadFromFile(FILE* f)
+bool cOpzGraficheOutput::Leggi(BinReader& r)
 {
     if (IdFile.versione < 20141023) return true;  // the record is absent
-    BinReader r(f);
     cOpzGraficheOutput g = *this;
     if (!r.F64(g.Intervallo) || !r.F64(g.Velocita)) return false;
     if (IdFile.versione >= 20150216) {
@@ -201,9 +188,8 @@ bool cOpzGraficheOutput::ReadFromFile(FILE* f)
     return true;
 }
 
-bool cOpzGraficheOutput::SaveToFile(FILE* f) const
+void cOpzGraficheOutput::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     w.F64(Intervallo);
     w.F64(Velocita);
     const int32_t campi[16] = {Stile,         FillaSezione,   ColoraMateriali,
@@ -213,5 +199,4 @@ bool cOpzGraficheOutput::SaveToFile(FILE* f) const
                                ColoreNumero,  ColoreSezione,  ColoreSfondoSezione,
                                ColoreSfondo};
     for (int32_t v : campi) w.I32(v);
-    return w.Ok();
 }

@@ -3,6 +3,7 @@
 // display options of the graphic input window and of the result drawings.
 
 #include "platform/U_TPoint.h"
+#include "platform/U_BinIO.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -27,8 +28,10 @@ public:
     int operator==(const cOpzAnalisi& o) const;
 
     // 64 bytes (48 before 20211206; an older 48-byte block up to 20141022).
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
 };
 
 class cOpzCampionatura {
@@ -42,8 +45,10 @@ public:
     int operator==(const cOpzCampionatura& o) const;
 
     // 32 bytes (an older 48-byte block up to 20141022).
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
 };
 
 class cOpzModello {
@@ -53,8 +58,10 @@ public:
     int32_t Spline = 1;       // turn the contour lines into splines
 
     // 16 bytes.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
 };
 
 class cOpzGraficheInput {
@@ -74,8 +81,10 @@ public:
 
     // 60 bytes; files older than 20141023 hold a 112-byte block, whose two caption counts
     // go to conteggi (y: first list, x: second list); (0, 0) otherwise.
-    [[nodiscard]] bool ReadFromFile(FILE* f, TPoint& conteggi);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r, TPoint& conteggi);
+    [[nodiscard]] bool ReadFromFile(FILE* f, TPoint& conteggi) { return LeggiRecord(*this, f, conteggi); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
 };
 
 class cOpzGraficheOutput {
@@ -105,6 +114,8 @@ public:
     double IntVisualizzazione() const { return Intervallo / 1000.0; }
 
     // 80 bytes; nothing before 20141023, only the two doubles up to 20150215.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
 };

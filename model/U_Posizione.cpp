@@ -162,9 +162,8 @@ int cPosizione::Check(const cPoligono& contorno) const
     return 1;
 }
 
-bool cPosizione::ReadFromFile(FILE* f, int full)
+bool cPosizione::Leggi(BinReader& r, int full)
 {
-    BinReader r(f);
     cPosizione p = *this;
     using vsrec::LeggiPunto;
     if (!LeggiPunto(r, p.Punto) || !LeggiPunto(r, p.Velocita) || !LeggiPunto(r, p.Riserva1) ||
@@ -178,20 +177,15 @@ bool cPosizione::ReadFromFile(FILE* f, int full)
         if (!r.I32(p.Tipo) || !r.I32(p.NDistacchi) || !LeggiPunto(r, p.RangeVelocita) ||
             !LeggiPunto(r, p.RangeAzimut) || !LeggiPunto(r, p.RangeElevazione) || !r.F64(p.H))
             return false;
-        if (!p.Area.ReadFromFile(r)) return false;
-        // The block reads through its own stream reader: hand the position over to it.
-        if (!p.Masso.ReadFromFile(f)) return false;
-        BinReader coda(f);
-        if (!coda.I32(p.Attiva)) return false;
-        if (IdFile.versione >= 20150213 && !coda.I32(p.Colore)) return false;
+        if (!p.Area.ReadFromFile(r) || !p.Masso.Leggi(r) || !r.I32(p.Attiva)) return false;
+        if (IdFile.versione >= 20150213 && !r.I32(p.Colore)) return false;
     }
     *this = std::move(p);
     return true;
 }
 
-bool cPosizione::SaveToFile(FILE* f) const
+void cPosizione::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     vsrec::ScriviPunto(w, Punto);
     vsrec::ScriviPunto(w, Velocita);
     vsrec::ScriviPunto(w, Riserva1);
@@ -206,10 +200,8 @@ bool cPosizione::SaveToFile(FILE* f) const
     vsrec::ScriviPunto(w, RangeAzimut);
     vsrec::ScriviPunto(w, RangeElevazione);
     w.F64(H);
-    if (!w.Ok() || !Area.SaveToFile(w)) return false;
-    if (!Masso.SaveToFile(f)) return false;
-    BinWriter coda(f);
-    coda.I32(Attiva);
-    coda.I32(Colore);
-    return coda.Ok();
+    if (!Area.SaveToFile(w)) return;
+    Masso.Scrivi(w);
+    w.I32(Attiva);
+    w.I32(Colore);
 }

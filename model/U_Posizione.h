@@ -6,6 +6,7 @@
 // t is the analysis type: the plan point of a 3D point q is (q.x, q.y) in 3D (t != 0) and
 // (q.x, q.z) on the 2D profile (t == 0).
 
+#include "platform/U_BinIO.h"
 #include "geometry/U_Point3D.h"
 #include "geometry/U_PointR.h"
 #include "model/U_CorpoRigido.h"
@@ -77,8 +78,10 @@ public:
 
     // Full record (SaveToFile always writes it). With full == 0 only the first 168 bytes
     // (the short record of old files). A short record is refused and changes nothing.
-    [[nodiscard]] bool ReadFromFile(FILE* f, int full);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r, int full);
+    [[nodiscard]] bool ReadFromFile(FILE* f, int full) { return LeggiRecord(*this, f, full); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
 
     // Drawing (s: drawing scale).
     void Disegna(VS_Dxf* d, double s, int t, int evidenziata) const;

@@ -471,16 +471,15 @@ int cProfilo::IndiceBarriera(const cBarriera* b) const
     return static_cast<int>(b - Barriere.data());
 }
 
-bool cProfilo::ReadFromFile(FILE* f)
+bool cProfilo::Leggi(BinReader& r)
 {
     cPolilinea punti;
-    if (!punti.ReadFromFile(f)) return false;
+    if (!punti.ReadFromFile(r)) return false;
     LPointR kn, kt, phi;
-    if (!kn.ReadFromFile(f) || !kt.ReadFromFile(f) || !phi.ReadFromFile(f)) return false;
+    if (!kn.Leggi(r) || !kt.Leggi(r) || !phi.Leggi(r)) return false;
     const int n = punti.NPoint();
     // One range entry per point.
     if (kn.count != n || kt.count != n || phi.count != n) return false;
-    BinReader r(f);
     std::vector<int32_t> mat;
     if (n > 0) {
         if (!r.Fits(n, 4)) return false;
@@ -494,7 +493,7 @@ bool cProfilo::ReadFromFile(FILE* f)
     if (!r.Count(nb, static_cast<size_t>(BarrieraBytes(IdFile.versione)))) return false;
     std::vector<cBarriera> barriere(static_cast<size_t>(nb));
     for (cBarriera& b : barriere)
-        if (!b.ReadFromFile(f)) return false;
+        if (!b.Leggi(r)) return false;
     Punti = std::move(punti);
     Kn = std::move(kn);
     Kt = std::move(kt);
@@ -506,18 +505,16 @@ bool cProfilo::ReadFromFile(FILE* f)
     return true;
 }
 
-bool cProfilo::SaveToFile(FILE* f) const
+void cProfilo::Scrivi(BinWriter& w) const
 {
-    if (!Punti.SaveToFile(f) || !Kn.SaveToFile(f) || !Kt.SaveToFile(f) || !Phi.SaveToFile(f))
-        return false;
-    BinWriter w(f);
+    if (!Punti.SaveToFile(w)) return;
+    Kn.Scrivi(w);
+    Kt.Scrivi(w);
+    Phi.Scrivi(w);
     for (int i = 0; i < NPoint(); ++i)
         w.I32(i < static_cast<int>(Materiali.size()) ? Materiali[static_cast<size_t>(i)] : 0);
     vsrec::ScriviPunto(w, Min);
     vsrec::ScriviPunto(w, Max);
     w.I32(NBarriere());
-    if (!w.Ok()) return false;
-    for (const cBarriera& b : Barriere)
-        if (!b.SaveToFile(f)) return false;
-    return true;
+    for (const cBarriera& b : Barriere) b.Scrivi(w);
 }

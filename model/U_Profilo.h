@@ -7,6 +7,7 @@
 // have one entry per point; the entry of the last point belongs to no segment. "Work area"
 // below is the project's extents (Est).
 
+#include "platform/U_BinIO.h"
 #include "geometry/U_LPointR.h"
 #include "geometry/U_Lista.h"
 #include "geometry/U_PointR.h"
@@ -90,8 +91,10 @@ public:
 
     // Points, three range lists, materials, rectangle, barriers. A short or damaged record is
     // refused and changes nothing.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
 
     // Drawing.
     void Disegna(VS_Dxf* d, double s, int selezionato, int fill) const;

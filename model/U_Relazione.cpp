@@ -18,9 +18,8 @@ Lista<int> cRelazione::ValoreRichiesto() const
     return l;
 }
 
-bool cRelazione::ReadFromFile(FILE* f)
+bool cRelazione::Leggi(BinReader& r)
 {
-    BinReader r(f);
     std::string nome, testi[4];
     if (!vsrec::LeggiTesto(r, nome, kTesto)) return false;
     for (std::string& t : testi)
@@ -53,9 +52,8 @@ bool cRelazione::ReadFromFile(FILE* f)
     return true;
 }
 
-bool cRelazione::SaveToFile(FILE* f) const
+void cRelazione::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     vsrec::ScriviTesto(w, NomeFile, kTesto);
     for (const std::string& t : Testi) vsrec::ScriviTesto(w, t, kTesto);
     const int32_t v[10] = {DatiGenerali,      MetodiAnalisi,     DatiInput,
@@ -65,5 +63,4 @@ bool cRelazione::SaveToFile(FILE* f) const
     for (int32_t x : v) w.I32(x);
     w.I32(Disegni.count);
     for (int i = 0; i < Disegni.count; ++i) w.I32(Disegni[i]);
-    return w.Ok();
 }

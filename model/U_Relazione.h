@@ -2,6 +2,7 @@
 // Report options: file name, chapters, values shown and the drawings chosen for the report.
 
 #include "geometry/U_Lista.h"
+#include "platform/U_BinIO.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -36,8 +37,10 @@ public:
     Lista<int> ValoreRichiesto() const;
 
     // Five texts of 255 bytes, ten int32, then the drawing list (int32 n, n int32).
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
 };
 
 // A record of drawing flags used by no operation; its record is empty.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 class BinWriter {
 public:
@@ -23,6 +24,8 @@ public:
 
     [[nodiscard]] bool Ok() const { return ok_; }
     FILE* Stream() const { return f_; }
+    // Marks the record as not written (the data cannot be stored as it is).
+    void Fail() { ok_ = false; }
 
 private:
     FILE* f_;
@@ -61,3 +64,20 @@ private:
     int64_t left_;
     bool ok_;
 };
+
+// The FILE* forms of a record's stream writer and reader: a record class writes itself with
+// Scrivi(BinWriter&) const and reads itself with Leggi(BinReader&, ...); its SaveToFile and
+// ReadFromFile call these two.
+template <class T>
+[[nodiscard]] bool ScriviRecord(const T& rec, FILE* f)
+{
+    BinWriter w(f);
+    rec.Scrivi(w);
+    return w.Ok();
+}
+template <class T, class... A>
+[[nodiscard]] bool LeggiRecord(T& rec, FILE* f, A&&... a)
+{
+    BinReader r(f);
+    return rec.Leggi(r, std::forward<A>(a)...);
+}

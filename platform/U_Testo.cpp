@@ -153,26 +153,24 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
-bool ParseDouble(std::string_view s, double& v)
+namespace {
+
+// The whole text (blanks around it and a leading '+' allowed) as a number of type T.
+template <class T>
+bool ParseNumero(std::string_view s, T& v)
 {
     s = Trim(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty()) return false;
-    double r = 0;
+    T r{};
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), r);
     if (ec != std::errc() || p != s.data() + s.size()) return false;
     v = r;
     return true;
 }
 
-bool ParseInt(std::string_view s, int& v)
-{
-    s = Trim(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
-    int r = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), r);
-    if (ec != std::errc() || p != s.data() + s.size()) return false;
-    v = r;
-    return true;
-}
+} // namespace
+
+bool ParseDouble(std::string_view s, double& v) { return ParseNumero(s, v); }
+
+bool ParseInt(std::string_view s, int& v) { return ParseNumero(s, v); }

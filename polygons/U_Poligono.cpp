@@ -121,7 +121,6 @@ cPoligono::cPoligono(cPointR a, cPointR b, int n, double a0, double a1, int cent
     const cPointR C = a | b;
     const double rx = (b.x - a.x) / 2.0;
     const double ry = (b.y - a.y) / 2.0;
-    const double gradi = std::numbers::pi / 180.0;
     const bool intera = (a1 - a0) == 360.0;
     if (n <= 0)
         return;
@@ -138,8 +137,8 @@ cPoligono::cPoligono(cPointR a, cPointR b, int n, double a0, double a1, int cent
             nPunti = divisioni + 1;
         }
     }
-    const double t0 = a0 * gradi;
-    const double passo = divisioni > 0 ? (a1 - a0) * gradi / divisioni : 0.0;
+    const double t0 = GradiInRadianti(a0);
+    const double passo = divisioni > 0 ? GradiInRadianti(a1 - a0) / divisioni : 0.0;
     for (int j = 0; j < nPunti; ++j) {
         const double t = t0 + j * passo;
         Add(C + cPointR(rx * std::cos(t), ry * std::sin(t)), 1);
@@ -479,11 +478,6 @@ bool cPoligono::SaveToFile(BinWriter& w) const
     return w.Ok();
 }
 
-bool cPoligono::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    return SaveToFile(w);
-}
 
 namespace {
 
@@ -543,11 +537,6 @@ bool cPoligono::ReadFromFile(BinReader& r)
     return true;
 }
 
-bool cPoligono::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return ReadFromFile(r);
-}
 
 bool cPoligono::ReadPointFromFile(BinReader& r)
 {

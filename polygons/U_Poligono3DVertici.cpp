@@ -6,6 +6,7 @@
 #include "geometry/U_Numerici.h"
 #include "polygons/U_Poligono.h"
 #include "polygons/U_Polilinea3D.h"
+#include "polygons/U_Punti3D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,28 +15,6 @@ namespace {
 
 constexpr double kVertice = 1e-8;   // a point this close to a vertex is at the vertex
 constexpr double kSuLato = 1e-6;    // a point this close to a side lies on it
-
-// Crossing of the lines of two 3D segments in *X: 0 when the lines do not meet (parallel, or
-// skew by more than 1e-9), else 3 on both closed segments, 1 on a only, 2 on b only, 0 on neither.
-int IncrocioSegmenti(const cSegmento3D& a, const cSegmento3D& b, cPoint3D* X)
-{
-    const cPoint3D u = a.P2 - a.P1;
-    const cPoint3D v = b.P2 - b.P1;
-    const cPoint3D n = u ^ v;
-    const double n2 = n * n;
-    if (!(n2 > 1e-20 * (u * u) * (v * v)))
-        return 0;
-    // Closest points a.P1 + s u and b.P1 + t v of the two lines.
-    const double s = ((b.P1 - a.P1) ^ v) * n / n2;
-    const double t = ((b.P1 - a.P1) ^ u) * n / n2;
-    const cPoint3D pa = a.P1 + u * s;
-    const cPoint3D pb = b.P1 + v * t;
-    if ((pa - pb).Norm() >= 1e-9)
-        return 0;
-    if (X != nullptr)
-        *X = pa;
-    return (a > pa ? 1 : 0) + (b > pa ? 2 : 0);
-}
 
 // A plan direction made to point towards +x, or towards +y when it is nearly along y.
 cPointR Normalizza(cPointR d)
@@ -59,18 +38,7 @@ int cPoligono3D::PuntoEsiste(cPoint3D p, double toll) const
 
 int cPoligono3D::GetPunto(cPoint3D p, double* dist) const
 {
-    int best = -1;
-    double dmin = 1e20;
-    for (int i = 0; i < NPoint(); ++i) {
-        const double d = (punti[static_cast<size_t>(i)] - p).Norm();
-        if (best < 0 || d < dmin) {
-            best = i;
-            dmin = d;
-        }
-    }
-    if (dist != nullptr)
-        *dist = dmin;
-    return best;
+    return PuntoPiuVicino(punti, p, dist);
 }
 
 cPoint3D cPoligono3D::PuntoSucc(cPoint3D p) const
@@ -130,7 +98,7 @@ int cPoligono3D::Closed(cPoint3D p, double toll, int* flag)
     const cSegmento3D primo(punti.front(), PuntoSucc(punti.front()));
     const cSegmento3D ultimo(punti.back(), PuntoPrec(punti.back()));
     cPoint3D X;
-    if (IncrocioSegmenti(primo, ultimo, &X) != 3)
+    if (primo.Intersect(ultimo, &X) != 3)
         return 0;
     punti.front() = X;
     punti.pop_back();
@@ -306,7 +274,7 @@ int cPoligono3D::Limiti(const cPoint3D& a, const cPoint3D& b, cSegmento3D* s) co
     cPoint3D primo;
     for (int i = 0; i < NPoint() && trovati < 2; ++i) {
         cPoint3D X;
-        if (IncrocioSegmenti(Lato(i), lungo, &X) != 3)
+        if (Lato(i).Intersect(lungo, &X) != 3)
             continue;
         if (trovati == 0) {
             primo = X;

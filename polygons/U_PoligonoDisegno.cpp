@@ -11,7 +11,6 @@
 #include "ui/U_UnitaMisura.h"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace {
@@ -161,7 +160,7 @@ void cPoligono::Quota(VS_Dxf* d, double s, double f, int tipo, int aperti) const
         const cPointR& a = punti[static_cast<size_t>(i)];
         const cPointR& b = punti[static_cast<size_t>(j)];
         const cPointR u = (b - a).Vers();
-        double t = std::atan2(u.y, u.x) * 180.0 / std::numbers::pi;
+        double t = RadiantiInGradi(std::atan2(u.y, u.x));
         int allineamento = TA_CENTER | TA_TOP;
         if (t > 90.0) {
             t -= 180.0;
@@ -291,7 +290,7 @@ void cPoligono::FillaTratteggio(VS_Dxf* d, double s, double angolo, const double
 {
     if (d == nullptr || punti.empty())
         return;
-    const double theta = (angolo + rotazione) * std::numbers::pi / 180.0;
+    const double theta = GradiInRadianti(angolo + rotazione);
     const cPointR A = cPointR(std::cos(theta), std::sin(theta)) * 1000.0;
     const cPointR B = A * -1.0;
     cPointR S = punti.front();

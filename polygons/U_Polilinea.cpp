@@ -680,11 +680,6 @@ bool cPolilinea::SaveToFile(BinWriter& w) const
     return w.Ok();
 }
 
-bool cPolilinea::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    return SaveToFile(w);
-}
 
 bool cPolilinea::ReadFromFile(BinReader& r)
 {
@@ -700,11 +695,6 @@ bool cPolilinea::ReadFromFile(BinReader& r)
     return true;
 }
 
-bool cPolilinea::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return ReadFromFile(r);
-}
 
 bool cPolilinea::SaveToTextFile(FILE* f) const
 {

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -124,7 +123,7 @@ cPolilinea cPolilinea::SpLine() const
     }
     // A rotated frame in which the polyline is a function of the local x.
     for (int k = 0; k < 72; ++k) {
-        const double a = (-5.0 + 5.0 * k) * std::numbers::pi / 180.0;
+        const double a = GradiInRadianti(-5.0 + 5.0 * k);
         const cPointR q = o + cPointR(std::cos(a), std::sin(a));
         const cPolilinea t = inCornice(o, q);
         if (StrettamenteMonotona(t, 0))

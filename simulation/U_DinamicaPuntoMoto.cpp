@@ -11,7 +11,6 @@
 #include "polygons/U_Poligono.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -465,8 +464,8 @@ cPoint3D cDinamicaPunto::GetRandomVelocitaArea(int t, int j)
     const double v = vr.x + ((VSRand() % 101) * (vr.y - vr.x)) / 100.0;
     double alfa = 0.0;
     if (t == 1)
-        alfa = (ar.x + VSRandFraction() * (ar.y - ar.x)) * std::numbers::pi / 180.0;
-    const double beta = (er.x + VSRandFraction() * (er.y - er.x)) * std::numbers::pi / 180.0;
+        alfa = GradiInRadianti(ar.x + VSRandFraction() * (ar.y - ar.x));
+    const double beta = GradiInRadianti(er.x + VSRandFraction() * (er.y - er.x));
     return cPoint3D(v * std::cos(alfa) * std::cos(beta), v * std::sin(alfa) * std::cos(beta),
                     v * std::sin(beta));
 }

@@ -90,19 +90,6 @@ bool cRisTrattoBarriera::Leggi(BinReader& r)
     return true;
 }
 
-bool cRisTrattoBarriera::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    Scrivi(w);
-    return w.Ok();
-}
-
-bool cRisTrattoBarriera::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return Leggi(r);
-}
-
 // ------------------------------------------------------------------------------ cRisBarriera
 
 double cRisBarriera::GetFSResistenza(int livello) const
@@ -216,15 +203,3 @@ bool cRisBarriera3D::Leggi(BinReader& r)
     return true;
 }
 
-bool cRisBarriera3D::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    Scrivi(w);
-    return w.Ok();
-}
-
-bool cRisBarriera3D::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return Leggi(r);
-}

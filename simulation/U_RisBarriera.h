@@ -4,13 +4,12 @@
 // safety factors of resistance and height. A 2D barrier has one record, a 3D barrier one per
 // span between two posts. A level argument is non-zero for MEL, 0 for SEL.
 
+#include "platform/U_BinIO.h"
 #include "geometry/U_Lista.h"
 
 #include <cstdint>
 #include <cstdio>
 
-class BinReader;
-class BinWriter;
 class cBarriera;
 class cBarriera3D;
 
@@ -45,8 +44,8 @@ public:
     void Scrivi(BinWriter& w) const;
     // A short or damaged record is refused and leaves the record unchanged.
     [[nodiscard]] bool Leggi(BinReader& r);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
-    [[nodiscard]] bool ReadFromFile(FILE* f);
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
 };
 
 // Results of one 2D barrier; Barriera is the barrier of the profile (not owned).
@@ -93,8 +92,8 @@ public:
     // int32 number of spans, then each span.
     void Scrivi(BinWriter& w) const;
     [[nodiscard]] bool Leggi(BinReader& r);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
-    [[nodiscard]] bool ReadFromFile(FILE* f);
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
 };
 
 // The barrier results of the open project: entry i belongs to barrier i of the profile (2D) or

@@ -82,15 +82,3 @@ bool cRisElemento::Leggi(BinReader& r)
     return true;
 }
 
-bool cRisElemento::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    Scrivi(w);
-    return w.Ok();
-}
-
-bool cRisElemento::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return Leggi(r);
-}

@@ -3,13 +3,12 @@
 // fields hold running maxima, sums and sums of squares; the 3D elaboration turns them into
 // means and population variances.
 
+#include "platform/U_BinIO.h"
 #include "geometry/U_Lista.h"
 
 #include <cstdint>
 #include <cstdio>
 
-class BinReader;
-class BinWriter;
 
 class cRisElemento {
 public:
@@ -50,6 +49,6 @@ public:
     // The design values and lists only in files dated after 20211205.
     void Scrivi(BinWriter& w) const;
     [[nodiscard]] bool Leggi(BinReader& r);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
-    [[nodiscard]] bool ReadFromFile(FILE* f);
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
 };

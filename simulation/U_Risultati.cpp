@@ -169,19 +169,6 @@ bool cRisSezione::Leggi(BinReader& r)
     return true;
 }
 
-bool cRisSezione::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    Scrivi(w);
-    return w.Ok();
-}
-
-bool cRisSezione::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return Leggi(r);
-}
-
 // -------------------------------------------------------------------------------- cRisultati
 
 void cRisultati::Azzera()
@@ -355,15 +342,3 @@ bool cRisultati::Leggi(BinReader& r, int nElementi)
     return true;
 }
 
-bool cRisultati::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    Scrivi(w);
-    return w.Ok();
-}
-
-bool cRisultati::ReadFromFile(FILE* f, int nElementi)
-{
-    BinReader r(f);
-    return Leggi(r, nElementi);
-}

@@ -3,6 +3,7 @@
 // 3D statistics per terrain element, the overall maxima and the curves of the 2D diagram shown;
 // and the value record that hands the statistics of one abscissa or element to its readers.
 
+#include "platform/U_BinIO.h"
 #include "geometry/U_LPointR.h"
 #include "geometry/U_Lista.h"
 #include "geometry/U_PointR.h"
@@ -13,8 +14,6 @@
 #include <cstdio>
 #include <vector>
 
-class BinReader;
-class BinWriter;
 
 // Number of arrays of the 2D section results and of values of a value record.
 inline constexpr int N_ARRAY_SEZIONE = 24;
@@ -117,8 +116,8 @@ public:
     void Scrivi(BinWriter& w) const;
     // Arrays 18 to 23 and the lists only in files dated after 20211205.
     [[nodiscard]] bool Leggi(BinReader& r);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
-    [[nodiscard]] bool ReadFromFile(FILE* f);
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
 };
 
 class cRisultati {
@@ -158,8 +157,8 @@ public:
     // nElementi element records follow the maxima (the number of elements of the terrain
     // model; 0 for a 2D project). A short or damaged record is refused and changes nothing.
     [[nodiscard]] bool Leggi(BinReader& r, int nElementi = 0);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
-    [[nodiscard]] bool ReadFromFile(FILE* f, int nElementi = 0);
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
+    [[nodiscard]] bool ReadFromFile(FILE* f, int nElementi = 0) { return LeggiRecord(*this, f, nElementi); }
 };
 
 // The results of the open project.

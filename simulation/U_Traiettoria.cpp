@@ -182,19 +182,6 @@ void cParabola::Scrivi(BinWriter& w) const { ScriviArco(w, *this); }
 
 bool cParabola::Leggi(BinReader& r) { return LeggiArco(r, *this); }
 
-bool cParabola::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    Scrivi(w);
-    return w.Ok();
-}
-
-bool cParabola::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return Leggi(r);
-}
-
 // ------------------------------------------------------------------------------- cParabola3D
 
 cPoint3D cParabola3D::GetPosizione(double t) const { return PosizioneArco(*this, t); }
@@ -204,19 +191,6 @@ void cParabola3D::Intersezione(const cPiano&, cPoint3D&) const {}
 void cParabola3D::Scrivi(BinWriter& w) const { ScriviArco(w, *this); }
 
 bool cParabola3D::Leggi(BinReader& r) { return LeggiArco(r, *this); }
-
-bool cParabola3D::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    Scrivi(w);
-    return w.Ok();
-}
-
-bool cParabola3D::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return Leggi(r);
-}
 
 // ------------------------------------------------------------------------------- cTraiettoria
 
@@ -555,15 +529,3 @@ bool cTraiettoria::Leggi(BinReader& r)
     return true;
 }
 
-bool cTraiettoria::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    Scrivi(w);
-    return w.Ok();
-}
-
-bool cTraiettoria::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return Leggi(r);
-}

@@ -5,6 +5,7 @@
 //
 // Units: metres, seconds, m/s, technical mass (weight / 9.80665), kJ.
 
+#include "platform/U_BinIO.h"
 #include "geometry/U_LPointR.h"
 #include "geometry/U_Numerici.h"
 #include "geometry/U_Point3D.h"
@@ -17,8 +18,6 @@
 #include <string>
 #include <vector>
 
-class BinReader;
-class BinWriter;
 class cPiano;
 class cPoligono;
 class cPolilinea;
@@ -113,8 +112,8 @@ public:
 
     void Scrivi(BinWriter& w) const;
     [[nodiscard]] bool Leggi(BinReader& r);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
-    [[nodiscard]] bool ReadFromFile(FILE* f);
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
 
     bool operator==(const cParabola&) const = default;
 };
@@ -144,8 +143,8 @@ public:
 
     void Scrivi(BinWriter& w) const;
     [[nodiscard]] bool Leggi(BinReader& r);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
-    [[nodiscard]] bool ReadFromFile(FILE* f);
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
 
     bool operator==(const cParabola3D&) const = default;
 };
@@ -216,6 +215,6 @@ public:
     // Reads the record; Posizione only from files dated after 20150212. A short or damaged
     // record is refused and leaves the trajectory unchanged.
     [[nodiscard]] bool Leggi(BinReader& r);
-    [[nodiscard]] bool SaveToFile(FILE* f) const;
-    [[nodiscard]] bool ReadFromFile(FILE* f);
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
 };

@@ -86,17 +86,14 @@ double Factor(int kind)
 
 void U_MISURA::Init() { *this = U_MISURA(); }
 
-bool U_MISURA::SaveToFile(FILE* f) const
+void U_MISURA::Scrivi(BinWriter& w) const
 {
-    BinWriter w(f);
     for (int32_t v : {lung1, lung2, lung3, forza1, forza2, press1, press2, angoli})
         w.I32(v);
-    return w.Ok();
 }
 
-bool U_MISURA::ReadFromFile(FILE* f)
+bool U_MISURA::Leggi(BinReader& r)
 {
-    BinReader r(f);
     int32_t v[8];
     for (int32_t& x : v)
         if (!r.I32(x))
@@ -130,12 +127,12 @@ double ConvertiAngolo(double* a, int dir)
         if (u == 1)
             *a = *a * kAngoli[1];
         else if (u == 2)
-            *a = std::tan(*a * kPi / 180.0) * 100.0;
+            *a = std::tan(GradiInRadianti(*a)) * 100.0;
     } else {
         if (u == 1)
             *a = *a / kAngoli[1];
         else if (u == 2)
-            *a = std::atan(*a / 100.0) * 180.0 / kPi;
+            *a = RadiantiInGradi(std::atan(*a / 100.0));
     }
     return *a;
 }

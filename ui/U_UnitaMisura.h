@@ -3,6 +3,8 @@
 // unit for each of eight base kinds (umis) and the compound kinds follow. Values are divided by
 // the factor when shown and multiplied by it when typed. Unit names are UTF-8.
 
+#include "platform/U_BinIO.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -47,10 +49,12 @@ struct U_MISURA {
     int32_t angoli = 0;  // 0..2: degrees, radians, percent
 
     void Init();
-    bool SaveToFile(FILE* f) const;
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
     // Reads the 32-byte record. A short record is refused (false, unchanged); a field outside
     // its table falls back to its default.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
 };
 
 // The current choice.

@@ -1,5 +1,6 @@
 #include "platform/qt/U_QtCanvas.h"
 
+#include "geometry/U_Numerici.h"
 #include "platform/qt/U_QtPiattaforma.h"
 
 #include <QFontMetricsF>
@@ -205,8 +206,8 @@ void TQtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
     const QRectF r = Riquadro(*this, x1, y1, x2, y2);
     const QPointF c = r.center();
     // Angles as seen on the device (y downwards), counter-clockwise.
-    const double a1 = std::atan2(-(sy - c.y()), sx - c.x()) * 180.0 / M_PI;
-    const double a2 = std::atan2(-(ey - c.y()), ex - c.x()) * 180.0 / M_PI;
+    const double a1 = RadiantiInGradi(std::atan2(-(sy - c.y()), sx - c.x()));
+    const double a2 = RadiantiInGradi(std::atan2(-(ey - c.y()), ex - c.x()));
     double sweep = a2 - a1;
     while (sweep <= 0) sweep += 360.0;
     while (sweep > 360.0) sweep -= 360.0;

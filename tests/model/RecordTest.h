@@ -109,6 +109,52 @@ template <class T>
     return CortoRifiutato(obj, record, [](T& o, FILE* f) { return o.ReadFromFile(f); });
 }
 
+// Every proper prefix of the record (from empty to one byte short) is refused and leaves obj
+// writing the bytes it wrote before; the whole record is accepted.
+template <class T, class Leggi>
+::testing::AssertionResult PrefissiRifiutati(const T& obj, const Bytes& record, Leggi leggi)
+{
+    const Bytes prima = Written(obj);
+    for (size_t n = 0; n < record.size(); ++n) {
+        T o = obj;
+        Stream s(Head(record, n));
+        if (leggi(o, s.f()))
+            return ::testing::AssertionFailure() << "a prefix of " << n << " of " << record.size()
+                                                 << " bytes was accepted";
+        if (Written(o) != prima)
+            return ::testing::AssertionFailure() << "the refused prefix of " << n << " bytes changed the object";
+    }
+    T o = obj;
+    Stream s(record);
+    if (!leggi(o, s.f())) return ::testing::AssertionFailure() << "the whole record was refused";
+    return ::testing::AssertionSuccess();
+}
+
+// Single bytes of the record changed at random (seeded): reading never crashes or hangs, and a
+// refused record leaves obj as it was. Sanitizer builds show any bad access.
+template <class T, class Leggi>
+::testing::AssertionResult CorruzioniInnocue(const T& obj, const Bytes& record, Leggi leggi, int prove,
+                                             uint32_t seme)
+{
+    if (record.empty()) return ::testing::AssertionSuccess();
+    const Bytes prima = Written(obj);
+    uint32_t x = seme;
+    auto prossimo = [&x] {
+        x = x * 1664525u + 1013904223u;
+        return x >> 8;
+    };
+    for (int k = 0; k < prove; ++k) {
+        Bytes b = record;
+        const size_t i = prossimo() % b.size();
+        b[i] = static_cast<unsigned char>(b[i] ^ (1u + prossimo() % 255u));
+        T o = obj;
+        Stream s(b);
+        if (!leggi(o, s.f()) && Written(o) != prima)
+            return ::testing::AssertionFailure() << "a refused record (byte " << i << " changed) changed the object";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 inline int32_t I32At(const Bytes& b, size_t off)
 {
     int32_t v;

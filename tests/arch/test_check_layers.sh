@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The layer check catches planted wrong includes one by one, and accepts a tree that follows
+# the rules. Usage: test_check_layers.sh <path of check_layers.sh>
+set -u
+check=$(realpath "${1:?check script}")
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# A small tree that follows the rules.
+make_tree() {
+  rm -rf "$tmp/tree"
+  mkdir -p "$tmp/tree"/{platform/qt,geometry,linalg,polygons,drawing,model,simulation,app,ui/widgets}
+  cd "$tmp/tree" || exit 2
+  echo '#include <cstdio>' > platform/U_A.h
+  echo '#include "platform/U_A.h"' > geometry/U_B.h
+  echo '#include "geometry/U_B.h"' > linalg/U_C.h
+  echo '#include "drawing/U_Dxf.h"' > polygons/U_PoligonoDisegno.cpp
+  echo '#include "polygons/U_P.h"' > drawing/U_Dxf.h
+  echo '#include "simulation/U_S.h"' > app/U_frmMain.cpp
+  echo '#include <QWidget>' > platform/qt/U_Q.h
+  echo '#include "model/U_M.h"' > simulation/U_S.h
+}
+
+status=0
+expect() { # expect <pass|fail> <description> <file> <line to add>
+  make_tree
+  if [ -n "$3" ]; then echo "$4" >> "$3"; fi
+  if bash "$check" "$tmp/tree" > "$tmp/out" 2>&1; then got=pass; else got=fail; fi
+  if [ "$got" != "$1" ]; then
+    echo "FAILED: $2: the check should $1, it did $got"
+    cat "$tmp/out"
+    status=1
+  fi
+}
+
+expect pass "a tree that follows the rules" "" ""
+expect fail "Qt header in a headless folder" geometry/U_B.h '#include <QString>'
+expect fail "OpenGL header in a headless folder" model/U_M.cpp '#include <GL/gl.h>'
+expect fail "headless file including the application" model/U_M.cpp '#include "app/U_frmMain.h"'
+expect fail "headless file including the Qt platform" simulation/U_S.cpp '#include "platform/qt/U_Q.h"'
+expect fail "headless file including a widget" drawing/U_X.cpp '#include "ui/widgets/U_VSGrid.h"'
+expect fail "geometry including linalg" geometry/U_B.h '#include "linalg/U_C.h"'
+expect fail "polygons including the model" polygons/U_P.h '#include "model/U_M.h"'
+expect fail "a lower file not listed as a drawing member" polygons/U_Altro.cpp '#include "drawing/U_Dxf.h"'
+expect fail "a file merely named like a drawing member" polygons/U_NuovoDisegno.cpp '#include "drawing/U_Dxf.h"'
+exit $status

@@ -309,7 +309,9 @@ TEST(ListaSeg, RecordRoundTripsAndRefusesDamage)
     ASSERT_TRUE(letta.ReadFromFile(s.f()));
     EXPECT_EQ(vstest::Written(letta), b);
 
-    EXPECT_TRUE(vstest::CortoRifiutato(Di({Seg(9, 9, 9, 9)}), b));
+    const auto leggi = [](ListaSeg& o, FILE* f) { return o.ReadFromFile(f); };
+    EXPECT_TRUE(vstest::PrefissiRifiutati(Di({Seg(9, 9, 9, 9)}), b, leggi));
+    EXPECT_TRUE(vstest::CorruzioniInnocue(Di({Seg(9, 9, 9, 9)}), b, leggi, 200, 7u));
     Stream enorme(Fixture().I32(1 << 30).F64(1).bytes());
     ListaSeg x;
     EXPECT_FALSE(x.ReadFromFile(enorme.f()));

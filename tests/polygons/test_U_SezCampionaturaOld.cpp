@@ -54,14 +54,24 @@ TEST(SezCampionaturaOld, RecordSizes)
 
 TEST(SezCampionaturaOld, DamagedRecordsAreRefused)
 {
+    // Every prefix is refused and leaves the section as it was; random damage is harmless.
     const Bytes r = Record(3, 1);
-    for (size_t taglio : {r.size() - 1, r.size() - 4, size_t{4} + 48 + 5, size_t{2}}) {
+    for (size_t taglio = 0; taglio < r.size(); ++taglio) {
         cSezCampionaturaOld s;
         s.finale = 42;
         Stream f(vstest::Head(r, taglio));
-        EXPECT_FALSE(s.ReadFromFile(f.f())) << taglio;
+        ASSERT_FALSE(s.ReadFromFile(f.f())) << taglio;
         EXPECT_EQ(s.finale, 42);
         EXPECT_EQ(s.linea.NPoint(), 0);
+    }
+    for (int k = 0; k < 200; ++k) {
+        Bytes b = r;
+        b[static_cast<size_t>(k * 37) % b.size()] ^= static_cast<unsigned char>(1 + k % 255);
+        cSezCampionaturaOld s;
+        Stream f(b);
+        if (!s.ReadFromFile(f.f())) {
+            EXPECT_EQ(s.linea.NPoint(), 0);
+        }
     }
 }
 

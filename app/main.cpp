@@ -1,5 +1,6 @@
 #include "app/U_frmMain.h"
 #include "platform/qt/U_QtPiattaforma.h"
+#include "ui/widgets/U_ServiziFinestre.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InstallQtPlatform();
+    InstallaServiziFinestre();
     TfrmMain w;
     w.show();
     return app.exec();

@@ -15,6 +15,8 @@ enum : int {
     NOTIFY_KEEP_ANALYSIS = 3,
 };
 
+// The receiver of change messages: the main window, and any form that wants the messages of
+// the controls bound with the form as their target.
 class ChangeHandler {
 public:
     virtual ~ChangeHandler() = default;

@@ -6,6 +6,7 @@ namespace {
 ProgressMeter* g_meter = nullptr;
 InterruptWindow* g_interrupt = nullptr;
 EventPump* g_pump = nullptr;
+StopSource* g_logStop = nullptr;
 } // namespace
 
 InterruptWindow* SetInterruptWindow(InterruptWindow* w)
@@ -19,6 +20,13 @@ EventPump* SetEventPump(EventPump* p)
 {
     EventPump* old = g_pump;
     g_pump = p;
+    return old;
+}
+
+StopSource* SetLogStopSource(StopSource* s)
+{
+    StopSource* old = g_logStop;
+    g_logStop = s;
     return old;
 }
 
@@ -76,7 +84,11 @@ void SetCaptionFormInterrompi(const std::string& caption)
     if (g_interrupt && g_interrupt->IsOpen()) g_interrupt->SetCaption(caption);
 }
 
-int GetStopAnalisi() { return interrompianalisi ? 1 : 0; }
+int GetStopAnalisi()
+{
+    if (interrompianalisi) return 1;
+    return g_logStop ? g_logStop->StopRequested() : 0;
+}
 
 int StopAna(int* pause)
 {

@@ -35,9 +35,17 @@ public:
     virtual void ProcessEvents() = 0;
 };
 
+// A second place where the user can ask to stop (the computation log window).
+class StopSource {
+public:
+    virtual ~StopSource() = default;
+    virtual int StopRequested() const = 0;
+};
+
 // Registration of the platform's implementations (null: none). Each returns the previous one.
 InterruptWindow* SetInterruptWindow(InterruptWindow* w);
 EventPump* SetEventPump(EventPump* p);
+StopSource* SetLogStopSource(StopSource* s);
 
 // Meter calls.
 void InitMeter(ProgressMeter* meter);
@@ -55,7 +63,7 @@ void CloseInterrompi();
 void SetCaptionFormInterrompi(const std::string& caption);
 // Pumps events, hands over a pause request through the pointer, returns the stop state.
 int StopAna(int* pause);
-// The stop state, without pumping events.
+// The stop state, without pumping events: the interrupt window's flag, else the log's request.
 int GetStopAnalisi();
 // Sets the stop flag (the interrupt window's Stop button; tests).
 void RichiediStop();

@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
 QColor Colore(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 TColor DaQColor(QColor c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
+namespace {
 Qt::PenStyle StilePenna(TPenStyle s)
 {
     switch (s) {

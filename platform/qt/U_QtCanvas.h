@@ -5,6 +5,7 @@
 
 #include "platform/U_Canvas.h"
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <memory>
@@ -12,6 +13,10 @@
 
 class QPainter;
 class QPaintDevice;
+
+// The platform's colour values (red in the low byte) and Qt's colours.
+QColor Colore(TColor c);
+TColor DaQColor(QColor c);
 
 class TQtCanvas : public TCanvas {
 public:

@@ -1,11 +1,16 @@
 #include "platform/qt/U_QtPiattaforma.h"
 
 #include "platform/U_FormatoNumeri.h"
+#include "platform/U_Percorsi.h"
+#include "platform/qt/U_QtAiuto.h"
 #include "platform/qt/U_QtProgresso.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QVariant>
+#include <QWidget>
 #include <clocale>
 
 QString ToQString(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
@@ -38,7 +43,66 @@ int QtMessageBoxes::Show(const std::string& text, int flags, const std::string& 
     }
 }
 
-void QtEventPump::ProcessEvents() { QApplication::processEvents(); }
+namespace {
+
+// While a computation lets events through, the user's input reaches only the windows meant
+// for it (the interrupt window, the log window, and a modal dialog opened from them). The rest
+// of the program, the main window included, cannot be used or closed in the middle of the work.
+class BloccoInput : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Drop:
+        case QEvent::Close:
+            break;
+        case QEvent::Shortcut:
+            // Menu shortcuts go to actions: judged by the active window.
+            if (!Ammessa(QApplication::activeWindow())) {
+                e->ignore();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+        if (!e->spontaneous()) return false; // the program's own events pass
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || Ammessa(w->window())) return false;
+        e->ignore(); // an ignored close event keeps the window open
+        return true;
+    }
+
+private:
+    static bool Ammessa(const QWidget* finestra)
+    {
+        return finestra && (finestra->property(kAttivaDuranteCalcolo).toBool() || finestra->isModal() ||
+                            finestra->windowModality() != Qt::NonModal);
+    }
+};
+
+int g_profondita = 0;
+
+} // namespace
+
+void QtEventPump::ProcessEvents()
+{
+    static BloccoInput blocco;
+    if (g_profondita++ == 0) qApp->installEventFilter(&blocco);
+    QApplication::processEvents();
+    if (--g_profondita == 0) qApp->removeEventFilter(&blocco);
+}
 
 void InstallQtPlatform()
 {
@@ -53,4 +117,6 @@ void InstallQtPlatform()
     SetEventPump(&pump);
     static QtInterruptWindow interrupt;
     SetInterruptWindow(&interrupt);
+    static QtHelpHandler help(CercaCartellaGuida(GetApplicationPath(), VS_HELP_DIR));
+    SetHelpHandler(&help);
 }

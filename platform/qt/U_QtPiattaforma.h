@@ -18,6 +18,11 @@ public:
     QWidget* parent = nullptr;
 };
 
+// Windows that keep taking the user's input while a computation lets events through carry
+// this property set to true.
+inline constexpr const char* kAttivaDuranteCalcolo = "vsAttivaDuranteCalcolo";
+
+// Lets pending events through during long work, without the user's input to other windows.
 class QtEventPump : public EventPump {
 public:
     void ProcessEvents() override;

@@ -29,6 +29,9 @@ TfrmInterrompi::TfrmInterrompi(QWidget* owner, int hidePause, int disableStop, i
       inglese_(english)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // While the computation runs, this is the only window the user can act on.
+    setWindowModality(Qt::ApplicationModal);
+    setProperty(kAttivaDuranteCalcolo, true);
     setWindowTitle(english ? "Analysis in progress" : "Analisi in corso");
     resize(334, 47);
     BitBtn1 = new QPushButton(english ? "STOP" : "Interrompi", this);

@@ -303,6 +303,46 @@ TEST_F(Dinamica3DTest, SpikeLeanFollowsTheCrossingAngle)
     EXPECT_NEAR(obliquo, -36.05, 0.01);
 }
 
+TEST_F(Dinamica3DTest, SpikesInTheFlightSection)
+{
+    // Level ground; barriers 1.5 m high across the flight, one near its start and one beyond
+    // the middle of the section: each stands on the ground with a back side down to the ground
+    // 1 cm further on, so that no side of the ground climbs to its top.
+    ASSERT_TRUE(prova3d::Griglia(31, 11, 1.0, cPointR(0, 0), [](double, double) { return 0.0; }));
+    Profilo3D.Barriere.Add(prova3d::Barriera({{3.5, 0}, {3.5, 10}}, 1.5, 0.5));
+    Profilo3D.Barriere.Add(prova3d::Barriera({{12.0, 0}, {12.0, 10}}, 1.5, 0.5));
+    cDinamicaPunto m(&Profilo3D, pos, Deterministica());
+    m.TipoMoto = MOTO_VOLO;
+    // Passes over both (1.67 m at x = 12) and lands at x = 14.7.
+    const cPoint3D P(1.0, 5.0, 1.0), V(10.0, 0.0, 6.0);
+    cPoint3D X;
+    const int e = m.GetIntersezioneProfilo3D(P, V, gravita, X);
+    ASSERT_GE(e, 0);
+    ASSERT_LT(e, Profilo3D.NElementi());
+    EXPECT_NEAR(X.x, 1.0 + 10.0 * (6.0 + std::sqrt(36.0 + 2.0 * g)) / g, 1e-9);
+    EXPECT_EQ(m.NIntersezioniBarriere, 2);
+    const cSezionePiano sez = m.SezioneVolo();
+    const cPolilinea& pt = sez.Sezione;
+    ASSERT_EQ(static_cast<int>(sez.Elementi.size()), pt.NPoint() - 1);
+    for (int k = 0; k < 2; k++) {
+        SCOPED_TRACE(k == 0 ? "near the start" : "beyond the middle");
+        const double piede = k == 0 ? 2.5 : 11.0;
+        int j = -1;
+        for (int i = 0; i + 2 < pt.NPoint() && j < 0; i++)
+            if (std::fabs(pt[i].x - piede) < 1e-9 && std::fabs(pt[i + 1].x - piede) < 1e-9 && pt[i + 1].y > 1.0)
+                j = i;
+        ASSERT_GE(j, 1);
+        EXPECT_NEAR(pt[j].y, 0.0, 1e-12);
+        EXPECT_NEAR(pt[j + 1].y, 1.5, 1e-12);
+        EXPECT_NEAR(pt[j + 2].x, piede + 0.01, 1e-9);
+        EXPECT_NEAR(pt[j + 2].y, 0.0, 1e-12);
+        EXPECT_EQ(sez.Elementi[static_cast<size_t>(j)], IEleBar + k);
+        EXPECT_EQ(sez.Elementi[static_cast<size_t>(j + 1)], IEleBar + k);
+        EXPECT_LT(sez.Elementi[static_cast<size_t>(j - 1)], Profilo3D.NElementi());
+        EXPECT_LT(sez.Elementi[static_cast<size_t>(j + 2)], Profilo3D.NElementi());
+    }
+}
+
 TEST_F(Dinamica3DTest, BarrierSpanOffersAVerticalElement)
 {
     ASSERT_TRUE(prova3d::Griglia(11, 11, 1.0, cPointR(0, 0), [](double, double) { return 0.0; }));

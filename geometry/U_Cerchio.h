@@ -126,8 +126,8 @@ public:
     void Quota(VS_Dxf* d, double scale, int radiusText, int centreText, int startText, int endText) const;
 
     // ------------------------------------------------------------ record
-    bool SaveToFile(FILE* f) const;
-    bool SaveToFile(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool SaveToFile(BinWriter& w) const;
     // A short record is refused (false) and the circle left unchanged.
     [[nodiscard]] bool ReadFromFile(FILE* f);
     [[nodiscard]] bool ReadFromFile(BinReader& r);

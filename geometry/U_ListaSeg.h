@@ -133,8 +133,8 @@ public:
     void Disegna(VS_Dxf* d, double scale, int marks) const;
 
     // ------------------------------------------------------------ records
-    bool SaveToFile(FILE* f) const;
-    bool SaveToFile(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool SaveToFile(BinWriter& w) const;
     // A short or damaged record is refused (false) and the list is left unchanged.
     [[nodiscard]] bool ReadFromFile(FILE* f);
     [[nodiscard]] bool ReadFromFile(BinReader& r);

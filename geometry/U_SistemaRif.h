@@ -70,8 +70,8 @@ public:
     // A frame has no drawing of its own.
     void Disegna(VS_Dxf*, double) const {}
 
-    bool SaveToFile(FILE* f) const;
-    bool SaveToFile(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool SaveToFile(BinWriter& w) const;
     // A short record is refused (false) and the frame left unchanged.
     [[nodiscard]] bool ReadFromFile(FILE* f);
     [[nodiscard]] bool ReadFromFile(BinReader& r);

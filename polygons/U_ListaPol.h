@@ -95,8 +95,8 @@ public:
     // Joins polylines that continue each other; returns the final count.
     int Unisci();
 
-    bool SaveToFile(FILE* f) const;
-    bool SaveToFile(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    [[nodiscard]] bool SaveToFile(BinWriter& w) const;
     // A short or damaged record is refused (false) and the list is left unchanged.
     [[nodiscard]] bool ReadFromFile(FILE* f);
     [[nodiscard]] bool ReadFromFile(BinReader& r);

@@ -113,8 +113,8 @@ public:
     // which = 1 sets every y to v[i], which = 0 every x; other values do nothing.
     void SetXY(int which, const double* v);
     LPointR ToLPointR() const;
-    // A new list of the sides, owned by the caller.
-    ListaSeg* Segmenti() const;
+    // The sides in order as a segment list (defined with the polygon lists).
+    ListaSeg Segmenti() const;
     // Appends p without any check; returns the new count.
     int AddF(cPointR p);
 

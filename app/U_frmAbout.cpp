@@ -87,12 +87,14 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frameless
         Label4->adjustSize();
         Label4->OnClick = [this] { Label4Click(); };
     }
-    Etichetta(this, "Analisi della caduta massi su profili 2D e modelli 3D del versante", 26, 196, 11, false,
-              QColor(30, 30, 30));
-    Etichetta(this, "Copyright \u00a9 Vorna Systems. Tutti i diritti riservati.", 26, 214, 11, false,
-              QColor(30, 30, 30));
-    Etichetta(this, "Il programma \u00e8 concesso in licenza d'uso: vedere le condizioni allegate.", 26, 232, 11,
-              false, QColor(30, 30, 30));
+    QLabel* note = Etichetta(this,
+                             "Analisi della caduta massi su profili 2D e modelli 3D del versante.\n"
+                             "Copyright \u00a9 Vorna Systems. Tutti i diritti riservati.\n"
+                             "Il programma \u00e8 concesso in licenza d'uso secondo le condizioni allegate.",
+                             26, 180, 11, false, QColor(30, 30, 30));
+    note->setWordWrap(true);
+    note->setFixedWidth(300);
+    note->adjustSize();
 
     Button1 = new QPushButton("&Chiudi", this);
     Button1->setGeometry(398, 258, 84, 28);
@@ -121,20 +123,20 @@ void TfrmAbout::paintEvent(QPaintEvent*)
     p.fillRect(rect(), cielo);
 
     QPainterPath versante;
-    versante.moveTo(250, 299);
-    versante.lineTo(300, 150);
-    versante.lineTo(340, 110);
-    versante.lineTo(380, 60);
-    versante.lineTo(430, 30);
-    versante.lineTo(498, 20);
+    versante.moveTo(340, 299);
+    versante.lineTo(380, 170);
+    versante.lineTo(410, 130);
+    versante.lineTo(440, 80);
+    versante.lineTo(470, 45);
+    versante.lineTo(498, 35);
     versante.lineTo(498, 299);
     versante.closeSubpath();
     p.fillPath(versante, QColor(150, 130, 105));
     QPainterPath prato;
-    prato.moveTo(180, 299);
-    prato.lineTo(260, 270);
-    prato.lineTo(300, 262);
-    prato.lineTo(498, 262);
+    prato.moveTo(300, 299);
+    prato.lineTo(340, 278);
+    prato.lineTo(370, 272);
+    prato.lineTo(498, 272);
     prato.lineTo(498, 299);
     prato.closeSubpath();
     p.fillPath(prato, QColor(150, 200, 110));
@@ -142,14 +144,14 @@ void TfrmAbout::paintEvent(QPaintEvent*)
     QPen traccia(QColor(200, 0, 0), 1.5, Qt::DashLine);
     p.setPen(traccia);
     QPainterPath percorso;
-    percorso.moveTo(420, 28);
-    percorso.quadTo(400, 10, 372, 70);
-    percorso.quadTo(350, 40, 326, 128);
-    percorso.quadTo(300, 100, 262, 262);
+    percorso.moveTo(478, 40);
+    percorso.quadTo(462, 20, 445, 75);
+    percorso.quadTo(430, 50, 412, 127);
+    percorso.quadTo(392, 100, 352, 262);
     p.drawPath(percorso);
     p.setPen(QPen(QColor(60, 50, 40), 1));
     p.setBrush(QColor(110, 100, 90));
-    p.drawEllipse(QPointF(262, 252), 9, 8);
+    p.drawEllipse(QPointF(352, 263), 9, 8);
 
     p.setPen(QPen(QColor(120, 120, 120), 1));
     p.setBrush(Qt::NoBrush);

@@ -29,7 +29,7 @@ TfrmDatiGen::TfrmDatiGen(QWidget* owner)
     auto* form = new QFormLayout;
     for (int i = 0; i < 6; ++i) {
         VSEdit[i] = new TVSEdit(this);
-        VSEdit[i]->setMaxLength(30);
+        VSEdit[i]->setMaxLength(31); // a stored field holds 31 characters: none is cut on showing
         VSEdit[i]->setMinimumWidth(260);
         VSEdit[i]->SetVar(campi[i], NOTIFICA_MAIN);
         form->addRow(etichette[i], VSEdit[i]);

@@ -1,5 +1,5 @@
 #pragma once
-// The general-data window: the six texts of the project heading, written into the general
+// The general-data window: the six texts of the project heading (31 characters each, as stored), written into the general
 // data as they are typed. Non-modal, one instance at a time.
 
 #include <QWidget>

@@ -726,7 +726,6 @@ void TfrmMain::AggiornaComandi()
     // The buttons follow the table of the tool bar.
     for (size_t i = 0; i < bottoni_.size(); ++i)
         bottoni_[i].second->setEnabled(Abilitato(BottoniBarra()[i].comando, s));
-    PanelNorm->setEnabled(Abilitato(Comando::Normativa1, s));
 }
 
 // ------------------------------------------------------------------------ diagnostics

@@ -175,6 +175,46 @@ void IndicePunti::Vicini(const cPointR& p, std::vector<int>& out) const
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
+// ---------------------------------------------------------------- points in space
+
+namespace {
+
+int64_t Cella3D(double v, double t)
+{
+    const double q = std::floor(v / t);
+    if (std::isnan(q))
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(std::clamp(q, -4e18, 4e18));
+}
+
+uint64_t Chiave3D(int64_t i, int64_t j, int64_t k)
+{
+    return (static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull) ^ (static_cast<uint64_t>(j) * 0xC2B2AE3D27D4EB4Full) ^
+           (static_cast<uint64_t>(k) + 0x165667B19E3779F9ull);
+}
+
+}  // namespace
+
+void IndicePunti3D::Aggiungi(const cPoint3D& p, int indice)
+{
+    celle_[Chiave3D(Cella3D(p.x, t_), Cella3D(p.y, t_), Cella3D(p.z, t_))].push_back(indice);
+}
+
+void IndicePunti3D::Vicini(const cPoint3D& p, std::vector<int>& out) const
+{
+    out.clear();
+    const int64_t ci = Cella3D(p.x, t_), cj = Cella3D(p.y, t_), ck = Cella3D(p.z, t_);
+    for (int64_t di = -1; di <= 1; ++di)
+        for (int64_t dj = -1; dj <= 1; ++dj)
+            for (int64_t dk = -1; dk <= 1; ++dk) {
+                const auto it = celle_.find(Chiave3D(ci + di, cj + dj, ck + dk));
+                if (it != celle_.end())
+                    out.insert(out.end(), it->second.begin(), it->second.end());
+            }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
 // ---------------------------------------------------------------- point sets
 
 int InsiemePunti::Trova(const cPointR& p) const

@@ -6,6 +6,7 @@
 // plain scan's.
 
 #include "geometry/U_LPointR.h"
+#include "geometry/U_Point3D.h"
 #include "geometry/U_PointR.h"
 
 #include <cstdint>
@@ -68,6 +69,20 @@ private:
 
     int64_t Cella(double v) const;
     static uint64_t Chiave(int64_t i, int64_t j);
+};
+
+// The same in space: 3D points hashed by cubic cells of side t.
+class IndicePunti3D {
+public:
+    explicit IndicePunti3D(double t) : t_(t) {}
+
+    void Aggiungi(const cPoint3D& p, int indice);
+    // The indices stored in the 27 cells around p, ascending, each once.
+    void Vicini(const cPoint3D& p, std::vector<int>& out) const;
+
+private:
+    double t_;
+    std::unordered_map<uint64_t, std::vector<int>> celle_;
 };
 
 // A point list that answers LPointR's near-equality search (squared distance below 1e-16, the

@@ -17,3 +17,37 @@ Matrice cSegmento::MatriceRotazione(int n, int doubled) const
     }
     return R;
 }
+
+Matrice cSegmento3D::GetMatriceRotazione(double angle, int k) const
+{
+    const std::vector<std::vector<double>> m = MatriceRotazione(angle, k);
+    Matrice R(3, 3);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            R[i][j] = m[static_cast<size_t>(i)][static_cast<size_t>(j)];
+    return R;
+}
+
+Matrice cSegmento3D::GetMatriceRotazione(const cSistemaRif* S, double angle) const
+{
+    cPoint3D e[3];
+    SistemaLocale(e[0], e[1], e[2], angle);
+    const cSistemaRif globale;
+    const cSistemaRif& f = S != nullptr ? *S : globale;
+    Matrice R(3, 3);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            R[i][j] = e[i] * f[j];
+    return R;
+}
+
+Matrice cSistemaRif::GetMatrice() const
+{
+    Matrice R(3, 3);
+    for (int i = 0; i < 3; ++i) {
+        R[i][0] = (*this)[i].x;
+        R[i][1] = (*this)[i].y;
+        R[i][2] = (*this)[i].z;
+    }
+    return R;
+}

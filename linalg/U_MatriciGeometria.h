@@ -5,4 +5,6 @@
 // (cSistemaRif::GetMatrice). Include this header to call them with the complete Matrice type.
 
 #include "geometry/U_Segmento.h"
+#include "geometry/U_Segmento3D.h"
+#include "geometry/U_SistemaRif.h"
 #include "linalg/U_Matrice.h"

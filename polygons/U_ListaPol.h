@@ -1,5 +1,6 @@
 #pragma once
-// Owning lists of polygons (ListaPol) and of polylines (ListaPolilinee): the pieces that the
+// Owning lists of polygons (ListaPol), of polylines (ListaPolilinee) and of 3D polygons
+// (ListaPol3D): the pieces that the
 // polygon, region and meshing code produces, and polylines gathered and joined end to end. Both
 // answer questions about the whole set: all vertices, the vertex numbering of every polygon
 // (incidences), all sides, the outer boundary, the polygon containing a point, the total area and
@@ -21,7 +22,9 @@
 #include "geometry/U_ListaSeg.h"
 #include "geometry/U_PointR.h"
 #include "platform/U_BinIO.h"
+#include "geometry/U_Segmento3D.h"
 #include "polygons/U_Poligono.h"
+#include "polygons/U_Poligono3D.h"
 #include "polygons/U_Polilinea.h"
 
 #include <cstdio>
@@ -97,4 +100,33 @@ public:
     // A short or damaged record is refused (false) and the list is left unchanged.
     [[nodiscard]] bool ReadFromFile(FILE* f);
     [[nodiscard]] bool ReadFromFile(BinReader& r);
+};
+
+class ListaPol3D : public ListaOggetti<cPoligono3D> {
+public:
+    bool UsaIndici = true;   // false: the plain pairwise scans
+
+    ListaPol3D() = default;
+    // As the ListaPol constructor, over a list of 3D points.
+    ListaPol3D(int n, const Lista<cPoint3D>& punti, const std::vector<std::vector<int>>& indici, int size);
+
+    using ListaOggetti<cPoligono3D>::Delete;
+
+    // Every vertex in order; with check each exactly equal point once; with sort ordered by x,
+    // then y, then z.
+    Lista<cPoint3D> Punti(int check, int sort) const;
+    // As ListaPol::IncidenzePoligoni, vertices being the same within 1e-9.
+    std::vector<std::vector<int>> IncidenzePoligoni(Lista<cPoint3D>& P) const;
+    // All sides of all faces in order (vertex i to vertex i + 1, wrapping), shared ones included.
+    Lista<cSegmento3D> Segmenti() const;
+    // The outer boundary: the sides that belong to one face only (a side shared by two faces,
+    // run either way, goes with both copies).
+    Lista<cSegmento3D> SegmentiEsterni() const;
+    // A copy of the polygon containing p whose centroid is nearest to p; empty when none.
+    cPoligono3D GetPoligono(cPoint3D p) const;
+    // Total area; the area-weighted centroid into *c ((0, 0, 0) when the total is 0).
+    double Area(cPoint3D* c = nullptr) const;
+    // Sorts by centroid: mode 0 by x then y, 1 by y then x, 2 by z, 3 by distance from the
+    // origin.
+    void Ordina(int mode);
 };

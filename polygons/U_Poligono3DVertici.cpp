@@ -15,28 +15,6 @@ namespace {
 constexpr double kVertice = 1e-8;   // a point this close to a vertex is at the vertex
 constexpr double kSuLato = 1e-6;    // a point this close to a side lies on it
 
-// Crossing of the lines of two 3D segments in *X: 0 when the lines do not meet (parallel, or
-// skew by more than 1e-9), else 3 on both closed segments, 1 on a only, 2 on b only, 0 on neither.
-int IncrocioSegmenti(const cSegmento3D& a, const cSegmento3D& b, cPoint3D* X)
-{
-    const cPoint3D u = a.P2 - a.P1;
-    const cPoint3D v = b.P2 - b.P1;
-    const cPoint3D n = u ^ v;
-    const double n2 = n * n;
-    if (!(n2 > 1e-20 * (u * u) * (v * v)))
-        return 0;
-    // Closest points a.P1 + s u and b.P1 + t v of the two lines.
-    const double s = ((b.P1 - a.P1) ^ v) * n / n2;
-    const double t = ((b.P1 - a.P1) ^ u) * n / n2;
-    const cPoint3D pa = a.P1 + u * s;
-    const cPoint3D pb = b.P1 + v * t;
-    if ((pa - pb).Norm() >= 1e-9)
-        return 0;
-    if (X != nullptr)
-        *X = pa;
-    return (a > pa ? 1 : 0) + (b > pa ? 2 : 0);
-}
-
 // A plan direction made to point towards +x, or towards +y when it is nearly along y.
 cPointR Normalizza(cPointR d)
 {
@@ -130,7 +108,7 @@ int cPoligono3D::Closed(cPoint3D p, double toll, int* flag)
     const cSegmento3D primo(punti.front(), PuntoSucc(punti.front()));
     const cSegmento3D ultimo(punti.back(), PuntoPrec(punti.back()));
     cPoint3D X;
-    if (IncrocioSegmenti(primo, ultimo, &X) != 3)
+    if (primo.Intersect(ultimo, &X) != 3)
         return 0;
     punti.front() = X;
     punti.pop_back();
@@ -306,7 +284,7 @@ int cPoligono3D::Limiti(const cPoint3D& a, const cPoint3D& b, cSegmento3D* s) co
     cPoint3D primo;
     for (int i = 0; i < NPoint() && trovati < 2; ++i) {
         cPoint3D X;
-        if (IncrocioSegmenti(Lato(i), lungo, &X) != 3)
+        if (Lato(i).Intersect(lungo, &X) != 3)
             continue;
         if (trovati == 0) {
             primo = X;

@@ -16,69 +16,6 @@ struct ChiudiFile {
 };
 using File = std::unique_ptr<FILE, ChiudiFile>;
 
-bool Utf8Valido(std::string_view s)
-{
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int n = 0;
-        if (c < 0x80) n = 0;
-        else if ((c & 0xE0) == 0xC0 && c >= 0xC2) n = 1;
-        else if ((c & 0xF0) == 0xE0) n = 2;
-        else if ((c & 0xF8) == 0xF0 && c <= 0xF4) n = 3;
-        else return false;
-        if (i + static_cast<size_t>(n) >= s.size()) return false;
-        for (int k = 1; k <= n; ++k)
-            if ((static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0xC0) != 0x80) return false;
-        i += static_cast<size_t>(n) + 1;
-    }
-    return true;
-}
-
-void AggiungiUtf8(std::string& out, uint32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// UTF-16 text (after its byte-order mark) to UTF-8; unpaired surrogates become U+FFFD.
-std::string Utf16ToUtf8(std::string_view s, bool bigEndian)
-{
-    std::string out;
-    auto unita = [&](size_t i) -> uint32_t {
-        const auto a = static_cast<unsigned char>(s[i]);
-        const auto b = static_cast<unsigned char>(s[i + 1]);
-        return bigEndian ? (static_cast<uint32_t>(a) << 8 | b) : (static_cast<uint32_t>(b) << 8 | a);
-    };
-    for (size_t i = 0; i + 1 < s.size(); i += 2) {
-        uint32_t u = unita(i);
-        if (u >= 0xD800 && u < 0xDC00 && i + 3 < s.size()) {
-            const uint32_t v = unita(i + 2);
-            if (v >= 0xDC00 && v < 0xE000) {
-                AggiungiUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        if (u >= 0xD800 && u < 0xE000) u = 0xFFFD;
-        AggiungiUtf8(out, u);
-    }
-    return out;
-}
-
 std::vector<std::string> Righe(const std::string& testo)
 {
     std::vector<std::string> righe;

@@ -1,5 +1,6 @@
 #include "app/U_frmColorForm.h"
 
+#include "app/U_BottoniDialogo.h"
 #include "platform/qt/U_QtCanvas.h"
 #include "ui/widgets/U_OperazioniForm.h"
 #include "ui/widgets/U_RadioG.h"
@@ -127,11 +128,9 @@ TfrmColorForm::TfrmColorForm(QWidget* owner, TCOLOR_FORM& colori)
     VSCheck1 = new TVSCheck("Applica Barra Menu", this);
     VSCheck1->SetVar(&colori.applicaBarra, NOTIFICA_MAIN);
 
-    Button1 = new QPushButton("Accetta", this);
-    Button2 = new QPushButton("Annulla", this);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
-    connect(Button2, &QPushButton::clicked, this, [this] { done(2); });
+    const BottoniDialogo bottoni = CreaBottoniDialogo(this, -1);
+    Button1 = bottoni.accetta;
+    Button2 = bottoni.annulla;
 
     auto* campi = new QFormLayout;
     campi->addRow("Start color", ColorBox1);
@@ -139,13 +138,9 @@ TfrmColorForm::TfrmColorForm(QWidget* owner, TCOLOR_FORM& colori)
     campi->addRow(RadioG1);
     campi->addRow("Numero onde", VSEdit1);
     campi->addRow(VSCheck1);
-    auto* bottoni = new QHBoxLayout;
-    bottoni->addStretch();
-    bottoni->addWidget(Button1);
-    bottoni->addWidget(Button2);
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(campi);
-    lay->addLayout(bottoni);
+    lay->addLayout(bottoni.riga);
     lay->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -1,14 +1,13 @@
 #include "app/U_frmEstensioni.h"
 
+#include "app/U_BottoniDialogo.h"
 #include "model/U_Globali.h"
-#include "platform/U_Aiuto.h"
 #include "platform/U_Messaggi.h"
 #include "ui/widgets/U_OperazioniForm.h"
 #include "ui/widgets/U_VSEdit.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -40,21 +39,13 @@ TfrmEstensioni::TfrmEstensioni(QWidget* owner)
         griglia->addWidget(e, i % 2, (i / 2) * 2 + 1);
         *edit[i] = e;
     }
-    btAccetta = new QPushButton("Accetta", this);
-    btAnnulla = new QPushButton("Annulla", this);
-    btHelp = new QPushButton("Help", this);
-    btAccetta->setDefault(true);
-    connect(btAccetta, &QPushButton::clicked, this, [this] { done(1); });
-    connect(btAnnulla, &QPushButton::clicked, this, [this] { done(2); });
-    connect(btHelp, &QPushButton::clicked, this, [] { ApplicationHelpContext(30); });
-    auto* bottoni = new QHBoxLayout;
-    bottoni->addStretch();
-    bottoni->addWidget(btAccetta);
-    bottoni->addWidget(btAnnulla);
-    bottoni->addWidget(btHelp);
+    const BottoniDialogo bottoni = CreaBottoniDialogo(this, 30);
+    btAccetta = bottoni.accetta;
+    btAnnulla = bottoni.annulla;
+    btHelp = bottoni.help;
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(griglia);
-    lay->addLayout(bottoni);
+    lay->addLayout(bottoni.riga);
     lay->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     if (const QScreen* s = QGuiApplication::primaryScreen())
@@ -65,7 +56,8 @@ void TfrmEstensioni::done(int r)
 {
     if (r == 2) {
         // Unbound first, so that a text still being typed is not written when the edits go.
-        for (TVSEdit* e : {VSEdit1, VSEdit2, VSEdit3, VSEdit4}) e->SetVar(static_cast<void*>(nullptr), nullptr, nullptr, NOTIFICA_MAIN);
+        for (TVSEdit* e : {VSEdit1, VSEdit2, VSEdit3, VSEdit4})
+            e->SetVar(static_cast<void*>(nullptr), nullptr, nullptr, NOTIFICA_MAIN);
         Est = iniziali_;
         QDialog::done(r);
         return;

@@ -1,11 +1,10 @@
 #include "app/U_frmTipologia.h"
 
+#include "app/U_BottoniDialogo.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
-#include "platform/U_Aiuto.h"
 #include "ui/widgets/U_RadioG.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,21 +18,13 @@ TfrmTipologia::TfrmTipologia(QWidget* owner)
     setWindowTitle("Tipo problema");
     RadioGroup1 = new TRadioG("Tipo problema", {"Piano", "Spaziale"}, 2, this);
     RadioGroup1->SetVar(&Des.TipoAnalisi, NOTIFICA_MAIN);
-    btAccetta = new QPushButton("Accetta", this);
-    btAnnulla = new QPushButton("Annulla", this);
-    btHelp = new QPushButton("Help", this);
-    btAccetta->setDefault(true);
-    connect(btAccetta, &QPushButton::clicked, this, [this] { done(1); });
-    connect(btAnnulla, &QPushButton::clicked, this, [this] { done(2); });
-    connect(btHelp, &QPushButton::clicked, this, [] { ApplicationHelpContext(24); });
-    auto* bottoni = new QHBoxLayout;
-    bottoni->addStretch();
-    bottoni->addWidget(btAccetta);
-    bottoni->addWidget(btAnnulla);
-    bottoni->addWidget(btHelp);
+    const BottoniDialogo bottoni = CreaBottoniDialogo(this, 24);
+    btAccetta = bottoni.accetta;
+    btAnnulla = bottoni.annulla;
+    btHelp = bottoni.help;
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(RadioGroup1);
-    lay->addLayout(bottoni);
+    lay->addLayout(bottoni.riga);
     lay->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -329,15 +329,16 @@ TEST_F(FrmMainProgetto, ModelloEAnalisi3DDaiMenu)
     EXPECT_FALSE(m.Azione(C::Generamodello1)->isEnabled());
     EXPECT_TRUE(m.Azione(C::Azzeramodello1)->isEnabled());
 
-    // The 3D run is refused with a clear message and no results.
-    gPosMassi.Add(cPosizione());
-    const size_t prima = boxes.shown.size();
+    // The 3D run: a block released over the terrain, its passages over the elements.
+    cPosizione p;
+    p.Punto = cPoint3D(15.0, 20.0, 105.0);
+    p.Masso.Peso = 100.0;
+    gPosMassi.Add(p);
     Clic(C::Avviaanalisi1);
-    ASSERT_EQ(boxes.shown.size(), prima + 1);
-    EXPECT_NE(boxes.shown.back().text.find("3D"), std::string::npos);
-    EXPECT_EQ(Des.AnalisiEseguita, 0);
-    EXPECT_EQ(RisCM.NTraiettorie(), 0);
-    EXPECT_EQ(frmMemo, nullptr);
+    EXPECT_EQ(Des.AnalisiEseguita, 1);
+    ASSERT_GT(RisCM.NTraiettorie(), 0);
+    EXPECT_EQ(RisCM.Traiettorie[0].Esito, ESITO_OK);
+    EXPECT_EQ(RisCM.RisEle.size(), static_cast<size_t>(Profilo3D.NElementi()));
 
     // "Azzera modello": asked, then the mesh goes at the change message.
     boxes.script = {VS_IDYES};

@@ -1141,8 +1141,11 @@ void TfrmMain::Avviaanalisi1Click()
     case EsitoAnalisi::Interrotta:
         Panel2->setText(" Analisi interrotta: i risultati parziali sono stati scartati");
         break;
+    case EsitoAnalisi::FileNonScritto:
+        // The run has shown why; nothing of it is kept.
+        Panel2->setText(" Analisi non eseguita: file del moto non scritto");
+        break;
     case EsitoAnalisi::DatiNonValidi:
-    case EsitoAnalisi::FileNonScritto: // the run has shown its message
         break;
     }
     FineCalcolo();

@@ -1,6 +1,7 @@
 #include "model/U_GeneraModello.h"
 
 #include "Terreno3DTest.h"
+#include "geometry/U_Vettori.h"
 #include "model/U_Avanzamento.h"
 #include "model/U_Descrittore.h"
 #include "platform/U_Messaggi.h"
@@ -268,6 +269,23 @@ TEST_F(GeneraModelloTest, RicercheComeScansioni)
         for (int i = 0; i < 30; ++i)
             nodi.Add(nodi[i] + cPoint3D(5e-9, 0, 0));
         EXPECT_EQ(g.CorrispondenzaNodi(punti, nodi), g.CorrispondenzaNodiSemplice(punti, nodi));
+        // The collected nodes, and more with equal x values, in the triangulator's order with
+        // the node the plain search finds for each.
+        Lista<cPoint3D> distinti = veloce;
+        for (int i = 0; i < 50; ++i)
+            distinti.Add(cPoint3D(veloce[i].x, veloce[i].y + 1e-3 * (i + 1), 0.0));
+        std::vector<cPointR> inPianta;
+        std::vector<int32_t> nodo;
+        PuntiInPianta(distinti, inPianta, nodo);
+        ASSERT_EQ(inPianta.size(), static_cast<size_t>(distinti.count) + 3);
+        std::vector<cPointR> ordinati;
+        for (const cPoint3D& q : distinti)
+            ordinati.emplace_back(q.x, q.y);
+        OrdinaPuntiXY(ordinati.data(), distinti.count, 0);
+        for (int i = 0; i < distinti.count; ++i)
+            ASSERT_EQ(inPianta[static_cast<size_t>(i)], ordinati[static_cast<size_t>(i)]) << i;
+        const std::vector<int> attesi = g.CorrispondenzaNodiSemplice(LPointR(ordinati.data(), distinti.count), distinti);
+        EXPECT_EQ(std::vector<int>(nodo.begin(), nodo.end()), attesi);
     }
 }
 

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <vector>
 
+class TVSRect;
+
 // ================================================================ local frame of a side
 // Frame of the directed side A->B: origin A, x along A->B, y turned 90 degrees counter-clockwise.
 // A zero-length side has no direction: its frame is the global axes moved to A (a translation),
@@ -229,3 +231,57 @@ int PuntoContorno(cPointR P, const cPointR* p, int n, int* atVertex = nullptr);
 // Inserts P into the outline after the side that holds it; returns the new count (the old one
 // when P is at a vertex or off the outline).
 int AggiungiPuntoContorno(cPointR P, std::vector<cPointR>& p);
+
+// ================================================================ cutting and clipping rings
+// The cutting line through A and B is directed from A to B; "left" is its positive ordinate.
+// The results are written into out (replaced) and their count is returned; a cut of a ring of
+// n points gives at most 2n points, a strip or a rectangle at most 3n.
+
+// The part of the ring on the left of the line A->B (vertices on the line kept); a side whose
+// ends lie strictly on opposite sides adds its crossing.
+int DividiPoligono(int n, const cPointR* p, cPointR A, cPointR B, std::vector<cPointR>& out);
+// The same cut, a crossing being added where the line meets a side within the side (a vertex
+// lying on the line is not added twice); with exactly two crossings next to each other in the
+// result, it is turned so that they are its last and first points (the cut is the closing side).
+int DividiPoligono2(int n, const cPointR* p, cPointR A, cPointR B, std::vector<cPointR>& out);
+// DividiPoligono2 on integer points, written back rounded.
+int DividiPoligonoInt(int n, const TPoint* p, cPointR A, cPointR B, std::vector<TPoint>& out);
+// Signed area of the part kept by DividiPoligono; its centroid into *c when given.
+double GetAreaPoligono(int n, const cPointR* p, cPointR A, cPointR B, cPointR* c = nullptr);
+// The part of the ring in the vertical strip x1 <= x <= x2 (horizontal: y1 <= y <= y2); 0 when
+// fewer than 2 points survive the first cut. With a, its area (and with c its centroid).
+int GetStrisciaPoligono(int n, const cPointR* p, double x1, double x2, std::vector<cPointR>& out,
+                        double* a = nullptr, cPointR* c = nullptr);
+int GetStrisciaPoligonoH(int n, const cPointR* p, double y1, double y2, std::vector<cPointR>& out,
+                         double* a = nullptr, cPointR* c = nullptr);
+// The part of the ring inside the (unturned) rectangle.
+int IntersezioneRettangoloPoligono(const TVSRect* r, int n, const cPointR* p, std::vector<cPointR>& out);
+// The common part of two rectangles into out (corners and edges, not normalised); true when it
+// has positive width and height.
+bool IntersezioneRettangoli(const TVSRect* a, const TVSRect* b, TVSRect* out);
+
+// Where AB meets the ring, at most one point per side, in side order: mode 0 AB as a whole
+// line, 1 as a segment. out and side (the side, or vertex, index per point) may be null.
+int IntersezionePoligono(cPointR A, cPointR B, const cPointR* p, int n, std::vector<cPointR>* out,
+                         std::vector<int>* side, int mode);
+// The first side of the chain that the line AB crosses within the side: *out and 1; 0 when
+// none. extend 0: sides 0..n-1, the last closing the chain; extend 1: sides 0..n-2, the last of
+// them taken as a whole line. 0 when extend >= n.
+int IntersezionePolilinea(cPointR A, cPointR B, const cPointR* p, int n, cPointR* out, int extend);
+// Clips the segment AB to the polygon (A and B replaced by the ends of the part inside); false
+// when no part lies inside.
+bool IntersezioneRettaPoligono(cPointR& A, cPointR& B, const cPointR* p, int n);
+// The chord of the polygon along the line (mode 0) or segment (mode 1) AB: its ends and the
+// sides on which they lie (-1 when none); merge joins crossings closer than 0.001. false when
+// no stretch of AB lies inside.
+bool GetCorda(cPointR A, cPointR B, const cPointR* p, int n, cPointR* C1, cPointR* C2, int* s1, int* s2,
+              int mode, int merge);
+// Inserts every crossing of a side of ring a with a side of ring b into both rings (the values
+// va and vb, when given, one per vertex, grown in step: a new vertex takes the value of the
+// vertex before it). Returns the number of crossings that changed a ring.
+int IntersezionePoligoni(int& na, std::vector<cPointR>& pa, int& nb, std::vector<cPointR>& pb,
+                         std::vector<double>* va = nullptr, std::vector<double>* vb = nullptr);
+// Ring a minus ring b where they overlap along one stretch (both counter-clockwise); ring a
+// unchanged when they share fewer than two vertices after the crossings are inserted. Returns
+// the new na.
+int SottrazionePoligoni(int& na, std::vector<cPointR>& pa, int& nb, std::vector<cPointR>& pb);

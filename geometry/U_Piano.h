@@ -16,6 +16,7 @@
 #include <cstdint>
 
 class cSegmento3D;
+class cSistemaRif;
 class Matrice;
 
 class cPiano {
@@ -91,6 +92,8 @@ public:
     // ------------------------------------------------------------ local frame and transforms
     // Computes the frame into the three references.
     void SistemaLocale(cPoint3D& E1, cPoint3D& E2, cPoint3D& E3) const;
+    // The frame as a cSistemaRif (axes e1, e2, e3, origin P1).
+    cSistemaRif GetSistemaRif() const;
     // Copies e1, e2, e3 and P1 to the pointers given; 1 when the frame is the global one.
     int GetSistemaLocale(cPoint3D* E1, cPoint3D* E2, cPoint3D* E3, cPoint3D* O) const;
     cPoint3D ToSistemaLocale(cPoint3D v) const { return cPoint3D(e1 * v, e2 * v, e3 * v); }

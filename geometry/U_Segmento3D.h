@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+class Matrice;
+class cPiano;
+class cSistemaRif;
+
 class cSegmento3D {
 public:
     cPoint3D P1;   // start
@@ -115,6 +119,47 @@ public:
     cSegmento InPianta() const { return ToSeg2D(); }
     // The 2D segment of the points (x, z).
     cSegmento ToXZ() const;
+
+    // ------------------------------------------------------------ planes, crossings and frames
+    // The two segments lie in one plane; *kind (when given) 0 horizontal, 1 vertical, 2 other,
+    // -1 when they do not.
+    int Complanare(const cSegmento3D& o, int* kind) const;
+    // The same; Q receives the third point of the common plane.
+    int Complanare(const cSegmento3D& o, cPoint3D& Q) const;
+    // Crossing of the two lines when coplanar and not parallel; (1e20, 1e20, 1e20) otherwise.
+    cPoint3D operator*(const cSegmento3D& o) const;
+    // operator*'s point into *X; 0 when missing, else 3 on both, 1 on this only, 2 on o only,
+    // 0 on neither.
+    int Intersect(const cSegmento3D& o, cPoint3D* X) const;
+    // Where the two lines meet (*X) with 3 on both segments, 1 this only, 2 o only, 0 on their
+    // lines only; for lines that miss each other 0, *X the midpoint of the two nearest points
+    // found, which go to *Y (on this line) and *Z (on o's) when given; 0 for parallel lines.
+    int Intersezione(const cSegmento3D& o, cPoint3D* X, cPoint3D* Y = nullptr, cPoint3D* Z = nullptr) const;
+    // The segment's frame, turned by angle degrees about e1: e1 along the segment, e2 in its
+    // vertical plane pointing up (for a nearly vertical segment see SistemaLocaleSubV), e3 =
+    // e1 x e2.
+    void SistemaLocale(cPoint3D& e1, cPoint3D& e2, cPoint3D& e3, double angle) const;
+    // e2 and e3 for a nearly vertical unit direction v.
+    void SistemaLocaleSubV(const cPoint3D& v, cPoint3D& e2, cPoint3D& e3) const;
+    // The rows e1, e2, e3 of the frame at the angle, as a plain matrix and as a Matrice (the
+    // latter defined with the matrices). The int is not read.
+    std::vector<std::vector<double>> MatriceRotazione(double angle, int) const;
+    Matrice GetMatriceRotazione(double angle, int) const;
+    // The dot products of the segment's axes (angle 0 unless given) with the frame's axes.
+    Matrice GetMatriceRotazione(const cSistemaRif* R, double angle = 0.0) const;
+    // Points and vectors into and out of the segment's frame at the angle (origin P1).
+    cPoint3D ToCLocale(cPoint3D Q, double angle) const;
+    cPoint3D ToCGlobale(cPoint3D q, double angle) const;
+    cPoint3D ToLocale(cPoint3D v, double angle) const;
+    cPoint3D ToGlobale(cPoint3D v, double angle) const;
+    // A segment from P1 of the same length turned by a radians in the plane of e1 and e2.
+    cSegmento3D RuotaIntorno(double a) const;
+    // The start moved to the crossing with the first plane and the end to the crossing with the
+    // second, each only when it lies on the segment as it was.
+    void Trim(const cPiano& primo, const cPiano& secondo);
+    // The ends' in-plane coordinates as a 2D segment, and the ends read as in-plane coordinates.
+    cSegmento ToPiano(const cPiano& piano) const;
+    cSegmento3D ToGlobale(const cPiano& piano) const;
 
 private:
     int SuSegmento(const cPoint3D& Q, bool strict) const;

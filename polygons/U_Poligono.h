@@ -43,6 +43,12 @@ class VS_Dxf;
 struct TPen;
 struct TBrush;
 
+// Outcome of the named boolean operations.
+enum EsitoBooleana : int {
+    BooleanaOk = 0,        // a result, possibly empty (nothing in common, nothing left)
+    BooleanaFallita = 1,   // an outline walk reached its step bound: no usable result
+};
+
 // Version date of the last project data files whose material areas and triangulation boundary
 // hold the older points-only polygon record.
 inline constexpr int32_t DataUltimoRecordPuntiPoligono = 20141022;
@@ -365,12 +371,28 @@ public:
                          const int* nLinee = nullptr, double rotazione = 0.0) const;
 
     // ============================================================ boolean operations
+    // Both operands counter-clockwise without repeated vertices; neither is changed. The named
+    // forms report through esito (when given) BooleanaOk, or BooleanaFallita when an outline
+    // walk reached its step bound: the pieces are then incomplete and are not returned.
+    //
+    // The start vertex of the next outline of a union (difference): the first vertex of p (pass
+    // 0), else of q (pass 1), that is on no outline of r and whose outgoing side leaves the other
+    // polygon; -1 (pass 1) when none.
     int GetStartPoint(cPoligono* p, cPoligono* q, cRegione* r, int& passo) const;
+    // Union: the enclosing polygon when one lies inside the other, one outline when they merge
+    // (the outer one first, then any outline around a hole), both polygons when they lie apart.
     cRegione operator+(const cPoligono& o) const;
+    cRegione Unione(const cPoligono& o, int* esito = nullptr) const;
+    // This polygon minus o: counter-clockwise pieces; when o lies inside this polygon without
+    // touching it, this polygon followed by o clockwise (a piece of negative signed area is a
+    // hole of the piece before it). Empty when nothing is left.
     std::vector<cPoligono> operator-(const cPoligono& o) const;
-    ListaPol Sottrazione(const cPoligono& o) const;
+    std::vector<cPoligono> Differenza(const cPoligono& o, int* esito = nullptr) const;
+    ListaPol Sottrazione(const cPoligono& o, int* esito = nullptr) const;
+    // The common part as counter-clockwise pieces; empty when there is none.
     std::vector<cPoligono> operator*(const cPoligono& o) const;
-    ListaPol Intersezione(const cPoligono& o) const;
+    std::vector<cPoligono> Comune(const cPoligono& o, int* esito = nullptr) const;
+    ListaPol Intersezione(const cPoligono& o, int* esito = nullptr) const;
     int EsisteIntersezione(const cPoligono& o) const;
 
     // ============================================================ cutting and splitting
@@ -390,10 +412,23 @@ public:
     cPoligono IntersezioneRettangolo(TVSRect* r, double areaMin) const;
 
     // ============================================================ meshing and contact pressures
+    // Triangles of about size e inside the polygon (each split into three quadrilaterals with
+    // dividi), their vertices scaled by s; with interni interior points are added on vertical
+    // lines. Empty when the triangulation gives nothing.
     ListaPol Mesh(double s, double e, int interni, int dividi) const;
+    // Points on vertical lines about e apart, inside the polygon and away from its outline.
     LPointR GeneraPuntiInterni(double e) const;
-    Matrice MatriceRigidezza(cPointR& c, int ordine) const;
-    Vettore PressioniVertici(double n, double mx, double my, cPointR* linea = nullptr) const;
+    // The 3 x 3 matrix of the area's moments about c: rows (A, Sx, Sy), (Sx, Ixx, Ixy),
+    // (Sy, Ixy, Iyy), or with ordine non-zero the unknowns ordered constant, y, x.
+    Matrice MatriceRigidezza(const cPointR& c, int ordine) const;
+    // The pressure at every vertex of the linear field with resultant n and first moments mx, my
+    // about the centroid; two points of its zero line into linea[0..1] when given. A degenerate
+    // polygon (singular moment matrix) gives an empty vector and *ok 0; *ok is 1 otherwise.
+    Vettore PressioniVertici(double n, double mx, double my, cPointR* linea = nullptr,
+                             int* ok = nullptr) const;
+    // The moment matrix (ordine 1, about the whole polygon's centroid) of the part where the
+    // vertex values w are at least l1 and, by a straight cut, at least l2; that part into
+    // *reagente when given.
     Matrice MatricePoligonoReagente(const double* w, const double* l1, const double* l2,
                                     cPoligono* reagente = nullptr) const;
 

@@ -113,8 +113,8 @@ public:
     // which = 1 sets every y to v[i], which = 0 every x; other values do nothing.
     void SetXY(int which, const double* v);
     LPointR ToLPointR() const;
-    // A new list of the sides, owned by the caller.
-    ListaSeg* Segmenti() const;
+    // The sides in order as a segment list (defined with the polygon lists).
+    ListaSeg Segmenti() const;
     // Appends p without any check; returns the new count.
     int AddF(cPointR p);
 
@@ -415,3 +415,21 @@ private:
     double OrdinataNewScansione(const cPointR& p, int lo, int hi, Lista<int>* sides) const;
     int InserisciSuLato(cPointR p, int* index, const double* tol, int check, bool carry);
 };
+
+// ================================================================ polyline arrays
+// Arrays of polylines whose length the caller keeps; new entries are empty polylines.
+
+// The chain grown from list[0] by joining every polyline of the n that meets it end to end;
+// *tutti (when given) 1 when every polyline was joined. The list is not changed.
+cPolilinea Unisci(const cPolilinea* lista, int n, int* tutti = nullptr);
+// Every polyline made to run towards increasing x, then the list sorted by the x of the first
+// points; 1 when the order changed.
+int OrdinaPolilinee(int n, cPolilinea* lista);
+std::vector<cPolilinea> VectorPolilinea(int n);
+// Resizes to n entries (n = 0 empties the array); new entries are empty polylines.
+void ReallocVectorPolilinea(std::vector<cPolilinea>& v, int n, int vecchio);
+void FreeVPolilinee(std::vector<cPolilinea>& v, int n);
+// Adds p (simplified and possibly reversed in place) to the first n entries: an entry that holds
+// p keeps it, an entry that p holds becomes p, an entry that meets p at an end is joined to it,
+// otherwise p becomes entry n (the array grows when needed). Returns the new count.
+int AggiornaElencoPolilinee(int n, std::vector<cPolilinea>& lista, cPolilinea& p);

@@ -1,11 +1,14 @@
 #include "simulation/U_RisBarriera.h"
 
 #include "model/U_Barriera.h"
+#include "model/U_Barriera3D.h"
 #include "model/U_Globali.h"
 #include "model/U_Normativa.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Diagnostica.h"
 #include "simulation/U_RecordRisultati.h"
+
+#include <vector>
 
 Lista<cRisBarriera> RisBarriere;
 Lista<cRisBarriera3D> RisBarriere3D;
@@ -143,6 +146,30 @@ double cRisBarriera3D::FSMinimo(const double* fattori, int n, int* tratto)
     if (tratto != nullptr)
         *tratto = indice;
     return minimo;
+}
+
+double cRisBarriera3D::GetFSResistenza(int livello, int* tratto) const
+{
+    std::vector<double> f(static_cast<size_t>(Tratti.count));
+    if (Barriera == nullptr && Tratti.count > 0) {
+        VSDiagnostic("Risultati barriera 3D senza barriera");
+        return FSMinimo(nullptr, 0, tratto);
+    }
+    for (int i = 0; i < Tratti.count; i++)
+        f[static_cast<size_t>(i)] = Tratti[i].GetFSResistenza(livello, Barriera->GetResistenzaTratto(livello, i));
+    return FSMinimo(f.data(), Tratti.count, tratto);
+}
+
+double cRisBarriera3D::GetFSAltezza(int livello, int* tratto) const
+{
+    std::vector<double> f(static_cast<size_t>(Tratti.count));
+    if (Barriera == nullptr && Tratti.count > 0) {
+        VSDiagnostic("Risultati barriera 3D senza barriera");
+        return FSMinimo(nullptr, 0, tratto);
+    }
+    for (int i = 0; i < Tratti.count; i++)
+        f[static_cast<size_t>(i)] = Tratti[i].GetFSAltezza(livello, Barriera->GetAltezzaTratto(i));
+    return FSMinimo(f.data(), Tratti.count, tratto);
 }
 
 int cRisBarriera3D::Nmi() const

@@ -4,6 +4,7 @@
 #include "platform/U_Percorsi.h"
 #include "platform/qt/U_QtAiuto.h"
 #include "platform/qt/U_QtProgresso.h"
+#include "platform/qt/U_QtSceltaFile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -119,4 +120,6 @@ void InstallQtPlatform()
     SetInterruptWindow(&interrupt);
     static QtHelpHandler help(CercaCartellaGuida(GetApplicationPath(), VS_HELP_DIR));
     SetHelpHandler(&help);
+    static QtFileChooser chooser;
+    SetFileChooser(&chooser);
 }

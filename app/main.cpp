@@ -1,4 +1,5 @@
 #include "app/U_frmMain.h"
+#include "forms/input/U_DialoghiImportazione.h"
 #include "platform/qt/U_QtPiattaforma.h"
 #include "ui/widgets/U_ServiziFinestre.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallQtPlatform();
     InstallaServiziFinestre();
+    InstallaDialoghiImportazione();
     TfrmMain w;
     w.show();
     return app.exec();

@@ -40,6 +40,10 @@ double Centesimi(double v)
     return std::fabs(s) < 0.5 ? 0.0 : std::floor(s + 0.5);
 }
 
+// Nodes of cells wider than this are farther apart than the coincidence distance of spot
+// heights (1e-8 m) and need no search for coinciding ones.
+constexpr double kPassoDistinto = 1e-6;
+
 } // namespace
 
 bool NodoSenzaDati(double valore, double nodata) { return Centesimi(valore) == Centesimi(nodata); }
@@ -115,7 +119,13 @@ int ImportaDTM(const std::string& file)
     if (!LeggiNodiDTM(parole, h, passo, nodi))
         return 0;
     Lista<cPoint3D> punti;
-    AggiungiPuntiPiano(punti, nodi);
+    if (h.Passo > kPassoDistinto) {
+        if (!punti.Resize(static_cast<int>(nodi.size())))
+            return 0;
+        std::copy(nodi.begin(), nodi.end(), punti.begin());
+    } else {
+        AggiungiPuntiPiano(punti, nodi);
+    }
     Profilo3D.Punti = std::move(punti);
     SetEstensioniImportazione(0);
     VSShowMessage("Sono stati importati " + std::to_string(Profilo3D.Punti.count) + " punti.", "");

@@ -172,7 +172,7 @@ public:
     // Binary record: int32 n, n x (float64 x, y), int16 corner mode, int16 corner kind, int16
     // vertex-record flag, float64 corner size, then n 32-byte vertex records when the flag is set.
     [[nodiscard]] bool SaveToFile(FILE* f) const { BinWriter w(f); return SaveToFile(w); }
-    bool SaveToFile(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(BinWriter& w) const;
     // The readers refuse a short or damaged record (false) and then leave the polygon unchanged.
     [[nodiscard]] bool ReadFromFile(FILE* f) { BinReader r(f); return ReadFromFile(r); }
     [[nodiscard]] bool ReadFromFile(BinReader& r);
@@ -182,7 +182,7 @@ public:
     // The record of a material area or triangulation boundary in a project file of the given
     // version date: the older form up to DataUltimoRecordPuntiPoligono, the full one after it.
     [[nodiscard]] bool ReadFromFile(BinReader& r, int32_t versioneFile);
-    bool SaveToTextFile(FILE* f) const;
+    [[nodiscard]] bool SaveToTextFile(FILE* f) const;
     [[nodiscard]] bool ReadFromTextFile(FILE* f);
 
     // ============================================================ vertex editing and validity

@@ -183,13 +183,13 @@ public:
     // ============================================================ records
     // Binary record: int32 n, then n x (float64 x, float64 y); 4 + 16 n bytes.
     [[nodiscard]] bool SaveToFile(FILE* f) const { BinWriter w(f); return SaveToFile(w); }
-    bool SaveToFile(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(BinWriter& w) const;
     // A short or damaged record is refused (false) and the polyline is left unchanged.
     [[nodiscard]] bool ReadFromFile(FILE* f) { BinReader r(f); return ReadFromFile(r); }
     [[nodiscard]] bool ReadFromFile(BinReader& r);
     int SizeOf() const { return 16 * NPoint() + 4; }
     // Text record: "%d\n", then "%lf  %lf  " per point on one line, then "\n".
-    bool SaveToTextFile(FILE* f) const;
+    [[nodiscard]] bool SaveToTextFile(FILE* f) const;
     [[nodiscard]] bool ReadFromTextFile(FILE* f);
 
     // ============================================================ appending and inserting

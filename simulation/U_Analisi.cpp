@@ -8,6 +8,7 @@
 #include "model/U_Relazione.h"
 #include "platform/U_Diagnostica.h"
 #include "platform/U_File.h"
+#include "platform/U_Messaggi.h"
 #include "platform/U_Progresso.h"
 #include "platform/U_Random.h"
 #include "simulation/U_DinamicaPunto.h"
@@ -15,8 +16,10 @@
 #include "simulation/U_Risultati.h"
 #include "ui/U_Errori.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -32,6 +35,15 @@ void ScartaRisultati()
     Des.AnalisiEseguita = 0;
     RisCM.Azzera();
     AzzeraResBarriere();
+}
+
+// The message of a replay file that could not be written, with the system's reason.
+void MessaggioFileMoto(const std::string& file, int codice)
+{
+    std::string testo = "Impossibile scrivere il file " + file;
+    if (codice != 0)
+        testo += " (" + std::string(std::strerror(codice)) + ")";
+    VSMessageBox(testo + ".\nL'analisi non è stata eseguita.", VS_MB_OK | VS_MB_ICONERROR);
 }
 
 } // namespace
@@ -102,22 +114,24 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
     AzzeraResBarriere();
     InitResBarriere();
 
+    auto motore = std::make_unique<cDinamicaPunto>(Profilo, gPosMassi, OpzAna);
+    motore->Modo = 0;
     std::string fileMoto;
     if (!cartellaProgetto.empty()) {
         const std::string analisi = UnisciPercorso(cartellaProgetto, CARTELLA_ANALISI);
         const std::string dinamica = UnisciPercorso(cartellaProgetto, CARTELLA_DINAMICA);
         SvuotaCartella(analisi, 0);
         SvuotaCartella(dinamica, 0);
+        fileMoto = UnisciPercorso(dinamica, FILE_MOTO);
+        errno = 0;
         if (CreaCartella(dinamica))
-            fileMoto = UnisciPercorso(dinamica, FILE_MOTO);
-    }
-
-    auto motore = std::make_unique<cDinamicaPunto>(Profilo, gPosMassi, OpzAna);
-    motore->Modo = 0;
-    if (!fileMoto.empty()) {
-        motore->FileMoto = std::fopen(fileMoto.c_str(), "wb");
-        if (motore->FileMoto == nullptr)
-            VSDiagnostic("Impossibile scrivere " + fileMoto);
+            motore->FileMoto = std::fopen(fileMoto.c_str(), "wb");
+        if (motore->FileMoto == nullptr) {
+            const int codice = errno;
+            ScartaRisultati();
+            MessaggioFileMoto(fileMoto, codice);
+            return EsitoAnalisi::FileNonScritto;
+        }
     }
 
     const bool deterministica = OpzAna.TipoAnalisi != 1;
@@ -135,6 +149,7 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
     auto ultimo = Orologio::now();
     bool primaVerifica = true;
     bool interrotta = false;
+    int erroreFile = 0; // errno of a failed write to the replay file
     int fatte = 0;
     for (int i = 0; i < gPosMassi.Count() && !interrotta; i++) {
         const cPosizione& pos = gPosMassi[i];
@@ -159,13 +174,34 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
             cPoint3D v = pos.VelocitaIniziale();
             if (variaVelocita)
                 v = pos.IsArea() ? motore->GetRandomVelocitaArea(0, i) : motore->GetRandomVelocita(i);
+            errno = 0;
             RisCM.AddTraiettoria(
                 motore->Calcola(cPointR(p.x, p.z), cPointR(v.x, v.z), gravita, i));
             fatte++;
+            if (motore->ErroreFileMoto) {
+                // The replay records are incomplete: the run cannot be trusted to replay.
+                erroreFile = errno != 0 ? errno : EIO;
+                break;
+            }
         }
+        if (erroreFile != 0)
+            break;
     }
     CloseInterrompi();
+    if (erroreFile == 0 && !interrotta && !fileMoto.empty()) {
+        errno = 0;
+        if (!motore->ChiudiFileMoto())
+            erroreFile = errno != 0 ? errno : EIO;
+    }
 
+    if (erroreFile != 0) {
+        motore.reset();
+        std::remove(fileMoto.c_str());
+        ScartaRisultati();
+        CloseMMeter();
+        MessaggioFileMoto(fileMoto, erroreFile);
+        return EsitoAnalisi::FileNonScritto;
+    }
     if (interrotta) {
         motore.reset();
         if (!fileMoto.empty())

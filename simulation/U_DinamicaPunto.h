@@ -58,6 +58,8 @@ public:
     std::vector<int32_t> CodiciLati; // per side: barrier index, -1 for ground
     double Massa = 0.0;      // block mass of the current trajectory
     FILE* FileMoto = nullptr; // replay file (owned; closed by the destructor)
+    // A write to FileMoto failed: its records are incomplete and nothing more is written.
+    bool ErroreFileMoto = false;
 
     int32_t RisTra2D = 0;    // outcome of the trajectory being computed
     int32_t IdBarriera = -1; // first barrier hit by the trajectory being computed
@@ -105,6 +107,9 @@ public:
     // Reads the next replay record from FileMoto and computes its trajectory again. A short
     // record gives an empty trajectory with outcome 5 and ok false.
     cTraiettoria Calcola2(bool* ok = nullptr);
+    // Closes FileMoto (when open): false when a write or the closing failed, so that the
+    // records are not complete on disk.
+    [[nodiscard]] bool ChiudiFileMoto();
 
     // Random start point and velocity of a position (t: analysis type, 0 for 2D).
     cPoint3D GetRandomPosition(int j);
@@ -146,6 +151,7 @@ private:
     std::vector<cSegmento> lati_;     // the sides of the engine polyline
     std::vector<cPointR> versori_;    // their unit vectors
     std::vector<double> lunghezze_;   // their lengths
+    std::vector<char> fusi_;          // per side: it replaces nearly straight drawn sides
     std::vector<NodoLati> nodi_;      // the side index (root at 0)
     std::vector<int32_t> ordine_;     // sides in the order of the index leaves
     int latoVertice_ = -1;            // side beyond the vertex reached by the last step
@@ -153,6 +159,8 @@ private:
     std::vector<cParabola> archi_;    // arcs of the trajectory being computed
 
     void Imposta(const cProfilo& profilo, const cGestionePosizione& posizioni);
+    // Drops the nearly straight vertices of the working ground (simulation/U_Contatto.h).
+    void SemplificaTerreno();
     void CostruisciLati();
     int CostruisciNodo(int primo, int n);
     // Depth-first walk of the side index: a node that salta(node) refuses is skipped with its
@@ -188,10 +196,13 @@ private:
     double Passo(cPointR P, cPointR V, cPointR A, cPointR& Pn, cPointR& Vn, int pos,
                  double* terna, int replay);
     void ChiudiTraiettoria(cTraiettoria& tr, double T, int pos) const;
-    // End of a step on a side: the corner test at a vertex reached in direction dir from side s.
-    void ArrivoVertice(int s, int dir, cPointR Vn);
+    // End of a step on a side: the corner test at a vertex reached in direction dir from side
+    // s with velocity Vn (speed v); across a fold too flat to feel Vn is turned onto the next
+    // side.
+    void ArrivoVertice(int s, int dir, cPointR& Vn, double v);
     // The section results of the elaboration (semplice: every abscissa asks every trajectory).
     void Sezioni(bool semplice);
-    void ScriviIntestazione(cPointR P, cPointR V, cPointR A, int pos);
-    void ScriviEstrazioni(const std::vector<double>& terne);
+    // The two halves of a replay record; false when the stream refused the bytes.
+    [[nodiscard]] bool ScriviIntestazione(cPointR P, cPointR V, cPointR A, int pos);
+    [[nodiscard]] bool ScriviEstrazioni(const std::vector<double>& terne);
 };

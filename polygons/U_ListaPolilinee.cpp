@@ -135,7 +135,8 @@ bool ListaPolilinee::SaveToFile(BinWriter& w) const
 {
     w.I32(count);
     for (const auto& p : v_)
-        p->SaveToFile(w);
+        if (!p->SaveToFile(w))
+            return false;
     return w.Ok();
 }
 

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 TfrmTipoDXF* frmTipoDXF = nullptr;
@@ -81,6 +82,9 @@ TfrmTipoDXF::TfrmTipoDXF(QWidget* owner, int tipo, int n, const std::vector<std:
     });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button3, &QPushButton::clicked, this, [] { ApplicationHelpContext(47); });
+    // F1 opens the dialog's own topic.
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, [] { ApplicationHelpContext(310); });
     auto* bottoni = new QHBoxLayout;
     bottoni->addStretch();
     bottoni->addWidget(Button1);

@@ -152,7 +152,7 @@ TEST_F(FrmTipoDXF, WithoutLayersTheFieldsKeepTheLastNames)
         EXPECT_EQ(l, "PRIMA");
 }
 
-TEST_F(FrmTipoDXF, HelpOpensTopic47)
+TEST_F(FrmTipoDXF, HelpButtonAndF1)
 {
     RecordingHelp help;
     IMPORTDXF imp;
@@ -160,6 +160,12 @@ TEST_F(FrmTipoDXF, HelpOpensTopic47)
     d.Button3->click();
     ASSERT_EQ(help.topics.size(), 1u);
     EXPECT_EQ(help.topics[0], 47);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::keyClick(&d, Qt::Key_F1);
+    ASSERT_EQ(help.topics.size(), 2u);
+    EXPECT_EQ(help.topics[1], 310) << "F1 opens the dialog's topic";
 }
 
 TEST_F(FrmTipoDXF, TheCommandShowsTheDialog)

@@ -3,6 +3,7 @@
 #include "DxfProva.h"
 #include "ImportProva.h"
 
+#include <clocale>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -97,6 +98,7 @@ TEST_F(LetturaDXFTest, LayerNamesOfBothLayouts)
         {"AC1009", {"QUOTE_\xC0"}, {"QUOTE_\xC3\x80"}},
         {"AC1024", {"QUOTE_\xC3\x80"}, {"QUOTE_\xC3\x80"}},
         {"AC1009", {}, {}},
+        {"AC1009", {std::string(300, 'L')}, {std::string(300, 'L')}},
     };
     for (const Caso& c : casi) {
         std::vector<std::string> nomi = {"stale"};
@@ -123,6 +125,13 @@ TEST_F(LetturaDXFTest, NumbersAreCutAfterTheSecondDecimal)
     };
     for (const auto& c : casi)
         EXPECT_DOUBLE_EQ(AtoF(c.testo), c.valore) << c.testo;
+    // The drawing's numbers use the point whatever the user's locale.
+    const std::string vecchio = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "it_IT.UTF-8"), nullptr) << "it_IT.UTF-8 missing (scripts/install-deps.sh)";
+    const double v = AtoF("12.3456"), w = AtoF("12,3456");
+    std::setlocale(LC_ALL, vecchio.c_str());
+    EXPECT_DOUBLE_EQ(v, 12.34);
+    EXPECT_DOUBLE_EQ(w, 12.0);
 }
 
 TEST_F(LetturaDXFTest, LinesAreChainedWithinATenthOfAMetre)
@@ -160,10 +169,14 @@ TEST_F(LetturaDXFTest, OnlyTheLayersEntitiesAreRead)
 TEST_F(LetturaDXFTest, LightweightPolylinesWithElevationAndBulges)
 {
     const std::vector<P3> quattro = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    // The vertices are those the entity holds, whatever count it declares.
+    std::string bugiarda = LwPolilinea("CURVE", {{1, 1, 0}, {2, 1, 0}}, true, 7);
+    const std::string conta = G(90, "2");
+    bugiarda.replace(bugiarda.find(conta), conta.size(), G(90, "1000000"));
     const std::string e = LwPolilinea("CURVE", quattro, true, 120, 1) + LwPolilinea("ALTRO", quattro, true, 50) +
-                          LwPolilinea("CURVE", {{0, 0, 0}, {5, 5, 0}}, false, 0, -1, true);
+                          LwPolilinea("CURVE", {{0, 0, 0}, {5, 5, 0}}, false, 0, -1, true) + bugiarda;
     Uguali(Polilinee(File("p.dxf", Disegno("AC1015", {"CURVE", "ALTRO"}, e)), "CURVE", 2.0, false),
-           {{{0, 0}, {20, 0}, {20, 20}, {0, 20}}, {{0, 0}, {10, 10}}}, {240, 0}, "lwpolyline");
+           {{{0, 0}, {20, 0}, {20, 20}, {0, 20}}, {{0, 0}, {10, 10}}, {{2, 2}, {4, 2}}}, {240, 0, 14}, "lwpolyline");
 }
 
 TEST_F(LetturaDXFTest, R12PolylinesOnTheirLayer)

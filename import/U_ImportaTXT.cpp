@@ -104,17 +104,32 @@ int Risultato(int base, long long letti)
 
 void Messaggio(const std::string& testo) { VSMessageBox(testo, VS_MB_OK, ""); }
 
-// The common start of the readers: the file's text read; false, with the reader's failure
-// message, when it cannot be.
-bool Leggi(const std::string& file, TipoFileTerreno tipo, cFileTerreno& f)
+// The common start of the readers: true with the file read and usable; otherwise false, the
+// message shown and the reader's result in risultato (-(base + items read) for a file that
+// cannot be read, unita for an unknown unit).
+bool Letto(const std::string& file, TipoFileTerreno tipo, const char* fallita, int base, int unita, cFileTerreno& f,
+           int& risultato)
 {
     std::string testo;
-    if (!LeggiFileTesto(file, testo)) {
-        f = cFileTerreno();
+    f = LeggiFileTesto(file, testo) ? LeggiFileTerreno(testo, tipo) : cFileTerreno();
+    if (f.esito == cFileTerreno::kIlleggibile) {
+        Messaggio(fallita);
+        risultato = -Risultato(base, f.letti);
         return false;
     }
-    f = LeggiFileTerreno(testo, tipo);
+    if (f.esito == cFileTerreno::kUnitaErrata) {
+        Messaggio(kErroreUnita);
+        risultato = unita;
+        return false;
+    }
     return true;
+}
+
+// The count message: the first text when all the items declared were added, else the second
+// with the number added and the number declared.
+void MessaggioConteggio(int aggiunti, int dichiarati, const char* tutti, const char* alcuni)
+{
+    Messaggio(aggiunti == dichiarati ? FormatC(tutti, aggiunti) : FormatC(alcuni, aggiunti, dichiarati));
 }
 
 } // namespace
@@ -145,16 +160,10 @@ cFileTerreno LeggiFileTerreno(std::string_view testo, TipoFileTerreno tipo)
 
 int ImportaProfiloTXT(const std::string& file)
 {
-    const char* const fallita = "Importazione PROFILO da file TXT fallita.";
     cFileTerreno f;
-    if (!Leggi(file, TipoFileTerreno::Profilo, f) || f.esito == cFileTerreno::kIlleggibile) {
-        Messaggio(fallita);
-        return -Risultato(3, f.letti);
-    }
-    if (f.esito == cFileTerreno::kUnitaErrata) {
-        Messaggio(kErroreUnita);
-        return -2;
-    }
+    int r = 0;
+    if (!Letto(file, TipoFileTerreno::Profilo, "Importazione PROFILO da file TXT fallita.", 3, -2, f, r))
+        return r;
     cPolilinea pl = Profilo.Punti;
     for (const cPoint3D& p : f.punti)
         pl.Add(cPointR(p.x, p.y), 0);
@@ -167,38 +176,24 @@ int ImportaProfiloTXT(const std::string& file)
 
 int ImportaPianoQuotatoTXT(const std::string& file)
 {
-    const char* const fallita = "Importazione PIANO QUOTATO da file TXT fallita.";
     cFileTerreno f;
-    if (!Leggi(file, TipoFileTerreno::PianoQuotato, f) || f.esito == cFileTerreno::kIlleggibile) {
-        Messaggio(fallita);
-        return -Risultato(3, f.letti);
-    }
-    if (f.esito == cFileTerreno::kUnitaErrata) {
-        Messaggio(kErroreUnita);
-        return 2;
-    }
+    int r = 0;
+    if (!Letto(file, TipoFileTerreno::PianoQuotato, "Importazione PIANO QUOTATO da file TXT fallita.", 3, 2, f, r))
+        return r;
     const int importati = AggiungiPuntiPiano(Profilo3D.Punti, f.punti);
     SetEstensioniImportazione(0);
-    if (importati == f.dichiarati)
-        Messaggio(FormatC("Sono stati importati %d punti.", importati));
-    else
-        Messaggio(FormatC("Sono stati importati %d punti rispetto ai %d presenti nel file.\n"
-                          "Alcuni punti si sovrappongono totalmente a punti già presenti.",
-                          importati, f.dichiarati));
+    MessaggioConteggio(importati, f.dichiarati, "Sono stati importati %d punti.",
+                       "Sono stati importati %d punti rispetto ai %d presenti nel file.\n"
+                       "Alcuni punti si sovrappongono totalmente a punti già presenti.");
     return Risultato(3, f.letti);
 }
 
 int ImportaCurveLivelloTXT(const std::string& file)
 {
     cFileTerreno f;
-    if (!Leggi(file, TipoFileTerreno::CurveLivello, f) || f.esito == cFileTerreno::kIlleggibile) {
-        Messaggio("Importazione CURVE DI LIVELLO da file TXT fallita.");
-        return -Risultato(2, f.letti);
-    }
-    if (f.esito == cFileTerreno::kUnitaErrata) {
-        Messaggio(kErroreUnita);
-        return 2;
-    }
+    int r = 0;
+    if (!Letto(file, TipoFileTerreno::CurveLivello, "Importazione CURVE DI LIVELLO da file TXT fallita.", 2, 2, f, r))
+        return r;
     int aggiunte = 0;
     for (const cLineaTerreno& l : f.linee) {
         cCurvaLivello c;
@@ -208,12 +203,9 @@ int ImportaCurveLivelloTXT(const std::string& file)
         if (c.NPoint() > 0)
             aggiunte += Profilo3D.AddCurvaLivello(c);
     }
-    if (aggiunte == f.dichiarati)
-        Messaggio(FormatC("Sono state importate %d curve di livello.", aggiunte));
-    else
-        Messaggio(FormatC("Sono state importate %d curve di livello rispetto alle %d presenti nel file.\n"
-                          "Alcune curve di livello si sovrappongono totalmente ad altre già presenti.",
-                          aggiunte, f.dichiarati));
+    MessaggioConteggio(aggiunte, f.dichiarati, "Sono state importate %d curve di livello.",
+                       "Sono state importate %d curve di livello rispetto alle %d presenti nel file.\n"
+                       "Alcune curve di livello si sovrappongono totalmente ad altre già presenti.");
     RicostruisciCurveElaborate();
     SetEstensioniImportazione(0);
     return Risultato(2, f.letti);
@@ -222,14 +214,9 @@ int ImportaCurveLivelloTXT(const std::string& file)
 int ImportaLineeVincoloTXT(const std::string& file)
 {
     cFileTerreno f;
-    if (!Leggi(file, TipoFileTerreno::LineeVincolo, f) || f.esito == cFileTerreno::kIlleggibile) {
-        Messaggio("Importazione LINEE DI VINCOLO da file TXT fallita.");
-        return -Risultato(2, f.letti);
-    }
-    if (f.esito == cFileTerreno::kUnitaErrata) {
-        Messaggio(kErroreUnita);
-        return 2;
-    }
+    int r = 0;
+    if (!Letto(file, TipoFileTerreno::LineeVincolo, "Importazione LINEE DI VINCOLO da file TXT fallita.", 2, 2, f, r))
+        return r;
     int aggiunte = 0;
     for (const cLineaTerreno& l : f.linee) {
         cPolilinea pl;
@@ -238,12 +225,9 @@ int ImportaLineeVincoloTXT(const std::string& file)
         if (!pl.Null())
             aggiunte += Profilo3D.AddLineaVincolo(pl);
     }
-    if (aggiunte == f.dichiarati)
-        Messaggio(FormatC("Sono state importate %d linee di vincolo.", aggiunte));
-    else
-        Messaggio(FormatC("Sono state importate %d linee di vincolo rispetto alle %d presenti nel file.\n"
-                          "Alcune linee di vincolo si sovrappongono totalmente ad altre già presenti.",
-                          aggiunte, f.dichiarati));
+    MessaggioConteggio(aggiunte, f.dichiarati, "Sono state importate %d linee di vincolo.",
+                       "Sono state importate %d linee di vincolo rispetto alle %d presenti nel file.\n"
+                       "Alcune linee di vincolo si sovrappongono totalmente ad altre già presenti.");
     return Risultato(2, f.letti);
 }
 

@@ -15,8 +15,13 @@ namespace vsfuzz {
 inline const std::string& FileTemporaneo()
 {
     static const std::string nome = [] {
-        char modello[] = "/tmp/vs_fuzz_XXXXXX";
-        const int fd = mkstemp(modello);
+        // In memory when the system has a shared-memory folder: the inputs come by thousands.
+        char modello[] = "/dev/shm/vs_fuzz_XXXXXX";
+        int fd = mkstemp(modello);
+        if (fd < 0) {
+            std::snprintf(modello, sizeof modello, "%s", "/tmp/vs_fuzz_XXXXXX");
+            fd = mkstemp(modello);
+        }
         if (fd < 0)
             Difetto("no temporary file");
         close(fd);

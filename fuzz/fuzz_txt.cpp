@@ -4,6 +4,7 @@
 
 #include "import/U_ImportaTXT.h"
 #include "model/U_CurvaLivello.h"
+#include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "model/U_Profilo.h"
 #include "model/U_Profilo3D.h"

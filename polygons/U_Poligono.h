@@ -457,6 +457,8 @@ private:
     // Vertex edits that keep the records parallel.
     void InserisciVertice(int i, cPointR p);
     void RimuoviVertice(int i);
+    // Divides side i into n equal pieces, the new vertices after vertex i.
+    void DividiLato(int i, int n);
     const CacheRegione& Regione() const;
     double AreaNetta(cPointR* g, cPointR* q) const;
     // b lies within a with the same orientation: directions within 1e-9, both ends of b on a.

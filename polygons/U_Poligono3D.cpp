@@ -3,10 +3,10 @@
 #include "polygons/U_Poligono3D.h"
 
 #include "polygons/U_Poligono.h"
+#include "polygons/U_Punti3D.h"
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <utility>
 
 namespace {
@@ -388,12 +388,7 @@ void cPoligono3D::OrarioToAntiorario()
 
 bool cPoligono3D::SaveToFile(BinWriter& w) const
 {
-    w.I32(NPoint());
-    for (const cPoint3D& v : punti) {
-        w.F64(v.x);
-        w.F64(v.y);
-        w.F64(v.z);
-    }
+    ScriviPunti3D(w, punti);
     return w.Ok();
 }
 
@@ -405,21 +400,12 @@ bool cPoligono3D::SaveToFile(FILE* f) const
 
 bool cPoligono3D::ReadFromFile(BinReader& r)
 {
-    int32_t n = 0;
-    if (!r.Count(n, 24))
+    std::vector<cPoint3D> p;
+    if (!LeggiPunti3D(r, p))
         return false;
     cPoligono3D t;
-    try {
-        t.punti.reserve(static_cast<size_t>(n));
-    } catch (const std::exception&) {
-        return false;
-    }
-    for (int32_t k = 0; k < n; ++k) {
-        cPoint3D p;
-        if (!r.F64(p.x) || !r.F64(p.y) || !r.F64(p.z))
-            return false;
-        t.Add(p, 1);
-    }
+    for (const cPoint3D& v : p)
+        t.Add(v, 1);
     *this = std::move(t);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "geometry/U_Numerici.h"
 #include "polygons/U_Poligono.h"
 #include "polygons/U_Polilinea3D.h"
+#include "polygons/U_Punti3D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,18 +38,7 @@ int cPoligono3D::PuntoEsiste(cPoint3D p, double toll) const
 
 int cPoligono3D::GetPunto(cPoint3D p, double* dist) const
 {
-    int best = -1;
-    double dmin = 1e20;
-    for (int i = 0; i < NPoint(); ++i) {
-        const double d = (punti[static_cast<size_t>(i)] - p).Norm();
-        if (best < 0 || d < dmin) {
-            best = i;
-            dmin = d;
-        }
-    }
-    if (dist != nullptr)
-        *dist = dmin;
-    return best;
+    return PuntoPiuVicino(punti, p, dist);
 }
 
 cPoint3D cPoligono3D::PuntoSucc(cPoint3D p) const

@@ -59,12 +59,8 @@ void cPoligono::SuddividiLati(double passo, const cSegmento* s, const int* n)
             c = *n;
         else if (passo > 0.0 && L / passo < 2e9)
             c = roundint(L / passo, 1.0);
-        if (c < 2)
-            continue;
-        const cPointR a = punti[static_cast<size_t>(i)];
-        const cPointR d = Succ(i) - a;
-        for (int k = c - 1; k >= 1; --k)
-            InserisciVertice(i + 1, a + d * (static_cast<double>(k) / c));
+        if (c >= 2)
+            DividiLato(i, c);
     }
 }
 
@@ -100,13 +96,17 @@ void cPoligono::DividiLati(double passo, int aperti, int pari)
         ++pezzi[static_cast<size_t>(peggiore)];
     for (int i = ultimo; i >= 0; --i) {
         const int c = pezzi[static_cast<size_t>(i)];
-        if (c < 2)
-            continue;
-        const cPointR a = punti[static_cast<size_t>(i)];
-        const cPointR d = Succ(i) - a;
-        for (int k = c - 1; k >= 1; --k)
-            InserisciVertice(i + 1, a + d * (static_cast<double>(k) / c));
+        if (c >= 2)
+            DividiLato(i, c);
     }
+}
+
+void cPoligono::DividiLato(int i, int n)
+{
+    const cPointR a = punti[static_cast<size_t>(i)];
+    const cPointR d = Succ(i) - a;
+    for (int k = n - 1; k >= 1; --k)
+        InserisciVertice(i + 1, a + d * (static_cast<double>(k) / n));
 }
 
 // ================================================================ corner patterns

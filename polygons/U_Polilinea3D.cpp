@@ -4,10 +4,10 @@
 
 #include "geometry/U_Numerici.h"
 #include "polygons/U_Polilinea.h"
+#include "polygons/U_Punti3D.h"
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <utility>
 
 namespace {
@@ -309,18 +309,7 @@ int cPolilinea3D::PuntoEsiste(cPoint3D p, int salta) const
 
 int cPolilinea3D::GetPunto(cPoint3D p, double* dist) const
 {
-    int best = -1;
-    double dmin = 1e20;
-    for (int i = 0; i < NPoint(); ++i) {
-        const double d = (punti[static_cast<size_t>(i)] - p).Norm();
-        if (best < 0 || d < dmin) {
-            best = i;
-            dmin = d;
-        }
-    }
-    if (dist != nullptr)
-        *dist = dmin;
-    return best;
+    return PuntoPiuVicino(punti, p, dist);
 }
 
 int cPolilinea3D::GetLato(cPoint3D p, double* dist) const
@@ -413,14 +402,8 @@ int cPolilinea3D::InsertPoint(cPoint3D p)
 
 int cPolilinea3D::Insert(cPoint3D p, int check)
 {
-    if (check) {
-        if (punti.empty()) {
-            Add(p, 0);
-            return NPoint() - 1;
-        }
-        if (PuntoEsiste(p) >= 0)
-            return -1;
-    }
+    if (check && PuntoEsiste(p) >= 0)
+        return -1;
     if (NPoint() < 2) {
         Add(p, 0);
         return NPoint() - 1;
@@ -439,12 +422,7 @@ int cPolilinea3D::Insert(cPoint3D p, int check)
 
 bool cPolilinea3D::SaveToFile(BinWriter& w) const
 {
-    w.I32(NPoint());
-    for (const cPoint3D& p : punti) {
-        w.F64(p.x);
-        w.F64(p.y);
-        w.F64(p.z);
-    }
+    ScriviPunti3D(w, punti);
     return w.Ok();
 }
 
@@ -456,18 +434,9 @@ bool cPolilinea3D::SaveToFile(FILE* f) const
 
 bool cPolilinea3D::ReadFromFile(BinReader& r)
 {
-    int32_t n = 0;
-    if (!r.Count(n, 24))
-        return false;
     std::vector<cPoint3D> p;
-    try {
-        p.resize(static_cast<size_t>(n));
-    } catch (const std::exception&) {
+    if (!LeggiPunti3D(r, p))
         return false;
-    }
-    for (cPoint3D& q : p)
-        if (!r.F64(q.x) || !r.F64(q.y) || !r.F64(q.z))
-            return false;
     // The points read replace the old ones, whatever the polyline held.
     punti = std::move(p);
     return true;

@@ -102,6 +102,25 @@ void Riordina(std::vector<cPoligono>& pezzi)
     }
 }
 
+// Appends the walk's next point to the piece: true when the walk ends there (the point closes
+// the outline, or is already in the piece: the loop it closes is kept by Clear later).
+bool Aggiungi(cPoligono& P, cPointR nx)
+{
+    if (Vertice(P, nx)) {
+        P.Add(nx, 0);
+        return true;
+    }
+    return P.Add(nx, 1) == 0;
+}
+
+ListaPol InLista(std::vector<cPoligono>&& pezzi)
+{
+    ListaPol l;
+    for (cPoligono& p : pezzi)
+        l.Add(std::move(p));
+    return l;
+}
+
 } // namespace
 
 // ================================================================ start point
@@ -277,12 +296,7 @@ std::vector<cPoligono> cPoligono::Differenza(const cPoligono& o, int* esito) con
             const cPointR nx = Avanti(*cur, c, curIndietro);
             if (Sentinella(nx))
                 break;
-            if (Vertice(P, nx)) {
-                P.Add(nx, 0);
-                chiuso = true;
-                break;
-            }
-            if (P.Add(nx, 1) == 0) {
+            if (Aggiungi(P, nx)) {
                 chiuso = true;
                 break;
             }
@@ -301,10 +315,7 @@ std::vector<cPoligono> cPoligono::Differenza(const cPoligono& o, int* esito) con
 
 ListaPol cPoligono::Sottrazione(const cPoligono& o, int* esito) const
 {
-    ListaPol l;
-    for (cPoligono& p : Differenza(o, esito))
-        l.Add(std::move(p));
-    return l;
+    return InLista(Differenza(o, esito));
 }
 
 // ================================================================ intersection
@@ -385,16 +396,8 @@ std::vector<cPoligono> cPoligono::Comune(const cPoligono& o, int* esito) const
                 }
             }
             const cPointR nx = cur->PuntoSucc(c);
-            if (Sentinella(nx) || LatoInPezzi(pezzi, k, nx, c) || !DentroOSu(*alt, Medio(c, nx))) {
-                finito = true;
-                break;
-            }
-            if (Vertice(P, nx)) {
-                P.Add(nx, 0);
-                finito = true;
-                break;
-            }
-            if (P.Add(nx, 1) == 0) {
+            if (Sentinella(nx) || LatoInPezzi(pezzi, k, nx, c) || !DentroOSu(*alt, Medio(c, nx)) ||
+                Aggiungi(P, nx)) {
                 finito = true;
                 break;
             }
@@ -422,10 +425,7 @@ std::vector<cPoligono> cPoligono::Comune(const cPoligono& o, int* esito) const
 
 ListaPol cPoligono::Intersezione(const cPoligono& o, int* esito) const
 {
-    ListaPol l;
-    for (cPoligono& p : Comune(o, esito))
-        l.Add(std::move(p));
-    return l;
+    return InLista(Comune(o, esito));
 }
 
 int cPoligono::EsisteIntersezione(const cPoligono& o) const

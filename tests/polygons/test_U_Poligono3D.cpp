@@ -3,6 +3,7 @@
 #include "polygons/U_Poligono.h"
 #include "tests/geometry/FlussiProva.h"
 #include "tests/polygons/Aiuti.h"
+#include "tests/polygons/Aiuti3D.h"
 
 #include <gtest/gtest.h>
 
@@ -14,34 +15,15 @@
 
 namespace {
 
-using Punti3 = std::vector<cPoint3D>;
-using vstest::Contents;
+using aiuti3d::ExpectPunto;
+using aiuti3d::P3;
+using aiuti3d::Punti3;
+using aiuti3d::Record;
 using vstest::StreamOf;
-
-cPoligono3D P3(const Punti3& p)
-{
-    return cPoligono3D(p.data(), static_cast<int>(p.size()));
-}
 
 Punti3 Vertici3(const cPoligono3D& p)
 {
-    return p.NPoint() == 0 ? Punti3() : Punti3(p.Data(), p.Data() + p.NPoint());
-}
-
-void ExpectPunto(const cPoint3D& a, const cPoint3D& b, double toll = 1e-12)
-{
-    EXPECT_NEAR(a.x, b.x, toll);
-    EXPECT_NEAR(a.y, b.y, toll);
-    EXPECT_NEAR(a.z, b.z, toll);
-}
-
-std::vector<unsigned char> Record(const cPoligono3D& p)
-{
-    FILE* f = std::tmpfile();
-    EXPECT_TRUE(p.SaveToFile(f));
-    std::vector<unsigned char> b = Contents(f);
-    std::fclose(f);
-    return b;
+    return aiuti3d::Punti(p);
 }
 
 // The square of side 2 in z = 0, counter-clockwise seen from above.

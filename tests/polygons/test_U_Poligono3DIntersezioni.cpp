@@ -2,6 +2,7 @@
 
 #include "polygons/U_ListaPol.h"
 #include "polygons/U_Poligono.h"
+#include "tests/polygons/Aiuti3D.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,9 @@
 
 namespace {
 
-using Punti3 = std::vector<cPoint3D>;
-
-cPoligono3D P3(const Punti3& p)
-{
-    return cPoligono3D(p.data(), static_cast<int>(p.size()));
-}
-
-void ExpectPunto(const cPoint3D& a, const cPoint3D& b, double toll = 1e-12)
-{
-    EXPECT_NEAR(a.x, b.x, toll);
-    EXPECT_NEAR(a.y, b.y, toll);
-    EXPECT_NEAR(a.z, b.z, toll);
-}
+using aiuti3d::ExpectPunto;
+using aiuti3d::P3;
+using aiuti3d::Punti3;
 
 // The segment's ends, in either order.
 void ExpectSegmento(const cSegmento3D& s, const cPoint3D& a, const cPoint3D& b)

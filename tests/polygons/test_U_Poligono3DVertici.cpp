@@ -2,6 +2,7 @@
 
 #include "polygons/U_Poligono.h"
 #include "polygons/U_Polilinea3D.h"
+#include "tests/polygons/Aiuti3D.h"
 
 #include <gtest/gtest.h>
 
@@ -11,26 +12,17 @@
 
 namespace {
 
-using Punti3 = std::vector<cPoint3D>;
-
-cPoligono3D P3(const Punti3& p)
-{
-    return cPoligono3D(p.data(), static_cast<int>(p.size()));
-}
+using aiuti3d::P3;
+using aiuti3d::Punti3;
 
 Punti3 Vertici3(const cPoligono3D& p)
 {
-    return p.NPoint() == 0 ? Punti3() : Punti3(p.Data(), p.Data() + p.NPoint());
+    return aiuti3d::Punti(p);
 }
 
 void ExpectVertici3(const cPoligono3D& p, const Punti3& attesi, double toll = 1e-12)
 {
-    ASSERT_EQ(p.NPoint(), static_cast<int>(attesi.size()));
-    for (int i = 0; i < p.NPoint(); ++i) {
-        EXPECT_NEAR(p[i].x, attesi[static_cast<size_t>(i)].x, toll) << "vertex " << i;
-        EXPECT_NEAR(p[i].y, attesi[static_cast<size_t>(i)].y, toll) << "vertex " << i;
-        EXPECT_NEAR(p[i].z, attesi[static_cast<size_t>(i)].z, toll) << "vertex " << i;
-    }
+    aiuti3d::ExpectPunti(p, attesi, toll);
 }
 
 const Punti3 kQuadrato10 = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};

@@ -3,6 +3,7 @@
 #include "polygons/U_Polilinea.h"
 #include "tests/geometry/FlussiProva.h"
 #include "tests/polygons/Aiuti.h"
+#include "tests/polygons/Aiuti3D.h"
 
 #include <gtest/gtest.h>
 
@@ -13,38 +14,12 @@
 
 namespace {
 
-using Punti3 = std::vector<cPoint3D>;
-using vstest::Contents;
+using aiuti3d::ExpectPunti;
+using aiuti3d::PL;
+using aiuti3d::Punti;
+using aiuti3d::Punti3;
+using aiuti3d::Record;
 using vstest::StreamOf;
-
-cPolilinea3D PL(const Punti3& p)
-{
-    return cPolilinea3D(p.data(), static_cast<int>(p.size()));
-}
-
-Punti3 Punti(const cPolilinea3D& p)
-{
-    return p.NPoint() == 0 ? Punti3() : Punti3(p.Data(), p.Data() + p.NPoint());
-}
-
-void ExpectPunti(const cPolilinea3D& p, const Punti3& attesi, double toll = 1e-12)
-{
-    ASSERT_EQ(p.NPoint(), static_cast<int>(attesi.size()));
-    for (int i = 0; i < p.NPoint(); ++i) {
-        EXPECT_NEAR(p[i].x, attesi[static_cast<size_t>(i)].x, toll) << "point " << i;
-        EXPECT_NEAR(p[i].y, attesi[static_cast<size_t>(i)].y, toll) << "point " << i;
-        EXPECT_NEAR(p[i].z, attesi[static_cast<size_t>(i)].z, toll) << "point " << i;
-    }
-}
-
-std::vector<unsigned char> Record(const cPolilinea3D& p)
-{
-    FILE* f = std::tmpfile();
-    EXPECT_TRUE(p.SaveToFile(f));
-    std::vector<unsigned char> b = Contents(f);
-    std::fclose(f);
-    return b;
-}
 
 } // namespace
 

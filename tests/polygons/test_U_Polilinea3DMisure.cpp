@@ -1,6 +1,7 @@
 #include "polygons/U_Polilinea3D.h"
 
 #include "polygons/U_Polilinea.h"
+#include "tests/polygons/Aiuti3D.h"
 
 #include <gtest/gtest.h>
 
@@ -10,29 +11,10 @@
 
 namespace {
 
-using Punti3 = std::vector<cPoint3D>;
-
-cPolilinea3D PL(const Punti3& p)
-{
-    return cPolilinea3D(p.data(), static_cast<int>(p.size()));
-}
-
-void ExpectPunti(const cPolilinea3D& p, const Punti3& attesi, double toll = 1e-12)
-{
-    ASSERT_EQ(p.NPoint(), static_cast<int>(attesi.size()));
-    for (int i = 0; i < p.NPoint(); ++i) {
-        EXPECT_NEAR(p[i].x, attesi[static_cast<size_t>(i)].x, toll) << "point " << i;
-        EXPECT_NEAR(p[i].y, attesi[static_cast<size_t>(i)].y, toll) << "point " << i;
-        EXPECT_NEAR(p[i].z, attesi[static_cast<size_t>(i)].z, toll) << "point " << i;
-    }
-}
-
-void ExpectPunto(const cPoint3D& a, const cPoint3D& b, double toll = 1e-12)
-{
-    EXPECT_NEAR(a.x, b.x, toll);
-    EXPECT_NEAR(a.y, b.y, toll);
-    EXPECT_NEAR(a.z, b.z, toll);
-}
+using aiuti3d::ExpectPunti;
+using aiuti3d::ExpectPunto;
+using aiuti3d::PL;
+using aiuti3d::Punti3;
 
 } // namespace
 

@@ -1,18 +1,13 @@
 #include "polygons/U_Poligono3D.h"
 
+#include "tests/polygons/Aiuti3D.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-namespace {
-
-cPoligono3D P3(const std::vector<cPoint3D>& p)
-{
-    return cPoligono3D(p.data(), static_cast<int>(p.size()));
-}
-
-} // namespace
+using aiuti3d::P3;
 
 TEST(Poligono3DScomposizione, ConvexPiecesStayOnThePlane)
 {

@@ -97,6 +97,23 @@ inline void AzzeraProgetto()
     FreeError();
 }
 
+// The run tests' project: a 45-degree slope onto a plain with a barrier on it, and one grid
+// release position above the crest launching nx x nz blocks.
+inline void PendioConBarriera(int nx, int nz)
+{
+    AzzeraProgetto();
+    Est.Min = {0, 0};
+    Est.Max = {100, 60};
+    ::Profilo = Pendio({{0, 50}, {50, 0}, {100, 0}}, Ranges{{0.3, 0.4}, {0.75, 0.85}, {30, 35}});
+    ::Profilo.Barriere.push_back(Barriera(55, 4, 0.3, 0, 50, 30));
+    cPosizione p = Posizione(5, 52, 1, 0);
+    p.NPassi[0] = nx - 1;
+    p.Passi = cPoint3D(2, 0, 0);
+    p.NPassiV[2] = nz - 1;
+    p.PassiV = cPoint3D(0, 0, 1);
+    gPosMassi.Add(p);
+}
+
 // A flight arc from P with velocity V over time dt from t0, with the curve the engine gives it.
 inline cParabola Volo(cPointR P, cPointR V, double t0, double dt)
 {

@@ -55,15 +55,7 @@ class LettoriRecord : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        prova::AzzeraProgetto();
-        Est.Min = {0, 0};
-        Est.Max = {100, 60};
-        Profilo = prova::Pendio({{0, 50}, {50, 0}, {100, 0}}, prova::Ranges{{0.3, 0.4}, {0.75, 0.85}, {30, 35}});
-        Profilo.Barriere.push_back(prova::Barriera(55, 4, 0.3, 0, 50, 30));
-        cPosizione p = prova::Posizione(5, 52, 1, 0);
-        p.NPassi[0] = 2;
-        p.Passi = cPoint3D(2, 0, 0);
-        gPosMassi.Add(p);
+        prova::PendioConBarriera(3, 1);
         Des.NIntervalli = 10;  // small section records: every prefix is read
         ASSERT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
     }

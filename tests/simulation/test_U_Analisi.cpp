@@ -27,18 +27,7 @@ class AnalisiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        prova::AzzeraProgetto();
-        Est.Min = {0, 0};
-        Est.Max = {100, 60};
-        // A 45-degree slope onto a plain with a barrier on it.
-        Profilo = prova::Pendio({{0, 50}, {50, 0}, {100, 0}}, prova::Ranges{{0.3, 0.4}, {0.75, 0.85}, {30, 35}});
-        Profilo.Barriere.push_back(prova::Barriera(55, 4, 0.3, 0, 50, 30));
-        cPosizione p = prova::Posizione(5, 52, 1, 0);
-        p.NPassi[0] = 3;
-        p.Passi = cPoint3D(2, 0, 0);
-        p.NPassiV[2] = 1;
-        p.PassiV = cPoint3D(0, 0, 1);
-        gPosMassi.Add(p); // 4 x 2 launches
+        prova::PendioConBarriera(4, 2);
     }
     void TearDown() override
     {

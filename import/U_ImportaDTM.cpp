@@ -59,7 +59,8 @@ bool LeggiIntestazioneDTM(cParole& parole, cIntestazioneDTM& h)
     for (double* v : reali)
         if (!Parola(parole) || parole.Reale(*v) != cParole::kLetto)
             return false;
-    if (!(r.Passo > 0.0))
+    // The grid must lie within the reach of any terrain.
+    if (!(r.Passo > 0.0) || !CoordinataValida(r.Passo * static_cast<double>(std::max({r.NColonne, r.NRighe, 0LL}))))
         return false;
     h = r;
     return true;
@@ -88,7 +89,13 @@ bool LeggiNodiDTM(cParole& parole, const cIntestazioneDTM& h, int passo, std::ve
                 punti.clear();
                 return false;
             }
-            if (rigaTenuta && c % s == 0 && !NodoSenzaDati(z, h.NoData))
+            if (NodoSenzaDati(z, h.NoData))
+                continue;
+            if (!CoordinataValida(z)) {
+                punti.clear();
+                return false;
+            }
+            if (rigaTenuta && c % s == 0)
                 punti.emplace_back(static_cast<double>(c) * h.Passo, y, z);
         }
     }

@@ -30,12 +30,13 @@ struct cIntestazioneDTM {
 
 // The six header lines. False when they do not match the layout: a keyword that is missing or
 // is itself a number, a value that is not a number (whole for the counts), a cell size that is
-// not positive.
+// not positive, a grid wider than the reach of any terrain (kCoordinataMassima).
 [[nodiscard]] bool LeggiIntestazioneDTM(cParole& parole, cIntestazioneDTM& h);
 
 // Reads all rows x columns values after the header and returns, in reading order, the nodes
 // kept at the step. False (punti empty) when the text holds fewer values than the header
-// declares, or a word that is not a number among them; values after the last are not read.
+// declares, a word that is not a number among them, or a value other than the no-data value
+// beyond the reach of any terrain; values after the last are not read.
 [[nodiscard]] bool LeggiNodiDTM(cParole& parole, const cIntestazioneDTM& h, int passo, std::vector<cPoint3D>& punti);
 
 // The spot heights of a whole grid file (header and nodes); false when the text is not a grid.

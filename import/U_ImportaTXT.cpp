@@ -56,7 +56,7 @@ cFileTerreno::Esito LeggiPunti(cParole& parole, cFileTerreno& f, int k)
         if (e != cParole::kLetto)
             return cFileTerreno::kIlleggibile;
         const cPoint3D p(v[0] * f.fattore, v[1] * f.fattore, v[2] * f.fattore);
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+        if (!CoordinataValida(p.x) || !CoordinataValida(p.y) || !CoordinataValida(p.z))
             return cFileTerreno::kIlleggibile;
         f.punti.push_back(p);
         ++f.letti;
@@ -77,6 +77,8 @@ cFileTerreno::Esito LeggiLinee(cParole& parole, cFileTerreno& f, bool conQuota)
             if (parole.Reale(linea.z) != cParole::kLetto)
                 return cFileTerreno::kIlleggibile;
             linea.z *= f.fattore;
+            if (!CoordinataValida(linea.z))
+                return cFileTerreno::kIlleggibile;
         }
         // n comes from the file: the points are taken one by one, never reserved.
         for (int i = 0; i < n; ++i) {
@@ -84,7 +86,7 @@ cFileTerreno::Esito LeggiLinee(cParole& parole, cFileTerreno& f, bool conQuota)
             if (LeggiReali(parole, v, 2) != cParole::kLetto)
                 return cFileTerreno::kIlleggibile;
             const cPointR p(v[0] * f.fattore, v[1] * f.fattore);
-            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(linea.z))
+            if (!CoordinataValida(p.x) || !CoordinataValida(p.y))
                 return cFileTerreno::kIlleggibile;
             linea.punti.push_back(p);
             ++f.letti;

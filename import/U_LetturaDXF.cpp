@@ -151,6 +151,7 @@ int CercaSezione(cCoppie& c, const char* nome)
 struct cEntita {
     std::string tipo;
     std::vector<std::pair<int, std::string>> gruppi;
+    mutable bool danneggiata = false;   // a coordinate out of reach was read
 
     const std::string* Valore(int codice) const
     {
@@ -163,8 +164,16 @@ struct cEntita {
     double Numero(int codice, double scala) const
     {
         const std::string* v = Valore(codice);
-        const double r = v ? AtoF(*v) * scala : 0.0;
-        return std::isfinite(r) ? r : 0.0;
+        return Coordinata(v ? AtoF(*v) : 0.0, scala);
+    }
+    // A value times the scale; one beyond the reach of any terrain marks the entity damaged.
+    double Coordinata(double v, double scala) const
+    {
+        const double r = v * scala;
+        if (CoordinataValida(r))
+            return r;
+        danneggiata = true;
+        return 0.0;
     }
     int Intero(int codice) const
     {
@@ -211,6 +220,7 @@ public:
         }
         e.tipo = c_.valore;
         e.gruppi.clear();
+        e.danneggiata = false;
         while ((stato_ = c_.Leggi()) == 1 && c_.codice != 0)
             e.gruppi.emplace_back(c_.codice, c_.valore);
         if (stato_ != 1) {
@@ -308,6 +318,9 @@ bool ImportaLineeDXF(FILE* f, const std::string& layer, double scala, Lista<cPol
         if (e.tipo != "LINE" || !e.SulLayer(layer))
             continue;
         const cPointR s = Punto(e, 10, scala), fine = Punto(e, 11, scala);
+        const double z = e.Numero(30, scala);
+        if (e.danneggiata)
+            return false;
         const cPolilinea& letta = catena;
         if (!letta.Null() && (s - *letta.Last()).Norm() > 0.1) {
             linee.Add(catena);
@@ -316,7 +329,7 @@ bool ImportaLineeDXF(FILE* f, const std::string& layer, double scala, Lista<cPol
         }
         if (catena.Null()) {
             catena.Add(s, 0);
-            quota = e.Numero(30, scala);
+            quota = z;
         }
         catena.Add(fine, 0);
     }
@@ -358,6 +371,8 @@ bool ImportaPolilineeDXF(FILE* f, const std::string& layer, double scala, Lista<
             spaziale = (e.Intero(70) & (8 | 16 | 64)) != 0;
             testataConQuota = e.Ha(30);
             quotaTestata = e.Numero(30, scala);
+            if (sulLayer && e.danneggiata)
+                return false;
         } else if (aperta && e.tipo == "VERTEX") {
             if (!sulLayer)
                 continue;
@@ -367,6 +382,8 @@ bool ImportaPolilineeDXF(FILE* f, const std::string& layer, double scala, Lista<
                 quota = e.Numero(30, scala);
                 quotaVertice = true;
             }
+            if (e.danneggiata)
+                return false;
         } else if (aperta && e.tipo == "SEQEND") {
             if (sulLayer) {
                 linee.Add(pl);
@@ -398,16 +415,18 @@ bool ImportaPolilineeDXF_New(FILE* f, const std::string& layer, double scala, Li
         bool conX = false;
         for (const auto& [codice, valore] : e.gruppi) {
             if (codice == 10) {
-                x = AtoF(valore) * scala;
+                x = e.Coordinata(AtoF(valore), scala);
                 conX = true;
             } else if (codice == 20 && conX) {
-                const double y = AtoF(valore) * scala;
-                pl.Add(cPointR(std::isfinite(x) ? x : 0.0, std::isfinite(y) ? y : 0.0), 0);
+                pl.Add(cPointR(x, e.Coordinata(AtoF(valore), scala)), 0);
                 conX = false;
             }
         }
+        const double quota = e.Numero(38, scala);
+        if (e.danneggiata)
+            return false;
         linee.Add(pl);
-        quote.Add(e.Numero(38, scala));
+        quote.Add(quota);
     }
     return entita.Integro();
 }
@@ -421,9 +440,14 @@ bool ImportaPuntiDXF(FILE* f, const std::string& layer, double scala, Lista<cPoi
 {
     cEntitaDXF entita(f);
     cEntita e;
-    while (entita.Prossima(e))
-        if (e.tipo == "POINT" && e.SulLayer(layer))
-            punti.Add(Punto3D(e, 10, scala));
+    while (entita.Prossima(e)) {
+        if (e.tipo != "POINT" || !e.SulLayer(layer))
+            continue;
+        const cPoint3D p = Punto3D(e, 10, scala);
+        if (e.danneggiata)
+            return false;
+        punti.Add(p);
+    }
     return entita.Integro();
 }
 
@@ -455,6 +479,8 @@ bool ImportaFacce3DDXF(FILE* f, const std::string& layer, double scala, Lista<cF
         const cPoint3D v0 = Punto3D(e, 10, scala), v1 = Punto3D(e, 11, scala), v2 = Punto3D(e, 12, scala);
         // Without a fourth corner the face is a triangle (the fourth repeats the third).
         const cPoint3D v3 = e.Ha(13) ? Punto3D(e, 13, scala) : v2;
+        if (e.danneggiata)
+            return false;
         aggiungi(v0, v1, v2);
         if (!(v3 && v2))
             aggiungi(v0, v2, v3);

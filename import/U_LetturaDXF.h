@@ -14,8 +14,9 @@
 // in the polyline is dropped. The readers append to the lists they are given.
 //
 // The readers return false when the file cannot be opened or is damaged: a group code that is
-// not a whole number, or a file that ends before the end of its ENTITIES section. What they
-// appended is then to be thrown away.
+// not a whole number, a file that ends before the end of its ENTITIES section, or an entity of
+// the layer with a coordinate that, scaled, lies beyond the reach of any terrain
+// (kCoordinataMassima). What they appended is then to be thrown away.
 
 #include "geometry/U_Lista.h"
 #include "geometry/U_Point3D.h"

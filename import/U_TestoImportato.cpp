@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <memory>
 
+bool CoordinataValida(double v) { return std::fabs(v) <= kCoordinataMassima; }
+
 bool LeggiFileTesto(const std::string& percorso, std::string& testo)
 {
     testo.clear();

@@ -7,6 +7,12 @@
 #include <string>
 #include <string_view>
 
+// No terrain lies farther than this from the origin (metres): a coordinate or elevation beyond it
+// is damaged data, which the geometry downstream (splines, triangulation) cannot work with.
+inline constexpr double kCoordinataMassima = 1e9;
+// A finite value within kCoordinataMassima.
+bool CoordinataValida(double v);
+
 // The whole content of the file; false when it cannot be opened or read.
 [[nodiscard]] bool LeggiFileTesto(const std::string& percorso, std::string& testo);
 

@@ -81,6 +81,12 @@ TEST_F(ImportaDTMTest, NoDataNodesAreComparedAtHundredths)
                           "-9998.996 -9998.99 -9999\n";
     EXPECT_EQ(ImportaDTM(File("g.asc", t)), 1);
     Attesi({{1, 1, -9998.99}}, "nodata");
+    // The no-data value of single-precision rasters lies far beyond any terrain: its nodes are
+    // skipped, not taken for damage.
+    const std::string f = "ncols 2\nnrows 1\nxllcorner 0\nyllcorner 0\ncellsize 1\n"
+                          "NODATA_value -3.4028234663852886e+38\n-3.4028234663852886e+38 12.5\n";
+    EXPECT_EQ(ImportaDTM(File("g.asc", f)), 1);
+    Attesi({{1, 1, 12.5}}, "float nodata");
 }
 
 TEST_F(ImportaDTMTest, CancelAndBadFilesLeaveTheSpotHeights)
@@ -105,6 +111,8 @@ TEST_F(ImportaDTMTest, CancelAndBadFilesLeaveTheSpotHeights)
         {"decimal comma", testa + "1 2,5\n", false},
         {"value not finite", testa + "1 inf\n", false},
         {"huge counts, short file", "ncols 40000\nnrows 40000\nxllcorner 0\nyllcorner 0\ncellsize 1\nNODATA_value 0\n1 2\n", false},
+        {"grid wider than any terrain", "ncols 3\nnrows 1\nxllcorner 0\nyllcorner 0\ncellsize 5e8\nNODATA_value 0\n1 2 3\n", false},
+        {"elevation beyond any terrain", testa + "1 2e9\n", false},
         {"counts beyond any list", "ncols 3000000000\nnrows 3000000000\nxllcorner 0\nyllcorner 0\ncellsize 1\nNODATA_value 0\n1\n", false},
     };
     for (const Caso& c : casi) {

@@ -122,6 +122,8 @@ const std::vector<Caso>& Casi()
         {"profile empty file", P, "", -3, {kProfiloFallito}, {}, {}},
         {"profile not-a-number value", P, "1 M nan 0", -3, {kProfiloFallito}, {}, {}},
         {"profile overflowing value", P, "1 M 1e400 0", -3, {kProfiloFallito}, {}, {}},
+        {"profile beyond any terrain", P, "2 M 0 0 2e9 0", -4, {kProfiloFallito}, {}, {}},
+        {"profile far but in millimetres", P, "1 MM 2e11 -5e11", 4, {}, {{2e8, -5e8, 0}}, {}},
         // Spot heights: result 3 + triples; the count only chooses the message.
         {"spots all new", Q, "2 INCH 0 0 0 100 200 300", 5, {"Sono stati importati 2 punti."},
          {{0, 0, 0}, {2.54, 5.08, 7.62}}, {}},
@@ -154,6 +156,8 @@ const std::vector<Caso>& Casi()
         {"contours ending inside a block", C, "2 M 3 100 0 0 1 1", -4, {kCurveFallito}, {}, {}},
         {"contours with a huge point count", C, "1 M 2000000000 100 0 0", -3, {kCurveFallito}, {}, {}},
         {"contours with a negative count", C, "-1 M", -2, {kCurveFallito}, {}, {}},
+        {"contours with a point beyond any terrain", C, "2 M 3 0 10 5 20 5 2 1e119 0 15", -4, {kCurveFallito}, {}, {}},
+        {"contours with an elevation beyond any terrain", C, "1 FT 2 1e10 0 0 1 1", -2, {kCurveFallito}, {}, {}},
         {"contours unknown unit", C, "1 PIEDI 2 100 0 0 1 1", 2, {kUnita}, {}, {}},
         // Constraint lines.
         {"constraints", V, "2 MM 2 0 0 1000 0 3 0 0 0 1000 1000 1000", 9, {"Sono state importate 2 linee di vincolo."}, {},

@@ -298,6 +298,32 @@ TEST_F(LetturaDXFTest, DamagedDrawingsAreRefused)
     EXPECT_EQ(p.count, 0);
 }
 
+TEST_F(LetturaDXFTest, CoordinatesBeyondAnyTerrainMarkTheDrawingDamaged)
+{
+    const P3 lontano = {1e20, 0, 0};
+    const std::string e = Linea(true, "C", {0, 0, 0}, lontano) + PolilineaR12("C", {{0, 0, 0}, lontano}, 8) +
+                          Punto(true, "C", lontano) + Faccia("C", {0, 0, 0}, {1, 0, 0}, lontano, lontano) +
+                          LwPolilinea("C", {{0, 0, 0}, lontano}, true, 0);
+    for (const std::string layer : {"C", "ALTRO"}) {
+        const std::string f = File("d.dxf", Disegno("AC1009", {"C", "ALTRO"}, e));
+        const bool atteso = layer == "ALTRO";
+        Lista<cPolilinea> l;
+        Lista<double> q;
+        Lista<cPoint3D> p;
+        Lista<cFaccia3D> fa;
+        EXPECT_EQ(ImportaLineeDXF(f, layer, 1.0, l, q), atteso) << layer;
+        EXPECT_EQ(ImportaPolilineeDXF(f, layer, 1.0, l, q), atteso) << layer;
+        EXPECT_EQ(ImportaPolilineeDXF_New(f, layer, 1.0, l, q), atteso) << layer;
+        EXPECT_EQ(ImportaPuntiDXF(f, layer, 1.0, p), atteso) << layer;
+        EXPECT_EQ(ImportaFacce3DDXF(f, layer, 1.0, fa), atteso) << layer;
+    }
+    // The same coordinate in a drawing of millimetres lies within reach.
+    Lista<cPoint3D> p;
+    EXPECT_TRUE(ImportaPuntiDXF(File("mm.dxf", Disegno("AC1009", {"C"}, Punto(true, "C", {1e11, 0, 0}))), "C", 0.001, p));
+    ASSERT_EQ(p.count, 1);
+    EXPECT_DOUBLE_EQ(p[0].x, 1e8);
+}
+
 // The drawings written by ezdxf (tests/import/genera_dxf.py).
 class DisegniEzdxfTest : public ImportTest {
 protected:

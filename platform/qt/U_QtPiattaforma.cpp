@@ -118,8 +118,8 @@ void InstallQtPlatform()
     SetEventPump(&pump);
     static QtInterruptWindow interrupt;
     SetInterruptWindow(&interrupt);
-    static QtHelpHandler help(CercaCartellaGuida(GetApplicationPath(), VS_HELP_DIR));
-    SetHelpHandler(&help);
     static QtFileChooser chooser;
     SetFileChooser(&chooser);
+    static QtHelpHandler help(CercaCartellaGuida(GetApplicationPath(), VS_HELP_DIR));
+    SetHelpHandler(&help);
 }

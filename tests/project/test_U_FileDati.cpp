@@ -331,8 +331,8 @@ TEST_F(FileDatiTest, Projects3DRoundTripByteForByte)
 
         // A damaged file leaves the 3D project as it was, mesh index included.
         const Bytes prima = ProgettoInMemoria();
-        Bytes rotto = scritto;
-        rotto.resize(rotto.size() - 3);
+        ASSERT_GT(scritto.size(), 3u);
+        const Bytes rotto(scritto.begin(), scritto.end() - 3);
         {
             CartellaTemporanea d;
             ScriviFile(d / "dati.dat", rotto);

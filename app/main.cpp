@@ -8,10 +8,11 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName("vornaslip");
     InstallQtPlatform();
     InstallaServiziFinestre();
     InstallaDialoghiImportazione();
     TfrmMain w;
-    w.show();
+    w.showMaximized();
     return app.exec();
 }

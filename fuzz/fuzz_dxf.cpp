@@ -1,5 +1,5 @@
-// DXF drawings: the version, the layers, every entity reader and the import command on any
-// text. A drawing that gives nothing usable leaves the project as it was.
+// DXF drawings: the version, the layers, every entity reader and the import drivers on any
+// text. The drivers read into copies; a drawing that gives nothing usable changes nothing.
 #include "FileFuzz.h"
 
 #include "import/U_ImportaDXF.h"
@@ -45,7 +45,7 @@ void Lettori(const std::string& f, const std::string& layer, double scala)
     (void)ImportaFacce3DDXF(f, layer, scala, facce);
 }
 
-void Comando(const std::string& f, int tipo)
+void Driver(const std::string& f, int tipo)
 {
     ScriptedMessageBoxes box;
     FreeDati(1);
@@ -55,14 +55,19 @@ void Comando(const std::string& f, int tipo)
     pl.Add(cPointR(0, 10));
     pl.Add(cPointR(50, 0));
     Profilo = pl;
-    importdxf = IMPORTDXF();
-    importdxf.Punti = importdxf.CurveLivello = importdxf.LineeVincolo = importdxf.Posizioni = importdxf.Barriere =
-        importdxf.PoligoniMateriale = importdxf.Facce3D = 1;
-    if (ImportaDXF(f) == 0) {
-        if (Profilo.NPoint() != 2 || !Profilo3D.Null() || Des.TipoAnalisi != tipo)
-            Difetto("a drawing that was not imported changed the project");
+    IMPORTDXF imp;
+    imp.Punti = imp.CurveLivello = imp.LineeVincolo = imp.Posizioni = imp.Barriere = imp.PoligoniMateriale = imp.Facce3D = 1;
+    const std::string versione = LeggiVersioneDxf(f);
+    std::vector<std::string> nomi;
+    LeggiLayer(f, versione, nomi);
+    ScegliPrimoLayer(imp, nomi);
+    cDatiDXF dati;
+    const bool letto = tipo == 0 ? ImportaProfiloPianoDXF(f, versione, imp, dati) : ImportaProfiloSpazialeDXF(f, versione, imp, dati);
+    if (Profilo.NPoint() != 2 || !Profilo3D.Null() || Des.TipoAnalisi != tipo || !box.shown.empty())
+        Difetto("a driver changed the project");
+    if (!letto || dati.Vuoto(tipo))
         return;
-    }
+    SostituisciProgettoDXF(dati, tipo);
     if (!Finito(Profilo.Punti))
         Difetto("a profile point is not finite");
     for (const cCurvaLivello& c : Profilo3D.CurveLivello)
@@ -85,7 +90,7 @@ void Prova(const uint8_t* d, size_t n)
         Lettori(f, nomi.empty() ? "0" : nomi.front(), in.versione % 2 ? 1.0 : 0.001);
         break;
     default:
-        Comando(f, in.tipo % 3 - 1);
+        Driver(f, in.tipo % 3 - 1);
         break;
     }
 }

@@ -10,10 +10,10 @@
 #include "model/U_Opzioni.h"
 #include "model/U_Posizione.h"
 #include "model/U_Profilo.h"
-#include "platform/U_Messaggi.h"
 #include "polygons/U_Poligono.h"
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 IMPORTDXF importdxf;
@@ -186,51 +186,4 @@ void SostituisciProgettoDXF(cDatiDXF& dati, int tipoAnalisi)
     PolMat = std::move(dati.PolMat);
     RicostruisciCurveElaborate();
     SetEstensioniImportazione(0);
-}
-
-namespace {
-
-DialogoTipoDXF& Dialogo()
-{
-    static DialogoTipoDXF dialogo;
-    return dialogo;
-}
-
-} // namespace
-
-DialogoTipoDXF SetDialogoTipoDXF(DialogoTipoDXF dialogo) { return std::exchange(Dialogo(), std::move(dialogo)); }
-
-int ImportaDXF(const std::string& file, const std::function<void()>& primaDelCambio)
-{
-    if (Profilo.NPoint() > 0 || !Profilo3D.Null())
-        if (VSMessageBox("L'importazione eliminerà i dati inseriti. Procedere?", VS_MB_YESNO, "") != VS_IDYES)
-            return 0;
-    const std::string versione = LeggiVersioneDxf(file);
-    std::vector<std::string> nomi;
-    LeggiLayer(file, versione, nomi);
-    importdxf.Tipo = 0;
-    const int tipo = Des.TipoAnalisi != 0 ? 1 : 0;
-    if (Dialogo()) {
-        if (Dialogo()(tipo, nomi, &importdxf) == 2)
-            return 0;
-    } else {
-        ScegliPrimoLayer(importdxf, nomi);
-    }
-    cDatiDXF dati;
-    const bool letto = tipo == 0 ? ImportaProfiloPianoDXF(file, versione, importdxf, dati)
-                                 : ImportaProfiloSpazialeDXF(file, versione, importdxf, dati);
-    if (!letto) {
-        VSMessageBox("Importazione da file DXF fallita * File non leggibile o danneggiato", VS_MB_OK, "");
-        return 0;
-    }
-    if (dati.Vuoto(tipo)) {
-        VSMessageBox(importdxf.Tipo != 0 ? "Importazione da file DXF fallita * Non trovo curve definite per LINEE"
-                                         : "Importazione da file DXF fallita * Non trovo curve definite per POLILINEE",
-                     VS_MB_OK, "");
-        return 0;
-    }
-    if (primaDelCambio)
-        primaDelCambio();
-    SostituisciProgettoDXF(dati, tipo);
-    return 1;
 }

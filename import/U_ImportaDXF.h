@@ -6,9 +6,7 @@
 // 3D faces and moves them so that their lower-left corner lies at the origin.
 //
 // The drivers fill a cDatiDXF and leave the project alone; SostituisciProgettoDXF then puts the
-// data in place of the project. The command ImportaDXF does the whole: question, dialog,
-// reading, and the replacement only when the drawing gave usable data, so that a cancelled or
-// failed import leaves the project as it was.
+// data in place of the project, only when the drawing gave usable data.
 
 #include "geometry/U_Lista.h"
 #include "model/U_GestionePosizione.h"
@@ -18,7 +16,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,18 +74,3 @@ struct cDatiDXF {
 // sets the analysis type and puts the data in; the contour lines' elaborated polylines are
 // rebuilt and the extents fitted. The data are taken over.
 void SostituisciProgettoDXF(cDatiDXF& dati, int tipoAnalisi);
-
-// The type dialog: shown with the project kind (0 2D, else 3D) and the layer names, it edits
-// the choices and returns 1 ("Importa") or 2 ("Annulla"). The Qt dialog installs itself;
-// without one the choices are taken as they are with the first layer everywhere.
-using DialogoTipoDXF = std::function<int(int tipoProblema, const std::vector<std::string>& nomi, IMPORTDXF* imp)>;
-// Installs the dialog (an empty function: none); returns the previous one.
-DialogoTipoDXF SetDialogoTipoDXF(DialogoTipoDXF dialogo);
-
-// The DXF import command on a chosen file. When the project holds a profile or terrain data it
-// asks first whether to go on; then reads the version and the layers, shows the dialog (type
-// set back to polylines) and reads the drawing for the project's kind. Nothing usable, or a
-// drawing that cannot be read, is reported and changes nothing. Otherwise primaDelCambio (the
-// caller closes its windows and discards the analysis there) runs just before the project is
-// replaced. Returns 1 when the project was replaced, else 0.
-int ImportaDXF(const std::string& file, const std::function<void()>& primaDelCambio = {});

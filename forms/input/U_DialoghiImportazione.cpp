@@ -52,7 +52,6 @@ private:
 void InstallaDialoghiImportazione()
 {
     SetSceltaPassoDTM(&MostraGestioneDTM);
-    SetDialogoTipoDXF(&MostraTipoDXF);
     static ImportazioneDXFProgetto dxf;
     RegistraImportazioneDXF(&dxf);
 }

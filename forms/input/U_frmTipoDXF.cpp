@@ -151,9 +151,3 @@ void TfrmTipoDXF::ComboBox1Change(QComboBox* sender)
         return;
     imp_->Layer[static_cast<size_t>(tag - 1)] = FromQString(sender->currentText());
 }
-
-int MostraTipoDXF(int tipo, const std::vector<std::string>& nomi, IMPORTDXF* imp)
-{
-    TfrmTipoDXF d(nullptr, tipo, static_cast<int>(nomi.size()), nomi, imp);
-    return d.exec() == QDialog::Accepted ? 1 : 2;
-}

@@ -67,5 +67,3 @@ private:
 // The dialog while it is shown.
 extern TfrmTipoDXF* frmTipoDXF;
 
-// Shows the dialog modally: 1 "Importa", 2 "Annulla". The type dialog of ImportaDXF.
-int MostraTipoDXF(int tipo, const std::vector<std::string>& nomi, IMPORTDXF* imp);

@@ -5,11 +5,13 @@
 #include "platform/U_Diagnostica.h"
 #include "tests/import/DxfProva.h"
 #include "tests/import/ImportProva.h"
+#include "tests/ui/UnitaProva.h"
 #include "ui/widgets/U_RadioG.h"
 #include "ui/widgets/U_VSCheck.h"
 #include "ui/widgets/U_VSCombo.h"
 
 #include <QDialog>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +36,7 @@ protected:
         ImportTest::TearDown();
     }
     ImportazioneDXF* dxf = nullptr;
+    UnitaProva unita;
 };
 
 TEST_F(ServizioDXF, ChoicesDialogThenTheDrawingIntoTheEmptiedProject)
@@ -112,6 +115,34 @@ TEST_F(ServizioDXF, DrawingWithoutUsableDataLeavesTheProjectEmpty)
     dxf->ImportaProfiloSpaziale(File("t.dxf", buono), "AC1009");
     ASSERT_EQ(Profilo3D.CurveLivello.count, 1);
     EXPECT_EQ(Profilo3D.CurveLivello[0].Curva.Pmin(), cPointR(0, 0));
+    EXPECT_EQ(Profilo3D.CurveLivello[0].z, 100.0);
+}
+
+TEST_F(ServizioDXF, TheDialogShownAndAnswered)
+{
+    ASSERT_NE(dxf, nullptr);
+    const std::vector<std::string> nomi = {"0", "CURVE", "PUNTI"};
+    const std::string e = PolilineaR12("CURVE", {{5000, 3000, 100}, {5010, 3000, 100}}, 8) + Punto(true, "PUNTI", {5000, 2990, 98});
+    const std::string f = File("t.dxf", Disegno("AC1009", nomi, e));
+    QTimer::singleShot(0, [] { frmTipoDXF->Button2->click(); });
+    EXPECT_EQ(dxf->Opzioni(nullptr, 1, nomi), 2);
+    EXPECT_EQ(frmTipoDXF, nullptr);
+    // Contour lines from CURVE, spot heights from PUNTI.
+    QTimer::singleShot(0, [] {
+        ASSERT_NE(frmTipoDXF, nullptr);
+        frmTipoDXF->VSCheck1->click();
+        frmTipoDXF->ComboBox2->setCurrentIndex(2);
+        emit frmTipoDXF->ComboBox2->activated(2);
+        frmTipoDXF->VSCheck2->click();
+        frmTipoDXF->ComboBox3->setCurrentIndex(1);
+        emit frmTipoDXF->ComboBox3->activated(1);
+        frmTipoDXF->Button1->click();
+    });
+    ASSERT_EQ(dxf->Opzioni(nullptr, 1, nomi), 1);
+    dxf->ImportaProfiloSpaziale(f, "AC1009");
+    ASSERT_EQ(Profilo3D.CurveLivello.count, 1);
+    ASSERT_EQ(Profilo3D.Punti.count, 1);
+    EXPECT_TRUE(Profilo3D.Punti[0] == cPoint3D(0, 0, 98));
     EXPECT_EQ(Profilo3D.CurveLivello[0].z, 100.0);
 }
 

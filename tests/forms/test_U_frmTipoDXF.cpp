@@ -1,8 +1,6 @@
 #include "forms/input/U_frmTipoDXF.h"
 
-#include "forms/input/U_DialoghiImportazione.h"
 #include "platform/U_Aiuto.h"
-#include "tests/import/DxfProva.h"
 #include "tests/import/ImportProva.h"
 #include "tests/ui/UnitaProva.h"
 #include "ui/widgets/U_RadioG.h"
@@ -15,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,36 +163,6 @@ TEST_F(FrmTipoDXF, HelpButtonAndF1)
     QTest::keyClick(&d, Qt::Key_F1);
     ASSERT_EQ(help.topics.size(), 2u);
     EXPECT_EQ(help.topics[1], 310) << "F1 opens the dialog's topic";
-}
-
-TEST_F(FrmTipoDXF, TheCommandShowsTheDialog)
-{
-    using namespace vstest;
-    InstallaDialoghiImportazione();
-    Des.TipoAnalisi = 1;
-    const std::string e = PolilineaR12("CURVE", {{5000, 3000, 100}, {5010, 3000, 100}}, 8) + Punto(true, "PUNTI", {5000, 2990, 98});
-    const std::string f = File("t.dxf", Disegno("AC1009", kNomi, e));
-    // "Annulla" changes nothing.
-    QTimer::singleShot(0, [] { frmTipoDXF->Button2->click(); });
-    EXPECT_EQ(ImportaDXF(f), 0);
-    EXPECT_TRUE(Profilo3D.Null());
-    // Contour lines from CURVE, spot heights from PUNTI.
-    QTimer::singleShot(0, [] {
-        ASSERT_NE(frmTipoDXF, nullptr);
-        frmTipoDXF->VSCheck1->click();
-        frmTipoDXF->ComboBox2->setCurrentIndex(2);
-        emit frmTipoDXF->ComboBox2->activated(2);
-        frmTipoDXF->VSCheck2->click();
-        frmTipoDXF->ComboBox3->setCurrentIndex(1);
-        emit frmTipoDXF->ComboBox3->activated(1);
-        frmTipoDXF->Button1->click();
-    });
-    EXPECT_EQ(ImportaDXF(f), 1);
-    EXPECT_EQ(frmTipoDXF, nullptr);
-    ASSERT_EQ(Profilo3D.CurveLivello.count, 1);
-    ASSERT_EQ(Profilo3D.Punti.count, 1);
-    EXPECT_TRUE(Profilo3D.Punti[0] == cPoint3D(0, 0, 98));
-    EXPECT_EQ(Profilo3D.CurveLivello[0].z, 100.0);
 }
 
 } // namespace

@@ -29,7 +29,6 @@ inline void ProgettoVuoto()
     InitDati();
     importdxf = IMPORTDXF();
     SetSceltaPassoDTM({});
-    SetDialogoTipoDXF({});
 }
 
 class ImportTest : public ::testing::Test {

@@ -10,7 +10,6 @@
 #include "polygons/U_Poligono.h"
 
 #include <algorithm>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -198,54 +197,28 @@ TEST_F(ImportaDXFTest, ShortPolylinesBecomeNothing)
     EXPECT_TRUE(due.Vuoto(0)) << "a one-point profile is no profile";
 }
 
-TEST_F(ImportaDXFTest, CommandReplacesTheProjectAfterTheDialog)
+TEST_F(ImportaDXFTest, DataReplaceTheProject)
 {
     Ezdxf();
     ProgettoPresente();
     Des.TipoAnalisi = 1;
     OpzMod.Spline = 0;
-    importdxf.Tipo = 1;
-    importdxf.Scala = 1.0;
-    importdxf.CurveLivello = 1;
-    int mostrato = 0, prima = 0;
-    std::vector<std::string> nomi;
-    SetDialogoTipoDXF([&](int tipo, const std::vector<std::string>& n, IMPORTDXF* imp) {
-        ++mostrato;
-        EXPECT_EQ(tipo, 1);
-        EXPECT_EQ(imp, &importdxf);
-        EXPECT_EQ(imp->Tipo, 0) << "set back to polylines before the dialog";
-        EXPECT_EQ(imp->CurveLivello, 1) << "the choices of the last import stay";
-        nomi = n;
-        imp->Layer[kLayerCurveLivello] = "CURVE";
-        return 1;
-    });
-    const int r = ImportaDXF(Percorso("terreno_R12.dxf"), [&] {
-        ++prima;
-        EXPECT_EQ(Profilo.NPoint(), 2) << "the project is still the old one";
-    });
-    EXPECT_EQ(r, 1);
-    EXPECT_EQ(mostrato, 1);
-    EXPECT_EQ(prima, 1);
-    EXPECT_EQ(Messaggi(), std::vector<std::string>{"L'importazione eliminerà i dati inseriti. Procedere?"});
-    EXPECT_EQ(box.shown[0].flags, VS_MB_YESNO);
-    EXPECT_NE(std::find(nomi.begin(), nomi.end(), "CURVE"), nomi.end());
+    IMPORTDXF imp;
+    imp.CurveLivello = 1;
+    imp.Layer[kLayerCurveLivello] = "CURVE";
+    cDatiDXF dati;
+    ASSERT_TRUE(ImportaProfiloSpazialeDXF(Percorso("terreno_R12.dxf"), "AC1009", imp, dati));
+    EXPECT_EQ(Profilo.NPoint(), 2) << "the drivers leave the project alone";
+    EXPECT_TRUE(Profilo3D.Null());
+    SostituisciProgettoDXF(dati, 1);
     EXPECT_EQ(Des.TipoAnalisi, 1);
-    EXPECT_EQ(OpzMod.Spline, 0);
+    EXPECT_EQ(OpzMod.Spline, 0) << "the spline option survives the reset";
     EXPECT_EQ(Profilo.NPoint(), 0);
     EXPECT_EQ(Profilo3D.CurveLivello.count, 2);
     EXPECT_EQ(static_cast<int>(Mat.size()), 8);
 }
 
-TEST_F(ImportaDXFTest, CommandWithoutDialogReadsTheFirstLayer)
-{
-    const std::string f = File("p.dxf", Disegno("AC1009", {"P", "Q"}, PolilineaR12("P", {{100, 5, 0}, {120, 0, 0}}, 0)));
-    EXPECT_EQ(ImportaDXF(f), 1);
-    EXPECT_TRUE(Messaggi().empty()) << "an empty project is replaced without asking";
-    EXPECT_EQ(importdxf.Layer[kLayerProfilo], "P");
-    Uguali(Punti(Profilo.Punti), {{0, 5}, {20, 0}}, "profile");
-}
-
-TEST_F(ImportaDXFTest, CommandStoppedOrFailedLeavesTheProject)
+TEST_F(ImportaDXFTest, DrawingsWithoutUsableDataChangeNothing)
 {
     Ezdxf();
     const std::string f = Percorso("terreno_R12.dxf");
@@ -254,53 +227,44 @@ TEST_F(ImportaDXFTest, CommandStoppedOrFailedLeavesTheProject)
     struct Caso {
         const char* nome;
         std::string file;
-        int tipoProgetto;      // the analysis type of the project
-        std::deque<int> risposte;
-        int dialogo;           // 1 Importa, 2 Annulla
-        std::vector<const char*> scelte;   // flags set in the dialog (layer: the flag's own)
-        int tipo;              // surfaces: 0 polylines, 1 lines
-        std::vector<std::string> messaggi;
+        int tipoProgetto;                  // the analysis type of the project
+        std::vector<const char*> scelte;   // flags set (layer: the flag's own)
+        int tipo;                          // surfaces: 0 polylines, 1 lines
+        bool letto;                        // what the driver returns
     };
-    const std::string domanda = "L'importazione eliminerà i dati inseriti. Procedere?";
     const std::vector<Caso> casi = {
-        {"answer No", f, 0, {VS_IDNO}, 1, {}, 0, {domanda}},
-        {"dialog cancelled", f, 0, {}, 2, {}, 0, {domanda}},
-        {"no profile on the layer", f, 0, {}, 1, {}, 0,
-         {domanda, "Importazione da file DXF fallita * Non trovo curve definite per POLILINEE"}},
-        {"only constraint lines and barriers", f, 1, {}, 1, {"vincoli", "barriere"}, 0,
-         {domanda, "Importazione da file DXF fallita * Non trovo curve definite per POLILINEE"}},
-        {"no lines on the layer", f, 1, {}, 1, {"curve"}, 1,
-         {domanda, "Importazione da file DXF fallita * Non trovo curve definite per LINEE"}},
-        {"damaged drawing", rotto, 0, {}, 1, {}, 0, {domanda, "Importazione da file DXF fallita * File non leggibile o danneggiato"}},
-        {"missing drawing", Percorso("manca.dxf"), 0, {}, 1, {}, 0,
-         {domanda, "Importazione da file DXF fallita * File non leggibile o danneggiato"}},
+        {"no profile on the layer", f, 0, {}, 0, true},
+        {"only constraint lines and barriers", f, 1, {"vincoli", "barriere"}, 0, true},
+        {"no lines on the layer", f, 1, {"curve"}, 1, true},
+        {"damaged drawing", rotto, 0, {}, 0, false},
+        {"missing drawing", Percorso("manca.dxf"), 1, {"curve"}, 0, false},
     };
     for (const Caso& c : casi) {
         ProgettoVuoto();
         ProgettoPresente();
         Des.TipoAnalisi = c.tipoProgetto;
-        box.shown.clear();
-        box.script = c.risposte;
-        int prima = 0;
-        SetDialogoTipoDXF([&](int, const std::vector<std::string>&, IMPORTDXF* imp) {
-            imp->Tipo = c.tipo;
-            imp->Layer.fill("VUOTO");
-            for (const std::string s : c.scelte) {
-                if (s == "vincoli")
-                    imp->LineeVincolo = 1, imp->Layer[kLayerLineeVincolo] = "VINCOLI";
-                if (s == "barriere")
-                    imp->Barriere = 1, imp->Layer[kLayerBarriere] = "BARRIERE";
-                if (s == "curve")
-                    imp->CurveLivello = 1, imp->Layer[kLayerCurveLivello] = "CURVE";
-            }
-            return c.dialogo;
-        });
-        EXPECT_EQ(ImportaDXF(c.file, [&] { ++prima; }), 0) << c.nome;
-        EXPECT_EQ(prima, 0) << c.nome;
-        EXPECT_EQ(Messaggi(), c.messaggi) << c.nome;
+        IMPORTDXF imp;
+        imp.Tipo = c.tipo;
+        imp.Layer.fill("VUOTO");
+        for (const std::string s : c.scelte) {
+            if (s == "vincoli")
+                imp.LineeVincolo = 1, imp.Layer[kLayerLineeVincolo] = "VINCOLI";
+            if (s == "barriere")
+                imp.Barriere = 1, imp.Layer[kLayerBarriere] = "BARRIERE";
+            if (s == "curve")
+                imp.CurveLivello = 1, imp.Layer[kLayerCurveLivello] = "CURVE";
+        }
+        cDatiDXF dati;
+        const bool letto = c.tipoProgetto == 0 ? ImportaProfiloPianoDXF(c.file, LeggiVersioneDxf(c.file), imp, dati)
+                                               : ImportaProfiloSpazialeDXF(c.file, LeggiVersioneDxf(c.file), imp, dati);
+        EXPECT_EQ(letto, c.letto) << c.nome;
+        if (letto) {
+            EXPECT_TRUE(dati.Vuoto(c.tipoProgetto)) << c.nome;
+        }
         EXPECT_EQ(Profilo.NPoint(), 2) << c.nome;
         EXPECT_TRUE(Profilo3D.Null()) << c.nome;
         EXPECT_EQ(Des.TipoAnalisi, c.tipoProgetto) << c.nome;
+        EXPECT_TRUE(box.shown.empty()) << c.nome << ": the drivers show nothing";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/widgets/U_VSCombo.h"
 
 #include <QDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "model/U_CurvaLivello.h"
 
-#include "geometry/U_GeoPunti.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
@@ -9,22 +8,6 @@
 #include "polygons/U_Poligono.h"
 
 #include <utility>
-
-namespace {
-
-// Clips the polyline by the line a->b: the crossings with the segment a-b become points, then
-// the points strictly to the left of the line are removed.
-void TagliaRetta(cPolilinea& pl, cPointR a, cPointR b)
-{
-    const LPointR x = pl.IntersezioneRetta(a, b, 0);
-    for (int k = 0; k < x.count; ++k)
-        pl.AddPointLato(x[k], nullptr, nullptr, 1);
-    for (int i = pl.NPoint() - 1; i >= 0; --i)
-        if (OrdinataSulLato(a, b, std::as_const(pl)[i]) > 0.0)
-            pl.DelPos(i);
-}
-
-} // namespace
 
 cCurvaLivello::cCurvaLivello(const cPolilinea& p, double quota) : z(quota), Curva(p) {}
 
@@ -73,10 +56,10 @@ void cCurvaLivello::SetCurva()
     const cPolilinea copia = Curva;
     const double x0 = Est.Min.x, y0 = Est.Min.y, x1 = Est.Max.x, y1 = Est.Max.y;
     // The four sides run clockwise, so each cut removes what lies outside the rectangle.
-    TagliaRetta(Curva, cPointR(x0, y0), cPointR(x0, y1));
-    TagliaRetta(Curva, cPointR(x1, y0), cPointR(x0, y0));
-    TagliaRetta(Curva, cPointR(x1, y1), cPointR(x1, y0));
-    TagliaRetta(Curva, cPointR(x0, y1), cPointR(x1, y1));
+    Curva.Taglia(cPointR(x0, y0), cPointR(x0, y1), 0);
+    Curva.Taglia(cPointR(x1, y0), cPointR(x0, y0), 0);
+    Curva.Taglia(cPointR(x1, y1), cPointR(x1, y0), 0);
+    Curva.Taglia(cPointR(x0, y1), cPointR(x1, y1), 0);
     if (Curva.NPoint() == 0)
         Curva = copia;
     if (OpzMod.Spline)
@@ -109,8 +92,8 @@ int cCurvaLivello::Check(int messaggio) const
 void cCurvaLivello::Scrivi(BinWriter& w) const
 {
     w.F64(z);
-    Curva.SaveToFile(w);
-    CurvaEla.SaveToFile(w);
+    if (!Curva.SaveToFile(w)) return;
+    if (!CurvaEla.SaveToFile(w)) return;
 }
 
 bool cCurvaLivello::Leggi(BinReader& r)

@@ -7,6 +7,7 @@
 #include "model/U_Materiale.h"
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo3D.h"
+#include "model/U_PuntiOrdinati.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_Progresso.h"
 #include "triangulation/U_MeshDelaunay.h"
@@ -35,43 +36,76 @@ bool StessaPianta(const cPoint3D& a, const cPoint3D& b)
 }
 
 // The node list under construction with its coincidence test in plan: the plain scan of
-// Lista::AddCheckPiano, or a hash.
+// Lista::AddCheckPiano point by point, or all the candidates first and then the coinciding pairs
+// from a sort (a point is kept unless it coincides with an earlier point that was kept, which
+// is what adding them one by one with the test does). coincidenti counts the spot heights left
+// out.
 class PuntiLineari {
 public:
     Lista<cPoint3D> R;
-    bool Aggiungi(const cPoint3D& p) { return R.AddCheckPiano(p) != 0; }
+    int coincidenti = 0;
+    void Aggiungi(const cPoint3D& p, bool quota)
+    {
+        if (R.AddCheckPiano(p) == 0 && quota)
+            ++coincidenti;
+    }
+    void Chiudi() {}
 };
 
-class PuntiHash {
+class PuntiOrdinati {
 public:
     Lista<cPoint3D> R;
-    explicit PuntiHash(size_t attesi) { h_.Riserva(attesi); }
-    bool Aggiungi(const cPoint3D& p)
+    int coincidenti = 0;
+    explicit PuntiOrdinati(size_t attesi)
     {
-        const cPointR q(p.x, p.y);
-        if (h_.Cerca(q, [&](int32_t id) { return StessaPianta(R[id], p); }))
-            return false;
-        R.Add(p);
-        h_.Aggiungi(q, R.count - 1);
-        return true;
+        c_.reserve(attesi);
+        quota_.reserve(attesi);
+    }
+    void Aggiungi(const cPoint3D& p, bool quota)
+    {
+        c_.push_back(p);
+        quota_.push_back(quota ? 1 : 0);
+    }
+    void Chiudi()
+    {
+        const int n = static_cast<int>(c_.size());
+        std::vector<std::pair<int32_t, int32_t>> coppie = cPuntiOrdinati(c_.data(), n).Coppie(kCoincidenti);
+        std::sort(coppie.begin(), coppie.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second || (a.second == b.second && a.first < b.first);
+        });
+        std::vector<char> tenuto(static_cast<size_t>(n), 1);
+        for (const auto& [i, j] : coppie)
+            if (tenuto[static_cast<size_t>(i)])
+                tenuto[static_cast<size_t>(j)] = 0;
+        int m = 0;
+        for (int i = 0; i < n; ++i)
+            m += tenuto[static_cast<size_t>(i)];
+        R.Resize(m);
+        int k = 0;
+        for (int i = 0; i < n; ++i) {
+            if (tenuto[static_cast<size_t>(i)])
+                R[k++] = c_[static_cast<size_t>(i)];
+            else if (quota_[static_cast<size_t>(i)])
+                ++coincidenti;
+        }
+        std::vector<cPoint3D>().swap(c_);
+        std::vector<char>().swap(quota_);
     }
 
 private:
-    cHashPiano h_{kCella};
+    std::vector<cPoint3D> c_;
+    std::vector<char> quota_;
 };
 
-// Node collection of the points path, over either node list. Returns false when stopped;
-// coincidenti counts the spot heights left out because an earlier one has their position.
+// Node collection of the points path, over either node list. Returns false when stopped.
 template <class Insieme>
-bool RaccogliPunti(Insieme& s, int& coincidenti)
+bool RaccogliPunti(Insieme& s)
 {
     cProfilo3D& t = Profilo3D;
-    coincidenti = 0;
     {
         cAvanzamento av(t.Punti.count);
         for (int i = 0; i < t.Punti.count; ++i) {
-            if (!s.Aggiungi(t.Punti[i]))
-                ++coincidenti;
+            s.Aggiungi(t.Punti[i], true);
             if (av.Passo(i))
                 return false;
         }
@@ -82,7 +116,7 @@ bool RaccogliPunti(Insieme& s, int& coincidenti)
         curva.CurvaEla.EliminaPuntiLati(1e-10);
         const cPolilinea& pl = curva.CurvaEla;
         for (int i = 0; i < pl.NPoint(); ++i)
-            s.Aggiungi(cPoint3D(pl[i], curva.z));
+            s.Aggiungi(cPoint3D(pl[i], curva.z), false);
         if (av.Passo(c))
             return false;
     }
@@ -99,7 +133,7 @@ bool RaccogliPunti(Insieme& s, int& coincidenti)
                 const double k = std::min(std::ceil(d / a), kMaxParti);
                 const cPointR u = (Q - P).Vers();
                 for (int j = 1; j < k; ++j)
-                    s.Aggiungi(cPoint3D(P + u * (j * d / k), curva.z));
+                    s.Aggiungi(cPoint3D(P + u * (j * d / k), curva.z), false);
             }
         }
     }
@@ -116,11 +150,12 @@ bool RaccogliPunti(Insieme& s, int& coincidenti)
             if (OpzMod.Discretizza != 0)
                 m = discretizza ? static_cast<int>(std::clamp(std::trunc(h / a), 1.0, kMaxParti)) : 1;
             for (int j = 0; j <= m; ++j)
-                s.Aggiungi(P3 + (Q3 - P3) * (static_cast<double>(j) / m));
+                s.Aggiungi(P3 + (Q3 - P3) * (static_cast<double>(j) / m), false);
         }
         if (av.Passo(static_cast<int>(v)))
             return false;
     }
+    s.Chiudi();
     return true;
 }
 
@@ -212,11 +247,10 @@ Lista<cPoint3D> GeneraModello::GetPuntiCurve()
     size_t attesi = static_cast<size_t>(Profilo3D.Punti.count);
     for (const cCurvaLivello& c : Profilo3D.CurveLivello)
         attesi += static_cast<size_t>(c.CurvaEla.NPoint());
-    PuntiHash s(attesi);
-    int coincidenti = 0;
-    interrotto_ = !RaccogliPunti(s, coincidenti);
-    if (coincidenti > 0 && !interrotto_)
-        VSMessageBox("Punti quotati coincidenti in pianta: " + std::to_string(coincidenti) +
+    PuntiOrdinati s(attesi);
+    interrotto_ = !RaccogliPunti(s);
+    if (s.coincidenti > 0 && !interrotto_)
+        VSMessageBox("Punti quotati coincidenti in pianta: " + std::to_string(s.coincidenti) +
                          ".\nDi ogni gruppo è stato usato il primo punto.",
                      VS_MB_ICONWARNING, "");
     return std::move(s.R);
@@ -225,25 +259,20 @@ Lista<cPoint3D> GeneraModello::GetPuntiCurve()
 Lista<cPoint3D> GeneraModello::GetPuntiCurveSemplice()
 {
     PuntiLineari s;
-    int coincidenti = 0;
-    interrotto_ = !RaccogliPunti(s, coincidenti);
+    interrotto_ = !RaccogliPunti(s);
     return std::move(s.R);
 }
 
 std::vector<int> GeneraModello::CorrispondenzaNodi(const LPointR& punti, const Lista<cPoint3D>& nodi)
 {
-    cHashPiano h(kCella);
-    h.Riserva(static_cast<size_t>(nodi.count));
-    for (int i = 0; i < nodi.count; ++i)
-        h.Aggiungi(cPointR(nodi[i].x, nodi[i].y), i);
+    const cPuntiOrdinati indice(nodi.items, nodi.count);
     std::vector<int> r(static_cast<size_t>(punti.count), -1);
     for (int i = 0; i < punti.count; ++i) {
         const cPoint3D p(punti[i], 0.0);
         int primo = -1;
-        h.Cerca(punti[i], [&](int32_t id) {
+        indice.Vicini(punti[i], 2e-8, [&](int32_t id) {
             if (StessaPianta(nodi[id], p) && (primo < 0 || id < primo))
                 primo = id;
-            return false;
         });
         r[static_cast<size_t>(i)] = primo;
     }
@@ -543,21 +572,29 @@ int GeneraModello::GeneraTriangoli()
         return 0;
     }
     mesh->Ordina(0);
-    std::vector<int> mappa = CorrispondenzaNodi(LPointR(punti.data(), n), t.Nodi);
-    std::vector<cPointR>().swap(punti);
+    // The triangles by node index; the triangulation and the points go before the elements
+    // are made, so their memory is not held at once.
+    std::vector<std::array<int32_t, 3>> triangoli = mesh->GetMesh();
+    mesh.reset();
+    {
+        const std::vector<int> mappa = CorrispondenzaNodi(LPointR(punti.data(), n), t.Nodi);
+        std::vector<cPointR>().swap(punti);
+        for (std::array<int32_t, 3>& tr : triangoli)
+            for (int32_t& v : tr)
+                v = mappa[static_cast<size_t>(v)];
+    }
     if (!t.Elementi.Resize(ne))
         return 0;
     for (int k = 0; k < ne; ++k) {
         cElemento& e = t.Elementi[k];
-        const TRIANGLE& tr = mesh->Triangolo(k);
+        const std::array<int32_t, 3>& tr = triangoli[static_cast<size_t>(k)];
         e.NVertici = 3;
-        e.Nodi[0] = mappa[static_cast<size_t>(tr.p1)];
-        e.Nodi[1] = mappa[static_cast<size_t>(tr.p2)];
-        e.Nodi[2] = mappa[static_cast<size_t>(tr.p3)];
+        e.Nodi[0] = tr[0];
+        e.Nodi[1] = tr[1];
+        e.Nodi[2] = tr[2];
         e.Adiacenti[0] = e.Adiacenti[1] = e.Adiacenti[2] = -1;
     }
-    mesh.reset();
-    std::vector<int>().swap(mappa);
+    std::vector<std::array<int32_t, 3>>().swap(triangoli);
     t.InvalidaIndiceElementi();
     GetAdiacenze();
     if (!CaratteristicheElementi() || !Completa())

@@ -402,31 +402,34 @@ TEST_F(GeneraModelloTest, AzzeraTriangolazione)
     EXPECT_EQ(Profilo3D.Barriere[0].Base.count, 3);
 }
 
-// Stopped at any stage, generation leaves no mesh.
+// Stopped at any stage, generation leaves no mesh. The n-th pump of the events asks to stop;
+// a run that pumps fewer times (the pumps after the first of each loop follow the clock) ends
+// normally.
 TEST_F(GeneraModelloTest, Interruzione)
 {
     Griglia(120, 120, 1.0, cPointR(0, 0), [](double x, double y) { return x * 0.1 + y * 0.05; });
     Profilo3D.AddBarriera(Linea({{0.5, 0.5}, {50.5, 0.5}}));
-    int chiamate = 0;
-    {
-        FermaAl conta(1 << 30);
-        ScriptedMessageBoxes box;
-        ASSERT_EQ(GeneraTriangolazione(), EsitoGenerazione::Generato);
-        chiamate = conta.chiamate;
-        AzzeraTriangolazione();
-    }
-    ASSERT_GT(chiamate, 5);
-    for (int n = 1; n <= chiamate; ++n) {
+    int interrotte = 0;
+    for (int n = 1;; ++n) {
         SCOPED_TRACE(n);
         FermaAl ferma(n);
         ScriptedMessageBoxes box;
-        EXPECT_EQ(GeneraTriangolazione(), EsitoGenerazione::Interrotto);
+        const EsitoGenerazione esito = GeneraTriangolazione();
+        if (ferma.chiamate < n) {
+            EXPECT_EQ(esito, EsitoGenerazione::Generato);
+            break;
+        }
+        ++interrotte;
+        EXPECT_EQ(esito, EsitoGenerazione::Interrotto);
         EXPECT_TRUE(box.shown.empty());
         EXPECT_EQ(Des.MeshGenerata, 0);
         EXPECT_EQ(Profilo3D.NElementi(), 0);
         EXPECT_EQ(Profilo3D.Contorno.NPoint(), 0);
+        EXPECT_EQ(Profilo3D.CurveGenerate.count, 0);
         EXPECT_EQ(Profilo3D.Barriere[0].Base.count, 0);
     }
+    // The spot heights, the nodes, the triangulation, the elements, the barriers, the contours.
+    EXPECT_GE(interrotte, 6);
 }
 
 // The meter and the interrupt window are served a few times per stage, not once per step.

@@ -1,4 +1,5 @@
 #include "app/U_frmMain.h"
+#include "forms/input/U_DialoghiImportazione.h"
 #include "platform/qt/U_QtPiattaforma.h"
 #include "ui/widgets/U_ServiziFinestre.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("vornaslip");
     InstallQtPlatform();
     InstallaServiziFinestre();
+    InstallaDialoghiImportazione();
     TfrmMain w;
     w.showMaximized();
     return app.exec();

@@ -6,6 +6,7 @@
 #include "model/U_Normativa.h"
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo.h"
+#include "model/U_Profilo3D.h"
 #include "model/U_Relazione.h"
 
 cDescrittore Des;
@@ -17,6 +18,11 @@ cRelazione opzrel;
 std::vector<cMateriale> Mat;
 cProfilo Profilo;
 cGestionePosizione gPosMassi;
+cProfilo3D Profilo3D;
+Lista<cCurvaLivello> CurveLivPQ;
+cOpzModello OpzMod;
+cPoligoniMateriale PolMat;
+int32_t azzera_mesh = 0;
 
 const cMateriale* GetMateriale(int i)
 {

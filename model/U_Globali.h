@@ -7,6 +7,9 @@
 //
 // Include the header of a class to use its members; this header only declares the objects.
 
+#include "geometry/U_Lista.h"
+
+#include <cstdint>
 #include <vector>
 
 class cDescrittore;
@@ -18,6 +21,10 @@ class cRelazione;
 class cMateriale;
 class cProfilo;
 class cGestionePosizione;
+class cProfilo3D;
+class cCurvaLivello;
+class cOpzModello;
+class cPoligoniMateriale;
 
 extern cDescrittore Des;
 extern cDimensioni Est;
@@ -30,6 +37,13 @@ extern cRelazione opzrel;
 extern std::vector<cMateriale> Mat;
 extern cProfilo Profilo;
 extern cGestionePosizione gPosMassi;
+// The 3D terrain, the contour lines traced on its mesh on request, the model options, the
+// material areas, and the flag that asks to drop the mesh at the next change notification.
+extern cProfilo3D Profilo3D;
+extern Lista<cCurvaLivello> CurveLivPQ;
+extern cOpzModello OpzMod;
+extern cPoligoniMateriale PolMat;
+extern int32_t azzera_mesh;
 
 // Material i of the table, or null when i lies outside it.
 const cMateriale* GetMateriale(int i);

@@ -9,6 +9,7 @@
 #include "platform/U_Testo.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -61,6 +62,22 @@ inline double F64At(const unsigned char* b, size_t off)
     double v;
     std::memcpy(&v, b + off, sizeof v);
     return v;
+}
+
+// The record of an object with Scrivi(BinWriter&) written to, or with Leggi(BinReader&) read
+// from, an open stream; false when the stream fails or the record is refused.
+template <class T>
+[[nodiscard]] bool SalvaSuFile(const T& o, FILE* f)
+{
+    BinWriter w(f);
+    o.Scrivi(w);
+    return w.Ok();
+}
+template <class T>
+[[nodiscard]] bool LeggiDaFile(T& o, FILE* f)
+{
+    BinReader r(f);
+    return o.Leggi(r);
 }
 
 } // namespace vsrec

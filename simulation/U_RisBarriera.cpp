@@ -1,11 +1,14 @@
 #include "simulation/U_RisBarriera.h"
 
 #include "model/U_Barriera.h"
+#include "model/U_Barriera3D.h"
 #include "model/U_Globali.h"
 #include "model/U_Normativa.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Diagnostica.h"
 #include "simulation/U_RecordRisultati.h"
+
+#include <vector>
 
 Lista<cRisBarriera> RisBarriere;
 Lista<cRisBarriera3D> RisBarriere3D;
@@ -143,6 +146,38 @@ double cRisBarriera3D::FSMinimo(const double* fattori, int n, int* tratto)
     if (tratto != nullptr)
         *tratto = indice;
     return minimo;
+}
+
+namespace {
+
+// The smallest of the span factors fattore(i); without a bound barrier none can be computed.
+template <class Fattore>
+double FSMinimoTratti(const cRisBarriera3D& r, int* tratto, Fattore fattore)
+{
+    if (r.Barriera == nullptr && r.Tratti.count > 0) {
+        VSDiagnostic("Risultati barriera 3D senza barriera");
+        return cRisBarriera3D::FSMinimo(nullptr, 0, tratto);
+    }
+    std::vector<double> f(static_cast<size_t>(r.Tratti.count));
+    for (int i = 0; i < r.Tratti.count; i++)
+        f[static_cast<size_t>(i)] = fattore(i);
+    return cRisBarriera3D::FSMinimo(f.data(), r.Tratti.count, tratto);
+}
+
+} // namespace
+
+double cRisBarriera3D::GetFSResistenza(int livello, int* tratto) const
+{
+    return FSMinimoTratti(*this, tratto, [&](int i) {
+        return Tratti[i].GetFSResistenza(livello, Barriera->GetResistenzaTratto(livello, i));
+    });
+}
+
+double cRisBarriera3D::GetFSAltezza(int livello, int* tratto) const
+{
+    return FSMinimoTratti(*this, tratto, [&](int i) {
+        return Tratti[i].GetFSAltezza(livello, Barriera->GetAltezzaTratto(i));
+    });
 }
 
 int cRisBarriera3D::Nmi() const

@@ -77,7 +77,7 @@ public:
     void Azzera();
     void Elaborazioni();
     // The smallest span factor; tratto receives the governing span (the first among equals).
-    // 1e10 and span 0 without spans. Defined with the 3D barrier, which gives the capacities.
+    // 1e10 and span 0 without spans; the capacities are the bound barrier's spans.
     double GetFSResistenza(int livello, int* tratto = nullptr) const;
     double GetFSAltezza(int livello, int* tratto = nullptr) const;
     // The smallest of the span factors as above, from the factors themselves.

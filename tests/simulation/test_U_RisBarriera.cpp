@@ -1,6 +1,7 @@
 #include "simulation/U_RisBarriera.h"
 
 #include "ProgettoProva.h"
+#include "model/U_Barriera3D.h"
 #include "platform/U_BinIO.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,48 @@ TEST_F(RisBarrieraTest, SpansOfA3DBarrier)
     EXPECT_EQ(b.Tratti[0].Nmi, 0);
     b.Delete();
     EXPECT_EQ(b.Tratti.count, 0);
+}
+
+// The factors of a 3D barrier: each span against its own capacity, the smallest governing.
+TEST_F(RisBarrieraTest, FattoriDiUnaBarriera3D)
+{
+    cPolilinea pali;
+    for (double x : {0.0, 5.0, 10.0, 15.0})
+        pali.AddF(cPointR(x, 0.0));
+    cBarriera3D barriera(pali);
+    barriera.Rmel = {3000.0, 1200.0, 1200.0};
+    barriera.Rsel = {100.0, 900.0, 800.0};
+    barriera.Altezza = {2.92, 2.92 * 3, 2.92 * 2};
+    cRisBarriera3D r;
+    r.Barriera = &barriera;
+    r.Tratti.Resize(3);
+    for (int i = 0; i < 3; i++) {
+        r.Tratti[i].Nmi = 1;
+        r.Tratti[i].ListaV = Valori({10});
+        r.Tratti[i].ListaH = Valori({2});
+    }
+    r.Elaborazioni();
+    const double E1 = 12.1 * 12.1 * 0.5 * (1.1 * 100 / g) * g / 1000 * 1.2;
+    const double E0 = 10.0 * 10.0 * 0.5 * (100 / g) * g / 1000;
+    int tratto = -1;
+    // Spans 1 and 2 tie at MEL: the first governs.
+    EXPECT_NEAR(r.GetFSResistenza(1, &tratto), (1200.0 / 1.2) / E1, 1e-9);
+    EXPECT_EQ(tratto, 1);
+    EXPECT_NEAR(r.GetFSResistenza(0, &tratto), 100.0 / E0, 1e-9);
+    EXPECT_EQ(tratto, 0);
+    EXPECT_NEAR(r.GetFSAltezza(1, &tratto), 1.0, 1e-12);
+    EXPECT_EQ(tratto, 0);
+    EXPECT_NEAR(r.GetFSAltezza(1), 1.0, 1e-12);
+    // A span no block reached has no demand: 100, which does not govern.
+    r.Tratti[0].Azzera();
+    EXPECT_NEAR(r.GetFSAltezza(1, &tratto), 2.0, 1e-12);
+    EXPECT_EQ(tratto, 2);
+    // Without spans: 1e10 and span 0.
+    cRisBarriera3D vuota;
+    vuota.Barriera = &barriera;
+    EXPECT_EQ(vuota.GetFSResistenza(1, &tratto), 1e10);
+    EXPECT_EQ(tratto, 0);
+    EXPECT_EQ(vuota.GetFSAltezza(0), 1e10);
 }
 
 using prova::Contenuto;

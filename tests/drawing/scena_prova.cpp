@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -123,4 +125,19 @@ std::string Entita(const std::function<void(VS_Dxf&)>& disegna, int uscita)
     const size_t b = testo.rfind(chiusura);
     if (a == std::string::npos || b == std::string::npos || b < a) return "<malformed>";
     return testo.substr(a + apertura.size(), b - a - apertura.size());
+}
+
+// Runs the ezdxf reader on a file and returns what it printed.
+std::string LettoreEzdxf(const std::string& file)
+{
+    const std::string script = std::string(VS_SOURCE_DIR) + "/tests/drawing/check_dxf.py";
+    const std::string cmd = "/usr/bin/python3 '" + script + "' '" + file + "' 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr) return "<popen failed>";
+    std::string out;
+    std::array<char, 512> buf{};
+    while (std::fgets(buf.data(), static_cast<int>(buf.size()), p) != nullptr) out += buf.data();
+    const int stato = pclose(p);
+    if (stato != 0) out += "<exit " + std::to_string(stato) + ">";
+    return out;
 }

@@ -52,21 +52,6 @@ std::string ScenaDxf(const char* locale, std::string* virgola = nullptr)
     return LeggiFile(file);
 }
 
-// Runs the ezdxf reader on a file and returns what it printed.
-std::string LettoreEzdxf(const std::string& file)
-{
-    const std::string script = std::string(VS_SOURCE_DIR) + "/tests/drawing/check_dxf.py";
-    const std::string cmd = "/usr/bin/python3 '" + script + "' '" + file + "' 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) return "<popen failed>";
-    std::string out;
-    std::array<char, 512> buf{};
-    while (std::fgets(buf.data(), static_cast<int>(buf.size()), p) != nullptr) out += buf.data();
-    const int stato = pclose(p);
-    if (stato != 0) out += "<exit " + std::to_string(stato) + ">";
-    return out;
-}
-
 const char* const kLayerAttesi =
     "LAYER PRINCIPALE 4\nLAYER TITOLI 5\nLAYER TESTO 144\nLAYER FERRI 8\nLAYER LINEE_QUOTA 7\n"
     "LAYER STAFFE 96\nLAYER LAYER_7 11\nLAYER LAYER_8 12\nLAYER PILASTRI 32\nLAYER TRAVI_ELEVAZIONE 150\n"

@@ -109,8 +109,8 @@ FeedbackGL Feedback(const std::function<void()>& disegno)
             }
             f.triangoli.push_back(tr);
         } else if (t == GL_LINE_TOKEN || t == GL_LINE_RESET_TOKEN) {
-            FeedbackGL::Linea l;
-            l.a = vertice(i, nullptr);
+            FeedbackGL::Linea l{};
+            l.a = vertice(i, l.colore);
             l.b = vertice(i, nullptr);
             f.linee.push_back(l);
         } else if (t == GL_POINT_TOKEN) {

@@ -40,6 +40,7 @@ public:
 struct FeedbackGL {
     struct Linea {
         cPoint3D a, b;
+        float colore[4]; // of the first vertex
     };
     struct Triangolo {
         cPoint3D v[3];

@@ -18,18 +18,6 @@
 
 namespace {
 
-QPoint Pixel(WOpenGL& gl, const cPoint3D& p)
-{
-    const cPoint3D w = gl.LpToDpOpenGL(p);
-    return QPoint(static_cast<int>(std::floor(w.x)), gl.altezzaVp - 1 - static_cast<int>(std::floor(w.y)));
-}
-
-TColor Colore(const float* c)
-{
-    return GetColor(static_cast<int>(std::lround(c[0] * 255)), static_cast<int>(std::lround(c[1] * 255)),
-                    static_cast<int>(std::lround(c[2] * 255)));
-}
-
 constexpr double g = 9.80665;
 
 // A flight arc from p with velocity v during t seconds, its curve in the plan distance.
@@ -78,18 +66,6 @@ protected:
         f.Inquadra(VistaPianta, cPoint3D(0, -5, 0), cPoint3D(20, 10, 10));
         f.Corrente();
     }
-
-    std::vector<unsigned int> Nomi(const cPoint3D& p, const std::function<void()>& disegna)
-    {
-        f.Corrente();
-        std::vector<unsigned int> buffer;
-        const QPoint q = Pixel(f.gl, p);
-        const int n = f.gl.Seleziona(q.x(), q.y(), buffer, disegna);
-        std::vector<unsigned int> nomi;
-        for (const Colpo& c : LeggiColpi(buffer.data(), n))
-            nomi.insert(nomi.end(), c.nomi.begin(), c.nomi.end());
-        return nomi;
-    }
 };
 
 } // namespace
@@ -104,12 +80,12 @@ TEST_F(RisultatiGL, ArcsOfTheTrajectoryShownAlonePickedByIndex)
         ris.AddTraiettoria(std::move(t));
     }
     const auto una = [this] { ris.DisegnaTraiettorie(&f.gl, 1); };
-    EXPECT_EQ(Nomi(cPoint3D(2.5, 7, 1), una), std::vector<unsigned int>{10000000u});
-    EXPECT_EQ(Nomi(cPoint3D(12.5, 7, 1), una), std::vector<unsigned int>{10000002u});
-    EXPECT_TRUE(Nomi(cPoint3D(2.5, 2, 1), una).empty()) << "the other trajectory is not drawn";
+    EXPECT_EQ(NomiSotto(f, cPoint3D(2.5, 7, 1), una), std::vector<unsigned int>{10000000u});
+    EXPECT_EQ(NomiSotto(f, cPoint3D(12.5, 7, 1), una), std::vector<unsigned int>{10000002u});
+    EXPECT_TRUE(NomiSotto(f, cPoint3D(2.5, 2, 1), una).empty()) << "the other trajectory is not drawn";
     // All trajectories: never picked by a name of their own.
     const auto tutte = [this] { ris.DisegnaTraiettorie(&f.gl, -1); };
-    EXPECT_EQ(Nomi(cPoint3D(7.5, 2, 1), tutte), std::vector<unsigned int>{0xFFFFFFFFu});
+    EXPECT_EQ(NomiSotto(f, cPoint3D(7.5, 2, 1), tutte), std::vector<unsigned int>{0xFFFFFFFFu});
     EXPECT_TRUE(Feedback([&] { ris.DisegnaTraiettorie(&f.gl, 2); }).linee.empty());
     EXPECT_TRUE(box.shown.empty());
 }
@@ -134,7 +110,7 @@ TEST_F(RisultatiGL, ArcColoursAndSamples)
         const FeedbackGL fb = Feedback([&] { c.arco.Disegna(&f.gl, 5, const_cast<TColor*>(c.evidenzia)); });
         ASSERT_EQ(fb.linee.size(), c.linee);
         if (c.linee > 0) {
-            EXPECT_EQ(Colore(fb.linee[0].colore), c.colore);
+            EXPECT_EQ(ColoreGL(fb.linee[0].colore), c.colore);
             EXPECT_FLOAT_EQ(fb.linee[0].colore[3], 1.0f);
         }
     }
@@ -171,15 +147,15 @@ TEST_F(RisultatiGL, MapOfTheVisibleElements)
         const FeedbackGL fb = Feedback([&] { ris.DisegnaRisultatiInElementi(&f.gl, 2, c.statistica); });
         std::vector<TColor> colori;
         for (const auto& t : fb.triangoli)
-            colori.push_back(Colore(t.colore));
+            colori.push_back(ColoreGL(t.colore));
         EXPECT_EQ(colori, c.colori) << c.statistica;
         EXPECT_EQ(fb.linee.size(), 9u);
     }
     // Total energy has no design values: the crossed elements stay uncoloured.
     const FeedbackGL fb = Feedback([&] { ris.DisegnaRisultatiInElementi(&f.gl, 4, 3); });
     for (const auto& t : fb.triangoli)
-        EXPECT_EQ(Colore(t.colore), 0xB4B4B4);
-    EXPECT_EQ(Nomi(cPoint3D(13, 7, 1), [&] { ris.DisegnaRisultatiInElementi(&f.gl, 2, 0); }),
+        EXPECT_EQ(ColoreGL(t.colore), 0xB4B4B4);
+    EXPECT_EQ(NomiSotto(f, cPoint3D(13, 7, 1), [&] { ris.DisegnaRisultatiInElementi(&f.gl, 2, 0); }),
               std::vector<unsigned int>{100003u});
 }
 
@@ -210,8 +186,8 @@ TEST_F(RisultatiGL, ArrivalSpheresInThePositionColour)
 // looked at.
 TEST_F(RisultatiGL, SceneOfTheResults)
 {
-    // z = 0.5 (100 - x) + 2 sin(y / 8) on x 0..100, y 0..50, steps of 5 m.
-    const auto quota = [](double x, double y) { return 0.5 * (100.0 - x) + 2.0 * std::sin(y / 8.0); };
+    // z = 0.5 x + 2 sin(y / 8) on x 0..100, y 0..50, steps of 5 m: the slope falls towards x = 0.
+    const auto quota = [](double x, double y) { return 0.5 * x + 2.0 * std::sin(y / 8.0); };
     Profilo3D.Nodi.Delete();
     for (int j = 0; j <= 10; ++j)
         for (int i = 0; i <= 20; ++i)

@@ -16,19 +16,6 @@
 
 namespace {
 
-// The pixel (y downwards) under a model point in the current frame.
-QPoint Pixel(WOpenGL& gl, const cPoint3D& p)
-{
-    const cPoint3D w = gl.LpToDpOpenGL(p);
-    return QPoint(static_cast<int>(std::floor(w.x)), gl.altezzaVp - 1 - static_cast<int>(std::floor(w.y)));
-}
-
-TColor Colore(const float* c)
-{
-    return GetColor(static_cast<int>(std::lround(c[0] * 255)), static_cast<int>(std::lround(c[1] * 255)),
-                    static_cast<int>(std::lround(c[2] * 255)));
-}
-
 // A flat 20 x 10 m terrain of four triangles at z = 1, seen in plan.
 class TerrenoGL : public Terreno3DTest {
 protected:
@@ -42,19 +29,6 @@ protected:
         f.Inquadra(VistaPianta, cPoint3D(0, -5, 0), cPoint3D(20, 10, 10));
         f.Corrente();
     }
-
-    // The names of the hits at a model point, the drawing done by disegna.
-    std::vector<unsigned int> Nomi(const cPoint3D& p, const std::function<void()>& disegna)
-    {
-        f.Corrente();
-        std::vector<unsigned int> buffer;
-        const QPoint q = Pixel(f.gl, p);
-        const int n = f.gl.Seleziona(q.x(), q.y(), buffer, disegna);
-        std::vector<unsigned int> nomi;
-        for (const Colpo& c : LeggiColpi(buffer.data(), n))
-            nomi.insert(nomi.end(), c.nomi.begin(), c.nomi.end());
-        return nomi;
-    }
 };
 
 } // namespace
@@ -65,10 +39,10 @@ TEST_F(TerrenoGL, ElementsArePickedByTheirIndex)
     const auto elementi = [this] { Profilo3D.DisegnaElementi(&f.gl, nullptr); };
     const cPoint3D centri[4] = {{7, 3, 1}, {3, 7, 1}, {17, 3, 1}, {13, 7, 1}};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Nomi(centri[i], elementi), std::vector<unsigned int>{static_cast<unsigned>(100000 + i)}) << i;
+        EXPECT_EQ(NomiSotto(f, centri[i], elementi), std::vector<unsigned int>{static_cast<unsigned>(100000 + i)}) << i;
     // A hidden element is neither drawn nor picked.
     Profilo3D.Elementi[2].Visibile = 0;
-    EXPECT_TRUE(Nomi(centri[2], elementi).empty());
+    EXPECT_TRUE(NomiSotto(f, centri[2], elementi).empty());
     EXPECT_EQ(f.gl.alfaFaccia, 1.0) << "the elements are drawn opaque";
     EXPECT_TRUE(box.shown.empty());
 }
@@ -94,13 +68,13 @@ TEST_F(TerrenoGL, ElementsAsTheDisplayModeAsks)
         EXPECT_EQ(fb.triangoli.size(), c.triangoli) << c.modo;
         ASSERT_EQ(fb.linee.size(), c.linee) << c.modo;
         if (c.linee > 0) {
-            EXPECT_EQ(Colore(fb.linee[0].colore), tabella) << c.modo;
+            EXPECT_EQ(ColoreGL(fb.linee[0].colore), tabella) << c.modo;
             // The selected element's outline is red, except in the table's colour.
-            EXPECT_EQ(Colore(fb.linee[3].colore), c.modo == ModelloContorno ? tabella : clRed) << c.modo;
+            EXPECT_EQ(ColoreGL(fb.linee[3].colore), c.modo == ModelloContorno ? tabella : clRed) << c.modo;
         }
         if (c.triangoli > 0) {
-            EXPECT_EQ(Colore(fb.triangoli[0].colore), tabella) << "the colour given for the fill";
-            EXPECT_EQ(Colore(fb.triangoli[1].colore), clRed) << "selected";
+            EXPECT_EQ(ColoreGL(fb.triangoli[0].colore), tabella) << "the colour given for the fill";
+            EXPECT_EQ(ColoreGL(fb.triangoli[1].colore), clRed) << "selected";
             EXPECT_FLOAT_EQ(fb.triangoli[0].colore[3], 1.0f);
         }
     }
@@ -108,7 +82,7 @@ TEST_F(TerrenoGL, ElementsAsTheDisplayModeAsks)
     f.gl.opzioni.modello = ModelloSolido;
     const FeedbackGL fb = Feedback([&] { Profilo3D.DisegnaElementi(&f.gl, nullptr); });
     ASSERT_EQ(fb.triangoli.size(), 4u);
-    EXPECT_EQ(Colore(fb.triangoli[0].colore), materiale);
+    EXPECT_EQ(ColoreGL(fb.triangoli[0].colore), materiale);
     Profilo3D.Elementi.Delete();
     EXPECT_TRUE(Feedback([&] { Profilo3D.DisegnaElementi(&f.gl, nullptr); }).triangoli.empty());
 }
@@ -120,18 +94,18 @@ TEST_F(TerrenoGL, ResultFaceAndOutline)
     f.gl.opzioni.modello = ModelloSolido;
     FeedbackGL fb = Feedback([&] { e.DisegnaRisultato3D(&f.gl, &c); });
     ASSERT_EQ(fb.triangoli.size(), 1u);
-    EXPECT_EQ(Colore(fb.triangoli[0].colore), c);
+    EXPECT_EQ(ColoreGL(fb.triangoli[0].colore), c);
     EXPECT_EQ(fb.linee.size(), 3u);
     f.gl.opzioni.modello = ModelloRender;
     fb = Feedback([&] { e.DisegnaRisultato3D(&f.gl, nullptr); });
-    EXPECT_EQ(Colore(fb.triangoli[0].colore), 0xB4B4B4);
+    EXPECT_EQ(ColoreGL(fb.triangoli[0].colore), 0xB4B4B4);
     EXPECT_TRUE(fb.linee.empty()) << "no outline in the rendered style";
-    EXPECT_EQ(Nomi(cPoint3D(7, 3, 1), [&] { e.DisegnaRisultato3D(&f.gl, &c); }), std::vector<unsigned int>{100000u});
+    EXPECT_EQ(NomiSotto(f, cPoint3D(7, 3, 1), [&] { e.DisegnaRisultato3D(&f.gl, &c); }), std::vector<unsigned int>{100000u});
 
     fb = Feedback([&] { e.DisegnaContorno(&f.gl, nullptr); });
     EXPECT_TRUE(fb.triangoli.empty());
     ASSERT_EQ(fb.linee.size(), 3u);
-    EXPECT_EQ(Colore(fb.linee[0].colore), clRed);
+    EXPECT_EQ(ColoreGL(fb.linee[0].colore), clRed);
 }
 
 TEST_F(TerrenoGL, BarriersLeanAndArePickedByTheirIndex)
@@ -150,14 +124,14 @@ TEST_F(TerrenoGL, BarriersLeanAndArePickedByTheirIndex)
     // Leaning by 60 degrees the face covers 2 - 4 sin 60 .. 2 in y and rises 4 cos 60 = 2 m.
     f.gl.opzioni.modello = ModelloSolido;
     const auto barriere = [this] { Profilo3D.DisegnaBarriere(&f.gl); };
-    EXPECT_EQ(Nomi(cPoint3D(5, 0, 2), barriere), std::vector<unsigned int>{11000000u});
-    EXPECT_EQ(Nomi(cPoint3D(15, 6, 2), barriere), std::vector<unsigned int>{11000001u});
-    EXPECT_TRUE(Nomi(cPoint3D(5, 3, 2), barriere).empty());
+    EXPECT_EQ(NomiSotto(f, cPoint3D(5.5, 0, 2), barriere), std::vector<unsigned int>{11000000u});
+    EXPECT_EQ(NomiSotto(f, cPoint3D(15.5, 6, 2), barriere), std::vector<unsigned int>{11000001u});
+    EXPECT_TRUE(NomiSotto(f, cPoint3D(5.5, 3, 2), barriere).empty());
 
     FeedbackGL fb = Feedback([&] { Profilo3D.Barriere[0].Disegna(&f.gl); });
     EXPECT_EQ(fb.triangoli.size(), 2u * 6) << "a quadrilateral per metre";
     EXPECT_EQ(fb.linee.size(), 4u * 6);
-    EXPECT_EQ(Colore(fb.triangoli[0].colore), clLime);
+    EXPECT_EQ(ColoreGL(fb.triangoli[0].colore), clLime);
     f.gl.opzioni.modello = ModelloRender;
     fb = Feedback([&] { Profilo3D.Barriere[0].Disegna(&f.gl); });
     EXPECT_EQ(fb.triangoli.size(), 12u);
@@ -182,7 +156,7 @@ TEST_F(TerrenoGL, ContourLinesYellowAtTheirElevation)
     Profilo3D.AddCurvaLivello(Linea({{3, 3}}), 1.0); // one point: nothing
     FeedbackGL fb = Feedback([&] { Profilo3D.DisegnaCurveLivello(&f.gl); });
     ASSERT_EQ(fb.linee.size(), 2u);
-    EXPECT_EQ(Colore(fb.linee[0].colore), clYellow);
+    EXPECT_EQ(ColoreGL(fb.linee[0].colore), clYellow);
     fb = Feedback([&] { Profilo3D.DisegnaCurveLivelloEla(&f.gl); });
     ASSERT_EQ(fb.linee.size(), 1u);
     const cPoint3D a = f.gl.LpToDpOpenGL(cPoint3D(1, 2, 1));

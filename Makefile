@@ -2,10 +2,13 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME ?= 20
+FUZZ_TARGETS := punti poligoni materiali posizioni opzioni risultati moto errori matrici numeri
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench deps configure build asan clean
+.PHONY: run test bench fuzz deps configure build asan clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -35,5 +38,23 @@ bench: deps
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
+# The record readers under libFuzzer (clang, AddressSanitizer, UndefinedBehaviorSanitizer): the
+# seeds come from the project's own writers, then every target runs FUZZ_TIME seconds on its
+# corpus. A finding stops the run and is kept in $(FUZZ_BUILD)/findings. Not part of `make test`.
+fuzz:
+	@./scripts/install-deps.sh fuzz
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVS_FUZZ=ON -DVS_WITH_GUI=OFF -DVS_TESTS=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@rm -rf $(FUZZ_BUILD)/semi && ./$(FUZZ_BUILD)/fuzz/fuzz_semi $(FUZZ_BUILD)/semi
+	@rm -rf $(FUZZ_BUILD)/findings && mkdir -p $(FUZZ_BUILD)/findings
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  echo "fuzz_$$t: $(FUZZ_TIME) s"; \
+	  ./$(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
+	    -print_funcs=0 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/fuzz_$$t- \
+	    $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/semi/$$t \
+	    || { echo "fuzz_$$t found a fault, kept in $(FUZZ_BUILD)/findings"; exit 1; }; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -129,7 +129,7 @@ public:
     // unchanged.
     [[nodiscard]] bool Leggi(BinReader& r);
     [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
-    bool SaveToTextFile(FILE* f) const;
+    [[nodiscard]] bool SaveToTextFile(FILE* f) const;
     [[nodiscard]] bool ReadFromTextFile(FILE* f);
 
 private:

@@ -108,7 +108,7 @@ public:
     cPoint3D SfToCart(int deg = 0) const;
     void ToVett3(double* v) const;
     // "%lf  %lf  %lf\n" (endLine non-zero) or "%lf  %lf  %lf  ", in the C locale.
-    bool SaveToTextFile(FILE* f, int endLine = 1) const;
+    [[nodiscard]] bool SaveToTextFile(FILE* f, int endLine = 1) const;
     int ReadFromTextFile(FILE* f, int endLine = 1);
     // x, sep, y, sep, z in fixed notation with dec decimals (0..9, clamped).
     std::string Stringa(int dec, char sep, int = 0) const;

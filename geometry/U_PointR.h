@@ -106,7 +106,7 @@ public:
     // The screen point at scale s: floor(c * s + 0.5), saturated to the 32-bit range.
     TPoint ToTPoint(double s = 1.0) const;
     // "%lf  %lf\n" (endLine non-zero) or "%lf  %lf  ", in the C locale.
-    bool SaveToTextFile(FILE* f, int endLine = 1) const;
+    [[nodiscard]] bool SaveToTextFile(FILE* f, int endLine = 1) const;
     // Returns the number of values read (0, 1 or 2).
     int ReadFromTextFile(FILE* f, int endLine = 1);
     // x, sep, y in fixed notation with dec decimals (0..9, clamped).

@@ -93,9 +93,10 @@ public:
     virtual double VMassimoDiag(int* index = nullptr) const;
     // Binary record: with valuesOnly 0 the 16-byte header (rows, columns, band flag, diagonal
     // flag), then rows x columns float64 row after row. Returns 1, 0 on a write error.
-    virtual int SaveToFile(FILE* f, int valuesOnly = 0) const;
+    [[nodiscard]] virtual int SaveToFile(FILE* f, int valuesOnly = 0) const;
     // Reads the record with its header. A short or damaged record is refused: 0 is returned
-    // and the matrix is unchanged. A record without columns may announce at most 2^20 rows.
+    // and the matrix is unchanged. The values bound both dimensions by the bytes left; a record
+    // without values (no rows or no columns) may announce at most 2^16 of the other.
     [[nodiscard]] virtual int ReadFromFile(FILE* f);
     virtual int ReadFromOpenFile(FILE* f);
     // Row sums (magnitudes when absolute); in band storage each value also counts for its partner.

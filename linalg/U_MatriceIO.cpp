@@ -5,13 +5,15 @@
 #include "platform/U_FormatoNumeri.h"
 #include "platform/U_Testo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 const char* const kSeparatore = "----------------------------------------";
 
-// The most rows a record of a matrix without columns may announce.
-constexpr int32_t kRigheSenzaValoriMax = 1 << 20;
+// The largest dimension of a record without values (a matrix of no rows or no columns): no
+// value bounds it by the bytes of the file.
+constexpr int32_t kDimensioneSenzaValoriMax = 1 << 16;
 
 // A number of a text listing on a stream: the platform's format, always with '.'.
 std::string NumeroFile(double v, int exponent, int precision, int digits)
@@ -53,14 +55,16 @@ int Matrice::ReadFromFile(FILE* f)
     BinReader r(f);
     int32_t rows = 0, cols = 0, band = 0, diag = 0;
     if (!r.I32(rows) || !r.I32(cols) || !r.I32(band) || !r.I32(diag)) return 0;
+    // The values bound both dimensions by the bytes left; a matrix without values has none to
+    // bound them, and a fixed limit does.
     if (rows < 0 || cols < 0 || !r.Fits(static_cast<int64_t>(rows) * cols, 8)) return 0;
-    // Rows without columns take no bytes of the record, so the file cannot bound their count.
-    if (cols == 0 && rows > kRigheSenzaValoriMax) return 0;
-    std::vector<std::vector<double>> t(static_cast<size_t>(rows),
-                                       std::vector<double>(static_cast<size_t>(cols), 0.0));
-    for (auto& riga : t)
+    if ((rows == 0 || cols == 0) && std::max(rows, cols) > kDimensioneSenzaValoriMax) return 0;
+    std::vector<std::vector<double>> t(static_cast<size_t>(rows));
+    for (auto& riga : t) {
+        riga.resize(static_cast<size_t>(cols));
         for (double& v : riga)
             if (!r.F64(v)) return 0;
+    }
     Free();
     nr = rows;
     nc = cols;

@@ -226,6 +226,7 @@ int SkyMatrice::ReadFromFile(FILE* f)
     BinReader r(f);
     int32_t campoRighe = 0, n = 0;
     if (!r.I32(campoRighe) || !r.Count(n, 4)) return 0;
+    if (campoRighe < 0 || campoRighe > n) return 0;
     std::vector<int32_t> prof(static_cast<size_t>(n));
     int64_t valori = 0;
     for (int i = 0; i < n; ++i) {

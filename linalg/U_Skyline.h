@@ -78,9 +78,9 @@ public:
     double VMassimoDiag(int* index = nullptr) const override;
     // Record: int32 row count field, int32 n, n int32 profile values, then every column's
     // stored values (rows profilo[i] ... i). The int is not used. Returns 1, 0 on a write error.
-    int SaveToFile(FILE* f, int = 0) const override;
-    // Reads the record; a short or damaged record (a profile outside 0 ... i) is refused and
-    // changes nothing.
+    [[nodiscard]] int SaveToFile(FILE* f, int = 0) const override;
+    // Reads the record; a short or damaged record (a profile outside 0 ... i, a row field
+    // outside 0 ... order) is refused and changes nothing.
     [[nodiscard]] int ReadFromFile(FILE* f) override;
     // Reads every column's values of the record at the start of the stream into the existing
     // storage (the stream is rewound; the values start after the record's header, as written
@@ -122,7 +122,7 @@ public:
     // ------------------------------------------------------------------ block transfer
     // Writes the columns first ... last at their place in the record at the start of the stream
     // (8 + 4 n bytes of header, then the columns before first). Returns 1, 0 on a write error.
-    int SaveBlockToFile(FILE* f, int first, int last) const;
+    [[nodiscard]] int SaveBlockToFile(FILE* f, int first, int last) const;
     // Frees the columns before first and reads the columns first ... min(last, n - 1) from their
     // place in the record. A short stream is refused (0) and changes nothing.
     [[nodiscard]] int ReadBlockFromFile(FILE* f, int first, int last);

@@ -7,8 +7,9 @@
 #include <algorithm>
 
 namespace {
-// The most rows a fixed-mode record without columns may announce.
-constexpr int32_t kRigheSenzaValoriMax = 1 << 20;
+// The largest dimension that no value of the record bounds by the bytes of the file: the rows
+// or columns of a fixed table without values, the row capacity of a variable table.
+constexpr int32_t kDimensioneSenzaValoriMax = 1 << 16;
 } // namespace
 
 cIntMatrix::cIntMatrix(int nrows, int cols, int variable)
@@ -333,6 +334,7 @@ int cIntMatrix::ReadFromFile(FILE* f)
     int32_t nr = 0, nc = 0, var = 0;
     if (!r.I32(nr) || !r.I32(nc) || !r.I32(var)) return 0;
     if (nr < 0 || nc < 0 || (var != 0 && var != 1)) return 0;
+    if (var && nc > kDimensioneSenzaValoriMax && !r.Fits(nc, 4)) return 0;
     cIntMatrix t;
     t.rows = nr;
     t.columns = nc;
@@ -351,13 +353,16 @@ int cIntMatrix::ReadFromFile(FILE* f)
                 if (!r.I32(t.righe[i][k])) return 0;
         }
     } else {
+        // The values bound both dimensions by the bytes left; a table without values has none
+        // to bound them, and a fixed limit does.
         if (!r.Fits(static_cast<int64_t>(nr) * nc, 4)) return 0;
-        // Rows without columns take no bytes of the record, so the file cannot bound their count.
-        if (nc == 0 && nr > kRigheSenzaValoriMax) return 0;
-        t.righe.assign(static_cast<size_t>(nr), std::vector<int32_t>(static_cast<size_t>(nc), 0));
-        for (int i = 0; i < nr; ++i)
+        if ((nr == 0 || nc == 0) && std::max(nr, nc) > kDimensioneSenzaValoriMax) return 0;
+        t.righe.resize(static_cast<size_t>(nr));
+        for (int i = 0; i < nr; ++i) {
+            t.righe[i].resize(static_cast<size_t>(nc));
             for (int k = 0; k < nc; ++k)
                 if (!r.I32(t.righe[i][k])) return 0;
+        }
     }
     *this = std::move(t);
     return 1;

@@ -81,9 +81,11 @@ public:
 
     // Record: int32 rows, columns, variable flag, then the rows (variable mode: int32 length
     // and the values; fixed mode: columns values per row).
-    int SaveToFile(FILE* f) const;
-    // Reads the record; a short or damaged record is refused (returns 0, table unchanged). A
-    // fixed-mode record without columns may announce at most 2^20 rows.
+    [[nodiscard]] int SaveToFile(FILE* f) const;
+    // Reads the record; a short or damaged record is refused (returns 0, table unchanged). The
+    // values bound the dimensions by the bytes left; a fixed table without values may announce
+    // at most 2^16 rows or columns, a variable table a row capacity of 2^16 or as many int32 as
+    // are left.
     [[nodiscard]] int ReadFromFile(FILE* f);
     void Print(const LineSink& memo) const;
 

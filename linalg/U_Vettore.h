@@ -186,7 +186,7 @@ public:
     int Normalize(const Matrice& M);
 
     // Record: int32 length, then the values. Returns the bytes written (0 on a write error).
-    int SaveToFile(FILE* f) const;
+    [[nodiscard]] int SaveToFile(FILE* f) const;
     // A short or damaged record is refused: 0, vector unchanged; 1 on success.
     [[nodiscard]] int ReadFromFile(FILE* f);
     // Listing: the title and an empty line (when the title is given), then one line per value

@@ -38,7 +38,7 @@ bool cCorpoRigido::Leggi(BinReader& r)
     cCorpoRigido c = *this;
     uint32_t basso = 0;
     using vsrec::LeggiPunto;
-    if (!r.I32(c.Riservato) || !r.Skip(4) || !r.F64(c.Diametro) || !r.F64(c.Peso) ||
+    if (!r.I32(c.Riservato) || !r.Raw(c.Allineamento, sizeof c.Allineamento) || !r.F64(c.Diametro) || !r.F64(c.Peso) ||
         !r.F64(c.J) || !LeggiPunto(r, c.P0) || !LeggiPunto(r, c.Rotazione) ||
         !LeggiPunto(r, c.V0) || !LeggiPunto(r, c.VettoreRiservato) || !r.F64(c.A0.x) ||
         !r.F64(c.A0.y) || !r.U32(basso))
@@ -55,7 +55,7 @@ bool cCorpoRigido::Leggi(BinReader& r)
 void cCorpoRigido::Scrivi(BinWriter& w) const
 {
     w.I32(Riservato);
-    w.I32(0);
+    w.Raw(Allineamento, sizeof Allineamento);
     w.F64(Diametro);
     w.F64(Peso);
     w.F64(J);

@@ -20,6 +20,7 @@ public:
     double A = 0.0;                     // first semi-axis of the ellipse, m (not stored)
     double B = 0.0;                     // second semi-axis, m (not stored)
     int32_t Riservato = 0;
+    uint8_t Allineamento[4] = {0, 0, 0, 0};  // the four bytes after Riservato on file, kept as read
     double Diametro = 1.0;              // m
     double Peso = 100.0;                // kg-force
     double J = 0.0;                     // polar second moment of the elliptical section

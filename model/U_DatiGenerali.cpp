@@ -12,8 +12,8 @@ bool cDatiGenerali::Leggi(BinReader& r)
     cDatiGenerali g;
     std::string* campi[6] = {&g.Progetto, &g.Ditta, &g.Comune, &g.Progettista, &g.DirettoreLavori,
                              &g.Impresa};
-    for (std::string* s : campi)
-        if (!vsrec::LeggiTesto(r, *s, kCampo)) return false;
+    for (int i = 0; i < 6; ++i)
+        if (!vsrec::LeggiTesto(r, *campi[i], kCampo, g.Campi[i])) return false;
     *this = g;
     return true;
 }
@@ -22,5 +22,5 @@ void cDatiGenerali::Scrivi(BinWriter& w) const
 {
     const std::string* campi[6] = {&Progetto, &Ditta, &Comune, &Progettista, &DirettoreLavori,
                                    &Impresa};
-    for (const std::string* s : campi) vsrec::ScriviTesto(w, *s, kCampo);
+    for (int i = 0; i < 6; ++i) vsrec::ScriviTesto(w, *campi[i], kCampo, Campi[i]);
 }

@@ -14,6 +14,7 @@ struct cDatiGenerali {
     std::string Progettista;      // "Progettista"
     std::string DirettoreLavori;  // "Direttore dei Lavori"
     std::string Impresa;          // "Impresa esecutrice"
+    std::string Campi[6];         // the six fields as stored (see vsrec::LeggiTesto)
 
     [[nodiscard]] bool Leggi(BinReader& r);
     [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }

@@ -284,7 +284,7 @@ int cGestionePosizione::Indice(const cPosizione* p) const
 bool cGestionePosizione::Leggi(BinReader& r, int full)
 {
     int32_t n = 0;
-    if (!r.I32(n)) return false;
+    if (!r.I32(n) || n < 0) return false;
     std::vector<cPosizione> letti;
     if (n > 0) {
         if (!r.Fits(n, kPosizioneCortaBytes)) return false;
@@ -305,12 +305,12 @@ void cGestionePosizione::Scrivi(BinWriter& w) const
     for (const cPosizione& p : Pos) p.Scrivi(w);
 }
 
-bool cGestionePosizione::ReadVecchiaFromFile(FILE* f)
+bool cGestionePosizione::LeggiVecchia(BinReader& r)
 {
     cPosizione p;
-    if (!p.ReadFromFile(f, 0)) return false;
+    if (!p.Leggi(r, 0)) return false;
     cCorpoRigido b;
-    if (!b.ReadFromFile(f)) return false;
+    if (!b.Leggi(r)) return false;
     p.Masso = b;
     p.Tipo = 0;
     p.NDistacchi = 0;

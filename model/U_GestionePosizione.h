@@ -82,7 +82,12 @@ public:
     [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
     // The start position of project files of 20141022 or older: a short position record and
     // a separate block record, appended as one grid position.
-    [[nodiscard]] bool ReadVecchiaFromFile(FILE* f);
+    [[nodiscard]] bool LeggiVecchia(BinReader& r);
+    [[nodiscard]] bool ReadVecchiaFromFile(FILE* f)
+    {
+        BinReader r(f);
+        return LeggiVecchia(r);
+    }
 
     // Index of the position held at p in this list, -1 when it is not one of them.
     int Indice(const cPosizione* p) const;

@@ -28,7 +28,7 @@ int cMateriale::operator&&(const cMateriale& o) const
 bool cMateriale::Leggi(BinReader& r)
 {
     cMateriale m;
-    if (!vsrec::LeggiTesto(r, m.Nome, kNome) || !r.I32(m.Colore) || !vsrec::LeggiPunto(r, m.Kn) ||
+    if (!vsrec::LeggiTesto(r, m.Nome, kNome, m.CampoNome) || !r.I32(m.Colore) || !vsrec::LeggiPunto(r, m.Kn) ||
         !vsrec::LeggiPunto(r, m.Kt) || !vsrec::LeggiPunto(r, m.Phi))
         return false;
     *this = m;
@@ -37,7 +37,7 @@ bool cMateriale::Leggi(BinReader& r)
 
 void cMateriale::Scrivi(BinWriter& w) const
 {
-    vsrec::ScriviTesto(w, Nome, kNome);
+    vsrec::ScriviTesto(w, Nome, kNome, CampoNome);
     w.I32(Colore);
     vsrec::ScriviPunto(w, Kn);
     vsrec::ScriviPunto(w, Kt);

@@ -17,6 +17,7 @@ class VS_Dxf;
 class cMateriale {
 public:
     std::string Nome = "Roccia";   // at most 63 bytes on file
+    std::string CampoNome;         // the name field as stored (see vsrec::LeggiTesto)
     int32_t Colore = 0x000080;     // fill colour of its segments and areas
     cPointR Kn{0.4, 0.4};          // (min, max) normal restitution coefficient
     cPointR Kt{0.85, 0.85};        // (min, max) tangential restitution coefficient

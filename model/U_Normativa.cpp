@@ -106,9 +106,8 @@ void cNormativa::Scrivi(BinWriter& w) const
     w.F64(Frattile);
 }
 
-bool cNormativa::ReadAltezzeFromFile(FILE* f)
+bool cNormativa::LeggiAltezze(BinReader& r)
 {
-    BinReader r(f);
     double v[4];
     for (double& x : v)
         if (!r.F64(x)) return false;
@@ -119,14 +118,12 @@ bool cNormativa::ReadAltezzeFromFile(FILE* f)
     return true;
 }
 
-bool cNormativa::SaveAltezzeToFile(FILE* f) const
+void cNormativa::ScriviAltezze(BinWriter& w) const
 {
-    BinWriter w(f);
     w.F64(gTrH[0]);
     w.F64(gTrH[1]);
     w.F64(gDpH[0]);
     w.F64(gDpH[1]);
-    return w.Ok();
 }
 
 // ---------------------------------------------------------------- design values

@@ -53,8 +53,19 @@ public:
     [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
     // The height factors on their own (four doubles: gTrH MEL, SEL, gDpH MEL, SEL), for the
     // project file to keep them beside the record.
-    [[nodiscard]] bool ReadAltezzeFromFile(FILE* f);
-    [[nodiscard]] bool SaveAltezzeToFile(FILE* f) const;
+    [[nodiscard]] bool LeggiAltezze(BinReader& r);
+    void ScriviAltezze(BinWriter& w) const;
+    [[nodiscard]] bool ReadAltezzeFromFile(FILE* f)
+    {
+        BinReader r(f);
+        return LeggiAltezze(r);
+    }
+    [[nodiscard]] bool SaveAltezzeToFile(FILE* f) const
+    {
+        BinWriter w(f);
+        ScriviAltezze(w);
+        return w.Ok();
+    }
 
     static int Indice(int livello) { return livello ? 0 : 1; }
 };

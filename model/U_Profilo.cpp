@@ -478,8 +478,6 @@ bool cProfilo::Leggi(BinReader& r)
     LPointR kn, kt, phi;
     if (!kn.Leggi(r) || !kt.Leggi(r) || !phi.Leggi(r)) return false;
     const int n = punti.NPoint();
-    // One range entry per point.
-    if (kn.count != n || kt.count != n || phi.count != n) return false;
     std::vector<int32_t> mat;
     if (n > 0) {
         if (!r.Fits(n, 4)) return false;
@@ -494,6 +492,19 @@ bool cProfilo::Leggi(BinReader& r)
     std::vector<cBarriera> barriere(static_cast<size_t>(nb));
     for (cBarriera& b : barriere)
         if (!b.Leggi(r)) return false;
+    // Each range list carries its own count. A list shorter than the points is completed with
+    // the ranges of the segments' materials, so that every segment has its ranges.
+    LPointR* liste[3] = {&kn, &kt, &phi};
+    for (int k = 0; k < 3; ++k) {
+        LPointR& l = *liste[k];
+        const int vecchi = l.count;
+        if (vecchi >= n) continue;
+        l.Realloc(n);
+        for (int i = vecchi; i + 1 < n; ++i) {
+            const cMateriale* m = GetMateriale(mat[static_cast<size_t>(i)]);
+            if (m != nullptr) l[i] = k == 0 ? m->Kn : k == 1 ? m->Kt : m->Phi;
+        }
+    }
     Punti = std::move(punti);
     Kn = std::move(kn);
     Kt = std::move(kt);

@@ -32,6 +32,30 @@ inline void ScriviTesto(BinWriter& w, const std::string& utf8, size_t size)
     return true;
 }
 
+// A fixed text field kept as stored: reading keeps the field's bytes in campo; writing an
+// unchanged text writes those bytes back, and a changed one keeps the bytes that follow its
+// new terminating zero, as a character field edited in place does.
+[[nodiscard]] inline bool LeggiTesto(BinReader& r, std::string& utf8, size_t size, std::string& campo)
+{
+    std::string b(size, '\0');
+    if (!r.Raw(b.data(), size)) return false;
+    utf8 = Cp1252ToUtf8(b.c_str());
+    campo = std::move(b);
+    return true;
+}
+inline void ScriviTesto(BinWriter& w, const std::string& utf8, size_t size, const std::string& campo)
+{
+    std::string b = campo;
+    b.resize(size, '\0');
+    if (campo.size() != size || Cp1252ToUtf8(b.c_str()) != utf8) {
+        std::string s = Utf8ToCp1252(utf8);
+        if (s.size() > size - 1) s.resize(size - 1);
+        std::memcpy(b.data(), s.data(), s.size());
+        b[s.size()] = '\0';
+    }
+    w.Raw(b.data(), size);
+}
+
 // Points as consecutive doubles (x, y[, z]).
 inline void ScriviPunto(BinWriter& w, const cPoint3D& p)
 {

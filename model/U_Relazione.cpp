@@ -20,10 +20,10 @@ Lista<int> cRelazione::ValoreRichiesto() const
 
 bool cRelazione::Leggi(BinReader& r)
 {
-    std::string nome, testi[4];
-    if (!vsrec::LeggiTesto(r, nome, kTesto)) return false;
-    for (std::string& t : testi)
-        if (!vsrec::LeggiTesto(r, t, kTesto)) return false;
+    std::string nome, testi[4], campi[5];
+    if (!vsrec::LeggiTesto(r, nome, kTesto, campi[0])) return false;
+    for (int i = 0; i < 4; ++i)
+        if (!vsrec::LeggiTesto(r, testi[i], kTesto, campi[i + 1])) return false;
     int32_t v[10];
     for (int32_t& x : v)
         if (!r.I32(x)) return false;
@@ -38,6 +38,7 @@ bool cRelazione::Leggi(BinReader& r)
     }
     NomeFile = nome;
     for (int i = 0; i < 4; ++i) Testi[i] = testi[i];
+    for (int i = 0; i < 5; ++i) Campi[i] = std::move(campi[i]);
     DatiGenerali = v[0];
     MetodiAnalisi = v[1];
     DatiInput = v[2];
@@ -54,8 +55,8 @@ bool cRelazione::Leggi(BinReader& r)
 
 void cRelazione::Scrivi(BinWriter& w) const
 {
-    vsrec::ScriviTesto(w, NomeFile, kTesto);
-    for (const std::string& t : Testi) vsrec::ScriviTesto(w, t, kTesto);
+    vsrec::ScriviTesto(w, NomeFile, kTesto, Campi[0]);
+    for (int i = 0; i < 4; ++i) vsrec::ScriviTesto(w, Testi[i], kTesto, Campi[i + 1]);
     const int32_t v[10] = {DatiGenerali,      MetodiAnalisi,     DatiInput,
                            CaratteristicheModello, RisultatiTraiettorie, RisultatiElementi,
                            RisultatiSezioni,  RigheAttive,       Riserva,

@@ -12,6 +12,7 @@ class cRelazione {
 public:
     std::string NomeFile = "relazione.rtf";  // report file name
     std::string Testi[4];                    // stored, read by no operation
+    std::string Campi[5];                    // the five text fields as stored
     int32_t DatiGenerali = 1;         // chapter "Dati generali"
     int32_t MetodiAnalisi = 1;        // chapter "Metodi di analisi"
     int32_t DatiInput = 1;            // chapter of the input data

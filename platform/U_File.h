@@ -8,7 +8,7 @@
 // Writes a file safely: the writer fills a temporary file in the same folder, which replaces
 // the target only when the writer succeeded and every byte reached the disk. On failure the
 // old file is untouched and the temporary file is removed. Returns true on success.
-bool SalvaSicuro(const std::string& path, const std::function<bool(FILE*)>& writer);
+[[nodiscard]] bool SalvaSicuro(const std::string& path, const std::function<bool(FILE*)>& writer);
 
 bool FileEsiste(const std::string& path);
 bool CartellaEsiste(const std::string& path);

@@ -182,7 +182,7 @@ public:
     // The record of a material area or triangulation boundary in a project file of the given
     // version date: the older form up to DataUltimoRecordPuntiPoligono, the full one after it.
     [[nodiscard]] bool ReadFromFile(BinReader& r, int32_t versioneFile);
-    bool SaveToTextFile(FILE* f) const;
+    [[nodiscard]] bool SaveToTextFile(FILE* f) const;
     [[nodiscard]] bool ReadFromTextFile(FILE* f);
 
     // ============================================================ vertex editing and validity

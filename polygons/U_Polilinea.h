@@ -189,7 +189,7 @@ public:
     [[nodiscard]] bool ReadFromFile(BinReader& r);
     int SizeOf() const { return 16 * NPoint() + 4; }
     // Text record: "%d\n", then "%lf  %lf  " per point on one line, then "\n".
-    bool SaveToTextFile(FILE* f) const;
+    [[nodiscard]] bool SaveToTextFile(FILE* f) const;
     [[nodiscard]] bool ReadFromTextFile(FILE* f);
 
     // ============================================================ appending and inserting

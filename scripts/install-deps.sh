@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only when something is missing.
+# With the argument "fuzz", also clang and its libFuzzer runtime, for `make fuzz` only.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,10 @@ packages=(
   xvfb xauth fonts-liberation2 fonts-dejavu-core
   python3 python3-ezdxf locales
 )
+fuzz_packages=(clang libclang-rt-dev)
+if [ "${1:-}" = fuzz ]; then
+  packages+=("${fuzz_packages[@]}")
+fi
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then

@@ -20,12 +20,14 @@ enum class EsitoAnalisi {
     DatiNonValidi,      // CheckDati refused the input; nothing changed
     NessunaTraiettoria, // no trajectory was computed (error 1108); the project is not analysed
     Interrotta,         // stopped by the user; the partial results are discarded
-    NonDisponibile,     // a 3D project: its engine is not part of this run
+    FileNonScritto,     // the replay file could not be written: the run failed, with a message,
+                        // and left no results and no replay file
 };
 
 // 1 when the input allows a run (the checks show their own messages).
 int CheckDati();
-// Discards the analysis: errors, results, report drawing list and barrier results.
+// Discards the analysis: errors, results, sampling sections, report drawing list and barrier
+// results.
 void AzzeraAnalisi();
 // Empties the barrier results of the project's analysis type.
 void AzzeraResBarriere();
@@ -34,6 +36,7 @@ void InitResBarriere();
 
 // Runs the analysis of the open project. cartellaProgetto: the project folder, whose
 // "_analysis" and "_dynamics" sub-folders are emptied and which receives the replay file
-// "_dynamics/moto.bin" (empty: no folder, no replay file).
+// "_dynamics/moto.bin" (empty: no folder, no replay file). A replay file that cannot be created
+// or written fails the run.
 EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto = std::string(),
                            uint64_t seme = SEME_ANALISI);

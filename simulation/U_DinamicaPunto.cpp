@@ -1,6 +1,7 @@
 #include "simulation/U_DinamicaPunto.h"
 
 #include "geometry/U_GeoPunti.h"
+#include "simulation/U_Contatto.h"
 #include "geometry/U_Numerici.h"
 #include "model/U_Globali.h"
 #include "platform/U_Diagnostica.h"
@@ -62,8 +63,6 @@ void cDinamicaPunto::Imposta(const cProfilo& profilo, const cGestionePosizione& 
     ProfiloCalcolo = profilo;
     Posizioni = posizioni;
     cPolilinea& pl = ProfiloCalcolo.Punti;
-    if (pl.NPoint() >= 2)
-        pl.Prolunga(1000.0, false);
     const int nLati = pl.NPoint() - 1;
     Kt.Delete();
     Kn.Delete();
@@ -74,11 +73,76 @@ void cDinamicaPunto::Imposta(const cProfilo& profilo, const cGestionePosizione& 
         const cPointR phi = i < profilo.Phi.count ? profilo.Phi[i] : cPointR();
         Phi.Add(cPointR(phi.x * GRADI_RADIANTI, phi.y * GRADI_RADIANTI));
     }
-    CodiciLati.assign(nLati > 0 ? static_cast<size_t>(nLati) : 0, -1);
+    // The nearly straight vertices go first, so that the ends are lengthened along the sides
+    // that replace them.
+    SemplificaTerreno();
+    if (pl.NPoint() >= 2)
+        pl.Prolunga(1000.0, false);
+    CodiciLati.assign(static_cast<size_t>(std::max(0, pl.NPoint() - 1)), -1);
     if (ProfiloCalcolo.NBarriere() > 0)
         SetBarriere();
     else
         CostruisciLati();
+}
+
+void cDinamicaPunto::SemplificaTerreno()
+{
+    cPolilinea& pl = ProfiloCalcolo.Punti;
+    const int n = pl.NPoint();
+    fusi_.assign(static_cast<size_t>(std::max(0, n - 1)), 0);
+    if (n < 3)
+        return;
+    // A vertex stays where the material changes and at both ends of every side a barrier
+    // stands on, so that the spikes rise from the drawn ground.
+    std::vector<char> fissi(static_cast<size_t>(n), 0);
+    for (int i = 1; i + 1 < n; i++)
+        fissi[static_cast<size_t>(i)] = !(Kt[i - 1] == Kt[i] && Kn[i - 1] == Kn[i] && Phi[i - 1] == Phi[i]);
+    for (const cBarriera& b : ProfiloCalcolo.Barriere)
+        for (int i = 0; i + 1 < n; i++)
+            if (b.X >= std::min(pl[i].x, pl[i + 1].x) - 0.001 && b.X <= std::max(pl[i].x, pl[i + 1].x) + 0.001)
+                fissi[static_cast<size_t>(i)] = fissi[static_cast<size_t>(i + 1)] = 1;
+    const std::vector<int> tenuti = VerticiDaTenere(pl, fissi);
+    if (static_cast<int>(tenuti.size()) == n)
+        return;
+
+    // The kept vertices with the ranges of the sides they start; the profile's own per-point
+    // lists follow, so that the copy stays consistent.
+    const int m = static_cast<int>(tenuti.size());
+    const cPolilinea disegnata = pl;
+    const LPointR kt = Kt, kn = Kn, phi = Phi;
+    cProfilo& pc = ProfiloCalcolo;
+    const LPointR pKt = pc.Kt, pKn = pc.Kn, pPhi = pc.Phi;
+    const std::vector<int32_t> materiali = pc.Materiali;
+    std::vector<cPointR> punti;
+    punti.reserve(static_cast<size_t>(m));
+    for (int i : tenuti)
+        punti.push_back(disegnata[i]);
+    pl = cPolilinea(punti.data(), m);
+    Kt.Delete();
+    Kn.Delete();
+    Phi.Delete();
+    pc.Kt.Delete();
+    pc.Kn.Delete();
+    pc.Phi.Delete();
+    pc.Materiali.clear();
+    fusi_.assign(static_cast<size_t>(m - 1), 0);
+    for (int k = 0; k < m; k++) {
+        const int i = tenuti[static_cast<size_t>(k)];
+        if (k + 1 < m) {
+            Kt.Add(kt[i]);
+            Kn.Add(kn[i]);
+            Phi.Add(phi[i]);
+            fusi_[static_cast<size_t>(k)] = tenuti[static_cast<size_t>(k + 1)] - i > 1;
+        }
+        if (i < pKt.count)
+            pc.Kt.Add(pKt[i]);
+        if (i < pKn.count)
+            pc.Kn.Add(pKn[i]);
+        if (i < pPhi.count)
+            pc.Phi.Add(pPhi[i]);
+        if (i < static_cast<int>(materiali.size()))
+            pc.Materiali.push_back(materiali[static_cast<size_t>(i)]);
+    }
 }
 
 void cDinamicaPunto::SetBarriere()
@@ -87,6 +151,8 @@ void cDinamicaPunto::SetBarriere()
     // The polyline and the ranges before the spikes.
     const cPolilinea originale = pl;
     const LPointR ktOrig = Kt, knOrig = Kn, phiOrig = Phi;
+    std::vector<char> fusiOrig = fusi_;
+    fusiOrig.resize(static_cast<size_t>(std::max(0, pl.NPoint() - 1)), 0);
 
     // The side of the polyline before the spikes that each side comes from (-1: a spike side).
     std::vector<int> origine(static_cast<size_t>(std::max(0, pl.NPoint() - 1)));
@@ -139,6 +205,7 @@ void cDinamicaPunto::SetBarriere()
     Kn.Delete();
     Phi.Delete();
     CodiciLati.assign(nLati > 0 ? static_cast<size_t>(nLati) : 0, -1);
+    fusi_.assign(nLati > 0 ? static_cast<size_t>(nLati) : 0, 0);
     for (int i = 0; i < nLati; i++) {
         const cPointR M = pc.GetMidLato(i);
         // The first side of the polyline before the spikes that holds M: ground. Only the side
@@ -152,6 +219,7 @@ void cDinamicaPunto::SetBarriere()
                 f = c;
         }
         if (f >= 0) {
+            fusi_[static_cast<size_t>(i)] = fusiOrig[static_cast<size_t>(f)];
             Kt.Add(ktOrig[f]);
             Kn.Add(knOrig[f]);
             Phi.Add(phiOrig[f]);
@@ -195,6 +263,7 @@ void cDinamicaPunto::CostruisciLati()
     lati_.clear();
     versori_.clear();
     lunghezze_.clear();
+    fusi_.resize(static_cast<size_t>(std::max(0, n)), 0);
     nodi_.clear();
     ordine_.clear();
     if (n <= 0)
@@ -708,10 +777,11 @@ double cDinamicaPunto::MotoRimbalzo(cPointR P, cPointR V, cPointR A, cPointR& Pi
             RisTra2D = ESITO_NON_CALCOLATA;
             return 0.0;
         }
+        // A rebound that leaves the side flies on. One along the side goes on along it at
+        // once: as a flight it would start on the side's line and land on it at once, taking
+        // Kt a second time.
         const bool lungoLato = std::fabs(c - 1.0) < 1e-6;
         if (!lungoLato && !corto)
-            return tempo;
-        if (lungoLato && !corto && vr >= 0.5)
             return tempo;
         const double segno = (t * Vr) >= 0.0 ? 1.0 : -1.0;
         Vr = t * (vr * segno);

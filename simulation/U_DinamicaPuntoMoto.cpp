@@ -4,6 +4,9 @@
 #include "simulation/U_DinamicaPunto.h"
 
 #include "geometry/U_Numerici.h"
+#include "simulation/U_Contatto.h"
+#include "model/U_Globali.h"
+#include "model/U_Profilo3D.h"
 #include "model/U_Record.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Diagnostica.h"
@@ -27,7 +30,15 @@ using vsrec::ScriviPunto;
 void cDinamicaPunto::GetTipoMoto(cPointR& P, cPointR& V)
 {
     const cPolilinea& pl = ProfiloCalcolo.Punti;
-    const int pos = pl.PosPunto(P, 1);
+    int pos = pl.PosPunto(P, 1);
+    if (pos == 1) {
+        // Where the working ground replaces nearly straight drawn sides, the drawn ground may
+        // lie up to the offset tolerance above it: a start that close counts as on the ground.
+        double y = 0.0;
+        const int s = LatoSotto(P.x, y);
+        if (s >= 0 && fusi_[static_cast<size_t>(s)] && P.y - y <= SCOSTAMENTO_TRASCURABILE)
+            pos = -1;
+    }
     if (pos == 1) {
         TipoMoto = MOTO_VOLO;
         return;
@@ -59,7 +70,7 @@ void cDinamicaPunto::GetTipoMoto(cPointR& P, cPointR& V)
 
 // ------------------------------------------------------------------------------- rolling
 
-void cDinamicaPunto::ArrivoVertice(int s, int dir, cPointR Vn)
+void cDinamicaPunto::ArrivoVertice(int s, int dir, cPointR& Vn, double v)
 {
     TipoMoto = MOTO_VERTICE;
     const int s2 = LatoValido(s + dir, dir);
@@ -73,7 +84,14 @@ void cDinamicaPunto::ArrivoVertice(int s, int dir, cPointR Vn)
     const cPointR t2 = versori_[static_cast<size_t>(s2)];
     const double c = dir > 0 ? (t2 ^ t) : (t ^ t2);
     const bool lento = Vn.Norm() < 0.01;
-    if (std::fabs(c) < 1e-6) {
+    if (PiegaTrascurabile(t * dir, t2 * dir)) {
+        // A fold too flat for the block to feel: it stays on the ground, turned onto the next
+        // side with its speed.
+        TipoMoto = MOTO_ROTOLAMENTO;
+        Vn = t2 * (dir * v);
+        if (lento)
+            Arresto = 1;
+    } else if (std::fabs(c) < 1e-6) {
         TipoMoto = MOTO_ROTOLAMENTO;
         if (lento)
             Arresto = 1;
@@ -152,11 +170,13 @@ double cDinamicaPunto::MotoRotolamento(cPointR P, cPointR& V, cPointR& Pn, cPoin
     double tau = 0.0;
     int dir = 0;           // direction of the vertex reached; 0: stopped on the side
     double arresto = 0.0;  // signed distance of a stop on the side
+    double velocita = 0.0; // speed at the vertex reached
     if (vd == 0.0) {
         // From rest down a steeper slope.
         tau = std::sqrt(2.0 * dD / a);
+        velocita = a * tau;
         Pn = D;
-        Vn = d * (a * tau);
+        Vn = d * velocita;
         dir = sigma > 0.0 ? 1 : -1;
     } else if (vd > 0.0) {
         bool fermo = false;
@@ -179,6 +199,7 @@ double cDinamicaPunto::MotoRotolamento(cPointR P, cPointR& V, cPointR& Pn, cPoin
             }
             Pn = D;
             Vn = d * v;
+            velocita = v;
             dir = sigma > 0.0 ? 1 : -1;
         }
     } else {
@@ -200,6 +221,7 @@ double cDinamicaPunto::MotoRotolamento(cPointR P, cPointR& V, cPointR& Pn, cPoin
             tau = (b != 0.0) ? (u0 - vu) / b : dU / u0;
             Pn = U;
             Vn = d * (-vu);
+            velocita = vu;
             dir = sigma > 0.0 ? -1 : 1;
         }
     }
@@ -209,10 +231,11 @@ double cDinamicaPunto::MotoRotolamento(cPointR P, cPointR& V, cPointR& Pn, cPoin
         Vn = cPointR(0.0, 0.0);
         Arresto = 0;
         TipoMoto = MOTO_ROTOLAMENTO;
-    } else {
-        ArrivoVertice(s, dir, Vn);
     }
+    // The arc ends with the velocity along this side, before any turn at the vertex.
     VImpatto = Vn;
+    if (dir != 0)
+        ArrivoVertice(s, dir, Vn, velocita);
     if (CodiciLati[static_cast<size_t>(s)] != -1 && IdBarriera == -1)
         IdBarriera = CodiciLati[static_cast<size_t>(s)];
     return tau;
@@ -220,7 +243,7 @@ double cDinamicaPunto::MotoRotolamento(cPointR P, cPointR& V, cPointR& Pn, cPoin
 
 // ------------------------------------------------------------------------------- trajectory
 
-void cDinamicaPunto::ScriviIntestazione(cPointR P, cPointR V, cPointR A, int pos)
+bool cDinamicaPunto::ScriviIntestazione(cPointR P, cPointR V, cPointR A, int pos)
 {
     BinWriter w(FileMoto);
     ScriviPunto(w, P);
@@ -228,16 +251,27 @@ void cDinamicaPunto::ScriviIntestazione(cPointR P, cPointR V, cPointR A, int pos
     ScriviPunto(w, A);
     w.F64(Massa);
     w.I32(pos);
+    return w.Ok();
 }
 
-void cDinamicaPunto::ScriviEstrazioni(const std::vector<double>& terne)
+bool cDinamicaPunto::ScriviEstrazioni(const std::vector<double>& terne)
 {
     BinWriter w(FileMoto);
     const int32_t n = static_cast<int32_t>(terne.size() / 3);
     w.I32(n);
     for (double v : terne)
         w.F64(v);
-    std::fflush(FileMoto);
+    // The record is complete: it reaches the file now, so that a full disk shows at once.
+    return w.Ok() && std::fflush(FileMoto) == 0;
+}
+
+bool cDinamicaPunto::ChiudiFileMoto()
+{
+    if (FileMoto == nullptr)
+        return !ErroreFileMoto;
+    const bool chiuso = std::fclose(FileMoto) == 0;
+    FileMoto = nullptr;
+    return chiuso && !ErroreFileMoto;
 }
 
 namespace {
@@ -357,8 +391,10 @@ cTraiettoria cDinamicaPunto::Calcola(cPointR P, cPointR V, cPointR A, int pos)
     const cPointR Pdato = P, Vdato = V;
     IniziaTraiettoria(P, V);
     Massa = (pos >= 0 && pos < Posizioni.Count()) ? Posizioni[pos].Masso.Peso / GRAVITA : 0.0;
-    if (FileMoto != nullptr)
-        ScriviIntestazione(Pdato, Vdato, A, pos);
+    // Once a write has failed the replay file is abandoned: its records could not be read back.
+    const bool registra = FileMoto != nullptr && !ErroreFileMoto;
+    if (registra && !ScriviIntestazione(Pdato, Vdato, A, pos))
+        ErroreFileMoto = true;
 
     double T = 0.0;
     if (Modo != 0) {
@@ -368,8 +404,8 @@ cTraiettoria cDinamicaPunto::Calcola(cPointR P, cPointR V, cPointR A, int pos)
         T = Percorri(tr, P, V, A, pos, false);
     }
     ChiudiTraiettoria(tr, T, pos);
-    if (FileMoto != nullptr)
-        ScriviEstrazioni(terne_);
+    if (registra && !ErroreFileMoto && !ScriviEstrazioni(terne_))
+        ErroreFileMoto = true;
     return tr;
 }
 
@@ -448,9 +484,10 @@ cPoint3D cDinamicaPunto::GetRandomPositionArea(int t, int j)
         w = Q.GetYmax(R.x, i);
     }
     if (t != 0) {
-        // The start over the terrain belongs to the 3D engine, which adds the ground elevation.
+        // A start within H above the terrain.
         R.y = w;
-        R.z = VSRandFraction() * Posizioni[j].H;
+        const cProfilo3D& terreno = Terreno != nullptr ? *Terreno : Profilo3D;
+        R.z = terreno.Ordinata(cPointR(R.x, R.y)) + VSRandFraction() * Posizioni[j].H;
     } else {
         R.z = w;
     }

@@ -7,6 +7,7 @@
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "model/U_Normativa.h"
+#include "model/U_Profilo3D.h"
 #include "platform/U_Diagnostica.h"
 #include "platform/U_Progresso.h"
 #include "simulation/U_RisBarriera.h"
@@ -164,8 +165,15 @@ void cDinamicaPunto::ResBarriere(int is3D)
     EliminaErrore(1112);
     if (is3D) {
         // The capacities of the spans come from the 3D barriers of the terrain model.
-        if (RisBarriere3D.count > 0)
-            VSDiagnostic("Verifica delle barriere 3D non disponibile");
+        for (int k = 0; k < Profilo3D.Barriere.count && k < RisBarriere3D.count; k++) {
+            const cRisBarriera3D& r = RisBarriere3D[k];
+            if (r.GetFSResistenza(1) < 1.0)
+                AddErrore(1110, 3, 0, k + 1, -1, -1, -1);
+            if (OpzAna.VerificaSEL && r.GetFSResistenza(0) < 1.0)
+                AddErrore(1111, 1, 0, k + 1, -1, -1, -1);
+            if (r.GetFSAltezza(1) < 1.0)
+                AddErrore(1112, 1, 0, k + 1, -1, -1, -1);
+        }
         return;
     }
     for (int k = 0; k < Profilo.NBarriere() && k < RisBarriere.count; k++) {

@@ -8,6 +8,7 @@
 #include "platform/U_Diagnostica.h"
 #include "simulation/U_RecordRisultati.h"
 
+#include <cstdint>
 #include <vector>
 
 Lista<cRisBarriera> RisBarriere;
@@ -89,6 +90,11 @@ bool cRisTrattoBarriera::Leggi(BinReader& r)
         !r.F64(t.HdSEL) || !r.F64(t.VdSEL) || !LeggiListaDouble(r, t.ListaH) ||
         !LeggiListaDouble(r, t.ListaV))
         return false;
+    // Negative counts, or counts whose sum does not fit an int32, would upset the statistics.
+    if (t.Nmi < 0 || t.Nmp < 0 || static_cast<int64_t>(t.Nmi) + t.Nmp > INT32_MAX) {
+        r.Fail();
+        return false;
+    }
     *this = std::move(t);
     return true;
 }
@@ -231,9 +237,17 @@ bool cRisBarriera3D::Leggi(BinReader& r)
     Lista<cRisTrattoBarriera> tratti;
     if (!tratti.Resize(n))
         return false;
-    for (int i = 0; i < n; i++)
+    // The barrier's totals over its spans must fit an int32 too.
+    int64_t totale = 0;
+    for (int i = 0; i < n; i++) {
         if (!tratti[i].Leggi(r))
             return false;
+        totale += static_cast<int64_t>(tratti[i].Nmi) + tratti[i].Nmp;
+        if (totale > INT32_MAX) {
+            r.Fail();
+            return false;
+        }
+    }
     Tratti = std::move(tratti);
     return true;
 }

@@ -42,7 +42,8 @@ public:
     double GetFSAltezza(int livello, double altezza) const;
 
     void Scrivi(BinWriter& w) const;
-    // A short or damaged record is refused and leaves the record unchanged.
+    // A short or damaged record is refused and leaves the record unchanged; so are negative
+    // counts and counts whose sum does not fit an int32.
     [[nodiscard]] bool Leggi(BinReader& r);
     [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
     [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
@@ -89,7 +90,8 @@ public:
     // Mean of the spans' mean velocities; 0 without spans.
     double Vmed() const;
 
-    // int32 number of spans, then each span.
+    // int32 number of spans, then each span. The reader also refuses spans whose counts add up
+    // beyond an int32.
     void Scrivi(BinWriter& w) const;
     [[nodiscard]] bool Leggi(BinReader& r);
     [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }

@@ -7,6 +7,7 @@
 #include "geometry/U_LPointR.h"
 #include "geometry/U_Lista.h"
 #include "geometry/U_PointR.h"
+#include "polygons/U_Poligono.h"
 #include "simulation/U_RisElemento.h"
 #include "simulation/U_Traiettoria.h"
 
@@ -198,6 +199,26 @@ public:
     int NTraiettorieCalcolate() const;
     // cRisElemento::Elaborazioni on the first n element records.
     void Elaborazioni(int n);
+
+    // Queries of the 3D element results (the elements of Profilo3D, one record each).
+    // The values of the element under plan point p (with soloAttivi, among the elements some
+    // block crossed); the default record with P = p outside the triangulation or off every
+    // element. Nm holds the blocks.
+    cValueSezione GetValue3D(cPointR p, int soloAttivi) const;
+    // The values of element i (0 <= i < number of records); Nm holds the crossings.
+    cValueSezione GetResElemento(int i) const;
+    // For height, velocity, kinetic energy, total energy and blocks: (element, largest value)
+    // of statistic tipo (0 maximum, 1 mean, 2 variance, 3 MEL, 4 SEL).
+    LPointR MaxRisEle(int tipo) const;
+    // The samples at 2D abscissa x of every computed trajectory: tipo 2 kinetic energy, 3 height
+    // above the profile, 4 total energy, 5 velocity (other kinds, and heights where the
+    // profile has no elevation, none).
+    Lista<double> GetValoriSezione(double x, int tipo) const;
+    // The samples of the element under plan point p: its heights for tipo 3, else its velocities.
+    Lista<double> GetValoriElemento(cPointR p, int soloAttivi, int tipo) const;
+    // The rectangle covered by the 3D trajectories, widened by 0.5 m (empty without any); angolo
+    // (when given) receives the direction across their mean direction of run-out, radians.
+    cPoligono AreaInteressata(double* angolo) const;
 
     // The record; element records for every entry of RisEle.
     void Scrivi(BinWriter& w) const;

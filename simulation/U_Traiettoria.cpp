@@ -1,5 +1,7 @@
 #include "simulation/U_Traiettoria.h"
 
+#include "geometry/U_Piano.h"
+
 #include "geometry/U_Numerici.h"
 #include "geometry/U_Segmento.h"
 #include "model/U_IdFile.h"
@@ -186,7 +188,38 @@ bool cParabola::Leggi(BinReader& r) { return LeggiArco(r, *this); }
 
 cPoint3D cParabola3D::GetPosizione(double t) const { return PosizioneArco(*this, t); }
 
-void cParabola3D::Intersezione(const cPiano&, cPoint3D&) const {}
+int cParabola3D::Intersezione(const cPiano& piano, cPoint3D& P) const
+{
+    // The plane function along the arc: f0 + f1 tau + f2 tau^2, tau from t0.
+    const double dt = t1 - t0;
+    const cPoint3D A = dt > 0.0 ? (V1 - V0) / dt : cPoint3D();
+    const cPoint3D n(piano.a, piano.b, piano.c);
+    const double f0 = piano.FValue(P0, 0.0);
+    const double f1 = n * V0;
+    const double f2 = 0.5 * (n * A);
+    if (std::fabs(f0) < 1e-10) {
+        P = P0;
+        return 1;
+    }
+    double radici[2];
+    int m = 0;
+    if (f2 == 0.0) {
+        if (f1 != 0.0)
+            radici[m++] = -f0 / f1;
+    } else {
+        const double D = f1 * f1 - 4.0 * f2 * f0;
+        if (D >= 0.0)
+            RadiciQuadratica(f2, f1, f0, D, radici[0], radici[1]), m = 2;
+    }
+    double tau = -1.0;
+    for (int i = 0; i < m; i++)
+        if (radici[i] >= 0.0 && radici[i] <= dt && (tau < 0.0 || radici[i] < tau))
+            tau = radici[i];
+    if (tau < 0.0)
+        return 0;
+    P = GetPosizione(t0 + tau);
+    return 1;
+}
 
 void cParabola3D::Scrivi(BinWriter& w) const { ScriviArco(w, *this); }
 

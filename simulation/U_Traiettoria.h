@@ -147,8 +147,9 @@ public:
     TColor Colore(const TColor* evidenzia) const;
     std::vector<cPoint3D> PuntiDisegno() const;
     void Disegna2D(VS_Dxf* dxf, double a, double b) const;
-    // Does nothing.
-    void Intersezione(const cPiano& piano, cPoint3D& P) const;
+    // 1 when the arc meets the plane, P the first meeting in time (the start when it lies on
+    // the plane); 0 when it does not meet it.
+    int Intersezione(const cPiano& piano, cPoint3D& P) const;
 
     void Scrivi(BinWriter& w) const;
     [[nodiscard]] bool Leggi(BinReader& r);

@@ -7,10 +7,13 @@
 
 std::vector<ERRORE> errori;
 int NUMERO_ERRORI = 0;
+Lista<cErrore> lerrori;
 
 namespace {
 
 FinestraErrori* finestraErrori = nullptr;
+// 0: the record array is the active store; otherwise the list store.
+int errVersione = 0;
 
 constexpr int NumeroTesti = CODICE_ERRORE_MAX - CODICE_ERRORE_MIN + 1;
 
@@ -96,6 +99,36 @@ void Tronca(std::string& s, size_t n)
     s.resize(k);
 }
 
+// A copy of the list without repeated values (the first occurrence stays).
+Lista<int> SenzaRipetizioni(const Lista<int>* l)
+{
+    Lista<int> out;
+    if (l == nullptr)
+        return out;
+    for (int v : *l)
+        if (std::find(out.begin(), out.end(), v) == out.end())
+            out.Add(v);
+    return out;
+}
+
+// Every value of a also occurs in b, and both have as many values.
+bool StessiValori(const Lista<int>& a, const Lista<int>& b)
+{
+    if (a.count != b.count)
+        return false;
+    return std::all_of(a.begin(), a.end(),
+                       [&b](int v) { return std::find(b.begin(), b.end(), v) != b.end(); });
+}
+
+// Removes the entries of the list store that match, from the last to the first.
+template <class Pred>
+void EliminaVoci(Pred uguale)
+{
+    for (int i = lerrori.count - 1; i >= 0; i--)
+        if (uguale(lerrori[i]))
+            lerrori.DelPos(i);
+}
+
 } // namespace
 
 FinestraErrori* SetFinestraErrori(FinestraErrori* finestra)
@@ -107,12 +140,26 @@ FinestraErrori* SetFinestraErrori(FinestraErrori* finestra)
 
 void AddErrore(int codice, int tipo, int riservato, int p1, int p2, int p3, int p4)
 {
+    if (errVersione != 0) {
+        Lista<int> elementi;
+        if (p1 != -1)
+            elementi.Add(p1 - 1);
+        AddError(codice, tipo, riservato, &elementi, nullptr);
+        return;
+    }
     errori.push_back(ERRORE{codice, tipo, riservato, p1, p2, p3, p4});
     Sincronizza();
 }
 
 void AddErroreCheck(int codice, int tipo, int riservato, int p1, int p2, int p3, int p4)
 {
+    if (errVersione != 0) {
+        Lista<int> elementi;
+        if (p1 != -1)
+            elementi.Add(p1 - 1);
+        AddErrorCheck(codice, tipo, riservato, &elementi, nullptr);
+        return;
+    }
     const ERRORE e{codice, tipo, riservato, p1, p2, p3, p4};
     if (std::find(errori.begin(), errori.end(), e) == errori.end())
         AddErrore(codice, tipo, riservato, p1, p2, p3, p4);
@@ -120,6 +167,7 @@ void AddErroreCheck(int codice, int tipo, int riservato, int p1, int p2, int p3,
 
 void EliminaErrore(int codice)
 {
+    EliminaVoci([codice](const cErrore& e) { return e.codice == codice; });
     if (errori.empty())
         return;
     std::erase_if(errori, [codice](const ERRORE& e) { return e.codice == codice; });
@@ -130,6 +178,9 @@ void EliminaErrore(int codice)
 
 void EliminaErrore(int codice, int tipo, int riservato, int p1, int p2, int p3, int p4)
 {
+    EliminaVoci([&](const cErrore& e) {
+        return e.codice == codice && e.tipo == tipo && e.riservato == riservato;
+    });
     if (errori.empty())
         return;
     const ERRORE x{codice, tipo, riservato, p1, p2, p3, p4};
@@ -141,6 +192,7 @@ void EliminaErrore(int codice, int tipo, int riservato, int p1, int p2, int p3, 
 
 void FreeError()
 {
+    lerrori.Delete();
     errori.clear();
     errori.shrink_to_fit();
     Sincronizza();
@@ -148,12 +200,81 @@ void FreeError()
 
 int CheckErrori()
 {
-    return std::any_of(errori.begin(), errori.end(), [](const ERRORE& e) { return e.tipo == 2; })
+    const bool record =
+        std::any_of(errori.begin(), errori.end(), [](const ERRORE& e) { return e.tipo == 2; });
+    const bool voci =
+        std::any_of(lerrori.begin(), lerrori.end(), [](const cErrore& e) { return e.tipo == 2; });
+    return record || voci ? 1 : 0;
+}
+
+int CheckErroriInput()
+{
+    return std::any_of(lerrori.begin(), lerrori.end(), [](const cErrore& e) { return e.tipo == 4; })
                ? 1
                : 0;
 }
 
 int EsisteErrore(int) { return 0; }
+
+void SetErrorVersion(int versione) { errVersione = versione; }
+
+void AddError(int codice, int tipo, int riservato, const Lista<int>* elementi,
+              const Lista<int>* combinazioni)
+{
+    cErrore e;
+    e.codice = codice;
+    e.tipo = tipo;
+    e.riservato = riservato;
+    e.Elementi = SenzaRipetizioni(elementi);
+    e.Combinazioni = SenzaRipetizioni(combinazioni);
+    lerrori.Add(e);
+}
+
+void AddErrorCheck(int codice, int tipo, int riservato, const Lista<int>* elementi,
+                   const Lista<int>* combinazioni)
+{
+    const Lista<int> nuovi = SenzaRipetizioni(elementi);
+    const Lista<int> comb = SenzaRipetizioni(combinazioni);
+    for (const cErrore& e : lerrori) {
+        if (e.codice != codice || e.tipo != tipo || e.riservato != riservato)
+            continue;
+        if (!StessiValori(e.Elementi, nuovi))
+            continue;
+        if (combinazioni != nullptr && !StessiValori(e.Combinazioni, comb))
+            continue;
+        return;
+    }
+    AddError(codice, tipo, riservato, elementi, combinazioni);
+}
+
+std::string cErrore::Stringa(int32_t& colore) const
+{
+    switch (tipo) {
+    case 2:
+    case 3: colore = 255; break;
+    case 4: colore = 16711680; break;
+    case 5: colore = 128; break;
+    default: colore = 0; break;
+    }
+    if (codice == 0)
+        return "---";
+    std::string testo = (codice < CODICE_ERRORE_MIN || codice > CODICE_ERRORE_MAX)
+                            ? std::string("Errore sconosciuto")
+                            : TestoErrore(codice);
+    for (int v : Elementi)
+        testo += std::to_string(v + 1) + "  ";
+    if (Combinazioni.count > 0) {
+        testo += "-- ";
+        if (Combinazioni.count == 1) {
+            testo += " Combinazione n\u00b0 " + std::to_string(Combinazioni[0] + 1);
+        } else {
+            testo += " Combinazioni n\u00b0 ";
+            for (int v : Combinazioni)
+                testo += std::to_string(v + 1) + "  ";
+        }
+    }
+    return testo;
+}
 
 const std::string& TestoErrore(int codice)
 {

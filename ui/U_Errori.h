@@ -2,6 +2,8 @@
 // The analysis error list: numbered error records appended by the analysis run and stored
 // with the results. The window that shows the list registers itself through SetFinestraErrori.
 
+#include "geometry/U_Lista.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +32,25 @@ constexpr int32_t CODICE_ERRORE_MAX = 1199;
 extern std::vector<ERRORE> errori;
 extern int NUMERO_ERRORI;
 
+// An entry of the list store: a code with lists of item and combination numbers (0-based,
+// shown 1-based), each without repeated values.
+class cErrore {
+public:
+    int codice = 0;
+    int tipo = 0;
+    int riservato = 0;
+    Lista<int> Elementi;
+    Lista<int> Combinazioni;
+
+    // The text of the entry and its row colour (kinds 2 and 3 red 255, 4 blue 16711680,
+    // 5 maroon 128, others black 0).
+    std::string Stringa(int32_t& colore) const;
+};
+
+// The list store. The record array above is the store in use unless SetErrorVersion selects
+// the list store; the removal and emptying operations act on both.
+extern Lista<cErrore> lerrori;
+
 // The error window, when one is open: told when records go away.
 class FinestraErrori {
 public:
@@ -42,21 +63,37 @@ public:
 // Registers the open error window (null: none). Returns the previous one.
 FinestraErrori* SetFinestraErrori(FinestraErrori* finestra);
 
-// Appends one record.
+// Appends one record to the active store (to the list store: the first number, made 0-based,
+// as the only item).
 void AddErrore(int codice, int tipo, int riservato, int p1, int p2, int p3, int p4);
 // Appends unless a record equal in all seven fields exists.
 void AddErroreCheck(int codice, int tipo, int riservato, int p1, int p2, int p3, int p4);
-// Removes every record with the code (the others keep their order), then refreshes or closes
-// the open window.
+// Removes every record and entry with the code (the others keep their order); when records
+// were held, then refreshes or closes the open window.
 void EliminaErrore(int codice);
-// Removes every record equal in all seven fields, then refreshes or closes the window.
+// Removes every record equal in all seven fields, and every entry with the same code, kind and
+// reserved value; then, as above, refreshes or closes the window.
 void EliminaErrore(int codice, int tipo, int riservato, int p1, int p2, int p3, int p4);
-// Empties the list; the window is not touched.
+// Empties both stores; the window is not touched.
 void FreeError();
-// 1 when a record of kind 2 exists.
+// 1 when a record or an entry of kind 2 exists.
 int CheckErrori();
+// 1 when the list store holds an entry of kind 4.
+int CheckErroriInput();
 // Always 0.
 int EsisteErrore(int codice);
+// 0 (the default) makes the record array the active store; any other value the list store.
+void SetErrorVersion(int versione);
+
+// Appends an entry to the list store with copies of the lists (null: empty), repeated values
+// removed (the first occurrence stays).
+void AddError(int codice, int tipo, int riservato, const Lista<int>* elementi,
+              const Lista<int>* combinazioni);
+// As AddError, unless an entry with the same code, kind and reserved value exists whose item
+// list (and, when given, combination list) has as many values as the new one and only values
+// that the new one holds.
+void AddErrorCheck(int codice, int tipo, int riservato, const Lista<int>* elementi,
+                   const Lista<int>* combinazioni);
 
 // The text of a code, UTF-8 (empty or a blank for codes without a text, "" outside the table).
 const std::string& TestoErrore(int codice);

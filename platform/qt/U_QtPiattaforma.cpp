@@ -4,6 +4,7 @@
 #include "platform/U_Percorsi.h"
 #include "platform/qt/U_QtAiuto.h"
 #include "platform/qt/U_QtProgresso.h"
+#include "platform/qt/U_QtSceltaFile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -117,6 +118,8 @@ void InstallQtPlatform()
     SetEventPump(&pump);
     static QtInterruptWindow interrupt;
     SetInterruptWindow(&interrupt);
+    static QtFileChooser chooser;
+    SetFileChooser(&chooser);
     static QtHelpHandler help(CercaCartellaGuida(GetApplicationPath(), VS_HELP_DIR));
     SetHelpHandler(&help);
 }

@@ -98,6 +98,10 @@ TEST(MatriceIO, DamagedRecordsAreRefused)
         {"counts beyond the file", {0x10, 0x27, 0, 0, 0x10, 0x27, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         // No value bounds the rows of a matrix without columns: 2^31 - 1 of them are refused.
         {"countless rows without columns", {0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        // Nor do any values bound the columns of a matrix without rows (2^31 - 1 and 2^28 of
+        // them once took 16 GB and 2 GB before the record was accepted).
+        {"countless columns without rows", {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"2^28 columns without rows", {0, 0, 0, 0, 0, 0, 0, 0x10, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"truncated values", {1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 1, 2}},
     };
     for (const Caso& k : matrici) {

@@ -220,6 +220,7 @@ TEST(Skyline, RecordRoundTripAndRefusal)
     };
     const std::vector<Caso> casi = {
         {"short header", {0, 0, 0, 0, 2}},
+        {"row field beyond the order", {0x10, 0, 0, 0, 0, 0, 0, 0}},
         {"profile below its column", {0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"negative profile", {0, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"values beyond the file", {0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},

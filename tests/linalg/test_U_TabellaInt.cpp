@@ -218,6 +218,8 @@ TEST(TabellaInt, DamagedRecordIsRefused)
         {"row length beyond the file", {1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0x10, 0x27, 0, 0, 1, 0, 0, 0}},
         {"fixed rows beyond the file", {0x40, 0x42, 0x0F, 0, 0x40, 0x42, 0x0F, 0, 0, 0, 0, 0}},
         {"countless fixed rows without columns", {0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"countless fixed columns without rows", {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0}},
+        {"countless capacity of variable rows", {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0}},
         {"truncated value", {1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0}},
     };
     for (const Caso& k : casi) {

@@ -82,6 +82,16 @@ TEST(CorpoRigido, RecordOf148BytesEndsInsideA0z)
     ASSERT_EQ(b.size(), 148u);
     EXPECT_EQ(I32At(b, 0), 3);
     EXPECT_EQ(I32At(b, 4), 0) << "alignment bytes";
+    // Alignment bytes as read are written back.
+    Bytes conPad = b;
+    conPad[5] = 0xAB;
+    conPad[7] = 0x01;
+    {
+        Stream sp(conPad);
+        cCorpoRigido p;
+        ASSERT_TRUE(p.ReadFromFile(sp.f()));
+        EXPECT_EQ(Written(p), conPad);
+    }
     EXPECT_EQ(F64At(b, 8), 0.5);
     EXPECT_EQ(F64At(b, 16), 250.0);
     EXPECT_EQ(F64At(b, 24), c.J);

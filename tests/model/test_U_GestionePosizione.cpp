@@ -261,9 +261,13 @@ TEST(GestionePosizione, RecordAndOldForm)
     EXPECT_EQ(letto[1].Masso.Massa, 0.0) << "the mass is not stored; elements start zero-filled";
     EXPECT_EQ(Written(letto), b);
 
-    Stream zero(Fixture().I32(-3).bytes());
+    // A negative count marks a damaged file: refused, the list unchanged.
+    Stream negativo(Fixture().I32(-3).bytes());
+    EXPECT_FALSE(letto.ReadFromFile(negativo.f(), 1));
+    EXPECT_EQ(letto.Count(), 2);
+    Stream zero(Fixture().I32(0).bytes());
     ASSERT_TRUE(letto.ReadFromFile(zero.f(), 1));
-    EXPECT_EQ(letto.Count(), 0) << "a count of 0 or less reads nothing more";
+    EXPECT_EQ(letto.Count(), 0);
 
     Bytes danno = b;
     danno[0] = 50;

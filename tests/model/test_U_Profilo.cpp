@@ -464,6 +464,32 @@ TEST_F(Profilo2D, OldBarriersInsideAProfileRecord)
     EXPECT_EQ(letto.Barriere[0].Colore, 0xFF0000);
 }
 
+TEST_F(Profilo2D, RangeListsCarryTheirOwnCounts)
+{
+    Versione v(20220208);
+    const cProfilo p = Gradino();
+    // Kn with 4 entries, Kt with 8, Phi with the 6 of the points.
+    Fixture f;
+    f.Add(vstest::Written(p.Punti));
+    auto lista = [&f](const LPointR& l, int n) {
+        f.I32(n);
+        for (int i = 0; i < n; ++i) f.F64(i < l.count ? l[i].x : 9.0).F64(i < l.count ? l[i].y : 9.0);
+    };
+    lista(p.Kn, 4);
+    lista(p.Kt, 8);
+    lista(p.Phi, 6);
+    for (int m : p.Materiali) f.I32(m);
+    f.F64(0).F64(0).F64(100).F64(50).I32(0);
+    Stream s(f.bytes());
+    cProfilo letto;
+    ASSERT_TRUE(letto.ReadFromFile(s.f()));
+    EXPECT_EQ(letto.Kt.count, 8) << "a longer list is kept as stored";
+    ASSERT_EQ(letto.Kn.count, 6) << "a shorter one is completed from the materials";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(letto.Kn[i], Mat[static_cast<size_t>(p.Materiali[static_cast<size_t>(i)])].Kn) << i;
+    const Bytes scritto = Written(letto);
+    EXPECT_EQ(I32At(scritto, 4 + 16 * 6 + 4 + 16 * 6), 8);
+}
+
 TEST_F(Profilo2D, DamagedRecordsAreRefusedAndChangeNothing)
 {
     Versione v(20220208);
@@ -471,11 +497,11 @@ TEST_F(Profilo2D, DamagedRecordsAreRefusedAndChangeNothing)
     p.AddBarriera(cBarriera(50));
     const Bytes bytes = Written(p);
 
-    Bytes pochiIntervalli = bytes;
-    pochiIntervalli[4 + 16 * 6] = 5;  // the Kn list claims 5 entries for 6 points
     Bytes troppeBarriere = bytes;
     troppeBarriere[bytes.size() - 88 - 4] = 9;
-    const Bytes casi[] = {Head(bytes, bytes.size() - 1), Head(bytes, 50), pochiIntervalli, troppeBarriere};
+    Bytes intervalliNegativi = bytes;
+    intervalliNegativi[4 + 16 * 6 + 3] = 0x80;  // the Kn list claims a negative count
+    const Bytes casi[] = {Head(bytes, bytes.size() - 1), Head(bytes, 50), troppeBarriere, intervalliNegativi};
     for (const Bytes& c : casi) {
         Stream s(c);
         cProfilo q = Crea({{0, 1}, {5, 0}});

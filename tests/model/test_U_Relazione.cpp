@@ -3,7 +3,11 @@
 
 #include "RecordTest.h"
 
+#include "model/U_Materiale.h"
+
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 using namespace vstest;
 
@@ -108,4 +112,54 @@ TEST(DatiGenerali, SixFieldsOf32Bytes)
     cDatiGenerali altri;
     altri.Comune = "Trento";
     EXPECT_TRUE(CortoRifiutato(altri, b));
+}
+
+TEST(TestiMemorizzati, BytesAfterTheTextAreKept)
+{
+    // Each text field of the general data, of the report options and of a material, with
+    // bytes after its terminating zero (as left by an earlier, longer text).
+    struct Campo {
+        const char* nome;
+        Bytes record;
+        size_t inizio;
+        size_t dimensione;
+    };
+    cDatiGenerali g;
+    g.Ditta = "Ditta";
+    cRelazione r;
+    r.NomeFile = "a.rtf";
+    cMateriale m;
+    m.Nome = "Roccia";
+    const Campo campi[] = {{"general data", Written(g), 32, 32},
+                           {"report name", Written(r), 0, 255},
+                           {"report text", Written(r), 3 * 255, 255},
+                           {"material", Written(m), 0, 64}};
+    for (const Campo& c : campi) {
+        SCOPED_TRACE(c.nome);
+        Bytes b = c.record;
+        const size_t fine = c.inizio + std::strlen(reinterpret_cast<const char*>(&b[c.inizio]));
+        for (size_t k = fine + 1; k < c.inizio + c.dimensione; ++k) b[k] = static_cast<unsigned char>('a' + k % 26);
+        auto rilegge = [&](auto oggetto, auto cambia) {
+            Stream s(b);
+            EXPECT_TRUE(oggetto.ReadFromFile(s.f()));
+            cambia(oggetto);
+            return Written(oggetto);
+        };
+        auto nulla = [](auto&) {};
+        Bytes uguale;
+        if (c.record.size() == 192) uguale = rilegge(cDatiGenerali(), nulla);
+        else if (c.record.size() == 116) uguale = rilegge(cMateriale(), nulla);
+        else uguale = rilegge(cRelazione(), nulla);
+        EXPECT_EQ(uguale, b) << "re-saving what was read changes no byte";
+    }
+
+    // A shorter text keeps what lay after it, a longer one overwrites.
+    Bytes b = Written(g);
+    std::memcpy(&b[32], "Ditta Lunga\0Resto", 18);
+    Stream s(b);
+    cDatiGenerali letto;
+    ASSERT_TRUE(letto.ReadFromFile(s.f()));
+    letto.Ditta = "Gamma";
+    const Bytes dopo = Written(letto);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&dopo[32]), 18), std::string("Gamma\0Lunga\0Resto", 18));
 }

@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
+#include <functional>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -157,7 +161,7 @@ TEST_F(AnalisiTest, InputRefused)
     EXPECT_EQ(RisCM.NTraiettorie(), 8);
 
     Des.TipoAnalisi = 1;
-    EXPECT_EQ(EseguiAnalisi(), EsitoAnalisi::NonDisponibile);
+    EXPECT_EQ(EseguiAnalisi(), EsitoAnalisi::DatiNonValidi);
 }
 
 TEST_F(AnalisiTest, PositionsWithoutLaunches)
@@ -286,6 +290,87 @@ TEST_F(AnalisiTest, ResetOfTheAnalysis)
     EXPECT_EQ(opzrel.Disegni.count, 1);
     AzzeraResBarriere();
     EXPECT_EQ(RisBarriere.count, 0);
+}
+
+// Files may grow to a given size at most while the object lives (a full disk, even for root);
+// a write beyond it fails instead of raising a signal.
+class LimiteFile {
+public:
+    explicit LimiteFile(rlim_t byte) : segnale_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &prima_);
+        rlimit l = prima_;
+        l.rlim_cur = byte;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~LimiteFile()
+    {
+        setrlimit(RLIMIT_FSIZE, &prima_);
+        std::signal(SIGXFSZ, segnale_);
+    }
+    LimiteFile(const LimiteFile&) = delete;
+    LimiteFile& operator=(const LimiteFile&) = delete;
+
+private:
+    rlimit prima_{};
+    void (*segnale_)(int);
+};
+
+TEST_F(AnalisiTest, AReplayFileThatCannotBeWrittenFailsTheRun)
+{
+    // The replay file cannot be created (its folder is a file, or its name a folder) or the
+    // disk fills up while it is written: the run fails with a message, the project is not
+    // analysed (the results of the run before are gone too), and no replay file is left.
+    OpzAna.TipoAnalisi = 1;
+    struct Caso {
+        const char* nome;
+        std::function<void(const std::string& dinamica)> prepara;
+        bool limite;
+    } casi[] = {
+        {"folder is a file",
+         [](const std::string& d) {
+             std::filesystem::remove_all(d);
+             FILE* f = std::fopen(d.c_str(), "w");
+             ASSERT_NE(f, nullptr);
+             std::fclose(f);
+         },
+         false},
+        {"file is a folder",
+         [](const std::string& d) {
+             const std::string m = UnisciPercorso(d, "moto.bin");
+             std::filesystem::remove(m);
+             ASSERT_TRUE(CreaCartella(m));
+         },
+         false},
+        {"disk full", [](const std::string&) {}, true},
+    };
+    const std::string dir = CartellaProgetto();
+    const std::string dinamica = UnisciPercorso(dir, "_dynamics");
+    const std::string moto = UnisciPercorso(dinamica, "moto.bin");
+    for (const Caso& c : casi) {
+        ASSERT_EQ(EseguiAnalisi(dir), EsitoAnalisi::Eseguita) << c.nome;
+        c.prepara(dinamica);
+        ScriptedMessageBoxes boxes;
+        EsitoAnalisi esito;
+        {
+            LimiteFile limite(c.limite ? 200 : RLIM_INFINITY);
+            esito = EseguiAnalisi(dir);
+        }
+        EXPECT_EQ(esito, EsitoAnalisi::FileNonScritto) << c.nome;
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.nome;
+        EXPECT_NE(boxes.shown[0].text.find("Impossibile scrivere il file " + moto), std::string::npos)
+            << boxes.shown[0].text;
+        EXPECT_EQ(Des.AnalisiEseguita, 0) << c.nome;
+        EXPECT_EQ(RisCM.NTraiettorie(), 0) << c.nome;
+        EXPECT_EQ(RisCM.NSezioni, 0) << c.nome;
+        EXPECT_EQ(RisBarriere.count, 0) << c.nome;
+        EXPECT_EQ(NUMERO_ERRORI, 0) << c.nome;
+        EXPECT_FALSE(FileEsiste(moto)) << c.nome;
+        // Mended, the next run goes through.
+        std::filesystem::remove_all(dinamica);
+    }
+    ASSERT_EQ(EseguiAnalisi(dir), EsitoAnalisi::Eseguita);
+    EXPECT_TRUE(FileEsiste(moto));
 }
 
 } // namespace

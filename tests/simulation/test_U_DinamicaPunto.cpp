@@ -3,14 +3,20 @@
 #include "ProgettoProva.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Random.h"
+#include "simulation/U_Analisi.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -219,10 +225,11 @@ TEST_F(DinamicaTest, UphillOverACrest)
 
 TEST_F(DinamicaTest, RollingOverAVertexEitherWay)
 {
-    // Level ground with a vertex at x = 10: a block sliding at 8 m/s with a 30-degree friction
-    // angle decelerates at g tan 30 and goes on past the vertex onto the next side, whichever
-    // way it moves.
-    const cProfilo pr = Pendio({{0, 0}, {10, 0}, {20, 0}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {30, 30}});
+    // Level ground with a vertex at x = 10 where the material changes (the friction angle
+    // stays): a block sliding at 8 m/s with a 30-degree friction angle decelerates at g tan 30
+    // and goes on past the vertex onto the next side, whichever way it moves.
+    cProfilo pr = Pendio({{0, 0}, {10, 0}, {20, 0}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {30, 30}});
+    pr.Kn[1] = {0.3, 0.3};
     const double b = g * std::tan(M_PI / 6);
     const double corsa = 64 / (2 * b);
     struct Caso {
@@ -328,6 +335,216 @@ TEST_F(DinamicaTest, FlightsStartingOnTheGround)
     }
 }
 
+// ------------------------------------------------------------------------------- contact
+
+// The same 100-m slope at 35 degrees, from (0, 100 sin 35) to its foot, then a level plain of
+// 100 m: drawn as n sides, inner vertices moved up and down by the alternating noise, the
+// coordinates rounded to the millimetre when asked.
+std::vector<cPointR> Pendio35(int n, double rumore, bool millimetro)
+{
+    const double a = 35 * M_PI / 180;
+    const cPointR cima(0, 100 * std::sin(a)), piede(100 * std::cos(a), 0);
+    std::vector<cPointR> punti;
+    for (int k = 0; k <= n; k++) {
+        cPointR q = cima + (piede - cima) * (static_cast<double>(k) / n);
+        if (k > 0 && k < n)
+            q.y += k % 2 ? rumore : -rumore;
+        if (millimetro)
+            q = cPointR(std::round(q.x * 1000) / 1000, std::round(q.y * 1000) / 1000);
+        punti.push_back(q);
+    }
+    punti.push_back(punti.back() + cPointR(100, 0));
+    return punti;
+}
+
+// Speed of the trajectory where it passes abscissa x (from the arc that reaches it), -1 when
+// none does.
+double VelocitaA(const cTraiettoria& t, double x)
+{
+    for (const cParabola& a : t.Parabole)
+        if (std::min(a.P0.x, a.P1.x) < x && x <= std::max(a.P0.x, a.P1.x))
+            return a.P1.x == x ? a.V1.Norm() : a.GetVelocita(x);
+    return -1;
+}
+
+TEST_F(DinamicaTest, TheSlopeDrawnAnyWayGivesTheFootSpeedAndStopOfOneSide)
+{
+    // A block released at rest at the top slides down (friction 30 degrees) and stops on the
+    // plain after bouncing at the foot. However finely the slope is drawn, with survey noise or
+    // coordinates rounded to the millimetre, the speed at the foot and the stop point are those
+    // of the one-side drawing within 1 %.
+    struct Disegno {
+        const char* nome;
+        int lati;
+        double rumore;
+        bool millimetro;
+    } disegni[] = {
+        {"1 000 collinear sides", 1000, 0, false},
+        {"1 000 sides, 1 mm alternating noise", 1000, 0.001, false},
+        {"1 000 points to the millimetre", 1000, 0, true},
+        {"10 sides, 1 cm alternating noise", 10, 0.01, false},
+        {"100 sides, 1 cm alternating noise", 100, 0.01, false},
+    };
+    const Ranges materiali[] = {{{0.4, 0.4}, {0.85, 0.85}, {30, 30}}, {{0, 0}, {1, 1}, {30, 30}}};
+    const double a35 = 35 * M_PI / 180;
+    for (const Ranges& r : materiali) {
+        auto lancio = [&](const std::vector<cPointR>& punti, double& piede, double& arresto) {
+            cDinamicaPunto m(Pendio(punti, r), pos);
+            const cTraiettoria t = m.Calcola(punti[0], {0, 0}, gravita, 0);
+            EXPECT_EQ(t.Esito, 0);
+            EXPECT_FALSE(t.Parabole.empty());
+            piede = VelocitaA(t, punti[punti.size() - 2].x);
+            arresto = t.Parabole.empty() ? 0 : t.Parabole.back().P1.x;
+        };
+        double v1 = 0, x1 = 0;
+        lancio(Pendio35(1, 0, false), v1, x1);
+        // Sliding 100 m from rest: v^2 = 2 g (sin 35 - tan 30 cos 35) 100.
+        EXPECT_NEAR(v1, std::sqrt(2 * g * (std::sin(a35) - std::tan(M_PI / 6) * std::cos(a35)) * 100), 1e-9);
+        for (const Disegno& d : disegni) {
+            double v = 0, x = 0;
+            lancio(Pendio35(d.lati, d.rumore, d.millimetro), v, x);
+            EXPECT_NEAR(v, v1, 0.01 * v1) << d.nome << ", Kn " << r.kn.x;
+            EXPECT_NEAR(x, x1, 0.01 * x1) << d.nome << ", Kn " << r.kn.x;
+        }
+    }
+}
+
+TEST_F(DinamicaTest, ALandingAlongTheGroundTakesKtOnce)
+{
+    // Off a cliff at 5 m/s onto the plain with Kn 0 and Kt 0.85: the rebound runs along the
+    // ground at 4.25 m/s and the block slides from there (friction 30 degrees) to a stop.
+    const cProfilo pr = Pendio({{0, 20}, {10, 20}, {10, 0}, {100, 0}}, Ranges{{0, 0}, {0.85, 0.85}, {30, 30}});
+    cDinamicaPunto m(pr, pos);
+    const cTraiettoria t = m.Calcola({10, 21}, {5, 0}, gravita, 0);
+    ASSERT_EQ(t.N2D(), 2);
+    EXPECT_EQ(t.Esito, 0);
+    const cParabola& s = t.Parabole[1];
+    EXPECT_EQ(s.TipoMoto, 1);
+    AttesoPunto(s.V0, cPointR(4.25, 0), 1e-12);
+    const double corsa = 4.25 * 4.25 / (2 * g * std::tan(M_PI / 6));
+    AttesoPunto(s.P1, cPointR(t.Parabole[0].P1.x + corsa, 0), 1e-9);
+    EXPECT_EQ(s.V1, cPointR(0, 0));
+}
+
+TEST_F(DinamicaTest, FoldsTooFlatToFeelKeepTheBlockOnTheGround)
+{
+    // A block slides 20 m down a 35-degree side to a vertex where the slope changes. Below 2
+    // degrees it goes on along the next side, its velocity turned onto it with its speed; from
+    // 2 degrees on it takes off (convex) or impacts the next side (concave), as at any corner.
+    struct Caso {
+        double pendenza; // of the next side, degrees
+        int moto;        // motion type of the step after the vertex
+    } casi[] = {{35.5, 1}, {36.9, 1}, {33.1, 1}, {37.5, 0}, {32.5, 2}, {45, 0}, {25, 2}};
+    const double a = 35 * M_PI / 180;
+    const cPointR V(20 * std::cos(a), 20 - 20 * std::sin(a));
+    for (const Caso& c : casi) {
+        const double b = c.pendenza * M_PI / 180;
+        const cPointR fine = V + cPointR(std::cos(b), -std::sin(b)) * 20;
+        cDinamicaPunto m(Pendio({{0, 20}, V, fine, fine + cPointR(50, 0)}, Ranges{{0.4, 0.4}, {0.85, 0.85}, {30, 30}}), pos);
+        const cTraiettoria t = m.Calcola({0, 20}, {0, 0}, gravita, 0);
+        ASSERT_GE(t.N2D(), 2) << c.pendenza;
+        const cParabola& discesa = t.Parabole[0];
+        AttesoPunto(discesa.P1, V, 1e-9);
+        const cParabola& dopo = t.Parabole[1];
+        EXPECT_EQ(dopo.TipoMoto, c.moto) << c.pendenza;
+        if (c.moto == 1) {
+            const cPointR t2(std::cos(b), -std::sin(b));
+            AttesoPunto(dopo.V0, t2 * discesa.V1.Norm(), 1e-12);
+        } else {
+            EXPECT_EQ(dopo.V0, discesa.V1) << c.pendenza;
+        }
+    }
+}
+
+TEST_F(DinamicaTest, WorkingGroundStaysOnTheDrawnOne)
+{
+    // A slope surveyed to the millimetre every 10 cm, with another material on its lower half
+    // and a barrier: the engine drops the nearly straight vertices but keeps the change of
+    // material and the drawn side the barrier stands on, and stays within 1 cm of the drawing.
+    std::vector<cPointR> punti = Pendio35(1000, 0, true);
+    cProfilo pr = Pendio(punti);
+    for (int i = 500; i + 1 < pr.Punti.NPoint(); i++)
+        pr.Kn[i] = {0.3, 0.3};
+    pr.Barriere.push_back(prova::Barriera(60.05, 3, 0.2));
+    cDinamicaPunto m(pr, pos);
+    const cPolilinea& pl = m.PolilineaCalcolo();
+    EXPECT_LT(pl.NPoint(), 200);
+    ASSERT_EQ(m.Kt.count, m.NLati());
+    std::vector<cPointR> lavoro;
+    for (int i = 0; i < pl.NPoint(); i++)
+        lavoro.push_back(pl[i]);
+    for (const cPointR& q : punti) {
+        double d = 1e300;
+        for (int i = 0; i < m.NLati(); i++) {
+            const cPointR u = pl[i + 1] - pl[i];
+            const double f = std::clamp(((q - pl[i]) * u) / std::max(u.Norm2(), 1e-300), 0.0, 1.0);
+            if (m.GetBarriera(i) < 0)
+                d = std::min(d, (q - (pl[i] + u * f)).Norm());
+        }
+        ASSERT_LE(d, 0.01 + 1e-12) << q.x;
+    }
+    EXPECT_NE(std::find(lavoro.begin(), lavoro.end(), punti[500]), lavoro.end());
+    // The spike rises from the drawn ground: its base is on the drawn side under the barrier.
+    double yb = 0;
+    ASSERT_TRUE(pr.Ordinata(cPointR(60.05, 0), yb));
+    int base = -1;
+    for (int i = 0; i < m.NLati(); i++)
+        if (m.GetBarriera(i) == 0 && base < 0)
+            base = i;
+    ASSERT_GE(base, 0);
+    AttesoPunto(pl[base], cPointR(60.05, yb), 1e-12);
+    for (int i = 0; i < m.NLati(); i++) {
+        const bool inferiore = pl[i].x >= punti[500].x && m.GetBarriera(i) < 0;
+        if (m.GetBarriera(i) < 0) {
+            EXPECT_EQ(m.Kn[i].x, inferiore ? 0.3 : 0.4) << i;
+        }
+    }
+}
+
+TEST_F(DinamicaTest, StartsOnTheGround)
+{
+    // Where the engine replaced nearly straight drawn sides, a start up to 1 cm above its
+    // ground is on the ground (the drawn ground may lie that high); elsewhere, as before, up
+    // to the half millimetre.
+    cDinamicaPunto disegno(Pendio(Pendio35(1000, 0, true)), pos);
+    cDinamicaPunto lato(Pendio(Pendio35(1, 0, false)), pos);
+    struct Caso {
+        cDinamicaPunto* m;
+        double sopra;   // height of the start above the engine's ground
+        int moto;
+        double dopo;    // its height after the classification
+    } casi[] = {{&disegno, 0, 1, 0}, {&disegno, 0.009, 1, 0}, {&disegno, 0.02, 0, 0.02},
+                {&lato, 0, 1, 0},    {&lato, 0.009, 0, 0.009}};
+    for (const Caso& c : casi) {
+        double y = 0;
+        ASSERT_GE(c.m->LatoSotto(40, y), 0);
+        cPointR P(40, y + c.sopra), V(0, 0);
+        c.m->TipoMoto = 0;
+        c.m->GetTipoMoto(P, V);
+        EXPECT_EQ(c.m->TipoMoto, c.moto) << c.sopra;
+        EXPECT_EQ(P.y, y + c.dopo) << c.sopra;
+    }
+}
+
+TEST_F(DinamicaTest, ReplayFileOnAFullDisk)
+{
+    // The trajectory is computed all the same; the failed write is reported, and so is the
+    // closing of the file.
+    const cProfilo pr = Pendio({{0, 20}, {10, 20}, {10, 0}, {100, 0}}, Ranges{{0.5, 0.5}, {0.8, 0.8}, {30, 30}});
+    cDinamicaPunto senza(pr, pos);
+    const cTraiettoria attesa = senza.Calcola({10, 21}, {4, 0}, gravita, 0);
+    const char* const files[] = {"/dev/full", nullptr};
+    for (const char* file : files) {
+        cDinamicaPunto m(pr, pos);
+        m.FileMoto = file != nullptr ? std::fopen(file, "wb") : std::tmpfile();
+        ASSERT_NE(m.FileMoto, nullptr);
+        EXPECT_TRUE(prova::StessiBit(m.Calcola({10, 21}, {4, 0}, gravita, 0), attesa));
+        EXPECT_EQ(m.ErroreFileMoto, file != nullptr);
+        EXPECT_EQ(m.ChiudiFileMoto(), file == nullptr);
+        EXPECT_EQ(m.FileMoto, nullptr);
+    }
+}
+
 // ------------------------------------------------------------------------------- failures
 
 TEST_F(DinamicaTest, TrajectoriesThatCannotBeCompleted)
@@ -341,9 +558,10 @@ TEST_F(DinamicaTest, TrajectoriesThatCannotBeCompleted)
     } casi[] = {
         // Falling straight down on level ground: a rebound along the normal.
         {"vertical fall", Pendio({{0, 0}, {100, 0}}), {50, 10}, {0, 0}, 5, 0},
-        // Frictionless slope: the block rolls off the end of the lengthened profile.
-        {"rolls off", Pendio({{0, 10}, {50, 5}, {100, 0}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {0, 0}}),
-         {10, 9}, {0, 0}, 5, 1},
+        // Frictionless slope: the block rolls off the end of the lengthened profile; that step
+        // adds no arc.
+        {"rolls off", Pendio({{0, 10}, {100, 0}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {0, 0}}),
+         {10, 9}, {0, 0}, 5, 0},
         // Perfectly elastic valley: bounces for ever, stopped by the step cap.
         {"step cap", Pendio({{0, 10}, {10, 0}, {30, 10}}, Ranges{{1, 1}, {1, 1}, {0, 0}}),
          {2, 8}, {0, 0}, 5, MAX_PASSI_TRAIETTORIA},
@@ -627,6 +845,173 @@ TEST_F(DinamicaTest, RandomStart)
         EXPECT_GE(std::atan2(v.z, v.x), -10 * M_PI / 180 - 1e-12);
         EXPECT_LE(std::atan2(v.z, v.x), 30 * M_PI / 180 + 1e-12);
     }
+}
+
+// ------------------------------------------------------------------------------- recorded results
+
+// A rough random profile like ProfiloCasuale whose every vertex is a clear corner: a step that
+// would leave the vertex before it within 5 cm of its neighbours' chord, or bent by less than
+// 3 degrees, is drawn again.
+cProfilo ProfiloSpigoli(std::mt19937& rng, int nLati, int nBarriere)
+{
+    std::uniform_real_distribution<double> passo(0.5, 4.0), salto(-3.0, 0.5), u(0.0, 1.0);
+    std::vector<cPointR> punti{{0, 5.0 * nLati / 10.0}};
+    auto spigolo = [](cPointR a, cPointR b, cPointR c) {
+        const cPointR t1 = (b - a).Vers(), t2 = (c - b).Vers();
+        const double scarto = std::fabs((c - a) ^ (b - a)) / (c - a).Norm();
+        return scarto > 0.05 && !(t1 * t2 > 0 && std::fabs(t1 ^ t2) < std::sin(3 * M_PI / 180));
+    };
+    while (static_cast<int>(punti.size()) <= nLati) {
+        cPointR q = punti.back();
+        if (u(rng) < 0.05) {
+            q.y -= 2 + 3 * u(rng); // a vertical step
+        } else {
+            q.x += passo(rng);
+            q.y += salto(rng);
+        }
+        const size_t n = punti.size();
+        if (n >= 2 && !spigolo(punti[n - 2], punti[n - 1], q))
+            continue;
+        punti.push_back(q);
+    }
+    cProfilo pr = Pendio(punti);
+    for (int i = 0; i + 1 < pr.Punti.NPoint(); i++) {
+        const double k = 0.2 + 0.3 * u(rng);
+        pr.Kn[i] = {k, k + 0.1};
+        pr.Kt[i] = {0.6 + 0.2 * u(rng), 0.9};
+        pr.Phi[i] = {20 + 10 * u(rng), 38};
+    }
+    const double xmax = punti.back().x;
+    for (int b = 0; b < nBarriere; b++)
+        pr.Barriere.push_back(prova::Barriera(xmax * (b + 1) / (nBarriere + 1) + 0.37,
+                                              2 + 2 * u(rng), 0.2, 20 * u(rng) - 10));
+    return pr;
+}
+
+// A 64-bit digest of every bit of a trajectory (FNV-1a over its fields in a fixed order).
+std::string Impronta(const cTraiettoria& t)
+{
+    uint64_t h = 1469598103934665603ULL;
+    auto aggiungi = [&h](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; i++) {
+            h ^= b[i];
+            h *= 1099511628211ULL;
+        }
+    };
+    for (const cParabola& a : t.Parabole) {
+        const double v[] = {a.P0.x, a.P0.y, a.P1.x, a.P1.y, a.a0,   a.a1,   a.a2,
+                            a.t0,   a.t1,   a.V0.x, a.V0.y, a.V1.x, a.V1.y};
+        aggiungi(v, sizeof v);
+        aggiungi(&a.TipoMoto, sizeof a.TipoMoto);
+    }
+    const double v[] = {t.Massa, t.Tempo, t.Xmax, t.Xmin};
+    aggiungi(v, sizeof v);
+    const int32_t k[] = {t.Esito, t.Posizione, t.Barriera, t.ArcoBarriera, t.N2D()};
+    aggiungi(k, sizeof k);
+    char testo[17];
+    std::snprintf(testo, sizeof testo, "%016llx", static_cast<unsigned long long>(h));
+    return testo;
+}
+
+// Profiles whose vertices are all clear corners, with the launches over them: the hand-computed
+// cases above, random rough profiles with barriers and vertical steps, and the run of a small
+// project. One line per trajectory: fixture, launch, arcs, outcome, digest.
+std::vector<std::string> TraiettorieSuSpigoli(const cGestionePosizione& pos)
+{
+    std::vector<std::string> righe;
+    auto riga = [&righe](const std::string& nome, int j, const cTraiettoria& t) {
+        std::ostringstream r;
+        r << nome << ' ' << j << ' ' << t.N2D() << ' ' << t.Esito << ' ' << Impronta(t);
+        righe.push_back(r.str());
+    };
+    struct Caso {
+        const char* nome;
+        cProfilo profilo;
+        cPointR P, V;
+    };
+    const Ranges r1{{0.5, 0.5}, {0.8, 0.8}, {30, 30}};
+    cProfilo decollo = Pendio({{0, 0}, {10, 0}, {30, -20}, {100, -20}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {30, 30}});
+    decollo.Phi[0] = {0, 0};
+    cProfilo barriera = Pendio({{0, 0}, {100, 0}});
+    barriera.Barriere.push_back(prova::Barriera(30, 4, 0.2));
+    const cPointR u = cPointR(2, 1).Vers();
+    const Caso casi[] = {
+        {"scogliera", Pendio({{0, 20}, {10, 20}, {10, 0}, {100, 0}}, r1), {10, 21}, {4, 0}},
+        {"caduta", Pendio({{0, 10}, {20, 0}}, r1), {10, 10}, {0, 0}},
+        {"lancio-giu", Pendio({{0, 10}, {20, 0}}, r1), {10, 10}, {0, -3}},
+        {"lancio-su", Pendio({{0, 10}, {20, 0}}, r1), {10, 10}, {0, 4}},
+        {"scivolo", Pendio({{0, 10}, {10, 0}, {60, 0}}, r1), {2, 8}, {0, 0}},
+        {"decollo", decollo, {2, 0}, {5, 0}},
+        {"dosso", Pendio({{0, 0}, {10, 5}, {100, 5}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {10, 10}}), {2, 1}, u * 12.0},
+        {"barriera", barriera, {25, 3}, {10, 0}},
+        {"deterministica", Pendio({{0, 30}, {30, 0}, {40, 0}, {100, 2}}, Ranges{{0.2, 0.5}, {0.6, 0.9}, {25, 40}}),
+         {1, 31}, {3, 0}},
+        {"normale", Pendio({{0, 0}, {100, 0}}), {50, 10}, {0, 0}},
+        {"fuori", Pendio({{0, 10}, {50, 5}, {100, -5}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {0, 0}}), {10, 9}, {0, 0}},
+        {"tetto", Pendio({{0, 10}, {10, 0}, {30, 10}}, Ranges{{1, 1}, {1, 1}, {0, 0}}), {2, 8}, {0, 0}},
+        {"dondolo", Pendio({{0, 10}, {10, 0}, {30, 10}}, Ranges{{1, 1}, {1, 1}, {0, 0}}), {9.9999, 0.0001}, {0, 0}},
+    };
+    for (const Caso& c : casi) {
+        cDinamicaPunto m(c.profilo, pos);
+        riga(c.nome, 0, m.Calcola(c.P, c.V, gravita, 0));
+    }
+
+    OpzAna.TipoAnalisi = 1;
+    std::mt19937 rng(2024);
+    std::uniform_real_distribution<double> v(0.0, 1.0);
+    for (int p = 0; p < 4; p++) {
+        const cProfilo pr = ProfiloSpigoli(rng, 40 + 60 * p, 1 + p % 3);
+        cDinamicaPunto m(pr, pos);
+        for (int j = 0; j < 50; j++) {
+            const cPointR P = PartenzaCasuale(rng, pr, 0.4);
+            const cPointR V(8 * v(rng) - 1, 5 * v(rng) - 1);
+            VSSrand(VSTrajectorySeed(77, p, j));
+            riga("spigoli" + std::to_string(p), j, m.Calcola(P, V, gravita, 0));
+        }
+    }
+
+    // A small project run end to end: a 45-degree slope onto a plain with a barrier.
+    Est.Min = {0, 0};
+    Est.Max = {100, 60};
+    Profilo = Pendio({{0, 50}, {50, 0}, {100, 0}}, prova::Ranges{{0.3, 0.4}, {0.75, 0.85}, {30, 35}});
+    Profilo.Barriere.push_back(prova::Barriera(55, 4, 0.3, 0, 50, 30));
+    cPosizione p = prova::Posizione(5, 52, 1, 0);
+    p.NPassi[0] = 9;
+    p.Passi = cPoint3D(0.5, 0, 0);
+    p.NPassiV[0] = 2;
+    p.NPassiV[2] = 2;
+    p.PassiV = cPoint3D(1, 0, 1);
+    gPosMassi.Add(p);
+    EXPECT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
+    for (int j = 0; j < RisCM.NTraiettorie(); j++)
+        riga("analisi", j, RisCM.Traiettorie[static_cast<size_t>(j)]);
+    return righe;
+}
+
+TEST_F(DinamicaTest, ProfilesWithClearCornersGiveTheRecordedTrajectories)
+{
+    // The digests were recorded with the engine as it was before the working profile dropped
+    // nearly straight vertices; on profiles without such vertices nothing may change.
+    // Regenerate with VS_RIGENERA_GOLDEN=1 and review the diff.
+    const std::string file = std::string(VS_TEST_DATA) + "/traiettorie_spigoli.txt";
+    const std::vector<std::string> righe = TraiettorieSuSpigoli(pos);
+    if (std::getenv("VS_RIGENERA_GOLDEN") != nullptr) {
+        std::ofstream out(file);
+        for (const std::string& r : righe)
+            out << r << '\n';
+    }
+    std::ifstream in(file);
+    ASSERT_TRUE(in.good()) << file;
+    std::vector<std::string> registrate;
+    for (std::string r; std::getline(in, r);)
+        registrate.push_back(r);
+    ASSERT_EQ(righe.size(), registrate.size());
+    int diverse = 0;
+    for (size_t i = 0; i < righe.size(); i++)
+        if (righe[i] != registrate[i] && ++diverse <= 10)
+            ADD_FAILURE() << "computed " << righe[i] << ", recorded " << registrate[i];
+    EXPECT_EQ(diverse, 0);
 }
 
 } // namespace

@@ -224,4 +224,54 @@ TEST_F(RisBarrieraTest, Records)
     std::fclose(f);
 }
 
+TEST_F(RisBarrieraTest, CountsThatWouldUpsetTheStatisticsAreRefused)
+{
+    // Records as a writer would store any counts: negative ones, or ones whose sum over a tract
+    // or over the spans of a 3D barrier does not fit an int32, are refused and change nothing.
+    constexpr int32_t mezzo = 1 << 30;
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<int32_t, int32_t>> tratti; // (Nmi, Nmp) of each span
+        bool accettato;
+    } casi[] = {
+        {"largest sum", {{INT32_MAX - 5, 5}}, true},
+        {"negative intercepted", {{-1, 3}}, false},
+        {"negative passed", {{3, -2}}, false},
+        {"tract sum beyond int32", {{INT32_MAX, 1}}, false},
+        {"spans adding up to int32", {{mezzo, 0}, {0, mezzo - 1}}, true},
+        {"spans adding up beyond int32", {{mezzo, 0}, {mezzo, 0}}, false},
+    };
+    for (const Caso& c : casi) {
+        cRisBarriera3D scritta;
+        for (const auto& [nmi, nmp] : c.tratti) {
+            cRisTrattoBarriera t;
+            t.Nmi = nmi;
+            t.Nmp = nmp;
+            scritta.Tratti.Add(t);
+        }
+        FILE* f = std::tmpfile();
+        ASSERT_TRUE(scritta.SaveToFile(f));
+        std::rewind(f);
+        cRisBarriera3D letta;
+        letta.Tratti.Add(cRisTrattoBarriera());
+        EXPECT_EQ(letta.ReadFromFile(f), c.accettato) << c.nome;
+        EXPECT_EQ(letta.Tratti.count, c.accettato ? static_cast<int>(c.tratti.size()) : 1) << c.nome;
+        if (c.accettato) {
+            EXPECT_EQ(static_cast<int64_t>(letta.Nmi()) + letta.Nmp(), INT32_MAX) << c.nome;
+        }
+        // A single tract is judged alone.
+        if (c.tratti.size() == 1) {
+            FILE* g2 = std::tmpfile();
+            ASSERT_TRUE(scritta.Tratti[0].SaveToFile(g2));
+            std::rewind(g2);
+            cRisTrattoBarriera t;
+            t.Nmi = 7;
+            EXPECT_EQ(t.ReadFromFile(g2), c.accettato) << c.nome;
+            EXPECT_EQ(t.Nmi, c.accettato ? c.tratti[0].first : 7) << c.nome;
+            std::fclose(g2);
+        }
+        std::fclose(f);
+    }
+}
+
 } // namespace

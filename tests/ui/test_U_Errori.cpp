@@ -145,3 +145,104 @@ TEST_F(ErroriTest, RecordsRoundTripAndShortFileIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+Lista<int> Valori(std::initializer_list<int> v)
+{
+    Lista<int> l;
+    for (int x : v) l.Add(x);
+    return l;
+}
+
+std::vector<int> Vettore(const Lista<int>& l) { return std::vector<int>(l.begin(), l.end()); }
+
+class ListaErroriTest : public ErroriTest {
+protected:
+    void TearDown() override
+    {
+        SetErrorVersion(0);
+        ErroriTest::TearDown();
+    }
+};
+
+TEST_F(ListaErroriTest, EntriesAndTheirTexts)
+{
+    const Lista<int> elementi = Valori({2, 2, 5, 2});
+    const Lista<int> una = Valori({0});
+    const Lista<int> due = Valori({0, 2, 0});
+    AddError(1106, 1, 0, &elementi, &una);
+    AddError(1110, 2, 0, &elementi, &due);
+    AddError(0, 4, 0, nullptr, nullptr);
+    AddError(1250, 5, 0, &una, nullptr);
+    ASSERT_EQ(lerrori.count, 4);
+    EXPECT_EQ(Vettore(lerrori[0].Elementi), (std::vector<int>{2, 5})) << "repeated values go";
+    EXPECT_EQ(Vettore(lerrori[1].Combinazioni), (std::vector<int>{0, 2}));
+    EXPECT_EQ(NUMERO_ERRORI, 0) << "the record array is another store";
+
+    const struct {
+        const char* testo;
+        int32_t colore;
+    } attesi[] = {
+        {"Traiettoria %d non calcolata3  6  --  Combinazione n\u00b0 1", 0},
+        {"Verifica di resistenza barriera MEL non soddisfatta [Barriera n\u00b0 %d]3  6  --  Combinazioni n\u00b0 1  3  ",
+         255},
+        {"---", 16711680},
+        {"Errore sconosciuto1  ", 128},
+    };
+    for (int i = 0; i < 4; ++i) {
+        int32_t colore = -1;
+        EXPECT_EQ(lerrori[i].Stringa(colore), attesi[i].testo) << i;
+        EXPECT_EQ(colore, attesi[i].colore) << i;
+    }
+    EXPECT_EQ(CheckErroriInput(), 1);
+    EXPECT_EQ(CheckErrori(), 1) << "kind 2 in the list store";
+    EXPECT_EQ(EsisteErrore(1106), 0);
+}
+
+TEST_F(ListaErroriTest, CheckedAdditionAndRemoval)
+{
+    const Lista<int> a = Valori({1, 4});
+    const Lista<int> b = Valori({4, 1, 4});
+    const Lista<int> c = Valori({1, 4, 6});
+    AddErrorCheck(1107, 1, 0, &a, nullptr);
+    AddErrorCheck(1107, 1, 0, &b, nullptr);  // the same values in another order
+    EXPECT_EQ(lerrori.count, 1);
+    AddErrorCheck(1107, 1, 0, &c, nullptr);
+    AddErrorCheck(1107, 3, 0, &a, nullptr);
+    EXPECT_EQ(lerrori.count, 3);
+    const Lista<int> comb = Valori({0});
+    AddErrorCheck(1107, 1, 0, &a, &comb);  // the combinations differ
+    EXPECT_EQ(lerrori.count, 4);
+
+    AddErrore(1107, 1, 0, 2, -1, -1, -1);
+    EliminaErrore(1107, 3, 0, 9, -1, -1, -1);  // code, kind and reserved value match
+    EXPECT_EQ(lerrori.count, 3);
+    EXPECT_EQ(NUMERO_ERRORI, 1) << "no record equal in every field";
+    EliminaErrore(1107);
+    EXPECT_EQ(lerrori.count, 0);
+    EXPECT_EQ(NUMERO_ERRORI, 0);
+
+    AddError(1108, 1, 0, nullptr, nullptr);
+    AddErrore(1108, 1, 0, -1, -1, -1, -1);
+    FreeError();
+    EXPECT_EQ(lerrori.count, 0);
+    EXPECT_EQ(NUMERO_ERRORI, 0);
+}
+
+TEST_F(ListaErroriTest, TheListStoreCanBeMadeActive)
+{
+    SetErrorVersion(1);
+    AddErrore(1106, 1, 0, 7, -1, -1, -1);
+    AddErroreCheck(1106, 1, 0, 7, -1, -1, -1);
+    AddErrore(1108, 1, 0, -1, 3, -1, -1);
+    EXPECT_EQ(NUMERO_ERRORI, 0);
+    ASSERT_EQ(lerrori.count, 2);
+    EXPECT_EQ(Vettore(lerrori[0].Elementi), std::vector<int>{6});
+    EXPECT_EQ(lerrori[1].Elementi.count, 0);
+    SetErrorVersion(0);
+    AddErrore(1106, 1, 0, 7, -1, -1, -1);
+    EXPECT_EQ(NUMERO_ERRORI, 1);
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The vertical section of the terrain along a plan path, walked one element at a time: the same
+// points and elements as cProfilo3D::Sezione gives, produced as they are needed, so that a flight
+// search can stop at its impact instead of building the section as far as the flight could
+// reach. The terrain must be the project's model (its elements read their vertices from it).
+
+#include "geometry/U_Piano.h"
+#include "geometry/U_PointR.h"
+
+#include <cstdint>
+
+class cProfilo3D;
+
+class cPercorsoSezione {
+public:
+    // The section from a towards b starting in element e0 (which must contain a; -1: none, the
+    // section is empty).
+    cPercorsoSezione(const cProfilo3D& modello, cPointR a, cPointR b, int e0);
+
+    // The next point (s, z) of the section and the element under the side that starts there;
+    // codice -1 for the last point. False when the section has no more points.
+    bool Prossimo(double& s, double& z, int32_t& codice);
+
+private:
+    const cProfilo3D& m_;
+    cPointR a_, u_, da_, verso_, ultimo_;
+    double L_ = 0.0;
+    int corrente_ = -1;
+    cPiano piano_;
+    int fase_ = 0;          // 0 start point, 1 walking, 2 last exit point, 3 ended
+    bool uscita_ = false;   // an exit point was found
+    int passi_ = 0;
+    bool primo_ = true;     // no point produced yet
+    cPointR ultimoPunto_;   // the last point produced, (s, z)
+
+    // Accepts p unless it coincides with the last point produced.
+    bool Accetta(cPointR p);
+};

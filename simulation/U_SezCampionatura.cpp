@@ -1,0 +1,350 @@
+#include "simulation/U_SezCampionatura.h"
+
+#include "geometry/U_Numerici.h"
+#include "model/U_Globali.h"
+#include "model/U_Normativa.h"
+#include "model/U_Profilo3D.h"
+#include "platform/U_Diagnostica.h"
+#include "polygons/U_Poligono.h"
+#include "simulation/U_RecordRisultati.h"
+#include "simulation/U_Risultati.h"
+
+#include <algorithm>
+#include <cmath>
+
+// ------------------------------------------------------------------------------- cValSezCamp
+
+void cValSezCamp::Azzera()
+{
+    ListaV.Delete();
+    ListaH.Delete();
+}
+
+void cValSezCamp::Conta(double v, double h, double ec, double et)
+{
+    Nm++;
+    Vmax = std::max(Vmax, v);
+    Hmax = std::max(Hmax, h);
+    Ecmax = std::max(Ecmax, ec);
+    Etmax = std::max(Etmax, et);
+    Vmed += v;
+    Hmed += h;
+    Etmed += et;
+    Ecmed += ec;
+    Vvar += v * v;
+    Hvar += h * h;
+    Etvar += et * et;
+    Ecvar += ec * ec;
+}
+
+int cValSezCamp::Elaborazioni()
+{
+    if (Nm == 0)
+        return 0;
+    const double n = Nm;
+    double* medie[4] = {&Vmed, &Hmed, &Etmed, &Ecmed};
+    double* varianze[4] = {&Vvar, &Hvar, &Etvar, &Ecvar};
+    for (int k = 0; k < 4; k++) {
+        *medie[k] /= n;
+        *varianze[k] = *varianze[k] / n - *medie[k] * *medie[k];
+    }
+    const double fv = ParametriProgetto(ListaV);
+    const double fh = ParametriProgetto(ListaH);
+    VdMEL = Norma.GVelocita(1) * fv;
+    HdMEL = FrancoDiProgetto() + Norma.GAltezza(1) * fh;
+    EcdMEL = EnergiaCineticaDiProgetto(1, VdMEL);
+    VdSEL = Norma.GVelocita(0) * fv;
+    HdSEL = FrancoDiProgetto() + Norma.GAltezza(0) * fh;
+    EcdSEL = EnergiaCineticaDiProgetto(0, VdSEL);
+    return 1;
+}
+
+void cValSezCamp::Scrivi(BinWriter& w) const
+{
+    w.I32(Nm);
+    for (double v : {Vmax, Hmax, Etmax, Ecmax, Vmed, Hmed, Etmed, Ecmed, Vvar, Hvar, Etvar, Ecvar,
+                     VdMEL, HdMEL, EcdMEL, VdSEL, HdSEL, EcdSEL})
+        w.F64(v);
+    ScriviListaDouble(w, ListaH);
+    ScriviListaDouble(w, ListaV);
+}
+
+bool cValSezCamp::Leggi(BinReader& r)
+{
+    cValSezCamp n;
+    double* campi[] = {&n.Vmax, &n.Hmax, &n.Etmax, &n.Ecmax, &n.Vmed, &n.Hmed, &n.Etmed,
+                       &n.Ecmed, &n.Vvar, &n.Hvar, &n.Etvar, &n.Ecvar, &n.VdMEL, &n.HdMEL,
+                       &n.EcdMEL, &n.VdSEL, &n.HdSEL, &n.EcdSEL};
+    if (!r.I32(n.Nm))
+        return false;
+    for (double* c : campi)
+        if (!r.F64(*c))
+            return false;
+    if (!LeggiListaDouble(r, n.ListaH) || !LeggiListaDouble(r, n.ListaV))
+        return false;
+    *this = std::move(n);
+    return true;
+}
+
+// ------------------------------------------------------------------------------- cSezCampionatura
+
+cSezCampionatura::cSezCampionatura(const cSezCampionatura& o)
+    : Linea(o.Linea), Valori(o.Valori), Automatica(o.Automatica), Selezionata(0)
+{
+}
+
+cSezCampionatura& cSezCampionatura::operator=(const cSezCampionatura& o)
+{
+    if (this != &o) {
+        Linea = o.Linea;
+        Valori = o.Valori;
+        Automatica = o.Automatica;
+        Selezionata = 0;
+    }
+    return *this;
+}
+
+cSezCampionatura& cSezCampionatura::operator=(const cPolilinea& linea)
+{
+    Delete();
+    Linea = linea;
+    Automatica = -1;
+    Selezionata = 0;
+    return *this;
+}
+
+void cSezCampionatura::Delete()
+{
+    std::vector<cValSezCamp>().swap(Valori);
+    Linea.Delete();
+}
+
+void cSezCampionatura::Azzera()
+{
+    for (cValSezCamp& v : Valori)
+        v.Azzera();
+}
+
+int cSezCampionatura::GetValoreCampionatura()
+{
+    std::vector<cPolilinea> piani;
+    piani.reserve(RisCM.Traiettorie.size());
+    for (const cTraiettoria& t : RisCM.Traiettorie)
+        piani.push_back(t.ToPolilinea());
+    return GetValoreCampionatura(RisCM.Traiettorie, piani);
+}
+
+int cSezCampionatura::GetValoreCampionatura(const std::vector<cTraiettoria>& traiettorie,
+                                            const std::vector<cPolilinea>& piani)
+{
+    std::vector<cValSezCamp>().swap(Valori);
+    const int n = Linea.NPoint();
+    if (n < 2)
+        return 0;
+    const cPoligono area = RisCM.AreaInteressata(nullptr);
+    if (!area.IsValid())
+        return 0;
+
+    // The terrain section under every side, clipped to the area of the trajectories.
+    struct Tratto {
+        bool ha = false;
+        cPointR origine;
+        cSezionePiano sezione;
+        double zmin = 1e20, zmax = -1e20; // elevation range of the elements it crosses
+    };
+    std::vector<Tratto> tratti(static_cast<size_t>(n - 1));
+    int corrente = -1;
+    for (int k = 0; k + 1 < n; k++) {
+        cPointR p1 = Linea[k], p2 = Linea[k + 1];
+        if (p1 && p2)
+            continue;
+        cPointR A, B;
+        if (area.Limiti(p1, p2, A, B) == 0)
+            continue;
+        const cPointR u = (p2 - p1).Vers();
+        if (!area.Contiene(p1, 1))
+            p1 = A + u * 0.01;
+        if (!area.Contiene(p2, 1))
+            p2 = B - u * 0.01;
+        Tratto& t = tratti[static_cast<size_t>(k)];
+        t.ha = true;
+        t.origine = p1;
+        // The section starts in the element left by the previous one when that holds the start.
+        if (corrente >= 0 && !Profilo3D.Elementi[corrente].Contiene(p1))
+            corrente = -1;
+        t.sezione = Profilo3D.Sezione(p1, p2, corrente);
+        if (t.sezione.Sezione.NPoint() > 0 && t.sezione.NElementi() > 0)
+            corrente = t.sezione.Elementi.back();
+        for (int e : t.sezione.Elementi) {
+            double z0 = 0.0, z1 = 0.0;
+            Profilo3D.Elementi[e].LimitiZ(z0, z1);
+            t.zmin = std::min(t.zmin, z0);
+            t.zmax = std::max(t.zmax, z1);
+        }
+    }
+
+    Valori.assign(static_cast<size_t>(n), cValSezCamp());
+    cValSezCamp& intera = Valori.back();
+    double zmin = 1e10, zmax = -1e10;
+    for (size_t j = 0; j < traiettorie.size() && j < piani.size(); j++) {
+        // Only the first crossing counts: a block crossing the line twice is one block.
+        const LPointR x = Linea.Intersezione(piani[j]);
+        if (x.count == 0)
+            continue;
+        const cPointR x0 = x[0];
+        const int k = Linea.GetLato(x0);
+        if (k < 0) {
+            VSDiagnostic("jl negativo");
+            continue;
+        }
+        const Tratto& t = tratti[static_cast<size_t>(k)];
+        if (!t.ha || t.sezione.Sezione.NPoint() == 0)
+            continue;
+        const double s = (x0 - t.origine).Norm();
+        const double zg = t.sezione.Sezione.Ordinata(s);
+        double z = 0.0, v = 0.0, ec = 0.0, et = 0.0;
+        if (!traiettorie[j].GetResult(x0, zg, z, v, ec, et))
+            continue;
+        zmin = std::min(zmin, t.zmin);
+        zmax = std::max(zmax, t.zmax);
+        if (zg < zmin || zg > zmax)
+            continue;
+        const double h = roundint(z - zg, 10000) / 10000.0;
+        cValSezCamp& r = Valori[static_cast<size_t>(k)];
+        r.Conta(v, h, ec, et);
+        r.ListaV.Add(v);
+        r.ListaH.Add(h);
+        intera.Conta(v, h, ec, et);
+    }
+
+    // The whole section takes the largest design values of its tracts.
+    std::vector<char> fatti(Valori.size(), 0);
+    for (size_t i = 0; i < Valori.size(); i++)
+        fatti[i] = static_cast<char>(Valori[i].Elaborazioni());
+    double prog[6] = {0, 0, 0, 0, 0, 0};
+    for (size_t i = 0; i < Valori.size(); i++) {
+        if (!fatti[i])
+            continue;
+        const cValSezCamp& r = Valori[i];
+        const double v[6] = {r.VdMEL, r.HdMEL, r.EcdMEL, r.VdSEL, r.HdSEL, r.EcdSEL};
+        for (int q = 0; q < 6; q++)
+            prog[q] = std::max(prog[q], v[q]);
+    }
+    intera.VdMEL = prog[0];
+    intera.HdMEL = prog[1];
+    intera.EcdMEL = prog[2];
+    intera.VdSEL = prog[3];
+    intera.HdSEL = prog[4];
+    intera.EcdSEL = prog[5];
+    return 1;
+}
+
+double cSezCampionatura::GetValueDis(int i, double vmax, int tipo, int q, TColor& col) const
+{
+    if (vmax == 0.0)
+        return 0.0;
+    col = clWhite;
+    if (i < 0 || i >= NValori())
+        return 0.0;
+    const cValSezCamp& r = Valori[static_cast<size_t>(i)];
+    double v = 0.0;
+    auto scegli = [tipo](double mx, double md, double vr, double mel, double sel) {
+        switch (tipo) {
+        case 0: return mx;
+        case 1: return md;
+        case 2: return vr;
+        case 3: return mel;
+        case 4: return sel;
+        default: return 0.0;
+        }
+    };
+    switch (q) {
+    case 2:
+        if (r.Ecmax == 0.0)
+            return 0.0;
+        v = scegli(r.Ecmax, r.Ecmed, r.Ecvar, r.EcdMEL, r.EcdSEL);
+        break;
+    case 3:
+        if (r.Hmax == 0.0)
+            return 0.0;
+        v = scegli(r.Hmax, r.Hmed, r.Hvar, r.HdMEL, r.HdSEL);
+        break;
+    case 4:
+        if (r.Etmax == 0.0)
+            return 0.0;
+        v = scegli(r.Etmax, r.Etmed, r.Etvar, 0.0, 0.0);
+        break;
+    case 5:
+        if (r.Vmax == 0.0)
+            return 0.0;
+        v = scegli(r.Vmax, r.Vmed, r.Vvar, r.VdMEL, r.VdSEL);
+        break;
+    case 6:
+    case 7:
+        if (r.Nm == 0)
+            return 0.0;
+        v = tipo >= 0 && tipo <= 4 ? r.Nm : 0.0;
+        break;
+    default:
+        return 0.0;
+    }
+    if (vmax > 0.0)
+        v /= vmax;
+    if (r.Nm != 0) {
+        int rosso = 0, verde = 0, blu = 0;
+        if (v < 0.25) {
+            blu = 255;
+            verde = roundint(4.0 * v * 255.0, 1);
+        } else if (v < 0.5) {
+            verde = 255;
+            blu = roundint((0.5 - v) * 4.0 * 255.0, 1);
+        } else if (v < 0.75) {
+            verde = 255;
+            rosso = roundint((v - 0.5) * 4.0 * 255.0, 1);
+        } else {
+            rosso = 255;
+            verde = roundint((1.0 - v) * 4.0 * 255.0, 1);
+        }
+        auto canale = [](int c) { return std::clamp(c, 0, 255); };
+        col = canale(rosso) | (canale(verde) << 8) | (canale(blu) << 16);
+    }
+    return v;
+}
+
+Lista<double> cSezCampionatura::GetValoriSezione(int i, int q) const
+{
+    if (i < 0 || i >= NValori())
+        return Lista<double>();
+    const cValSezCamp& r = Valori[static_cast<size_t>(i)];
+    if (q == 5)
+        return r.ListaV;
+    if (q == 3)
+        return r.ListaH;
+    return Lista<double>();
+}
+
+void cSezCampionatura::Scrivi(BinWriter& w) const
+{
+    if (!Linea.SaveToFile(w))
+        return;
+    w.I32(NValori());
+    for (const cValSezCamp& v : Valori)
+        v.Scrivi(w);
+    w.I32(Automatica);
+}
+
+bool cSezCampionatura::Leggi(BinReader& r)
+{
+    cSezCampionatura n;
+    int32_t m = 0;
+    if (!n.Linea.ReadFromFile(r) || !r.Count(m, 4 + 18 * 8 + 8))
+        return false;
+    n.Valori.resize(static_cast<size_t>(m));
+    for (cValSezCamp& v : n.Valori)
+        if (!v.Leggi(r))
+            return false;
+    if (!r.I32(n.Automatica))
+        return false;
+    *this = std::move(n);
+    return true;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// Sampling sections of a 3D analysis: a plan polyline across the slope whose sides are tracts.
+// Once the trajectories are known, each tract collects the blocks that pass through it (their
+// velocity, height above the ground, kinetic and total energy) into statistics and design values
+// at MEL and SEL; one more record gathers the whole section.
+//
+// Quantities (TipoDisegno): 2 kinetic energy, 3 height, 4 total energy, 5 velocity, 6 and 7
+// number of blocks. Statistic kinds: 0 maximum, 1 mean, 2 variance, 3 MEL, 4 SEL.
+
+#include "geometry/U_Lista.h"
+#include "platform/U_BinIO.h"
+#include "platform/U_Canvas.h"
+#include "polygons/U_Polilinea.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+class VS_Dxf;
+class WOpenGL;
+class cTraiettoria;
+
+// Statistics of one tract (or of a whole section).
+class cValSezCamp {
+public:
+    int32_t Nm = 0;       // blocks counted
+    double Vmax = 0.0;
+    double Hmax = 0.0;    // passage height above the ground
+    double Etmax = 0.0;
+    double Ecmax = 0.0;
+    double Vmed = 0.0;    // sums while counting, means after Elaborazioni
+    double Hmed = 0.0;
+    double Etmed = 0.0;
+    double Ecmed = 0.0;
+    double Vvar = 0.0;    // sums of squares while counting, population variances after
+    double Hvar = 0.0;
+    double Etvar = 0.0;
+    double Ecvar = 0.0;
+    double VdMEL = 0.0;
+    double HdMEL = 0.0;
+    double EcdMEL = 0.0;
+    double VdSEL = 0.0;
+    double HdSEL = 0.0;
+    double EcdSEL = 0.0;
+    Lista<double> ListaV; // every counted velocity, in counting order
+    Lista<double> ListaH; // every counted height
+
+    // Empties both lists; the numbers stay.
+    void Azzera();
+    // Counts one block.
+    void Conta(double v, double h, double ec, double et);
+    // Means, variances and design values; 0 (nothing changed) without blocks.
+    int Elaborazioni();
+
+    // int32 Nm, the 18 doubles in field order, ListaH then ListaV (int32 count, the doubles).
+    void Scrivi(BinWriter& w) const;
+    // A short or damaged record is refused and leaves the record unchanged.
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+};
+
+class cSezCampionatura {
+public:
+    cPolilinea Linea;                 // side k is tract k
+    std::vector<cValSezCamp> Valori;  // one per tract, then the whole section; empty before
+    int32_t Automatica = -1;          // -1 drawn by the user; else the number of the automatic line
+    int32_t Selezionata = 0;          // highlighted by a results window (not stored)
+
+    cSezCampionatura() = default;
+    explicit cSezCampionatura(const cPolilinea& linea) : Linea(linea) {}
+    // Copies keep the line, the records and the automatic number; the highlight is not copied.
+    cSezCampionatura(const cSezCampionatura& o);
+    cSezCampionatura& operator=(const cSezCampionatura& o);
+    cSezCampionatura(cSezCampionatura&&) noexcept = default;
+    cSezCampionatura& operator=(cSezCampionatura&&) noexcept = default;
+    // The line alone: no records, a user's section.
+    cSezCampionatura& operator=(const cPolilinea& linea);
+
+    int NValori() const { return static_cast<int>(Valori.size()); }
+    cValSezCamp& operator[](int i) { return Valori[static_cast<size_t>(i)]; }
+    const cValSezCamp& operator[](int i) const { return Valori[static_cast<size_t>(i)]; }
+
+    // Releases the records and empties the line.
+    void Delete();
+    // Empties the sample lists of every record.
+    void Azzera();
+    // Computes the records from the trajectories of RisCM over the terrain Profilo3D: 1, or 0
+    // (no records) when the line has fewer than two points or the trajectories cover no area.
+    int GetValoreCampionatura();
+    // The same from the given trajectories, whose plan polylines are piani (one each).
+    int GetValoreCampionatura(const std::vector<cTraiettoria>& traiettorie,
+                              const std::vector<cPolilinea>& piani);
+    // Statistic kind of quantity q in tract i scaled to vmax, and col its colour on the
+    // blue-to-red ramp (white for a tract without blocks; col untouched when vmax is 0).
+    double GetValueDis(int i, double vmax, int tipo, int q, TColor& col) const;
+    // The samples of tract i: velocities for q = 5, heights for q = 3, none otherwise.
+    Lista<double> GetValoriSezione(int i, int q) const;
+
+    // Drawing on the 2D surface at scale s: the band of every tract outlined (teal, red when
+    // highlighted); the line and the tracts filled by statistic tipo of quantity q with the
+    // largest value written at the end; one tract outlined in col (red without one).
+    void DisegnaContorno(VS_Dxf* d, double s, TColor* col) const;
+    void Disegna(VS_Dxf* d, double s, int q, double vmax, int tipo) const;
+    void DisegnaTratto(VS_Dxf* d, double s, int k, TColor* col) const;
+    // The band quadrilateral of tract k (half the sampling spacing to each side of the line).
+    cPoligono QuadrilateroTratto(int k) const;
+
+    // The line's record, int32 record count, the records, int32 automatic number.
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+};

@@ -1,0 +1,109 @@
+// The example projects shipped in examples/: each opens, holds what it should and is saved
+// again byte for byte. With VS_RIGENERA_ESEMPI=1 the 2D example is first written anew by the
+// program's own writer (run from the source folder, so that its marker holds a relative path).
+
+#include "ProgettoFile.h"
+#include "project/U_FileDati.h"
+#include "project/U_StatusFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+namespace fs = std::filesystem;
+using namespace vsprog;
+
+namespace {
+
+const std::string kSorgenti = VS_SOURCE_DIR;
+
+// A slope in three materials (rock face, coarse scree, meadow), two net barriers on the scree,
+// two release positions with ten launches each, analysed probabilistically.
+void CreaEsempio2D()
+{
+    AzzeraTutto();
+    Gen.Progetto = "Esempio 2D: versante con due barriere";
+    Gen.Ditta = "VornaSlip";
+    Gen.Comune = "Val di Prova";
+    Est.Min = cPointR(0.0, 0.0);
+    Est.Max = cPointR(200.0, 120.0);
+    Des.NMateriali = 3;
+    InitMat();
+    Mat[0] = MaterialeDefault(0, 8);
+    Mat[1] = MaterialeDefault(2, 8);
+    Mat[2] = MaterialeDefault(6, 8);
+    Profilo = cProfilo(Est.Min, Est.Max);
+    cPolilinea linea;
+    for (const cPointR& p : {cPointR(0, 110), cPointR(20, 100), cPointR(40, 78), cPointR(60, 58),
+                             cPointR(90, 40), cPointR(120, 27), cPointR(150, 18), cPointR(175, 14),
+                             cPointR(200, 12)})
+        linea.AddF(p);
+    Profilo = linea;
+    const int materiali[8] = {0, 0, 0, 1, 1, 1, 2, 2};
+    for (int i = 0; i < 8; ++i) Profilo.SetCaratteristicheTratto(materiali[i], i);
+    const double barriere[2][3] = {{70.0, 4.0, 1000.0}, {88.0, 3.0, 500.0}};
+    for (const auto& d : barriere) {
+        cBarriera b(d[0]);
+        b.Altezza = d[1];
+        b.Rmel = d[2];
+        b.Rsel = d[2] / 3.0;
+        b.Kr = 0.2;
+        Profilo.AddBarriera(b);
+    }
+    for (const double x : {8.0, 32.0}) {
+        double z = 0.0;
+        ASSERT_TRUE(Profilo.Ordinata(cPointR(x, 0), z));
+        cPosizione p;
+        p.Punto = cPoint3D(x, 0.0, z + 1.0);
+        p.Velocita = cPoint3D(1.0, 0.0, 0.0);
+        p.NPassi[0] = 9;
+        p.Passi = cPoint3D(0.5, 0.0, 0.0);
+        p.Masso.Peso = 2500.0;
+        p.Masso.Diametro = 1.2;
+        gPosMassi.Add(p);
+    }
+    gPosMassi[1].Colore = 0x00A000;
+    OpzAna.TipoAnalisi = 1;
+    ASSERT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
+}
+
+TEST(Esempi, Esempio2D)
+{
+    const std::string marker = "examples/Esempio2D.vsl";
+    if (std::getenv("VS_RIGENERA_ESEMPI") != nullptr) {
+        const fs::path prima = fs::current_path();
+        fs::current_path(kSorgenti);
+        CreaEsempio2D();
+        StatFile.SetCartella(marker);
+        fs::create_directories(StatFile.Cartella);
+        EXPECT_EQ(StatFile.SaveToFile(marker), 1);
+        EXPECT_EQ(SaveData(0), 1);
+        fs::current_path(prima);
+    }
+
+    AzzeraTutto();
+    ASSERT_EQ(StatFile.ReadFromFile(kSorgenti + "/" + marker), 1);
+    int vecchio = 0;
+    ASSERT_EQ(ReadData(kSorgenti + "/" + marker, vecchio), 1);
+    EXPECT_EQ(vecchio, 0);
+    EXPECT_EQ(Mat.size(), 3u);
+    std::set<int> usati(Profilo.Materiali.begin(), Profilo.Materiali.end() - 1);
+    EXPECT_EQ(usati.size(), 3u);
+    EXPECT_EQ(Profilo.NBarriere(), 2);
+    EXPECT_EQ(gPosMassi.Count(), 2);
+    ASSERT_EQ(Des.AnalisiEseguita, 1);
+    EXPECT_EQ(RisCM.NTraiettorie(), 20);
+    ASSERT_EQ(RisBarriere.count, 2);
+    EXPECT_GT(RisBarriere[0].Tratto.Nmi + RisBarriere[0].Tratto.Nmp, 0) << "blocks reach the first barrier";
+
+    const Bytes letto = LeggiFile(StatFile.GetFileName("dati.dat"));
+    CartellaTemporanea t;
+    StatFile.Cartella = t.percorso;
+    ASSERT_EQ(SaveData(0), 1);
+    EXPECT_EQ(LeggiFile(t / "dati.dat"), letto);
+    AzzeraTutto();
+}
+
+} // namespace

@@ -1,12 +1,15 @@
-// The results in the 3D view: the colour map of the element results, the trajectories and the
-// arrival points of the blocks.
+// The results in the 3D view: the colour map of the element results, the trajectories, the
+// arrival points of the blocks and the tracts of the sampling sections.
 
 #include "drawing/gl/U_WOpenGL.h"
 
 #include "model/U_Globali.h"
 #include "model/U_Posizione.h"
 #include "model/U_Profilo3D.h"
+#include "polygons/U_Poligono3D.h"
+#include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_Risultati.h"
+#include "simulation/U_SezCampionatura.h"
 #include "simulation/U_Traiettoria.h"
 
 #include <GL/gl.h>
@@ -81,4 +84,27 @@ void cRisultati::DisegnaPosizioneArrivoMassi(WOpenGL* gl) const
         gl->GLSfera(1.0f, 1, 20, 20);
         glTranslated(-c.x, -c.y, -c.z);
     }
+}
+
+void cSezCampionatura::DisegnaTratto(WOpenGL* gl, int k, TColor* col) const
+{
+    const cPoligono q = QuadrilateroTratto(k);
+    if (gl == nullptr || q.NPoint() < 3)
+        return;
+    const double z = Profilo3D.LimiteSup.z + 1.0;
+    std::vector<cPoint3D> v;
+    for (int i = 0; i < q.NPoint(); ++i)
+        v.emplace_back(q[i], z);
+    const TColor c = col != nullptr ? *col : clRed;
+    gl->Faccia(cPoligono3D(v.data(), static_cast<int>(v.size())), -1, 2.0, &c, &c);
+}
+
+void cRisSezCampionatura::DisegnaSezioneSel(WOpenGL* gl, int k) const
+{
+    if (k < 0 || k >= NPoint())
+        return;
+    TColor col = 0x808000;
+    const cSezCampionatura& sez = Sezioni[static_cast<size_t>(k)];
+    for (int t = 0; t + 1 < sez.Linea.NPoint(); ++t)
+        sez.DisegnaTratto(gl, t, &col);
 }

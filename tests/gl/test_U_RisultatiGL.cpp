@@ -3,8 +3,10 @@
 
 #include "drawing/gl/U_WOpenGL.h"
 
+#include "model/U_Opzioni.h"
 #include "model/U_Posizione.h"
 #include "platform/U_Messaggi.h"
+#include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_Risultati.h"
 #include "tests/gl/ProvaGL.h"
 #include "tests/model/Terreno3DTest.h"
@@ -178,6 +180,42 @@ TEST_F(RisultatiGL, ArrivalSpheresInThePositionColour)
     EXPECT_EQ(img.pixel(Pixel(f.gl, cPoint3D(6, 4, 2))), qRgb(0x40, 0xA0, 0x20));
     EXPECT_EQ(img.pixel(Pixel(f.gl, cPoint3D(15, 7, 2))), qRgb(0x80, 0, 0)) << "a default position";
     EXPECT_EQ(img.pixel(Pixel(f.gl, cPoint3D(6, 5.5, 2))), qRgb(255, 255, 255)) << "radius 1";
+}
+
+TEST_F(RisultatiGL, SamplingTractsAboveTheTerrain)
+{
+    const cOpzCampionatura opz = OpzCamp;
+    OpzCamp.Distanza = 4.0;
+    cRisSezCampionatura lista;
+    lista.Add(cSezCampionatura(Linea({{2, 5}, {8, 5}, {14, 5}})));
+    FeedbackGL fb = Feedback([&] { lista[0].DisegnaTratto(&f.gl, 1, nullptr); });
+    ASSERT_EQ(fb.triangoli.size(), 2u);
+    EXPECT_EQ(fb.linee.size(), 4u);
+    EXPECT_EQ(ColoreGL(fb.triangoli[0].colore), clRed);
+    EXPECT_EQ(ColoreGL(fb.linee[0].colore), clRed);
+    // The band of the second tract, 2 m to each side, 1 m above the terrain's top (z = 1).
+    const cPoint3D a = f.gl.LpToDpOpenGL(cPoint3D(8, 3, 2)), b = f.gl.LpToDpOpenGL(cPoint3D(14, 7, 2));
+    for (const auto& t : fb.triangoli)
+        for (const cPoint3D& v : t.v) {
+            EXPECT_NEAR(v.z, a.z, 1e-5);
+            EXPECT_GE(v.x, a.x - 0.5);
+            EXPECT_LE(v.x, b.x + 0.5);
+        }
+    GLfloat larghezza = 0;
+    glGetFloatv(GL_LINE_WIDTH, &larghezza);
+    EXPECT_EQ(larghezza, 2.0f);
+    EXPECT_EQ(NomiSotto(f, cPoint3D(11, 5, 2), [&] { lista[0].DisegnaTratto(&f.gl, 1, nullptr); }),
+              std::vector<unsigned int>{0xFFFFFFFFu})
+        << "never picked";
+
+    fb = Feedback([&] { lista.DisegnaSezioneSel(&f.gl, 0); });
+    ASSERT_EQ(fb.triangoli.size(), 4u);
+    EXPECT_EQ(ColoreGL(fb.triangoli[3].colore), 0x808000);
+    EXPECT_TRUE(Feedback([&] {
+                    lista.DisegnaSezioneSel(&f.gl, 1);
+                    lista[0].DisegnaTratto(&f.gl, 2, nullptr);
+                }).triangoli.empty());
+    OpzCamp = opz;
 }
 
 // The picture: a slope of 400 triangles coloured by the kinetic energy of the blocks, five

@@ -268,27 +268,14 @@ std::vector<cPointR> Cerchio::Intersezione(const cSegmento& s, int& n) const
 
 // ================================================================ record
 
-bool Cerchio::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    return SaveToFile(w);
-}
-
-bool Cerchio::SaveToFile(BinWriter& w) const
+void Cerchio::Scrivi(BinWriter& w) const
 {
     w.I32(arco);
     for (double v : {centro.x, centro.y, P1.x, P1.y, P2.x, P2.y, raggio})
         w.F64(v);
-    return w.Ok();
 }
 
-bool Cerchio::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return ReadFromFile(r);
-}
-
-bool Cerchio::ReadFromFile(BinReader& r)
+bool Cerchio::Leggi(BinReader& r)
 {
     Cerchio c;
     if (!r.I32(c.arco) || !r.F64(c.centro.x) || !r.F64(c.centro.y) || !r.F64(c.P1.x) || !r.F64(c.P1.y) ||

@@ -126,11 +126,11 @@ public:
     void Quota(VS_Dxf* d, double scale, int radiusText, int centreText, int startText, int endText) const;
 
     // ------------------------------------------------------------ record
-    bool SaveToFile(FILE* f) const;
-    bool SaveToFile(BinWriter& w) const;
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
     // A short record is refused (false) and the circle left unchanged.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool ReadFromFile(BinReader& r);
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
 
 private:
     // The points of the circle or arc before the polygon's closing rule.

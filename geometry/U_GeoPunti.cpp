@@ -586,17 +586,23 @@ cPointR VRetta(cPointR A, cPointR B, const double* x, const double* y)
 // ================================================================ intersections
 namespace {
 
-// Crossing of the lines AB and CD; false when |den| < limit.
+// Crossing of the lines AB and CD; false when |den| < limit. Far from the origin A becomes the
+// origin first (each coordinate beyond 512; nearer data is left as it is, and with it the
+// arithmetic): the products of whole projected coordinates (millions of metres) would lose the
+// crossing to cancellation by micrometres.
 inline bool IncrocioRette(const cPointR& A, const cPointR& B, const cPointR& C, const cPointR& D,
                           double limit, cPointR& P)
 {
     const double den = (B.y - A.y) * (C.x - D.x) - (A.x - B.x) * (D.y - C.y);
     if (std::fabs(den) < limit)
         return false;
-    const double r1 = A.y * B.x - A.x * B.y;
-    const double r2 = C.y * D.x - C.x * D.y;
-    P.x = ((A.x - B.x) * r2 - (C.x - D.x) * r1) / den;
-    P.y = (r1 * (D.y - C.y) - (B.y - A.y) * r2) / den;
+    const cPointR O(std::fabs(A.x) < 512.0 ? 0.0 : A.x, std::fabs(A.y) < 512.0 ? 0.0 : A.y);
+    const cPointR a = A - O, b = B - O, c = C - O, d = D - O;
+    const double den0 = (b.y - a.y) * (c.x - d.x) - (a.x - b.x) * (d.y - c.y);
+    const double r1 = a.y * b.x - a.x * b.y;
+    const double r2 = c.y * d.x - c.x * d.y;
+    P.x = O.x + ((a.x - b.x) * r2 - (c.x - d.x) * r1) / den0;
+    P.y = O.y + (r1 * (d.y - c.y) - (b.y - a.y) * r2) / den0;
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 class TVSRect;
+class cRegione;
 
 // ================================================================ local frame of a side
 // Frame of the directed side A->B: origin A, x along A->B, y turned 90 degrees counter-clockwise.
@@ -200,6 +201,10 @@ double Area(const cPointR* p, int n, cPointR* c = nullptr);
 cPoint3D MomentiBaricentro(const cPointR* p, int n, cPointR* c, double* a = nullptr);
 // Properties of nc rings together (ring k has counts[k] points; counts <= 0 skipped).
 cCaratteristicheSezione Area(int nc, const cPointR* const* rings, const int* counts);
+// Properties of a region's polygons taken together: the first as the outer ring, the others as
+// holes, which count clockwise (subtracting) whatever their stored orientation. The int is not
+// read. Defined with the regions.
+cCaratteristicheSezione Area(const cRegione& r, int);
 // The same properties in the frame with origin O and x axis at deg degrees: *c the centroid,
 // *s the first moments, *ixy the product moment about the centroid; returns the area.
 double GetCaratteristicheSezione(cPointR O, double deg, int nc, const cPointR* const* rings,
@@ -234,8 +239,8 @@ int AggiungiPuntoContorno(cPointR P, std::vector<cPointR>& p);
 
 // ================================================================ cutting and clipping rings
 // The cutting line through A and B is directed from A to B; "left" is its positive ordinate.
-// The results are written into out (replaced) and their count is returned; a cut of a ring of
-// n points gives at most 2n points, a strip or a rectangle at most 3n.
+// The results are written into out (replaced, grown as needed: a cut of a ring of n points gives
+// up to 2n points, a strip more) and their count is returned.
 
 // The part of the ring on the left of the line A->B (vertices on the line kept); a side whose
 // ends lie strictly on opposite sides adds its crossing.

@@ -33,7 +33,8 @@ std::vector<size_t> OrdineLungo(cPointR A, cPointR B, const std::vector<cPointR>
         t[k] = GlobaleToLocale(A, B, v[k]).x;
     std::vector<size_t> ordine(v.size());
     std::iota(ordine.begin(), ordine.end(), size_t{0});
-    std::stable_sort(ordine.begin(), ordine.end(), [&](size_t a, size_t b) { return t[a] < t[b]; });
+    // Equal abscissas keep their order.
+    std::sort(ordine.begin(), ordine.end(), [&](size_t a, size_t b) { return t[a] < t[b] || (t[a] == t[b] && a < b); });
     return ordine;
 }
 

@@ -226,9 +226,7 @@ int InsiemePunti::Trova(const cPointR& p) const
     for (int k : vicini_) {
         if (!(punti[k] && p))
             continue;
-        // The order of the search from both ends: 0, c-1, 1, c-2, ...
-        const int specchio = c - 1 - k;
-        const long long r = k <= specchio ? 2LL * k : 2LL * specchio + 1;
+        const long long r = PostoDaEstremi(k, c);
         if (migliore < 0 || r < rango) {
             migliore = k;
             rango = r;
@@ -243,6 +241,12 @@ int InsiemePunti::Add(const cPointR& p)
     if (n > 0)
         indice_.Aggiungi(p, n - 1);
     return n;
+}
+
+void InsiemePunti::AddPoints(const cPointR* v, int n)
+{
+    for (int i = 0; i < n && v != nullptr; ++i)
+        AddCheck(v[i], 0);
 }
 
 int InsiemePunti::AddCheck(const cPointR& p, int mode, int* added)

@@ -85,6 +85,14 @@ private:
     std::unordered_map<uint64_t, std::vector<int>> celle_;
 };
 
+// The place of index k in a search of c elements from both ends (0, c-1, 1, c-2, ...): the
+// first match of such a search is the match of smallest place.
+inline long long PostoDaEstremi(int k, int c)
+{
+    const int specchio = c - 1 - k;
+    return k <= specchio ? 2LL * k : 2LL * specchio + 1;
+}
+
 // A point list that answers LPointR's near-equality search (squared distance below 1e-16, the
 // match met first when the list is searched from both ends) through a hash.
 class InsiemePunti {
@@ -97,6 +105,8 @@ public:
     // As LPointR::AddCheck(p, mode, added).
     int AddCheck(const cPointR& p, int mode, int* added = nullptr);
     int Add(const cPointR& p);
+    // AddCheck of each of the n points in turn.
+    void AddPoints(const cPointR* v, int n);
 
 private:
     IndicePunti indice_;

@@ -158,6 +158,59 @@ protected:
         return count;
     }
 
+    // Bubble passes over the elements and their keys together (at most count passes, stopping
+    // after one without an exchange): neighbours are exchanged when maggiore(key k, key k + 1).
+    template <class K, class Maggiore>
+    void OrdinaPerChiavi(std::vector<K>& chiavi, Maggiore maggiore)
+    {
+        for (int passo = 0; passo < count; ++passo) {
+            bool scambio = false;
+            for (size_t k = 0; k + 1 < v_.size(); ++k)
+                if (maggiore(chiavi[k], chiavi[k + 1])) {
+                    std::swap(v_[k], v_[k + 1]);
+                    std::swap(chiavi[k], chiavi[k + 1]);
+                    scambio = true;
+                }
+            if (!scambio)
+                break;
+        }
+    }
+    // Index of the element for which dentro holds with the smallest distanza (the first of
+    // equal ones, below 1e20); -1 when none.
+    template <class Dentro, class Distanza>
+    int IndiceMinimo(Dentro dentro, Distanza distanza) const
+    {
+        double best = 1e20;
+        int indice = -1;
+        for (size_t i = 0; i < v_.size(); ++i) {
+            if (!dentro(*v_[i]))
+                continue;
+            const double d = distanza(*v_[i]);
+            if (d < best) {
+                best = d;
+                indice = static_cast<int>(i);
+            }
+        }
+        return indice;
+    }
+    // The sum of the elements' areas, misura(element, centroid) giving each; the area-weighted
+    // centroid into *c (the zero point when the sum is 0).
+    template <class P, class Misura>
+    double AreaPesata(P* c, Misura misura) const
+    {
+        double A = 0.0;
+        P S{};
+        for (const auto& e : v_) {
+            P g{};
+            const double a = misura(*e, g);
+            A += a;
+            S += g * a;
+        }
+        if (c != nullptr)
+            *c = A != 0.0 ? S / A : P{};
+        return A;
+    }
+
 private:
     void CopiaDa(const ListaOggetti& o)
     {

@@ -87,6 +87,22 @@ private:
     }
 };
 
+// Points gathered each once: through the hash, or by the plain search of LPointR.
+class Raccolta {
+public:
+    explicit Raccolta(bool indici) : indici_(indici) {}
+    int AddCheck(const cPointR& p, int mode, int* added = nullptr)
+    {
+        return indici_ ? veloce_.AddCheck(p, mode, added) : semplice_.AddCheck(p, mode, added);
+    }
+    LPointR Punti() { return indici_ ? std::move(veloce_.punti) : std::move(semplice_); }
+
+private:
+    bool indici_;
+    InsiemePunti veloce_;
+    LPointR semplice_;
+};
+
 }  // namespace
 
 // ================================================================ adding and looking up
@@ -183,20 +199,12 @@ LPointR ListaSeg::Punti(int check) const
         }
         return out;
     }
-    if (!UsaIndici) {
-        LPointR out;
-        for (const auto& s : v_) {
-            out.AddCheck(s->P1, 0);
-            out.AddCheck(s->P2, 0);
-        }
-        return out;
-    }
-    InsiemePunti out;
+    Raccolta out(UsaIndici);
     for (const auto& s : v_) {
         out.AddCheck(s->P1, 0);
         out.AddCheck(s->P2, 0);
     }
-    return std::move(out.punti);
+    return out.Punti();
 }
 
 std::vector<cSegmento> ListaSeg::GetListaSemplice(double k) const
@@ -216,24 +224,17 @@ void ListaSeg::Multiply(double k)
 
 LPointR ListaSeg::GetIntersezioni(const ListaSeg& o) const
 {
-    InsiemePunti out;
-    LPointR semplice;
+    Raccolta out(UsaIndici);
     auto prova = [&](const cSegmento& a, const cSegmento& b) {
-        if (b.IsNull() || (a && b))
-            return;
         cPointR X;
-        if (a.Intersect(b, &X) != 3)
-            return;
-        if (UsaIndici)
+        if (!b.IsNull() && !(a && b) && a.Intersect(b, &X) == 3)
             out.AddCheck(X, 0);
-        else
-            semplice.AddCheck(X, 0);
     };
     if (!UsaIndici) {
         for (int i = 0; i < count; ++i)
             for (int j = 0; j < o.count; ++j)
                 prova(*v_[static_cast<size_t>(i)], *o[j]);
-        return semplice;
+        return out.Punti();
     }
     const GrigliaRiquadri griglia(RiquadriSecondi(o));
     std::vector<int> cand;
@@ -243,31 +244,22 @@ LPointR ListaSeg::GetIntersezioni(const ListaSeg& o) const
         for (int j : cand)
             prova(a, *o[j]);
     }
-    return std::move(out.punti);
+    return out.Punti();
 }
 
 LPointR ListaSeg::GetIntersezioni(int skipJoined) const
 {
-    InsiemePunti out;
-    LPointR semplice;
+    Raccolta out(UsaIndici);
     auto prova = [&](const cSegmento& a, const cSegmento& b) {
-        if (a && b)
-            return;
         cPointR X;
-        if (a.Intersect(b, &X) != 3)
-            return;
-        if (skipJoined && a.Consecutivi(b) != 0)
-            return;
-        if (UsaIndici)
+        if (!(a && b) && a.Intersect(b, &X) == 3 && !(skipJoined && a.Consecutivi(b) != 0))
             out.AddCheck(X, 0);
-        else
-            semplice.AddCheck(X, 0);
     };
     if (!UsaIndici) {
         for (int i = 0; i < count; ++i)
             for (int j = i + 1; j < count; ++j)
                 prova(*v_[static_cast<size_t>(i)], *v_[static_cast<size_t>(j)]);
-        return semplice;
+        return out.Punti();
     }
     const GrigliaRiquadri griglia(RiquadriSecondi(*this));
     std::vector<int> cand;
@@ -278,7 +270,7 @@ LPointR ListaSeg::GetIntersezioni(int skipJoined) const
             if (j > i)
                 prova(a, *v_[static_cast<size_t>(j)]);
     }
-    return std::move(out.punti);
+    return out.Punti();
 }
 
 LPointR ListaSeg::Intersect(const cSegmento& s) const
@@ -305,8 +297,7 @@ LPointR ListaSeg::GeneraPunti(const Lista<double>& steps, Lista<double>& pointSt
 
 LPointR ListaSeg::GeneraPuntiPasso(const double* steps, Lista<double>* pointSteps, double step) const
 {
-    InsiemePunti veloce;
-    LPointR semplice;
+    Raccolta out(UsaIndici);
     std::optional<GrigliaRiquadri> griglia;
     if (UsaIndici)
         griglia.emplace(RiquadriSecondi(*this));
@@ -344,7 +335,7 @@ LPointR ListaSeg::GeneraPuntiPasso(const double* steps, Lista<double>* pointStep
         }
         for (const cPointR& p : Pi) {
             int aggiunto = 0;
-            const int k = UsaIndici ? veloce.AddCheck(p, 1, &aggiunto) : semplice.AddCheck(p, 1, &aggiunto);
+            const int k = out.AddCheck(p, 1, &aggiunto);
             if (pointSteps == nullptr || k < 0)
                 continue;
             if (aggiunto)
@@ -353,7 +344,7 @@ LPointR ListaSeg::GeneraPuntiPasso(const double* steps, Lista<double>* pointStep
                 (*pointSteps)[k] = std::min((*pointSteps)[k], h);
         }
     }
-    return UsaIndici ? std::move(veloce.punti) : semplice;
+    return out.Punti();
 }
 
 cSegmento ListaSeg::GetSegmento(const cPointR& p, cPointR dir, cPointR* hit, int* index) const
@@ -408,21 +399,8 @@ cSegmento ListaSeg::ProlungaToIntersezione(const cSegmento& s, double a, double 
 
 // ================================================================ cleaning, order, chains
 
-int ListaSeg::EliminaUguali()
+std::vector<char> ListaSeg::Superstiti(bool coppie) const
 {
-    if (!UsaIndici) {
-        int i = 0;
-        while (i < count) {
-            const int j = Esiste(*v_[static_cast<size_t>(i)], i + 1);
-            if (j >= 0) {
-                Delete(j);
-                Delete(i);
-            } else {
-                ++i;
-            }
-        }
-        return count;
-    }
     // Removal never reorders: the list is its surviving segments in their first order, so the
     // first match after i is the lowest surviving index above i that matches.
     IndiceSegmenti indice;
@@ -435,66 +413,74 @@ int ListaSeg::EliminaUguali()
             continue;
         const cSegmento& s = *v_[static_cast<size_t>(i)];
         indice.Candidati(s, cand);
-        for (int j : cand)
-            if (j > i && vivo[static_cast<size_t>(j)] && Corrisponde(*v_[static_cast<size_t>(j)], s)) {
-                vivo[static_cast<size_t>(j)] = 0;
+        for (int j : cand) {
+            if (j <= i || !vivo[static_cast<size_t>(j)] || !Corrisponde(*v_[static_cast<size_t>(j)], s))
+                continue;
+            vivo[static_cast<size_t>(j)] = 0;
+            if (coppie) {
                 vivo[static_cast<size_t>(i)] = 0;
                 break;
             }
+        }
     }
-    size_t k = 0;
-    for (size_t i = 0; i < v_.size(); ++i)
-        if (vivo[i])
-            v_[k++] = std::move(v_[i]);
-    v_.resize(k);
-    Sync();
-    return count;
+    return vivo;
 }
 
-int ListaSeg::EliminaTerminiUguali(Lista<int>* parallela)
+void ListaSeg::Compatta(const std::vector<char>& vivo, Lista<int>* parallela)
 {
-    const bool inParallelo = parallela == nullptr || parallela->count == 0 || parallela->count == count;
-    if (!UsaIndici || !inParallelo) {
-        int i = 0;
-        while (i < count) {
-            const int j = Esiste(*v_[static_cast<size_t>(i)], i + 1);
-            if (j >= 0) {
-                Delete(j);
-                if (parallela != nullptr && j < parallela->count)
-                    parallela->DelPos(j);
-            } else {
-                ++i;
-            }
-        }
-        return count;
-    }
-    IndiceSegmenti indice;
-    for (int i = 0; i < count; ++i)
-        indice.Aggiungi(*v_[static_cast<size_t>(i)], i);
-    std::vector<char> vivo(static_cast<size_t>(count), 1);
-    std::vector<int> cand;
-    for (int i = 0; i < count; ++i) {
-        if (!vivo[static_cast<size_t>(i)])
-            continue;
-        const cSegmento& s = *v_[static_cast<size_t>(i)];
-        indice.Candidati(s, cand);
-        for (int j : cand)
-            if (j > i && vivo[static_cast<size_t>(j)] && Corrisponde(*v_[static_cast<size_t>(j)], s))
-                vivo[static_cast<size_t>(j)] = 0;
-    }
     Lista<int> par;
     size_t k = 0;
     for (size_t i = 0; i < v_.size(); ++i) {
         if (!vivo[i])
             continue;
-        if (parallela != nullptr && parallela->count > 0)
+        if (parallela != nullptr)
             par.Add((*parallela)[static_cast<int>(i)]);
         v_[k++] = std::move(v_[i]);
     }
     v_.resize(k);
     Sync();
-    if (parallela != nullptr && parallela->count > 0)
+    if (parallela != nullptr)
         *parallela = std::move(par);
+}
+
+int ListaSeg::EliminaUguali()
+{
+    if (UsaIndici) {
+        Compatta(Superstiti(true), nullptr);
+        return count;
+    }
+    int i = 0;
+    while (i < count) {
+        const int j = Esiste(*v_[static_cast<size_t>(i)], i + 1);
+        if (j >= 0) {
+            Delete(j);
+            Delete(i);
+        } else {
+            ++i;
+        }
+    }
+    return count;
+}
+
+int ListaSeg::EliminaTerminiUguali(Lista<int>* parallela)
+{
+    // A parallel list of another length is edited entry by entry, as the plain scan does.
+    const bool vuota = parallela == nullptr || parallela->count == 0;
+    if (UsaIndici && (vuota || parallela->count == count)) {
+        Compatta(Superstiti(false), vuota ? nullptr : parallela);
+        return count;
+    }
+    int i = 0;
+    while (i < count) {
+        const int j = Esiste(*v_[static_cast<size_t>(i)], i + 1);
+        if (j >= 0) {
+            Delete(j);
+            if (parallela != nullptr && j < parallela->count)
+                parallela->DelPos(j);
+        } else {
+            ++i;
+        }
+    }
     return count;
 }
 
@@ -846,13 +832,7 @@ LPointR ListaSeg::GetPuntiStella() const
 
 // ================================================================ records
 
-bool ListaSeg::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    return SaveToFile(w);
-}
-
-bool ListaSeg::SaveToFile(BinWriter& w) const
+void ListaSeg::Scrivi(BinWriter& w) const
 {
     w.I32(count);
     for (const auto& s : v_) {
@@ -861,16 +841,9 @@ bool ListaSeg::SaveToFile(BinWriter& w) const
         w.F64(s->P2.x);
         w.F64(s->P2.y);
     }
-    return w.Ok();
 }
 
-bool ListaSeg::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return ReadFromFile(r);
-}
-
-bool ListaSeg::ReadFromFile(BinReader& r)
+bool ListaSeg::Leggi(BinReader& r)
 {
     int32_t n = 0;
     if (!r.Count(n, 32))

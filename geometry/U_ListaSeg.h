@@ -133,13 +133,18 @@ public:
     void Disegna(VS_Dxf* d, double scale, int marks) const;
 
     // ------------------------------------------------------------ records
-    bool SaveToFile(FILE* f) const;
-    bool SaveToFile(BinWriter& w) const;
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
     // A short or damaged record is refused (false) and the list is left unchanged.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool ReadFromFile(BinReader& r);
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
 
 private:
     int Corrisponde(const cSegmento& a, const cSegmento& b) const { return eitherWay ? (a && b) : (a == b); }
     LPointR GeneraPuntiPasso(const double* steps, Lista<double>* pointSteps, double step) const;
+    // The segments left by the indexed removal of later matches: each segment with its first later
+    // match (coppie) or with all of them.
+    std::vector<char> Superstiti(bool coppie) const;
+    // Keeps the surviving segments (and the parallel list's entries) in order.
+    void Compatta(const std::vector<char>& vivo, Lista<int>* parallela);
 };

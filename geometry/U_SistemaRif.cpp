@@ -50,13 +50,7 @@ cPiano cSistemaRif::PianoOttaedrale(double d, int i, int j, int k) const
     return cPiano(origine + e1 * (d * i), origine + e2 * (d * j), origine + e3 * (d * k));
 }
 
-bool cSistemaRif::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    return SaveToFile(w);
-}
-
-bool cSistemaRif::SaveToFile(BinWriter& w) const
+void cSistemaRif::Scrivi(BinWriter& w) const
 {
     w.I32(tipo);
     for (const cPoint3D* p : {&e1, &e2, &e3, &origine}) {
@@ -64,16 +58,9 @@ bool cSistemaRif::SaveToFile(BinWriter& w) const
         w.F64(p->y);
         w.F64(p->z);
     }
-    return w.Ok();
 }
 
-bool cSistemaRif::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return ReadFromFile(r);
-}
-
-bool cSistemaRif::ReadFromFile(BinReader& r)
+bool cSistemaRif::Leggi(BinReader& r)
 {
     cSistemaRif s;
     if (!r.I32(s.tipo))

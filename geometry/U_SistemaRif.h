@@ -70,9 +70,9 @@ public:
     // A frame has no drawing of its own.
     void Disegna(VS_Dxf*, double) const {}
 
-    bool SaveToFile(FILE* f) const;
-    bool SaveToFile(BinWriter& w) const;
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
     // A short record is refused (false) and the frame left unchanged.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool ReadFromFile(BinReader& r);
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
 };

@@ -64,13 +64,18 @@ void Pulisci(std::vector<cPointR>& p, std::vector<int>* lati, const cPointR* dir
             l.push_back((*lati)[k]);
     }
     if (dir != nullptr && punti.size() > 1) {
-        // By x then y, or by y then x along a vertical direction (stable, sides in step).
+        // By x then y, or by y then x along a vertical direction (equal points keep their order,
+        // sides in step).
         const int c0 = std::fabs(dir->x) <= 1e-6 ? 1 : 0;
         const int c1 = 1 - c0;
         std::vector<size_t> ordine(punti.size());
         std::iota(ordine.begin(), ordine.end(), size_t{0});
-        std::stable_sort(ordine.begin(), ordine.end(), [&](size_t a, size_t b) {
-            return punti[a][c0] < punti[b][c0] || (punti[a][c0] == punti[b][c0] && punti[a][c1] < punti[b][c1]);
+        std::sort(ordine.begin(), ordine.end(), [&](size_t a, size_t b) {
+            if (punti[a][c0] != punti[b][c0])
+                return punti[a][c0] < punti[b][c0];
+            if (punti[a][c1] != punti[b][c1])
+                return punti[a][c1] < punti[b][c1];
+            return a < b;
         });
         std::vector<cPointR> pp;
         std::vector<int> ll;

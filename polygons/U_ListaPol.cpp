@@ -9,41 +9,33 @@
 
 // ================================================================ ListaPol
 
+int IndiciPoligono(const std::vector<int>& l, int size, int npunti, int i)
+{
+    int k = 0;
+    if (size < 0) {
+        while (k < static_cast<int>(l.size()) && l[static_cast<size_t>(k)] != -1)
+            ++k;
+    } else {
+        k = std::min(size, static_cast<int>(l.size()));
+    }
+    if (!std::all_of(l.begin(), l.begin() + k, [&](int j) { return j >= 0 && j < npunti; })) {
+        VSDiagnostic("Lista di poligoni: indice di punto fuori dai limiti nel poligono " + std::to_string(i));
+        return -1;
+    }
+    return k;
+}
+
 ListaPol::ListaPol(int n, const LPointR& punti, const std::vector<std::vector<int>>& indici, int size)
 {
     const int m = std::min(n, static_cast<int>(indici.size()));
     for (int i = 0; i < m; ++i) {
-        const std::vector<int>& l = indici[static_cast<size_t>(i)];
-        int k = 0;
-        if (size < 0) {
-            while (k < static_cast<int>(l.size()) && l[static_cast<size_t>(k)] != -1)
-                ++k;
-        } else {
-            k = std::min(size, static_cast<int>(l.size()));
-        }
-        const bool valida = std::all_of(l.begin(), l.begin() + k, [&](int j) { return j >= 0 && j < punti.count; });
-        if (!valida) {
-            VSDiagnostic("ListaPol: indice di punto fuori dai limiti nel poligono " + std::to_string(i));
-            continue;
-        }
-        Add(cPoligono(punti.items, l.data(), k));
+        const int k = IndiciPoligono(indici[static_cast<size_t>(i)], size, punti.count, i);
+        if (k >= 0)
+            Add(cPoligono(punti.items, indici[static_cast<size_t>(i)].data(), k));
     }
 }
 
-LPointR ListaPol::Punti(int check) const
-{
-    if (check && UsaIndici) {
-        InsiemePunti out;
-        for (const auto& p : v_)
-            for (int j = 0; j < p->NPoint(); ++j)
-                out.AddCheck((*p)[j], 0);
-        return std::move(out.punti);
-    }
-    LPointR out;
-    for (const auto& p : v_)
-        out.AddPoints(p->GetData(), check);
-    return out;
-}
+LPointR ListaPol::Punti(int check) const { return PuntiDiLista(*this, check, UsaIndici); }
 
 std::vector<std::vector<int>> ListaPol::IncidenzePoligoni(LPointR& P) const
 {
@@ -122,36 +114,18 @@ int ListaPol::SegmentoEsiste(const cSegmento& s, int* lato) const
 
 cPoligono ListaPol::GetPoligono(cPointR p) const
 {
-    double best = 1e20;
-    int indice = -1;
-    for (int i = 0; i < count; ++i) {
-        const cPoligono& q = *v_[static_cast<size_t>(i)];
-        if (!q.Contiene(p, 1, nullptr))
-            continue;
-        cPointR c;
-        q.Area(&c, nullptr);
-        const double d = p.Dist(c, 1.0);
-        if (d < best) {
-            best = d;
-            indice = i;
-        }
-    }
-    return indice >= 0 ? *v_[static_cast<size_t>(indice)] : cPoligono();
+    const int i = IndiceMinimo([&](const cPoligono& q) { return q.Contiene(p, 1, nullptr) != 0; },
+                               [&](const cPoligono& q) {
+                                   cPointR c;
+                                   q.Area(&c, nullptr);
+                                   return p.Dist(c, 1.0);
+                               });
+    return i >= 0 ? *v_[static_cast<size_t>(i)] : cPoligono();
 }
 
 double ListaPol::Area(cPointR* c) const
 {
-    double A = 0.0;
-    cPointR S(0.0, 0.0);
-    for (const auto& p : v_) {
-        cPointR ci;
-        const double ai = p->Area(&ci, nullptr);
-        A += ai;
-        S += ci * ai;
-    }
-    if (c != nullptr)
-        *c = A != 0.0 ? S / A : cPointR(0.0, 0.0);
-    return A;
+    return AreaPesata(c, [](const cPoligono& q, cPointR& g) { return q.Area(&g, nullptr); });
 }
 
 void ListaPol::Ordina(int mode)
@@ -161,24 +135,13 @@ void ListaPol::Ordina(int mode)
     std::vector<cPointR> c(v_.size());
     for (size_t i = 0; i < v_.size(); ++i)
         v_[i]->Area(&c[i], nullptr);
-    auto maggiore = [mode](const cPointR& a, const cPointR& b) {
+    OrdinaPerChiavi(c, [mode](const cPointR& a, const cPointR& b) {
         if (mode == 0)
             return a.x > b.x || (a.x == b.x && a.y > b.y);
         if (mode == 1)
             return a.y > b.y || (a.y == b.y && a.x > b.x);
         return a.Norm() > b.Norm();
-    };
-    for (int passo = 0; passo < count; ++passo) {
-        bool scambio = false;
-        for (size_t k = 0; k + 1 < v_.size(); ++k)
-            if (maggiore(c[k], c[k + 1])) {
-                std::swap(v_[k], v_[k + 1]);
-                std::swap(c[k], c[k + 1]);
-                scambio = true;
-            }
-        if (!scambio)
-            break;
-    }
+    });
 }
 
 int ListaPol::AddPointsToLati(const LPointR& punti, double tol)

@@ -16,6 +16,7 @@
 //
 // Binary record of ListaPolilinee (little-endian): int32 n, then n polyline records.
 
+#include "geometry/U_IndiciSpaziali.h"
 #include "geometry/U_LPointR.h"
 #include "geometry/U_Lista.h"
 #include "geometry/U_ListaOggetti.h"
@@ -29,6 +30,27 @@
 
 #include <cstdio>
 #include <vector>
+
+// The number of indices of list i that a polygon takes: size, or with size -1 those before the
+// list's first -1; -1 (reported) when one of them names a point outside 0..npunti-1.
+int IndiciPoligono(const std::vector<int>& l, int size, int npunti, int i);
+
+// Every point of the elements (polygons or polylines) in order; with check each point once,
+// found through a hash unless indici is false.
+template <class L>
+LPointR PuntiDiLista(const L& l, int check, bool indici)
+{
+    if (check && indici) {
+        InsiemePunti out;
+        for (int i = 0; i < l.count; ++i)
+            out.AddPoints(l[i]->Data(), l[i]->NPoint());
+        return std::move(out.punti);
+    }
+    LPointR out;
+    for (int i = 0; i < l.count; ++i)
+        out.AddPoints(l[i]->Data(), l[i]->NPoint(), check);
+    return out;
+}
 
 class ListaPol : public ListaOggetti<cPoligono> {
 public:
@@ -95,11 +117,11 @@ public:
     // Joins polylines that continue each other; returns the final count.
     int Unisci();
 
-    bool SaveToFile(FILE* f) const;
-    bool SaveToFile(BinWriter& w) const;
+    void Scrivi(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
     // A short or damaged record is refused (false) and the list is left unchanged.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool ReadFromFile(BinReader& r);
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
 };
 
 class ListaPol3D : public ListaOggetti<cPoligono3D> {

@@ -25,20 +25,9 @@ ListaPol3D::ListaPol3D(int n, const Lista<cPoint3D>& punti, const std::vector<st
 {
     const int m = std::min(n, static_cast<int>(indici.size()));
     for (int i = 0; i < m; ++i) {
-        const std::vector<int>& l = indici[static_cast<size_t>(i)];
-        int k = 0;
-        if (size < 0) {
-            while (k < static_cast<int>(l.size()) && l[static_cast<size_t>(k)] != -1)
-                ++k;
-        } else {
-            k = std::min(size, static_cast<int>(l.size()));
-        }
-        const bool valida = std::all_of(l.begin(), l.begin() + k, [&](int j) { return j >= 0 && j < punti.count; });
-        if (!valida) {
-            VSDiagnostic("ListaPol3D: indice di punto fuori dai limiti nel poligono " + std::to_string(i));
-            continue;
-        }
-        Add(cPoligono3D(punti, l.data(), k));
+        const int k = IndiciPoligono(indici[static_cast<size_t>(i)], size, punti.count, i);
+        if (k >= 0)
+            Add(cPoligono3D(punti, indici[static_cast<size_t>(i)].data(), k));
     }
 }
 
@@ -73,8 +62,7 @@ std::vector<std::vector<int>> ListaPol3D::IncidenzePoligoni(Lista<cPoint3D>& P) 
         auto prova = [&](int k) {
             if (!(P[k] && q))
                 return;
-            const int specchio = c - 1 - k;
-            const long long r = k <= specchio ? 2LL * k : 2LL * specchio + 1;
+            const long long r = PostoDaEstremi(k, c);
             if (migliore < 0 || r < rango) {
                 migliore = k;
                 rango = r;
@@ -169,36 +157,18 @@ Lista<cSegmento3D> ListaPol3D::SegmentiEsterni() const
 
 cPoligono3D ListaPol3D::GetPoligono(cPoint3D p) const
 {
-    double best = 1e20;
-    int indice = -1;
-    for (int i = 0; i < count; ++i) {
-        const cPoligono3D& q = *v_[static_cast<size_t>(i)];
-        if (!q.Contiene(p))
-            continue;
-        cPoint3D g;
-        q.Area(&g);
-        const double d = p.Dist(g, 1.0);
-        if (d < best) {
-            best = d;
-            indice = i;
-        }
-    }
-    return indice >= 0 ? *v_[static_cast<size_t>(indice)] : cPoligono3D();
+    const int i = IndiceMinimo([&](const cPoligono3D& q) { return q.Contiene(p) != 0; },
+                               [&](const cPoligono3D& q) {
+                                   cPoint3D g;
+                                   q.Area(&g);
+                                   return p.Dist(g, 1.0);
+                               });
+    return i >= 0 ? *v_[static_cast<size_t>(i)] : cPoligono3D();
 }
 
 double ListaPol3D::Area(cPoint3D* c) const
 {
-    double A = 0.0;
-    cPoint3D S(0.0, 0.0, 0.0);
-    for (const auto& p : v_) {
-        cPoint3D g;
-        const double a = p->Area(&g);
-        A += a;
-        S += g * a;
-    }
-    if (c != nullptr)
-        *c = A != 0.0 ? S / A : cPoint3D(0.0, 0.0, 0.0);
-    return A;
+    return AreaPesata(c, [](const cPoligono3D& q, cPoint3D& g) { return q.Area(&g); });
 }
 
 void ListaPol3D::Ordina(int mode)
@@ -208,7 +178,7 @@ void ListaPol3D::Ordina(int mode)
     std::vector<cPoint3D> c(v_.size());
     for (size_t i = 0; i < v_.size(); ++i)
         v_[i]->Area(&c[i]);
-    auto maggiore = [mode](const cPoint3D& a, const cPoint3D& b) {
+    OrdinaPerChiavi(c, [mode](const cPoint3D& a, const cPoint3D& b) {
         switch (mode) {
         case 0:
             return a.x > b.x || (a.x == b.x && a.y > b.y);
@@ -219,16 +189,5 @@ void ListaPol3D::Ordina(int mode)
         default:
             return a.Norm() > b.Norm();
         }
-    };
-    for (int passo = 0; passo < count; ++passo) {
-        bool scambio = false;
-        for (size_t k = 0; k + 1 < v_.size(); ++k)
-            if (maggiore(c[k], c[k + 1])) {
-                std::swap(v_[k], v_[k + 1]);
-                std::swap(c[k], c[k + 1]);
-                scambio = true;
-            }
-        if (!scambio)
-            break;
-    }
+    });
 }

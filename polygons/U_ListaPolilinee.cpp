@@ -54,20 +54,7 @@ int ListaPolilinee::AddCheck(cPolilinea& pl, int tidy)
     return Add(pl);
 }
 
-LPointR ListaPolilinee::Punti(int check) const
-{
-    if (check && UsaIndici) {
-        InsiemePunti out;
-        for (const auto& p : v_)
-            for (int j = 0; j < p->NPoint(); ++j)
-                out.AddCheck((*p)[j], 0);
-        return std::move(out.punti);
-    }
-    LPointR out;
-    for (const auto& p : v_)
-        out.AddPoints(p->Data(), p->NPoint(), check);
-    return out;
-}
+LPointR ListaPolilinee::Punti(int check) const { return PuntiDiLista(*this, check, UsaIndici); }
 
 ListaSeg ListaPolilinee::Segmenti(int check) const
 {
@@ -125,27 +112,14 @@ int ListaPolilinee::Unisci()
     return count;
 }
 
-bool ListaPolilinee::SaveToFile(FILE* f) const
-{
-    BinWriter w(f);
-    return SaveToFile(w);
-}
-
-bool ListaPolilinee::SaveToFile(BinWriter& w) const
+void ListaPolilinee::Scrivi(BinWriter& w) const
 {
     w.I32(count);
     for (const auto& p : v_)
         p->SaveToFile(w);
-    return w.Ok();
 }
 
-bool ListaPolilinee::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return ReadFromFile(r);
-}
-
-bool ListaPolilinee::ReadFromFile(BinReader& r)
+bool ListaPolilinee::Leggi(BinReader& r)
 {
     int32_t n = 0;
     // Every polyline record holds at least its 4-byte count.

@@ -10,13 +10,7 @@ void cSezCampionaturaOld::Alloca(int n)
         v.assign(m, 0.0);
 }
 
-bool cSezCampionaturaOld::ReadFromFile(FILE* f)
-{
-    BinReader r(f);
-    return ReadFromFile(r);
-}
-
-bool cSezCampionaturaOld::ReadFromFile(BinReader& r)
+bool cSezCampionaturaOld::Leggi(BinReader& r)
 {
     cSezCampionaturaOld s;
     if (!s.linea.ReadFromFile(r))
@@ -55,7 +49,7 @@ bool cSezCampionaturaOld::SaltaBlocco(BinReader& r)
         return false;
     for (int32_t k = 0; k < n; ++k) {
         cSezCampionaturaOld s;
-        if (!s.ReadFromFile(r))
+        if (!s.Leggi(r))
             return false;
     }
     return true;

@@ -28,8 +28,8 @@ public:
     void Alloca(int n);
     // Reads one record; a short or damaged record is refused (false) and the section is left
     // unchanged.
-    [[nodiscard]] bool ReadFromFile(FILE* f);
-    [[nodiscard]] bool ReadFromFile(BinReader& r);
+    [[nodiscard]] bool Leggi(BinReader& r);
+    [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
     // Empties the line and releases the arrays.
     void Azzera();
 

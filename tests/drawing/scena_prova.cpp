@@ -127,7 +127,6 @@ std::string Entita(const std::function<void(VS_Dxf&)>& disegna, int uscita)
     return testo.substr(a + apertura.size(), b - a - apertura.size());
 }
 
-// Runs the ezdxf reader on a file and returns what it printed.
 std::string LettoreEzdxf(const std::string& file)
 {
     const std::string script = std::string(VS_SOURCE_DIR) + "/tests/drawing/check_dxf.py";

@@ -28,6 +28,5 @@ std::filesystem::path ScriviFileDxf(const std::function<void(VS_Dxf&)>& disegna,
 // The same, returning the ENTITIES section's content (between its opening and the end records).
 std::string Entita(const std::function<void(VS_Dxf&)>& disegna, int uscita = 2);
 
-// Runs the ezdxf reader (tests/drawing/check_dxf.py) on a file and returns what it printed: the
-// audit's error count, the layers, then one line per entity.
+// Runs the ezdxf reader (check_dxf.py) on a file and returns what it printed.
 std::string LettoreEzdxf(const std::string& file);

@@ -192,7 +192,8 @@ TEST(Cerchio, RecordRoundTripsAndRefusesDamage)
     ASSERT_TRUE(letto.ReadFromFile(s.f()));
     EXPECT_EQ(vstest::Written(letto), b);
     EXPECT_EQ(letto == c, 1);
-    EXPECT_TRUE(vstest::CortoRifiutato(Cerchio(cPointR(7, 7), 1.0), b));
+    const auto leggi = [](Cerchio& o, FILE* f) { return o.ReadFromFile(f); };
+    EXPECT_TRUE(vstest::PrefissiRifiutati(Cerchio(cPointR(7, 7), 1.0), b, leggi));
 }
 
 }  // namespace

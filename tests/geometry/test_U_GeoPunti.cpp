@@ -1,4 +1,5 @@
 #include "geometry/U_GeoPunti.h"
+#include "geometry/U_Segmento.h"
 #include "geometry/U_Numerici.h"
 #include "ContaAllocazioni.h"
 
@@ -411,6 +412,34 @@ TEST(GeoPuntiIntersezioni, ParallelSegmentsLeaveThePointAlone)
                                    cPointR(512005, 4511995), cPointR(512005, 4512005), &P),
               3);
     ExpectPoint(P, 512005, 4512000, 1e-6);
+}
+
+TEST(GeoPuntiIntersezioni, CrossingsAtProjectedCoordinatesLieOnBothSegments)
+{
+    // Oblique segments a few metres long about (512000, 5123000): the crossing, reckoned in
+    // long double from the segments' own coordinates, must come back to well under the 1e-6
+    // of the on-segment tests (whole-coordinate products missed it by about 2e-6).
+    struct Case {
+        cPointR A, B, C, D;
+    };
+    const cPointR o(512345.678, 5123456.789);
+    const Case cases[] = {
+        {o + cPointR(0.1, 0.2), o + cPointR(25.3, 19.7), o + cPointR(3.3, 17.9), o + cPointR(21.1, -2.3)},
+        {o + cPointR(-7.77, 1.01), o + cPointR(13.13, 3.03), o + cPointR(0.5, -9.5), o + cPointR(1.5, 19.5)},
+        {o + cPointR(0, 0), o + cPointR(1e-3, 2e-3), o + cPointR(1e-3, 0), o + cPointR(0, 2.5e-3)},
+    };
+    for (const Case& c : cases) {
+        cPointR P;
+        ASSERT_EQ(IntersezioneSegmenti(c.A, c.B, c.C, c.D, &P), 3);
+        const long double bx = (long double)c.B.x - c.A.x, by = (long double)c.B.y - c.A.y;
+        const long double dx = (long double)c.D.x - c.C.x, dy = (long double)c.D.y - c.C.y;
+        const long double wx = (long double)c.C.x - c.A.x, wy = (long double)c.C.y - c.A.y;
+        const long double t = (wx * dy - wy * dx) / (bx * dy - by * dx);
+        EXPECT_NEAR(P.x, (double)(c.A.x + bx * t), 1e-8);
+        EXPECT_NEAR(P.y, (double)(c.A.y + by * t), 1e-8);
+        EXPECT_EQ(cSegmento(c.A, c.B) > P, 1);
+        EXPECT_EQ(cSegmento(c.C, c.D) > P, 1);
+    }
 }
 
 // ================================================================ angles and arrows

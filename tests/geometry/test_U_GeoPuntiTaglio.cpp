@@ -204,7 +204,8 @@ TEST(GeoPuntiTaglio, ChordsAlongALine)
     const Punti v = {{0, 0}, {2, 0}, {2, 2}, {1.0005, 2}, {1.0005, 1}, {1, 1}, {1, 2}, {0, 2}};
     ASSERT_TRUE(GetCorda({-1, 1.5}, {3, 1.5}, v.data(), 8, &c1, &c2, &s1, &s2, 0, 1));
     EXPECT_EQ(c1, cPointR(0, 1.5));
-    EXPECT_EQ(c2, cPointR(1.0005, 1.5));
+    EXPECT_NEAR(c2.x, 1.0005, 1e-12);
+    EXPECT_EQ(c2.y, 1.5);
 }
 
 // ================================================================ two rings

@@ -208,6 +208,28 @@ TEST(ListaSeg, NodingCutsAtEveryCrossingAndEnd)
     const ListaSeg n = l.Dividi();
     ExpectSegmenti(n, {Seg(0, 0, 2, 0), Seg(2, 0, 3, 0), Seg(3, 0, 4, 0), Seg(2, -1, 2, 0), Seg(2, 0, 2, 1),
                        Seg(3, 0, 3, 2)});
+
+    // The same network, turned and moved to projected coordinates, is cut the same way.
+    const cPointR o(512345.678, 5123456.789);
+    ListaSeg lontana;
+    for (int i = 0; i < l.count; ++i) {
+        cSegmento s = *l[i];
+        s.Ruota(cPointR(0, 0), 33.0);
+        s += o;
+        lontana.Add(s);
+    }
+    for (bool indici : {true, false}) {
+        lontana.UsaIndici = indici;
+        const ListaSeg m = lontana.Dividi();
+        ASSERT_EQ(m.count, n.count);
+        for (int i = 0; i < m.count; ++i) {
+            cSegmento s = *n[i];
+            s.Ruota(cPointR(0, 0), 33.0);
+            s += o;
+            EXPECT_NEAR(m[i]->P1.Dist(s.P1), 0.0, 1e-8) << i;
+            EXPECT_NEAR(m[i]->P2.Dist(s.P2), 0.0, 1e-8) << i;
+        }
+    }
 }
 
 TEST(ListaSeg, CuttingAtPoints)
@@ -287,7 +309,9 @@ TEST(ListaSeg, RecordRoundTripsAndRefusesDamage)
     ASSERT_TRUE(letta.ReadFromFile(s.f()));
     EXPECT_EQ(vstest::Written(letta), b);
 
-    EXPECT_TRUE(vstest::CortoRifiutato(Di({Seg(9, 9, 9, 9)}), b));
+    const auto leggi = [](ListaSeg& o, FILE* f) { return o.ReadFromFile(f); };
+    EXPECT_TRUE(vstest::PrefissiRifiutati(Di({Seg(9, 9, 9, 9)}), b, leggi));
+    EXPECT_TRUE(vstest::CorruzioniInnocue(Di({Seg(9, 9, 9, 9)}), b, leggi, 200, 7u));
     Stream enorme(Fixture().I32(1 << 30).F64(1).bytes());
     ListaSeg x;
     EXPECT_FALSE(x.ReadFromFile(enorme.f()));

@@ -98,7 +98,7 @@ TEST(SistemaRif, RecordRoundTripsAndRefusesDamage)
     Stream f(b);
     ASSERT_TRUE(letto.ReadFromFile(f.f()));
     EXPECT_EQ(vstest::Written(letto), b);
-    EXPECT_TRUE(vstest::CortoRifiutato(cSistemaRif(), b));
+    EXPECT_TRUE(vstest::PrefissiRifiutati(cSistemaRif(), b, [](cSistemaRif& o, FILE* f) { return o.ReadFromFile(f); }));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Small helpers shared by the polygon and polyline tests: building from point lists and
 // comparing vertices. Record bytes go through the temporary streams of FlussiProva.h.
 
+#include "geometry/U_ListaSeg.h"
 #include "polygons/U_Poligono.h"
 #include "polygons/U_Polilinea.h"
 #include "tests/geometry/FlussiProva.h"
@@ -59,6 +60,22 @@ inline void AttesiPunti(const cPolilinea& p, std::initializer_list<cPointR> atte
         EXPECT_NEAR(p[i].y, q.y, tol) << "point " << i;
         ++i;
     }
+}
+
+// The list's segments match the given ones in order (either orientation, ends within 1e-6).
+inline void ExpectLati(const ListaSeg& l, const std::vector<cSegmento>& attesi)
+{
+    ASSERT_EQ(l.count, static_cast<int>(attesi.size()));
+    for (int i = 0; i < l.count; ++i)
+        EXPECT_EQ(*l[i] && attesi[static_cast<size_t>(i)], 1) << "side " << i;
+}
+
+// The list holds exactly the given points, in order.
+inline void ExpectPunti(const LPointR& l, const Punti& attesi)
+{
+    ASSERT_EQ(l.count, static_cast<int>(attesi.size()));
+    for (int i = 0; i < l.count; ++i)
+        EXPECT_EQ(l[i], attesi[static_cast<size_t>(i)]) << "point " << i;
 }
 
 } // namespace aiuti

@@ -19,20 +19,9 @@ cSegmento Seg(double x1, double y1, double x2, double y2) { return cSegmento(cPo
 
 cPoligono Quadrato(double x, double y, double l = 1.0) { return Pol({{x, y}, {x + l, y}, {x + l, y + l}, {x, y + l}}); }
 
-// Lists whose segments match, in order, the given ones (either orientation).
-void ExpectLati(const ListaSeg& l, const std::vector<cSegmento>& attesi)
-{
-    ASSERT_EQ(l.count, static_cast<int>(attesi.size()));
-    for (int i = 0; i < l.count; ++i)
-        EXPECT_EQ(*l[i] && attesi[static_cast<size_t>(i)], 1) << "side " << i;
-}
+using aiuti::ExpectLati;
 
-void ExpectPunti(const LPointR& l, const Punti& attesi)
-{
-    ASSERT_EQ(l.count, static_cast<int>(attesi.size()));
-    for (int i = 0; i < l.count; ++i)
-        EXPECT_EQ(l[i], attesi[static_cast<size_t>(i)]) << "point " << i;
-}
+using aiuti::ExpectPunti;
 
 // ================================================================ polygon list
 TEST(ListaPol, ContainerMembers)

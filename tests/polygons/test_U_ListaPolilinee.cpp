@@ -15,19 +15,9 @@ using vstest::Stream;
 
 cSegmento Seg(double x1, double y1, double x2, double y2) { return cSegmento(cPointR(x1, y1), cPointR(x2, y2)); }
 
-void ExpectLati(const ListaSeg& l, const std::vector<cSegmento>& attesi)
-{
-    ASSERT_EQ(l.count, static_cast<int>(attesi.size()));
-    for (int i = 0; i < l.count; ++i)
-        EXPECT_EQ(*l[i] && attesi[static_cast<size_t>(i)], 1) << "side " << i;
-}
+using aiuti::ExpectLati;
 
-void ExpectPunti(const LPointR& l, const Punti& attesi)
-{
-    ASSERT_EQ(l.count, static_cast<int>(attesi.size()));
-    for (int i = 0; i < l.count; ++i)
-        EXPECT_EQ(l[i], attesi[static_cast<size_t>(i)]) << "point " << i;
-}
+using aiuti::ExpectPunti;
 
 // ================================================================ polyline list
 cPolilinea Linea(std::initializer_list<cPointR> p) { return aiuti::Da(p); }
@@ -125,7 +115,9 @@ TEST(ListaPolilinee, RecordRoundTripsAndRefusesDamage)
     EXPECT_EQ(vstest::Written(letta), b);
     ListaPolilinee altra;
     altra.Add(Linea({{-1, -1}, {0, 0}}));
-    EXPECT_TRUE(vstest::CortoRifiutato(altra, b));
+    const auto leggi = [](ListaPolilinee& o, FILE* f) { return o.ReadFromFile(f); };
+    EXPECT_TRUE(vstest::PrefissiRifiutati(altra, b, leggi));
+    EXPECT_TRUE(vstest::CorruzioniInnocue(altra, b, leggi, 200, 11u));
     Stream enorme(vstest::Fixture().I32(1 << 30).I32(0).bytes());
     EXPECT_FALSE(letta.ReadFromFile(enorme.f()));
     EXPECT_EQ(letta.count, 2);

@@ -15,8 +15,26 @@ const cPoint3D kNessunPunto(1e20, 1e20, 1e20);
 }  // namespace
 
 // ================================================================ construction
-cPiano::cPiano(cPoint3D p1, cPoint3D p2, cPoint3D p3) : P1(p1), P2(p2), P3(p3)
+cPiano::cPiano(cPoint3D p1, cPoint3D p2, cPoint3D p3)
 {
+    Coefficienti(p1, p2, p3);
+    // Collinear or coincident points: no frame, the axes stay zero.
+    if (std::fabs(a) > 1e-6 || std::fabs(b) > 1e-6 || std::fabs(c) > 1e-6)
+        SistemaLocale(e1, e2, e3);
+}
+
+cPiano cPiano::SenzaSistema(cPoint3D p1, cPoint3D p2, cPoint3D p3)
+{
+    cPiano r;
+    r.Coefficienti(p1, p2, p3);
+    return r;
+}
+
+void cPiano::Coefficienti(cPoint3D p1, cPoint3D p2, cPoint3D p3)
+{
+    P1 = p1;
+    P2 = p2;
+    P3 = p3;
     a = (p2.y - p1.y) * (p3.z - p1.z) - (p3.y - p1.y) * (p2.z - p1.z);
     b = (p2.z - p1.z) * (p3.x - p1.x) - (p3.z - p1.z) * (p2.x - p1.x);
     c = (p2.x - p1.x) * (p3.y - p1.y) - (p3.x - p1.x) * (p2.y - p1.y);
@@ -24,9 +42,6 @@ cPiano::cPiano(cPoint3D p1, cPoint3D p2, cPoint3D p3) : P1(p1), P2(p2), P3(p3)
     norma = cPoint3D(a, b, c).Norm();
     orizzontale = (IsEq(p1.z, p2.z, 1e-8) && IsEq(p1.z, p3.z, 1e-8)) ? 1 : 0;
     tipoAssi = 0;
-    // Collinear or coincident points: no frame, the axes stay zero.
-    if (std::fabs(a) > 1e-6 || std::fabs(b) > 1e-6 || std::fabs(c) > 1e-6)
-        SistemaLocale(e1, e2, e3);
 }
 
 cPiano::cPiano(cPoint3D n, cPoint3D P) : a(n.x), b(n.y), c(n.z), P1(P)

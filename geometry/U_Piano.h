@@ -41,6 +41,9 @@ public:
     cPiano(cPointR A, cPointR B);
     // From the coefficients.
     cPiano(double a, double b, double c, double d);
+    // Through three points as the constructor does, without the local frame (the axes stay
+    // zero): for heights (Ordinata) and the plane function, at a fraction of the cost.
+    static cPiano SenzaSistema(cPoint3D p1, cPoint3D p2, cPoint3D p3);
 
     // ------------------------------------------------------------ queries
     cPoint3D Versore() const { return cPoint3D(a, b, c).Vers(); }
@@ -134,6 +137,8 @@ public:
     int IntersezionePiani(const cPiano& q, cPoint3D& A, cPoint3D& B) const;
 
 private:
+    // Points, coefficients, norma and the horizontal flag of the plane through three points.
+    void Coefficienti(cPoint3D p1, cPoint3D p2, cPoint3D p3);
     // P1 lies on the plane, as every constructor places it: F(P1) below the point tolerance or
     // below the rounding of its own evaluation (coefficients rescaled by Normalize).
     bool OrigineSulPiano() const

@@ -356,8 +356,11 @@ private:
     void Imposta3D(cProfilo3D* modello, const cGestionePosizione& posizioni);
     // The element under a plan point (through the grid, or by the plain scan); -1 none.
     int ElementoSotto(cPointR p) const;
-    // Height of element e's plane over plan point p.
+    // The element under p after a step: the current one when it holds p, else ElementoSotto.
+    int ElementoDi(cPointR p) const;
+    // Height of element e's plane (or of E's) over plan point p.
     double QuotaElemento(int e, cPointR p) const;
+    double QuotaSu(const cElemento& E, cPointR p) const;
     // The flight search over the section from P along u (horizontal speed vh, vertical V.z):
     // the section is built as far as the impact; the code hit (or -1) and the impact X in
     // section coordinates.

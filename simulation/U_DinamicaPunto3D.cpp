@@ -66,7 +66,13 @@ int cDinamicaPunto::ElementoSotto(cPointR p) const
 
 double cDinamicaPunto::QuotaElemento(int e, cPointR p) const
 {
-    return Elementi[e].Piano().Ordinata(p);
+    return QuotaSu(Elementi[e], p);
+}
+
+double cDinamicaPunto::QuotaSu(const cElemento& E, cPointR p) const
+{
+    const Lista<cPoint3D>& n = Terreno->Nodi;
+    return cPiano::SenzaSistema(n[E.Nodi[0]], n[E.Nodi[1]], n[E.Nodi[2]]).Ordinata(p);
 }
 
 cSezionePiano cDinamicaPunto::SezioneVolo() const

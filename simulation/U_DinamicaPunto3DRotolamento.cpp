@@ -9,7 +9,6 @@
 #include "model/U_Barriera3D.h"
 #include "model/U_Profilo3D.h"
 #include "simulation/U_Contatto.h"
-#include "simulation/U_PercorsoSezione.h"
 
 #include <algorithm>
 #include <cmath>
@@ -219,7 +218,7 @@ double cDinamicaPunto::IntersezioneRotolamentoBarriera(const cElemento& E, cPoin
     const int k = GetBarriera(E.ToGlobal(Pl), Gend, X);
     if (k < 0)
         return -1e20;
-    const cPoint3D Xg(X, E.Piano().Ordinata(X));
+    const cPoint3D Xg(X, QuotaSu(E, X));
     const cPoint3D Xl = E.ToLocal(Xg);
     const double t = GetTempo(Pl, Xl, Vl, a, b);
     VImpatto3D = E.ToGlobal(Vl + (a - b) * t);
@@ -295,7 +294,7 @@ double cDinamicaPunto::MotoIncipiente(const cElemento& E, cPoint3D Pl, cPoint3D,
         RisTra = ESITO_ERRORE;
         return 0.0;
     }
-    const cPoint3D Xl = E.ToLocal(cPoint3D(X, E.Piano().Ordinata(X)));
+    const cPoint3D Xl = E.ToLocal(cPoint3D(X, QuotaSu(E, X)));
     const double dx = std::max(0.0, Xl.x - Pl.x);
     const double t = std::sqrt(2.0 * dx / (a.x - b.x));
     Ve = E.ToGlobal((a - b) * t);
@@ -303,7 +302,7 @@ double cDinamicaPunto::MotoIncipiente(const cElemento& E, cPoint3D Pl, cPoint3D,
     // Just across the edge, so that the next step starts on the next element even from a start
     // on the edge itself.
     const cPointR oltre = X + dir * 1e-8;
-    Pe = cPoint3D(oltre, E.Piano().Ordinata(oltre));
+    Pe = cPoint3D(oltre, QuotaSu(E, oltre));
     if (E.Adiacenti[k] < 0) {
         TipoMoto = MOTO_FINE;
         RisTra = ESITO_ERRORE;
@@ -340,28 +339,13 @@ double cDinamicaPunto::MotoRotolamentoRettilineo(const cElemento& E, cPoint3D Pl
             return ts;
         }
     }
-    // The block leaves E: the section along its path finds the exit and the next element.
+    // The block leaves E where its path crosses E's outline.
     const cPoint3D Vg = E.ToGlobal(Vl);
     const cPointR dir = Piano(Vg).Vers();
     const cPointR G0 = Piano(E.ToGlobal(Pl));
-    const cPointR fine = G0 + dir * (1.1 * E.Estensione());
-    sez_.Svuota();
-    if (UsaIndiceElementi) {
-        cPercorsoSezione percorso(*Terreno, G0, fine, ElementoCorrente);
-        double s = 0.0, z = 0.0;
-        int32_t c = 0;
-        while (percorso.Prossimo(s, z, c)) {
-            sez_.Aggiungi(s, z);
-            if (c >= 0)
-                sez_.cod.push_back(c);
-        }
-    } else {
-        const cSezionePiano sp = Terreno->Sezione(G0, fine, ElementoCorrente);
-        for (int i = 0; i < sp.Sezione.NPoint(); i++)
-            sez_.Aggiungi(sp.Sezione[i].x, sp.Sezione[i].y);
-        sez_.cod.assign(sp.Elementi.begin(), sp.Elementi.end());
-    }
-    if (sez_.s.size() < 2) {
+    int lato = -1;
+    const cPointR X1 = UscitaRaggio(E, Terreno->Nodi, G0, dir, lato);
+    if (lato < 0) {
         Pe = E.ToGlobal(Pl);
         Ve = Vg;
         VImpatto3D = Ve;
@@ -369,7 +353,7 @@ double cDinamicaPunto::MotoRotolamentoRettilineo(const cElemento& E, cPoint3D Pl
         RisTra = ESITO_ERRORE;
         return 0.0;
     }
-    const cPoint3D Gx(G0 + dir * sez_.s[1], sez_.z[1]);
+    const cPoint3D Gx(X1, QuotaSu(E, X1));
     if (haBarriere) {
         const double t = IntersezioneRotolamentoBarriera(E, Gx, Pl, Vl, a, b, Pe, Ve, 0);
         if (t > 0.0)
@@ -382,25 +366,38 @@ double cDinamicaPunto::MotoRotolamentoRettilineo(const cElemento& E, cPoint3D Pl
     Ve = E.ToGlobal(Vl + (a - b) * t);
     Pe = E.ToGlobal(Pel);
     VImpatto3D = Ve;
-    if (sez_.NLati() < 2) {
+    // The element entered: the neighbour across the edge, or the one under the point reached
+    // when the path leaves through a vertex.
+    int prossimo = E.Adiacenti[lato];
+    if (prossimo < 0 || prossimo >= NElementi || !Elementi[prossimo].Contiene(Piano(Pe), Terreno->Nodi))
+        prossimo = ElementoSotto(Piano(Pe));
+    if (prossimo == ElementoCorrente)
+        prossimo = -1;
+    const double s1 = (X1 - G0).Norm();
+    // The section of the path over E and the element entered, for an impact at the edge.
+    sez_.Svuota();
+    sez_.Aggiungi(0.0, QuotaSu(E, G0));
+    sez_.Aggiungi(s1, Gx.z);
+    sez_.cod.push_back(ElementoCorrente);
+    if (prossimo < 0 || prossimo >= NElementi) {
         ElementoCorrente = -1;
         return t;
     }
-    const int prossimo = sez_.cod[1];
+    sez_.Aggiungi(s1, Gx.z);
+    sez_.cod.push_back(prossimo);
     ElementoCorrente = prossimo;
-    if (prossimo < 0 || prossimo >= NElementi) {
-        TipoMoto = MOTO_FINE;
-        RisTra = ESITO_ERRORE;
-        return t;
-    }
     if (PiegaTrascurabile(E.e2, Elementi[prossimo].e2)) {
         // A fold too flat to feel: the block goes on along the next element with its speed.
         Ve = SulPiano(prossimo, Ve);
         return t;
     }
-    // The fold seen in the vertical plane of the path.
-    const cPointR d0 = cPointR(sez_.s[1] - sez_.s[0], sez_.z[1] - sez_.z[0]).Vers();
-    const cPointR d1 = cPointR(sez_.s[2] - sez_.s[1], sez_.z[2] - sez_.z[1]).Vers();
+    // The fold seen in the vertical plane of the path: the slopes of the two elements along it.
+    auto pendenza = [&dir](const cPoint3D& n) {
+        const double nz = n.z != 0.0 ? n.z : 1e-300;
+        return -(n.x * dir.x + n.y * dir.y) / nz;
+    };
+    const cPointR d0 = cPointR(1.0, pendenza(E.e2)).Vers();
+    const cPointR d1 = cPointR(1.0, pendenza(Elementi[prossimo].e2)).Vers();
     double c = d1.x * d0.y - d1.y * d0.x;
     if (std::fabs(c) < 1e-12)
         c = 0.0;
@@ -501,7 +498,7 @@ double cDinamicaPunto::MotoRotolamento3D(cPoint3D P, cPoint3D V, cPoint3D A, cPo
             Ve = E.ToGlobal(Vx);
             VImpatto3D = Ve;
             cPointR X = Piano(E.ToGlobal(Px)) + Piano(Ve).Vers() * 1e-8;
-            Pe = cPoint3D(X, E.Piano().Ordinata(X));
+            Pe = cPoint3D(X, QuotaSu(E, X));
             T += tau;
             if (E.Adiacenti[lato] < 0) {
                 TipoMoto = MOTO_FINE;

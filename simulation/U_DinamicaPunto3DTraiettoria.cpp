@@ -19,6 +19,14 @@ using vsrec::ScriviPunto;
 
 } // namespace
 
+int cDinamicaPunto::ElementoDi(cPointR p) const
+{
+    if (ElementoCorrente >= 0 && ElementoCorrente < NElementi &&
+        Elementi[ElementoCorrente].Contiene(p, Terreno->Nodi))
+        return ElementoCorrente;
+    return ElementoSotto(p);
+}
+
 bool cDinamicaPunto::PuoScivolare(cPoint3D P) const
 {
     const int e = ElementoSotto(cPointR(P.x, P.y));
@@ -109,7 +117,7 @@ double cDinamicaPunto::Percorri3D(cTraiettoria& tr, cPoint3D P, cPoint3D V, cPoi
             RisTra = ESITO_NON_CALCOLATA;
             break;
         }
-        ElementoCorrente = ElementoSotto(cPointR(P.x, P.y));
+        ElementoCorrente = ElementoDi(cPointR(P.x, P.y));
     }
     return T;
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -79,19 +80,27 @@ int cDinamicaPunto::CercaImpatto(cPoint3D P, cPointR u, double vh, double vz, do
     // end is known (so that the section's last side is known as such).
     const int e0 = ElementoCorrente >= 0 && ElementoCorrente < NElementi ? ElementoCorrente : ElementoSotto(O);
     auto conta = [&]() { NIntersezioniBarriere = static_cast<int32_t>(prossimo); };
+    cPercorsoSezione percorso(*Terreno, O, fine, e0);
     if (!UsaIndiceElementi) {
         // Plain: the whole section, then the search.
-        const cSezionePiano sp = Terreno->Sezione(O, fine, e0);
-        const int n = std::min(sp.NElementi(), sp.Sezione.NPoint() - 1);
-        for (int i = 0; i < n; i++) {
-            const cPointR a = sp.Sezione[i], b = sp.Sezione[i + 1];
-            AggiungiLato(a.x, a.y, b.x, b.y, sp.Elementi[static_cast<size_t>(i)], spunt, prossimo, i == n - 1);
+        std::vector<double> ps, pz;
+        std::vector<int32_t> pc;
+        double s = 0.0, z = 0.0;
+        int32_t c = 0;
+        while (percorso.Prossimo(s, z, c)) {
+            ps.push_back(s);
+            pz.push_back(z);
+            pc.push_back(c);
+        }
+        const int n = static_cast<int>(ps.size()) - 1;
+        for (int i = 0; i < n && pc[static_cast<size_t>(i)] >= 0; i++) {
+            const size_t k = static_cast<size_t>(i);
+            AggiungiLato(ps[k], pz[k], ps[k + 1], pz[k + 1], pc[k], spunt, prossimo, i == n - 1);
         }
         conta();
         const int lato = cerca();
         return lato >= 0 ? sez_.cod[static_cast<size_t>(lato)] : -1;
     }
-    cPercorsoSezione percorso(*Terreno, O, fine, e0);
     double s[3], z[3];
     int32_t c[3];
     int n = 0;
@@ -202,10 +211,12 @@ double cDinamicaPunto::MotoRimbalzo3D(cPoint3D P, cPoint3D V, cPoint3D A, cPoint
         VImpatto3D = Ve;
         return t;
     }
-    cElemento E;
+    // The element hit: a terrain element, or the one a barrier span offers.
     const bool barriera = !(codice >= 0 && codice < NElementi);
+    std::optional<cElemento> virtuale;
+    const cElemento* pE = nullptr;
     if (!barriera) {
-        E = Elementi[codice];
+        pE = &Elementi[codice];
         // At an edge the block arrives along the element it leaves, a hair below the one it
         // meets: its rebound starts on the surface.
         if (TipoMoto == MOTO_VERTICE)
@@ -213,13 +224,15 @@ double cDinamicaPunto::MotoRimbalzo3D(cPoint3D P, cPoint3D V, cPoint3D A, cPoint
     } else {
         ElementoCorrente = -1;
         if (codice >= IEleBar && codice < IEleBar + Terreno->Barriere.count) {
-            E = SetElementoBarriera(codice - IEleBar, Pi);
+            virtuale = SetElementoBarriera(codice - IEleBar, Pi);
+            pE = &*virtuale;
         } else {
             TipoMoto = MOTO_FINE;
             RisTra = ESITO_NO_ELEMENTO;
             return 0.001;
         }
     }
+    const cElemento& E = *pE;
     // Flight time: along the section for a flight, from the vertical motion for a fall (a
     // block thrown down falls faster than one released), none at an edge.
     double t = 0.0;

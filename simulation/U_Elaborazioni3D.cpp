@@ -80,7 +80,7 @@ void cDinamicaPunto::BarriereElaborazioni3D()
                 const int e = ElementoSotto(q);
                 if (e < 0)
                     continue;
-                const double zq = Elementi[e].Piano().Ordinata(q);
+                const double zq = QuotaElemento(e, q);
                 int h = bar.Punti.GetLato(q);
                 if (h < 0 || h >= bar.NTratti() || h >= ris.Tratti.count)
                     continue;

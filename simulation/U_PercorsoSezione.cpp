@@ -2,13 +2,22 @@
 
 #include "model/U_Profilo3D.h"
 
+#include <algorithm>
+#include <cmath>
+
 cPercorsoSezione::cPercorsoSezione(const cProfilo3D& modello, cPointR a, cPointR b, int e0)
-    : m_(modello), a_(a), u_((b - a).Vers()), da_(a), verso_(b), L_((b - a).Norm()), corrente_(e0)
+    : m_(modello), a_(a), u_((b - a).Vers()), da_(a), L_((b - a).Norm()), corrente_(e0)
 {
     if (e0 < 0 || e0 >= modello.Elementi.count)
         fase_ = 3;
     else
-        piano_ = modello.Elementi[e0].Piano();
+        piano_ = Piano(e0);
+}
+
+cPiano cPercorsoSezione::Piano(int e) const
+{
+    const cElemento& E = m_.Elementi[e];
+    return cPiano::SenzaSistema(m_.Nodi[E.Nodi[0]], m_.Nodi[E.Nodi[1]], m_.Nodi[E.Nodi[2]]);
 }
 
 bool cPercorsoSezione::Accetta(cPointR p)
@@ -19,6 +28,80 @@ bool cPercorsoSezione::Accetta(cPointR p)
     primo_ = false;
     ultimoPunto_ = p;
     return true;
+}
+
+int cPercorsoSezione::Uscita(int e, cPointR P, cPointR& X) const
+{
+    const cElemento& E = m_.Elementi[e];
+    const Lista<cPoint3D>& nodi = m_.Nodi;
+    // The ray leaves the counter-clockwise triangle across the sides it heads out of; the
+    // nearest of them is the exit (a start on a side it heads out of leaves at once).
+    int lato = -1;
+    double tmin = 0.0;
+    double t[3] = {0.0, 0.0, 0.0};
+    bool uscente[3] = {false, false, false};
+    for (int k = 0; k < E.NVertici; k++) {
+        const cPoint3D& A = nodi[E.Nodi[k]];
+        const cPoint3D& B = nodi[E.Nodi[(k + 1) % E.NVertici]];
+        const cPointR l(B.x - A.x, B.y - A.y);
+        const double den = l ^ u_;
+        if (!(den < 0.0))
+            continue;
+        uscente[k] = true;
+        t[k] = std::max(0.0, (l ^ (P - cPointR(A.x, A.y))) / -den);
+        if (lato < 0 || t[k] < tmin) {
+            tmin = t[k];
+            lato = k;
+        }
+    }
+    if (lato < 0)
+        return -2;
+    X = P + u_ * tmin;
+    // Through a vertex: the two sides that meet there are both left at the same place, and the
+    // next element is the one around the vertex that the path enters.
+    for (int k = 0; k < E.NVertici; k++) {
+        if (k == lato || !uscente[k])
+            continue;
+        const cPoint3D& A = nodi[E.Nodi[lato]];
+        const cPoint3D& B = nodi[E.Nodi[(lato + 1) % E.NVertici]];
+        const double scala = std::max(std::fabs(B.x - A.x) + std::fabs(B.y - A.y), 1e-300);
+        if (std::fabs(t[k] - tmin) <= 1e-12 * scala) {
+            // The vertex shared by the two sides.
+            const int v = (k == (lato + 1) % E.NVertici) ? (lato + 1) % E.NVertici : lato;
+            return Ventaglio(e, E.Nodi[v], X + u_ * (1e-6 * scala));
+        }
+    }
+    return E.Adiacenti[lato];
+}
+
+int cPercorsoSezione::Ventaglio(int e0, int nodo, cPointR Q) const
+{
+    const Lista<cElemento>& el = m_.Elementi;
+    auto incide = [nodo](const cElemento& E, int k) {
+        return E.Nodi[k] == nodo || E.Nodi[(k + 1) % E.NVertici] == nodo;
+    };
+    // Round the vertex from e0 across each of its two sides there (the second turn matters when
+    // the mesh's boundary stops the first). e0 itself is the element being left.
+    const cElemento& E0 = el[e0];
+    for (int k0 = 0; k0 < E0.NVertici; k0++) {
+        if (!incide(E0, k0))
+            continue;
+        int prima = e0, e = E0.Adiacenti[k0];
+        for (int giri = 0; giri < 64 && e >= 0 && e < el.count && e != e0; giri++) {
+            const cElemento& E = el[e];
+            if (E.Contiene(Q, m_.Nodi))
+                return e;
+            int dopo = -1;
+            for (int k = 0; k < E.NVertici; k++)
+                if (incide(E, k) && E.Adiacenti[k] != prima) {
+                    dopo = E.Adiacenti[k];
+                    break;
+                }
+            prima = e;
+            e = dopo;
+        }
+    }
+    return -1;
 }
 
 bool cPercorsoSezione::Prossimo(double& s, double& z, int32_t& codice)
@@ -39,10 +122,9 @@ bool cPercorsoSezione::Prossimo(double& s, double& z, int32_t& codice)
             fase_ = 2;
             break;
         }
-        constexpr double kNessuno = 1e300;
-        cPointR X(kNessuno, kNessuno);
-        const int e = m_.Elementi[corrente_].Adiacente(da_, verso_, X);
-        if (X.x != kNessuno) {
+        cPointR X;
+        const int e = Uscita(corrente_, da_, X);
+        if (e != -2) {
             ultimo_ = X;
             uscita_ = true;
         }
@@ -51,11 +133,10 @@ bool cPercorsoSezione::Prossimo(double& s, double& z, int32_t& codice)
             break;
         }
         corrente_ = e;
-        piano_ = m_.Elementi[e].Piano();
+        piano_ = Piano(e);
         const cPointR p((X - a_).Norm(), piano_.Ordinata(X));
         const bool accettato = Accetta(p);
         da_ = X;
-        verso_ = X + u_ * 50.0;
         if (p.x > L_) {
             // The crossing beyond the end is the last point; its element is not listed.
             fase_ = 3;

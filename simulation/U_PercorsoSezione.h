@@ -1,8 +1,11 @@
 #pragma once
-// The vertical section of the terrain along a plan path, walked one element at a time: the same
-// points and elements as cProfilo3D::Sezione gives, produced as they are needed, so that a flight
-// search can stop at its impact instead of building the section as far as the flight could
-// reach. The terrain must be the project's model (its elements read their vertices from it).
+// The vertical section of the terrain along a plan path, walked one element at a time and
+// produced as it is needed, so that a flight search can stop at its impact instead of building
+// the section as far as the flight could reach. Its points and elements are those of
+// cProfilo3D::Sezione (the start, every crossing of an element edge with the terrain's height
+// there taken on the element entered, the crossing beyond the end or at the mesh's boundary
+// last); a path through a vertex goes on in the element around the vertex that it enters,
+// found by turning round the vertex, without any allocation.
 
 #include "geometry/U_Piano.h"
 #include "geometry/U_PointR.h"
@@ -23,7 +26,7 @@ public:
 
 private:
     const cProfilo3D& m_;
-    cPointR a_, u_, da_, verso_, ultimo_;
+    cPointR a_, u_, da_, ultimo_;
     double L_ = 0.0;
     int corrente_ = -1;
     cPiano piano_;
@@ -33,6 +36,13 @@ private:
     bool primo_ = true;     // no point produced yet
     cPointR ultimoPunto_;   // the last point produced, (s, z)
 
+    // The plane of element e (heights only).
+    cPiano Piano(int e) const;
+    // Where the path from P in element e leaves it (X) and the element it enters: -1 at the
+    // mesh's boundary, -2 when it leaves through no side.
+    int Uscita(int e, cPointR P, cPointR& X) const;
+    // The element around node nodo, other than e0, that contains Q; -1 none.
+    int Ventaglio(int e0, int nodo, cPointR Q) const;
     // Accepts p unless it coincides with the last point produced.
     bool Accetta(cPointR p);
 };

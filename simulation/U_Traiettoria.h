@@ -146,7 +146,6 @@ public:
     void Disegna(WOpenGL* gl, int pickId, TColor* evidenzia) const;
     TColor Colore(const TColor* evidenzia) const;
     std::vector<cPoint3D> PuntiDisegno() const;
-    void Disegna2D(VS_Dxf* dxf, double a, double b) const;
     // 1 when the arc meets the plane, P the first meeting in time (the start when it lies on
     // the plane); 0 when it does not meet it.
     int Intersezione(const cPiano& piano, cPoint3D& P) const;

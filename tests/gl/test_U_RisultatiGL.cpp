@@ -8,8 +8,7 @@
 #include "platform/U_Messaggi.h"
 #include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_Risultati.h"
-#include "tests/gl/ProvaGL.h"
-#include "tests/model/Terreno3DTest.h"
+#include "tests/gl/TerrenoPiattoGL.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -54,20 +53,10 @@ cParabola3D Rotola(cPoint3D p, cPoint3D q, double t0, double t)
     return a;
 }
 
-// A flat 20 x 10 m terrain of four triangles at z = 1, seen in plan, and its results.
-class RisultatiGL : public Terreno3DTest {
+// The flat terrain and its results.
+class RisultatiGL : public TerrenoPiattoGL {
 protected:
-    FinestraGL f{200, 200};
     cRisultati ris;
-
-    void SetUp() override
-    {
-        Terreno3DTest::SetUp();
-        Mesh({{0, 0, 1}, {10, 0, 1}, {20, 0, 1}, {0, 10, 1}, {10, 10, 1}, {20, 10, 1}},
-             {{0, 1, 4}, {0, 4, 3}, {1, 2, 5}, {1, 5, 4}});
-        f.Inquadra(VistaPianta, cPoint3D(0, -5, 0), cPoint3D(20, 10, 10));
-        f.Corrente();
-    }
 };
 
 } // namespace
@@ -256,7 +245,7 @@ TEST_F(RisultatiGL, SceneOfTheResults)
     ris.RisEle.assign(400, cRisElemento());
     for (int n = 0; n < 5; ++n) {
         cTraiettoria t;
-        cPoint3D p(95.0, 15.0 + 5.0 * n, quota(95.0, 15.0 + 5.0 * n) + 0.5);
+        cPoint3D p(95.0, 12.5 + 6.0 * n, quota(95.0, 12.5 + 6.0 * n) + 0.5);
         cPoint3D v(-6.0, 0.3 * (n - 2), 2.0);
         double tempo = 0.0;
         while (p.x > 20.0) {
@@ -279,8 +268,8 @@ TEST_F(RisultatiGL, SceneOfTheResults)
         }
         // The elements under the path: energy grows down the slope and fades at the run-out.
         for (const cParabola3D& a : t.Parabole3D)
-            for (int s = 0; s <= 10; ++s) {
-                const cPoint3D q = a.P0 + (a.P1 - a.P0) * (s / 10.0);
+            for (int s = 0; s <= 50; ++s) {
+                const cPoint3D q = a.P0 + (a.P1 - a.P0) * (s / 50.0);
                 const int e = Profilo3D.GetElemento(cPointR(q.x, q.y));
                 if (e < 0) continue;
                 cRisElemento& r = ris.RisEle[static_cast<size_t>(e)];
@@ -302,7 +291,11 @@ TEST_F(RisultatiGL, SceneOfTheResults)
     vista.gl.opzioni.modello = ModelloSolido;
     vista.scena = [&] {
         glDisable(GL_LIGHTING);
+        // The faces pushed back a little, as a 3D window does, so that the rolls on the ground show.
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.0f, 1.0f);
         ris.DisegnaRisultatiInElementi(&vista.gl, 2, 0);
+        glDisable(GL_POLYGON_OFFSET_FILL);
         Profilo3D.DisegnaBarriere(&vista.gl);
         glLineWidth(2.0f);
         ris.DisegnaTraiettorie(&vista.gl, -1);

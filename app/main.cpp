@@ -7,9 +7,10 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName("vornaslip");
     InstallQtPlatform();
     InstallaServiziFinestre();
     TfrmMain w;
-    w.show();
+    w.showMaximized();
     return app.exec();
 }

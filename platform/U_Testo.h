@@ -11,6 +11,10 @@
 std::string Cp1252ToUtf8(std::string_view s);
 // UTF-8 to Windows-1252. Characters the code page lacks, and malformed input, become '?'.
 std::string Utf8ToCp1252(std::string_view s);
+// UTF-16 bytes (after their byte-order mark) to UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
+// True when the bytes are well-formed UTF-8 (ASCII included).
+bool Utf8Valido(std::string_view s);
 
 // printf-style formatting in the C locale (the decimal separator is always '.').
 std::string FormatC(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

@@ -172,7 +172,7 @@ public:
     // Binary record: int32 n, n x (float64 x, y), int16 corner mode, int16 corner kind, int16
     // vertex-record flag, float64 corner size, then n 32-byte vertex records when the flag is set.
     [[nodiscard]] bool SaveToFile(FILE* f) const { BinWriter w(f); return SaveToFile(w); }
-    bool SaveToFile(BinWriter& w) const;
+    bool SaveToFile(BinWriter& w) const; // the writer keeps a failure
     // The readers refuse a short or damaged record (false) and then leave the polygon unchanged.
     [[nodiscard]] bool ReadFromFile(FILE* f) { BinReader r(f); return ReadFromFile(r); }
     [[nodiscard]] bool ReadFromFile(BinReader& r);

@@ -148,8 +148,8 @@ public:
 
     // ============================================================ records
     // Binary record: int32 n, then n x (float64 x, float64 y, float64 z); no version field.
-    bool SaveToFile(FILE* f) const;
-    bool SaveToFile(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    bool SaveToFile(BinWriter& w) const; // the writer keeps a failure
     // The points are added back with the closing rule. A short or damaged record is refused
     // (false) and leaves the polygon unchanged.
     [[nodiscard]] bool ReadFromFile(FILE* f);

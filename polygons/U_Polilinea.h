@@ -183,7 +183,7 @@ public:
     // ============================================================ records
     // Binary record: int32 n, then n x (float64 x, float64 y); 4 + 16 n bytes.
     [[nodiscard]] bool SaveToFile(FILE* f) const { BinWriter w(f); return SaveToFile(w); }
-    bool SaveToFile(BinWriter& w) const;
+    bool SaveToFile(BinWriter& w) const; // the writer keeps a failure
     // A short or damaged record is refused (false) and the polyline is left unchanged.
     [[nodiscard]] bool ReadFromFile(FILE* f) { BinReader r(f); return ReadFromFile(r); }
     [[nodiscard]] bool ReadFromFile(BinReader& r);

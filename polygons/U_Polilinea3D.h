@@ -133,8 +133,8 @@ public:
 
     // ============================================================ records
     // Binary record: int32 n, then n x (float64 x, y, z).
-    bool SaveToFile(FILE* f) const;
-    bool SaveToFile(BinWriter& w) const;
+    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    bool SaveToFile(BinWriter& w) const; // the writer keeps a failure
     // Replaces the points; a short or damaged record is refused (false), the polyline unchanged.
     [[nodiscard]] bool ReadFromFile(FILE* f);
     [[nodiscard]] bool ReadFromFile(BinReader& r);

@@ -23,7 +23,7 @@ public:
     void Add(const std::string& line);
     void AddS(const std::string& text);
     // Saves or loads the lines as a UTF-8 text file; false when that failed.
-    bool SaveToFile(const std::string& file) const;
+    [[nodiscard]] bool SaveToFile(const std::string& file) const;
     bool ReadFromFile(const std::string& file);
     // Appends n dots to the last line.
     void SetPoint(int n);

@@ -1,0 +1,197 @@
+#pragma once
+// Helpers of the main-window tests: modal dialogs answered by a script, windows of other
+// subsystems that record what the main window asks of them, and a fixture with a main window
+// over temporary settings folders, scripted message boxes and file choices.
+
+#include "app/U_EtichettaClic.h"
+#include "app/U_Finestre.h"
+#include "app/U_frmMain.h"
+#include "platform/U_Aiuto.h"
+#include "platform/U_Messaggi.h"
+#include "platform/U_SceltaFile.h"
+#include "tests/project/ProgettoFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QToolButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vsapp {
+
+// Modal dialogs answered in order by the script; every dialog shown is recorded by class.
+class RisposteModali {
+public:
+    using Risposta = std::function<int(QDialog&)>;
+    RisposteModali()
+    {
+        prima_ = SetEsecutoreModale([this](QDialog& d) {
+            mostrati.push_back(d.metaObject()->className());
+            if (script.empty()) {
+                ADD_FAILURE() << "dialog not expected: " << mostrati.back();
+                d.done(2);
+                return 2;
+            }
+            Risposta r = std::move(script.front());
+            script.pop_front();
+            return r(d);
+        });
+    }
+    ~RisposteModali() { SetEsecutoreModale(prima_); }
+    RisposteModali(const RisposteModali&) = delete;
+    RisposteModali& operator=(const RisposteModali&) = delete;
+
+    std::deque<Risposta> script;
+    std::vector<std::string> mostrati;
+
+private:
+    EsecutoreModale prima_;
+};
+
+// Closes the dialog with r, as its button would; the dialog's own result (a refused close
+// leaves it 0).
+inline RisposteModali::Risposta Chiudi(int r)
+{
+    return [r](QDialog& d) {
+        d.done(r);
+        return d.result();
+    };
+}
+
+// Returns r without touching the dialog (the caller's view of a dialog that closed with r).
+inline RisposteModali::Risposta Esito(int r)
+{
+    return [r](QDialog&) { return r; };
+}
+
+// A window of another subsystem that writes what it is asked into a journal.
+class FinestraFinta : public QWidget, public FinestraGrafica {
+public:
+    FinestraFinta(QWidget* owner, std::string nome, std::shared_ptr<std::vector<std::string>> diario)
+        : QWidget(owner, Qt::Window), nome_(std::move(nome)), diario_(diario)
+    {
+        setWindowTitle(QString::fromStdString(nome_));
+        resize(200, 120);
+    }
+    void Aggiorna(int risultati, int estensioni) override
+    {
+        Scrivi("Aggiorna " + std::to_string(risultati) + "," + std::to_string(estensioni));
+    }
+    void RigeneraListe() override { Scrivi("RigeneraListe"); }
+    void AzzeraSezioneTraiettoria() override { Scrivi("AzzeraSezioneTraiettoria"); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        Scrivi("chiusa");
+        QWidget::closeEvent(e);
+    }
+
+private:
+    void Scrivi(const std::string& s)
+    {
+        if (diario_) diario_->push_back(nome_ + " " + s);
+    }
+    std::string nome_;
+    // Shared: the window may outlive the registration that built it.
+    std::shared_ptr<std::vector<std::string>> diario_;
+};
+
+// Registers a recording window for each id; counts how many were built.
+class FinestreFinte {
+public:
+    FinestreFinte() = default;
+    ~FinestreFinte()
+    {
+        for (IdFinestra id : registrate_) RegistraFinestra(id, {});
+    }
+    FinestreFinte(const FinestreFinte&) = delete;
+    FinestreFinte& operator=(const FinestreFinte&) = delete;
+
+    void Registra(IdFinestra id, const std::string& nome)
+    {
+        registrate_.push_back(id);
+        RegistraFinestra(id, [this, nome](QWidget* owner) {
+            ++create;
+            return new FinestraFinta(owner, nome, diario_);
+        });
+    }
+    std::shared_ptr<std::vector<std::string>> diario_ = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& diario = *diario_;
+    int create = 0;
+
+private:
+    std::vector<IdFinestra> registrate_;
+};
+
+// A main window over fresh settings folders; the project objects reset around each test.
+class MainProva : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vsprog::AzzeraTutto();
+        QApplication::setQuitOnLastWindowClosed(false);
+        config = tmp / "config";
+        corrente = tmp / "corrente";
+        TfrmMain::SetCartelleImpostazioni({config, corrente});
+    }
+    void TearDown() override
+    {
+        if (w) {
+            w->noquery = 1;
+            w->close();
+            w.reset();
+        }
+        for (QWidget* t : QApplication::topLevelWidgets()) t->close();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        vsprog::AzzeraTutto();
+        azzera_mesh = 0;
+    }
+    // The main window; without avvio the start-up dialogs are skipped.
+    TfrmMain& Finestra(bool avvio = false)
+    {
+        w = std::make_unique<TfrmMain>();
+        if (!avvio) w->giafatto = 1;
+        w->show();
+        QApplication::processEvents();
+        return *w;
+    }
+    void Clic(Comando c) { w->Azione(c)->trigger(); }
+    void Bottone(const char* nome) { w->Bottone(nome)->defaultAction()->trigger(); }
+    // The 2D example copied into the temporary folder; returns its marker.
+    std::string CopiaEsempio()
+    {
+        namespace fs = std::filesystem;
+        const std::string sorgente = std::string(VS_SOURCE_DIR) + "/examples/";
+        fs::copy(sorgente + "Esempio2D.vsl", tmp / "Esempio2D.vsl");
+        fs::copy(sorgente + "Esempio2D", tmp / "Esempio2D", fs::copy_options::recursive);
+        return tmp / "Esempio2D.vsl";
+    }
+    std::vector<std::string> Testi() const
+    {
+        std::vector<std::string> t;
+        for (const auto& s : boxes.shown) t.push_back(s.text);
+        return t;
+    }
+
+    vsprog::CartellaTemporanea tmp;
+    std::string config, corrente;
+    ScriptedMessageBoxes boxes;
+    ScriptedFileChooser files;
+    RecordingHelp help;
+    RisposteModali modali;
+    std::unique_ptr<TfrmMain> w;
+};
+
+} // namespace vsapp

@@ -1,0 +1,210 @@
+// The settings file and the recent list: where they are looked for and written back, short
+// and odd files, the encodings of the list, and the background bands.
+
+#include "app/U_Impostazioni.h"
+#include "tests/project/ProgettoFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vsprog::Bytes;
+using vsprog::CartellaTemporanea;
+using vsprog::LeggiFile;
+using vsprog::ScriviFile;
+namespace fs = std::filesystem;
+
+Bytes Int32(std::initializer_list<int32_t> valori)
+{
+    Bytes b;
+    for (int32_t v : valori)
+        for (int k = 0; k < 4; ++k) b.push_back(static_cast<unsigned char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF));
+    return b;
+}
+
+Bytes Testo(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+struct Cartelle {
+    CartellaTemporanea tmp;
+    std::string config = tmp / "config";
+    std::string corrente = tmp / "corrente";
+    Cartelle()
+    {
+        fs::create_directories(config);
+        fs::create_directories(corrente);
+    }
+    FileImpostazioni File() const { return FileImpostazioni({config, corrente}); }
+};
+
+TEST(Impostazioni, LeggeColoriStiliEdElencoDallaPrimaCartellaCheLiHa)
+{
+    Cartelle c;
+    Bytes ini = Int32({0x112233, 0x445566, 1, 3, 1, 0x778899});
+    const Bytes stili = {1, 0, 0, 0, 'a', 'b', 'c'};
+    ini.insert(ini.end(), stili.begin(), stili.end());
+    ScriviFile(c.corrente + "/vornaslip18.ini", ini);
+    ScriviFile(c.corrente + "/vornaslip18.rfi", Testo("/p/uno.vsl\r\n/p/due.vsl\n"));
+
+    FileImpostazioni f = c.File();
+    Impostazioni imp;
+    std::optional<std::vector<std::string>> recenti;
+    ASSERT_TRUE(f.Leggi(imp, recenti));
+    EXPECT_EQ(imp.colori, (TCOLOR_FORM{0x112233, 0x445566, 1, 3, 1}));
+    EXPECT_EQ(imp.coloreFinestra, 0x778899);
+    EXPECT_EQ(Bytes(imp.stili.begin(), imp.stili.end()), stili);
+    ASSERT_TRUE(recenti);
+    EXPECT_EQ(*recenti, (std::vector<std::string>{"/p/uno.vsl", "/p/due.vsl"}));
+    EXPECT_EQ(f.Cartella(), c.corrente);
+
+    // Written back where they were found, the style bytes unchanged.
+    imp.colori.bande = 7;
+    ASSERT_TRUE(f.ScriviImpostazioni(imp));
+    EXPECT_FALSE(fs::exists(c.config + "/vornaslip18.ini"));
+    Bytes atteso = Int32({0x112233, 0x445566, 1, 7, 1, 0x778899});
+    atteso.insert(atteso.end(), stili.begin(), stili.end());
+    EXPECT_EQ(LeggiFile(c.corrente + "/vornaslip18.ini"), atteso);
+
+    // The configuration folder comes first.
+    ScriviFile(c.config + "/vornaslip18.ini", Int32({1, 2, 0, 1, 0, 3}));
+    FileImpostazioni g = c.File();
+    Impostazioni imp2;
+    ASSERT_TRUE(g.Leggi(imp2, recenti));
+    EXPECT_EQ(imp2.colori.inizio, 1);
+    EXPECT_EQ(g.Cartella(), c.config);
+    EXPECT_FALSE(recenti) << "no list beside the settings that were read";
+}
+
+TEST(Impostazioni, FileCortoLasciaICampiMancanti)
+{
+    Cartelle c;
+    // Two whole fields and half of the third.
+    Bytes ini = Int32({0x010203, 0x040506});
+    ini.push_back(9);
+    ini.push_back(9);
+    ScriviFile(c.config + "/vornaslip18.ini", ini);
+    Impostazioni imp;
+    std::optional<std::vector<std::string>> recenti;
+    ASSERT_TRUE(c.File().Leggi(imp, recenti));
+    EXPECT_EQ(imp.colori.inizio, 0x010203);
+    EXPECT_EQ(imp.colori.fine, 0x040506);
+    EXPECT_EQ(imp.colori.direzione, 0);
+    EXPECT_EQ(imp.colori.bande, 1);
+    EXPECT_EQ(imp.coloreFinestra, kColoreFinestra);
+    EXPECT_TRUE(imp.stili.empty());
+}
+
+TEST(Impostazioni, SenzaImpostazioniLElencoNonVieneLetto)
+{
+    Cartelle c;
+    ScriviFile(c.corrente + "/vornaslip18.rfi", Testo("/p/uno.vsl\n"));
+    Impostazioni imp;
+    std::optional<std::vector<std::string>> recenti;
+    EXPECT_FALSE(c.File().Leggi(imp, recenti));
+    EXPECT_FALSE(recenti);
+    EXPECT_EQ(imp.colori, TCOLOR_FORM());
+}
+
+TEST(Impostazioni, IlPrimoElencoScrittoPortaConSeLeImpostazioni)
+{
+    Cartelle c;
+    FileImpostazioni f = c.File();
+    Impostazioni imp;
+    imp.colori.bande = 4;
+    ASSERT_TRUE(f.ScriviRecenti({"/p/nuovo.vsl", "/p/vecchio.vsl"}, imp));
+    // Nothing was found: both go into the first folder, and the next start reads the list.
+    EXPECT_TRUE(fs::exists(c.config + "/vornaslip18.ini"));
+    Impostazioni letto;
+    std::optional<std::vector<std::string>> recenti;
+    ASSERT_TRUE(c.File().Leggi(letto, recenti));
+    EXPECT_EQ(letto.colori.bande, 4);
+    ASSERT_TRUE(recenti);
+    EXPECT_EQ(*recenti, (std::vector<std::string>{"/p/nuovo.vsl", "/p/vecchio.vsl"}));
+}
+
+TEST(Impostazioni, StiliLettiEScrittiDalServizioRegistrato)
+{
+    Cartelle c;
+    Bytes ini = Int32({1, 2, 0, 1, 0, 3});
+    ini.push_back(42);
+    ScriviFile(c.config + "/vornaslip18.ini", ini);
+    int letti = -1;
+    RegistraStiliRelazione({[&letti](FILE* f) {
+                                letti = std::fgetc(f);
+                                return true;
+                            },
+                            [](FILE* f) { return std::fputc(43, f) == 43; }});
+    FileImpostazioni file = c.File();
+    Impostazioni imp;
+    std::optional<std::vector<std::string>> recenti;
+    ASSERT_TRUE(file.Leggi(imp, recenti));
+    ASSERT_TRUE(file.ScriviImpostazioni(imp));
+    RegistraStiliRelazione({});
+    EXPECT_EQ(letti, 42);
+    EXPECT_EQ(LeggiFile(c.config + "/vornaslip18.ini").back(), 43);
+}
+
+TEST(Impostazioni, CodificheDellElenco)
+{
+    CartellaTemporanea tmp;
+    struct {
+        const char* caso;
+        std::string byte;
+        std::vector<std::string> righe;
+    } const casi[] = {
+        {"UTF-8 con BOM", "\xEF\xBB\xBF/citt\xC3\xA0/a.vsl\n/b.vsl", {"/citt\u00e0/a.vsl", "/b.vsl"}},
+        {"UTF-8 senza BOM", "/citt\xC3\xA0/a.vsl\n", {"/citt\u00e0/a.vsl"}},
+        {"Windows-1252", "C:\\Citt\xE0\\a.vsl\r\nC:\\b.vsl\r\n", {"C:\\Citt\u00e0\\a.vsl", "C:\\b.vsl"}},
+        {"UTF-16 LE", std::string("\xFF\xFE/\0\xE0\0\n\0x\0", 10), {"/\u00e0", "x"}},
+        {"UTF-16 BE", std::string("\xFE\xFF\0/\0\xE0\0\n\0x", 10), {"/\u00e0", "x"}},
+        {"righe vuote", "a\n\nb\n", {"a", "", "b"}},
+        {"vuoto", "", {}},
+    };
+    for (const auto& k : casi) {
+        const std::string p = tmp / "elenco.rfi";
+        ScriviFile(p, Testo(k.byte));
+        const auto righe = LeggiElencoRecenti(p);
+        ASSERT_TRUE(righe) << k.caso;
+        EXPECT_EQ(*righe, k.righe) << k.caso;
+    }
+    EXPECT_FALSE(LeggiElencoRecenti(tmp / "manca.rfi"));
+
+    // Written as UTF-8 with its mark, read back unchanged.
+    Cartelle c;
+    ASSERT_TRUE(c.File().ScriviRecenti({"/citt\u00e0/a.vsl"}, Impostazioni()));
+    EXPECT_EQ(LeggiFile(c.config + "/vornaslip18.rfi"), Testo("\xEF\xBB\xBF/citt\xC3\xA0/a.vsl\n"));
+}
+
+TEST(Impostazioni, BandeDelloSfondo)
+{
+    // One band, horizontal: the whole client area, start to end.
+    auto b = RDesk(0, 300, 200, 1);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].x1, 0);
+    EXPECT_EQ(b[0].y1, 0);
+    EXPECT_EQ(b[0].x2, 300);
+    EXPECT_EQ(b[0].y2, 200);
+    EXPECT_FALSE(b[0].inversa);
+
+    // Three bands, vertical: stacked, the middle one runs back; the last row stays uncovered.
+    b = RDesk(1, 300, 200, 3);
+    ASSERT_EQ(b.size(), 3u);
+    const int atteso[3][2] = {{0, 66}, {66, 132}, {132, 198}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(b[static_cast<size_t>(i)].y1, atteso[i][0]);
+        EXPECT_EQ(b[static_cast<size_t>(i)].y2, atteso[i][1]);
+        EXPECT_EQ(b[static_cast<size_t>(i)].x2, 300);
+        EXPECT_EQ(b[static_cast<size_t>(i)].inversa, i == 1);
+    }
+
+    // Another direction, or no band: nothing painted.
+    EXPECT_TRUE(RDesk(2, 300, 200, 3).empty());
+    EXPECT_TRUE(RDesk(0, 300, 200, 0).empty());
+    EXPECT_TRUE(RDesk(-1, 300, 200, 1).empty());
+}
+
+} // namespace

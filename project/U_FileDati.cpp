@@ -24,6 +24,7 @@
 #include "project/U_StatusFile.h"
 #include "simulation/U_Analisi.h"
 #include "simulation/U_RisBarriera.h"
+#include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_Risultati.h"
 #include "ui/U_Errori.h"
 #include "ui/U_UnitaMisura.h"
@@ -115,8 +116,9 @@ public:
           profilo_(Profilo), posizioni_(gPosMassi), curve_(std::move(CurveLivPQ)), mod_(OpzMod), ana_(OpzAna),
           camp_(OpzCamp), polMat_(PolMat), rel_(opzrel), status_(status), risultati_(std::move(RisCM)),
           risBarriere_(std::move(RisBarriere)), risBarriere3D_(std::move(RisBarriere3D)),
-          errori_(std::move(errori)), mesh_(azzera_mesh)
+          sezioni_(std::move(SezCamp)), errori_(std::move(errori)), mesh_(azzera_mesh)
     {
+        SezCamp.Azzera();
         terreno_.Scambia(Profilo3D);
         CurveLivPQ.Delete();
         RisCM = cRisultati();
@@ -154,6 +156,7 @@ public:
         RisCM = std::move(risultati_);
         RisBarriere = std::move(risBarriere_);
         RisBarriere3D = std::move(risBarriere3D_);
+        SezCamp = std::move(sezioni_);
         errori = std::move(errori_);
         NUMERO_ERRORI = static_cast<int>(errori.size());
         azzera_mesh = mesh_;
@@ -191,6 +194,7 @@ private:
     cRisultati risultati_;
     Lista<cRisBarriera> risBarriere_;
     Lista<cRisBarriera3D> risBarriere3D_;
+    cRisSezCampionatura sezioni_;
     std::vector<ERRORE> errori_;
     int32_t mesh_;
 };
@@ -213,13 +217,6 @@ bool LeggiDidascalie(BinReader& r, Lista<DIDASCALIA>& lista, bool conConteggio, 
     return true;
 }
 
-// A list of zero entries (the sampling sections, whose records are not read yet).
-bool LeggiListaVuota(BinReader& r)
-{
-    int32_t n = 0;
-    return r.I32(n) && n == 0;
-}
-
 // Steps of the reading; false with motivo set at the first record refused.
 bool LeggiRecord(FILE* f, std::string& motivo)
 {
@@ -230,6 +227,7 @@ bool LeggiRecord(FILE* f, std::string& motivo)
 
     // Start from an empty project.
     AzzeraAnalisi();
+    SezCamp.Azzera();
     FreeDati(1);
     InitDati();
     status.Azzera();
@@ -307,7 +305,9 @@ bool LeggiRecord(FILE* f, std::string& motivo)
             }
             RisBarriere3D = std::move(lista);
         }
-        if (!LeggiListaVuota(r)) return rifiuta("sezioni di campionatura");
+        cRisSezCampionatura sezioni;
+        if (!sezioni.Leggi(r)) return rifiuta("sezioni di campionatura");
+        SezCamp = std::move(sezioni);
         if (!LeggiErrori(r, Des.NErrori)) return rifiuta("errori");
         if (!opzrel.Leggi(r)) return rifiuta("opzioni della relazione");
     } else {
@@ -490,7 +490,7 @@ bool ScriviProgetto(FILE* f)
             w.I32(RisBarriere3D.count);
             for (const cRisBarriera3D& b : RisBarriere3D) b.Scrivi(w);
         }
-        w.I32(0);  // sampling sections
+        SezCamp.Scrivi(w);
         if (!ok() || !SalvaErrori(w)) return false;
         opzrel.Scrivi(w);
         if (!ok()) return false;

@@ -44,6 +44,7 @@ enum : int32_t {
 // spike of 3D barrier k.
 inline constexpr int32_t IEleBar = 10000000;
 
+class BinReader;
 class cBarriera3D;
 class cProfilo3D;
 
@@ -320,6 +321,8 @@ private:
     // The two halves of a replay record; false when the stream refused the bytes.
     [[nodiscard]] bool ScriviIntestazione(cPointR P, cPointR V, cPointR A, int pos);
     [[nodiscard]] bool ScriviEstrazioni(const std::vector<double>& terne);
+    // The draws of a replay record (count, then the values) into terne_; false when short.
+    [[nodiscard]] bool LeggiEstrazioni(BinReader& r);
 
     // ------------------------------------------------------------------------ 3D internals
 public:

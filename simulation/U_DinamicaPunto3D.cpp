@@ -215,6 +215,10 @@ cElemento cDinamicaPunto::SetElementoBarriera(int k, cPoint3D P) const
     for (int i = 0; i + 1 < b.Punti.NPoint() && h < 0; i++)
         if (b.Punti.Lato(i) > p)
             h = i;
+    // A point off the posts' line by rounding (an impact found in the flight section) belongs
+    // to the span nearest to it.
+    if (h < 0)
+        h = b.Punti.GetLato(p);
     if (h < 0) {
         VSDiagnostic("Nessuna intersezione con la barriera");
         const int v = b.Punti.GetPunto(p);

@@ -170,18 +170,12 @@ cTraiettoria cDinamicaPunto::Calcola3D_2(bool* ok)
     BinReader r(FileMoto);
     cPoint3D P, V, A, Pref;
     double massa = 0.0;
-    int32_t pos = 0, n = 0;
+    int32_t pos = 0;
     if (!LeggiPunto(r, P) || !LeggiPunto(r, V) || !LeggiPunto(r, A) || !LeggiPunto(r, Pref) ||
-        !r.F64(massa) || !r.I32(pos) || !r.Count(n, 3 * sizeof(double))) {
+        !r.F64(massa) || !r.I32(pos) || !LeggiEstrazioni(r)) {
         tr.Esito = ESITO_NON_CALCOLATA;
         return tr;
     }
-    terne_.resize(static_cast<size_t>(n) * 3);
-    for (double& v : terne_)
-        if (!r.F64(v)) {
-            tr.Esito = ESITO_NON_CALCOLATA;
-            return tr;
-        }
     if (ok != nullptr)
         *ok = true;
     Massa = massa;

@@ -254,6 +254,18 @@ bool cDinamicaPunto::ScriviIntestazione(cPointR P, cPointR V, cPointR A, int pos
     return w.Ok();
 }
 
+bool cDinamicaPunto::LeggiEstrazioni(BinReader& r)
+{
+    int32_t n = 0;
+    if (!r.Count(n, 3 * sizeof(double)))
+        return false;
+    terne_.resize(static_cast<size_t>(n) * 3);
+    for (double& v : terne_)
+        if (!r.F64(v))
+            return false;
+    return true;
+}
+
 bool cDinamicaPunto::ScriviEstrazioni(const std::vector<double>& terne)
 {
     BinWriter w(FileMoto);
@@ -421,18 +433,12 @@ cTraiettoria cDinamicaPunto::Calcola2(bool* ok)
     BinReader r(FileMoto);
     cPointR P, V, A;
     double massa = 0.0;
-    int32_t pos = 0, n = 0;
+    int32_t pos = 0;
     if (!LeggiPunto(r, P) || !LeggiPunto(r, V) || !LeggiPunto(r, A) || !r.F64(massa) ||
-        !r.I32(pos) || !r.Count(n, 3 * sizeof(double))) {
+        !r.I32(pos) || !LeggiEstrazioni(r)) {
         tr.Esito = ESITO_NON_CALCOLATA;
         return tr;
     }
-    terne_.resize(static_cast<size_t>(n) * 3);
-    for (double& v : terne_)
-        if (!r.F64(v)) {
-            tr.Esito = ESITO_NON_CALCOLATA;
-            return tr;
-        }
     if (ok != nullptr)
         *ok = true;
 

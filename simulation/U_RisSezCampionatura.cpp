@@ -57,7 +57,7 @@ void cRisSezCampionatura::DelPos(int k)
         return;
     Sezioni.erase(Sezioni.begin() + k);
     for (size_t i = static_cast<size_t>(k); i < Sezioni.size(); i++)
-        if (Sezioni[i].Automatica != -1)
+        if (Sezioni[i].Automatica > 0)
             Sezioni[i].Automatica--;
 }
 

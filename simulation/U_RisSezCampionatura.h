@@ -34,8 +34,8 @@ public:
     int Get(cPointR p) const;
     // sez = Get(p); the tract of that section nearest to p among those p projects onto, -1 none.
     int GetSezione(cPointR p, int& sez) const;
-    // Removes section k; the automatic numbers of the later ones go down by one, the user's
-    // sections keep theirs.
+    // Removes section k; the automatic numbers of the later ones go down by one (never below
+    // 0, so that they stay automatic), the user's sections keep theirs.
     void DelPos(int k);
     // Removes every section (tutte != 0) or the automatic ones, from the last to the first.
     void Delete(int tutte);

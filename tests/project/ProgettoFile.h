@@ -22,6 +22,7 @@
 #include "project/U_StatusFile.h"
 #include "simulation/U_Analisi.h"
 #include "simulation/U_RisBarriera.h"
+#include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_Risultati.h"
 #include "ui/U_Errori.h"
 #include "ui/U_UnitaMisura.h"
@@ -67,6 +68,7 @@ inline void AzzeraTutto()
 {
     AzzeraAnalisi();
     AzzeraResBarriere();
+    SezCamp.Azzera();
     RisCM = cRisultati();
     FreeError();
     FreeDati(1);

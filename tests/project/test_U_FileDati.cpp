@@ -289,6 +289,18 @@ void CreaProgetto3D(bool resultati)
     r.Tratti[1].ListaV.Add(7.5);
     r.Tratti[1].ListaH.Add(1.25);
     RisBarriere3D.Add(r);
+    // A user's sampling section with its tract records, and an automatic one.
+    cPolilinea sezione;
+    sezione.AddF(cPointR(40, 20));
+    sezione.AddF(cPointR(40, 50));
+    sezione.AddF(cPointR(42, 80));
+    cSezCampionatura s(sezione);
+    s.Valori.assign(3, cValSezCamp());
+    s.Valori[0].Nm = 2;
+    s.Valori[0].ListaV.Add(6.5);
+    SezCamp.Add(s);
+    s.Automatica = 0;
+    SezCamp.Add(s);
     AddErrore(1112, 3, 0, 1, -1, -1, -1);
     Des.AnalisiEseguita = 1;
 }
@@ -324,6 +336,11 @@ TEST_F(FileDatiTest, Projects3DRoundTripByteForByte)
             ASSERT_EQ(RisBarriere3D.count, 1);
             EXPECT_EQ(RisBarriere3D[0].Barriera, &Profilo3D.Barriere[0]);
             EXPECT_EQ(RisBarriere3D[0].Tratti[1].Nmi, 4);
+            ASSERT_EQ(SezCamp.NPoint(), 2);
+            EXPECT_EQ(SezCamp[0].Automatica, -1);
+            EXPECT_EQ(SezCamp[1].Automatica, 0);
+            ASSERT_EQ(SezCamp[0].NValori(), 3);
+            EXPECT_EQ(SezCamp[0][0].ListaV[0], 6.5);
             EXPECT_EQ(NUMERO_ERRORI, 1);
         }
         ASSERT_EQ(SaveData(0), 1);

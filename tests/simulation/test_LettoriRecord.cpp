@@ -12,6 +12,7 @@
 #include "model/U_Materiale.h"
 #include "simulation/U_Analisi.h"
 #include "simulation/U_RisElemento.h"
+#include "simulation/U_RisSezCampionatura.h"
 #include "tests/model/RecordTest.h"
 #include "ui/U_UnitaMisura.h"
 
@@ -191,6 +192,24 @@ TEST_F(LettoriRecord, Results)
     cRisBarriera3D b3;
     b3.Tratti.Add(RisBarriere[0].Tratto);
     Verifica(Caso<cRisBarriera3D>{"cRisBarriera3D", b3, cRisBarriera3D()});
+
+    cValSezCamp v;
+    v.Nm = 2;
+    v.Vmax = 7.5;
+    v.ListaV.Add(7.5);
+    v.ListaH.Add(0.25);
+    Verifica(Caso<cValSezCamp>{"cValSezCamp", v, cValSezCamp()});
+    cPolilinea linea;
+    linea.Add(cPointR(0, 0));
+    linea.Add(cPointR(4, 3));
+    cSezCampionatura s(linea);
+    s.Valori = {v, v};
+    s.Automatica = 2;
+    Verifica(Caso<cSezCampionatura>{"cSezCampionatura", s, cSezCampionatura()});
+    cRisSezCampionatura l;
+    l.Add(s);
+    l.Add(cSezCampionatura(linea));
+    Verifica(Caso<cRisSezCampionatura>{"cRisSezCampionatura", l, cRisSezCampionatura()});
 }
 
 } // namespace

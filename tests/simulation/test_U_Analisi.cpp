@@ -1,6 +1,8 @@
 #include "simulation/U_Analisi.h"
 
 #include "ProgettoProva.h"
+#include "Terreno3DProva.h"
+#include "tests/model/RecordTest.h"
 #include "platform/U_File.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_Progresso.h"
@@ -371,6 +373,173 @@ TEST_F(AnalisiTest, AReplayFileThatCannotBeWrittenFailsTheRun)
     }
     ASSERT_EQ(EseguiAnalisi(dir), EsitoAnalisi::Eseguita);
     EXPECT_TRUE(FileEsiste(moto));
+}
+
+// A 3D project: a 30-degree slope onto level ground with a barrier on it, one grid
+// release position over the crest launching four blocks.
+class Analisi3DTest : public AnalisiTest {
+protected:
+    void SetUp() override
+    {
+        prova3d::AzzeraProgetto3D();
+        auto f = [](double x, double) { return -std::tan(GradiInRadianti(30.0)) * std::min(x, 20.0); };
+        ASSERT_TRUE(prova3d::Griglia(21, 11, 2.0, cPointR(0, 0), f, 0.02));
+        prova3d::Intervalli({0.3, 0.4}, {0.75, 0.85}, {30.0, 35.0});
+        Profilo3D.Barriere.Add(prova3d::Barriera({{12, 1}, {12, 19}}, 3.0, 0.3, 0.0, 50.0, 30.0));
+        cPosizione p;
+        p.Punto = cPoint3D(1.0, 6.0, 1.0);
+        p.NPassi[0] = 1;
+        p.NPassi[1] = 1;
+        p.Passi = cPoint3D(2.0, 8.0, 0.0);
+        p.Velocita = cPoint3D(2.0, 0.0, 0.0);
+        p.Masso.Peso = 500.0;
+        gPosMassi.Add(p);
+        OpzCamp.Automatiche = 1;
+        OpzCamp.Forma = 1;
+    }
+    void TearDown() override
+    {
+        AnalisiTest::TearDown();
+        prova3d::AzzeraProgetto3D();
+    }
+
+    // Everything a 3D run leaves, for comparing two runs.
+    struct Istantanea3D {
+        std::vector<cTraiettoria> traiettorie = RisCM.Traiettorie;
+        std::vector<ERRORE> errori_ = errori;
+        vstest::Bytes elementi, sezioni, barriere;
+        Istantanea3D()
+        {
+            cRisultati r;
+            r.RisEle = RisCM.RisEle;
+            elementi = vstest::Written(r);
+            sezioni = vstest::Written(SezCamp);
+            for (int k = 0; k < RisBarriere3D.count; k++) {
+                const vstest::Bytes b = vstest::Written(RisBarriere3D[k]);
+                barriere.insert(barriere.end(), b.begin(), b.end());
+            }
+        }
+        bool operator==(const Istantanea3D& o) const
+        {
+            if (traiettorie.size() != o.traiettorie.size() || errori_ != o.errori_ || elementi != o.elementi ||
+                sezioni != o.sezioni || barriere != o.barriere)
+                return false;
+            for (size_t i = 0; i < traiettorie.size(); i++)
+                if (vstest::Written(traiettorie[i]) != vstest::Written(o.traiettorie[i]))
+                    return false;
+            return true;
+        }
+    };
+};
+
+TEST_F(Analisi3DTest, ProbabilisticRunIsReproducibleAndReplayable)
+{
+    OpzAna.TipoAnalisi = 1;
+    // A user section across the slope stays through the run and is computed.
+    auto sezioneUtente = [] {
+        cPolilinea linea;
+        linea.Add(cPointR(8.0, 1.0));
+        linea.Add(cPointR(8.0, 19.0));
+        SezCamp.Add(cSezCampionatura(linea));
+    };
+    sezioneUtente();
+    const std::string dir = CartellaProgetto();
+    ASSERT_EQ(EseguiAnalisi(dir), EsitoAnalisi::Eseguita);
+    EXPECT_EQ(Des.AnalisiEseguita, 1);
+    ASSERT_EQ(RisCM.NTraiettorie(), 4);
+    ASSERT_EQ(RisCM.RisEle.size(), static_cast<size_t>(Profilo3D.NElementi()));
+    int passaggi = 0;
+    for (const cRisElemento& r : RisCM.RisEle)
+        passaggi += r.NPassaggi;
+    EXPECT_GT(passaggi, 0);
+    for (const cTraiettoria& t : RisCM.Traiettorie) {
+        EXPECT_EQ(t.Esito, ESITO_OK);
+        EXPECT_EQ(t.N2D(), t.N3D());
+    }
+    ASSERT_EQ(RisBarriere3D.count, 1);
+    const cRisTrattoBarriera& b = RisBarriere3D[0].Tratti[0];
+    EXPECT_EQ(b.Nmi + b.Nmp, 4);
+    ASSERT_GT(SezCamp.NPoint(), 1);
+    EXPECT_EQ(SezCamp[0].Automatica, -1);
+    ASSERT_EQ(SezCamp[0].NValori(), 2);
+    EXPECT_EQ(SezCamp[0][1].Nm, 4);
+    const Istantanea3D prima;
+
+    // The replay file gives every trajectory again, bit for bit.
+    {
+        const std::string moto = UnisciPercorso(UnisciPercorso(dir, "_dynamics"), "moto.bin");
+        cDinamicaPunto m(&Profilo3D, gPosMassi);
+        m.FileMoto = std::fopen(moto.c_str(), "rb");
+        ASSERT_NE(m.FileMoto, nullptr);
+        for (const cTraiettoria& t : prima.traiettorie) {
+            cTraiettoria r = m.Calcola3D_2();
+            r.ToParabole2D();
+            EXPECT_EQ(vstest::Written(r), vstest::Written(t));
+        }
+    }
+    // Discarding the analysis empties the sections, the element and the barrier results.
+    AzzeraAnalisi();
+    EXPECT_EQ(SezCamp.NPoint(), 0);
+    EXPECT_TRUE(RisCM.RisEle.empty());
+    EXPECT_EQ(RisBarriere3D.count, 0);
+    EXPECT_EQ(Des.AnalisiEseguita, 0);
+
+    // The same project gives the same results.
+    sezioneUtente();
+    ASSERT_EQ(EseguiAnalisi(dir), EsitoAnalisi::Eseguita);
+    EXPECT_TRUE(prima == Istantanea3D());
+}
+
+TEST_F(Analisi3DTest, InputRefused)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> guasta;
+    };
+    const Caso casi[] = {
+        {"no terrain", [] { Profilo3D.Delete(); Des.MeshGenerata = 0; }},
+        {"terrain not meshed", [] { Des.MeshGenerata = 0; }},
+        {"automatic sections without spacing", [] { OpzCamp.Distanza = 0.0; }},
+        {"automatic sections without subdivision", [] { OpzCamp.Suddivisione = 0.0; }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
+        const cDescrittore des = Des;
+        const cOpzCampionatura camp = OpzCamp;
+        const int elementi = Profilo3D.NElementi();
+        const auto punti = Profilo3D.Punti;
+        c.guasta();
+        ScriptedMessageBoxes boxes;
+        EXPECT_EQ(EseguiAnalisi(), EsitoAnalisi::DatiNonValidi);
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        // Nothing changed: the previous results stay.
+        EXPECT_EQ(Des.AnalisiEseguita, 1);
+        EXPECT_EQ(RisCM.NTraiettorie(), 4);
+        Des = des;
+        OpzCamp = camp;
+        if (Profilo3D.NElementi() != elementi) {
+            Profilo3D.Punti = punti;
+            ASSERT_TRUE(prova3d::Genera());
+            prova3d::Intervalli({0.3, 0.4}, {0.75, 0.85}, {30.0, 35.0});
+            Profilo3D.Barriere.Add(prova3d::Barriera({{12, 1}, {12, 19}}, 3.0, 0.3, 0.0, 50.0, 30.0));
+        }
+    }
+}
+
+TEST_F(Analisi3DTest, StoppedRunLeavesTheProjectNotAnalysed)
+{
+    const std::string dir = CartellaProgetto();
+    PompaCheFerma pompa;
+    EventPump* prima = SetEventPump(&pompa);
+    const EsitoAnalisi esito = EseguiAnalisi(dir);
+    SetEventPump(prima);
+    EXPECT_EQ(esito, EsitoAnalisi::Interrotta);
+    EXPECT_EQ(Des.AnalisiEseguita, 0);
+    EXPECT_EQ(RisCM.NTraiettorie(), 0);
+    EXPECT_TRUE(RisCM.RisEle.empty());
+    EXPECT_EQ(RisBarriere3D.count, 0);
+    EXPECT_FALSE(FileEsiste(UnisciPercorso(UnisciPercorso(dir, "_dynamics"), "moto.bin")));
 }
 
 } // namespace

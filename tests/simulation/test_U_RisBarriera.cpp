@@ -219,6 +219,10 @@ TEST_F(RisBarrieraTest, Records)
     ASSERT_TRUE(c3.ReadFromFile(f4));
     EXPECT_EQ(c3.Tratti.count, 2);
     EXPECT_EQ(c3.Tratti[0].Nmp, 4);
+    FILE* f6 = std::tmpfile();
+    ASSERT_TRUE(c3.SaveToFile(f6));
+    EXPECT_EQ(Contenuto(f6), b4);
+    std::fclose(f6);
     std::fclose(f5);
     std::fclose(f4);
     std::fclose(f);

@@ -256,6 +256,10 @@ TEST(RisultatiRecord, ElementRecords)
     EXPECT_EQ(l.RisEle[1].NMassi, 4);
     EXPECT_EQ(l.RisEle[1].ListaV.count, 1);
     EXPECT_EQ(l.RisEle[1].EcdSEL, 3.0);
+    FILE* g = std::tmpfile();
+    ASSERT_TRUE(l.SaveToFile(g));
+    EXPECT_EQ(prova::Contenuto(g), prova::Contenuto(f));
+    std::fclose(g);
     std::fclose(f);
 
     // An element record of a file dated 20211205: no design values, no samples.

@@ -2,6 +2,7 @@
 
 #include "ProgettoProva.h"
 
+#include "geometry/U_Piano.h"
 #include "geometry/U_Segmento.h"
 #include "model/U_IdFile.h"
 #include "platform/U_BinIO.h"
@@ -273,6 +274,44 @@ TEST(Traiettoria, UnrolledCopyOf3DArcs)
     // The 3D list is the one measured.
     EXPECT_NEAR(t.Length(), std::sqrt(29.0) + 6.0, 1e-12);
     EXPECT_EQ(t.ToPolilinea().NPoint(), 3);
+}
+
+TEST(Parabola, A3DArcMeetingAPlane)
+{
+    // Thrown level at 5 m/s from 10 m up, for one second.
+    cParabola3D a;
+    a.P0 = {0, 0, 10};
+    a.V0 = {5, 0, 0};
+    a.t0 = 2;
+    a.t1 = 3;
+    a.V1 = {5, 0, -g};
+    a.P1 = a.P0 + a.V0 + cPoint3D(0, 0, -0.5 * g);
+    struct Caso {
+        const char* nome;
+        cPiano piano;
+        int incontra;
+        double tau; // time from the arc's start of the meeting
+    };
+    const double t6 = std::sqrt(8.0 / g);
+    const Caso casi[] = {
+        {"wall at x = 2", cPiano(cPoint3D(1, 0, 0), cPoint3D(2, 0, 0)), 1, 0.4},
+        {"level at z = 6", cPiano(cPoint3D(0, 0, 1), cPoint3D(0, 0, 6)), 1, t6},
+        {"level at z = 6, normal down", cPiano(cPoint3D(0, 0, -1), cPoint3D(0, 0, 6)), 1, t6},
+        {"through the start", cPiano(cPoint3D(1, 1, 0), cPoint3D(0, 0, 0)), 1, 0.0},
+        {"level at z = 2, reached after the arc", cPiano(cPoint3D(0, 0, 1), cPoint3D(0, 0, 2)), 0, 0.0},
+        {"wall behind", cPiano(cPoint3D(1, 0, 0), cPoint3D(-1, 0, 0)), 0, 0.0},
+        {"parallel wall", cPiano(cPoint3D(0, 1, 0), cPoint3D(0, 3, 0)), 0, 0.0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        cPoint3D P(7, 7, 7);
+        ASSERT_EQ(a.Intersezione(c.piano, P), c.incontra);
+        if (c.incontra) {
+            const cPoint3D atteso = a.GetPosizione(a.t0 + c.tau);
+            EXPECT_NEAR((P - atteso).Norm(), 0.0, 1e-12);
+            EXPECT_NEAR(c.piano.FValue(P, 0.0), 0.0, 1e-9);
+        }
+    }
 }
 
 TEST(TraiettoriaRecord, ArcLayouts)

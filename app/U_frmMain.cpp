@@ -1147,6 +1147,10 @@ void TfrmMain::Avviaanalisi1Click()
         VSShowMessage("L'analisi dei progetti 3D (terreno triangolato) non \u00e8 eseguibile con questa "
                       "versione del programma: \u00e8 disponibile l'analisi dei profili 2D.");
         break;
+    case EsitoAnalisi::FileNonScritto:
+        // The run has shown why; nothing of it is kept.
+        Panel2->setText(" Analisi non eseguita: file del moto non scritto");
+        break;
     case EsitoAnalisi::DatiNonValidi:
         break;
     }

@@ -1141,12 +1141,6 @@ void TfrmMain::Avviaanalisi1Click()
     case EsitoAnalisi::Interrotta:
         Panel2->setText(" Analisi interrotta: i risultati parziali sono stati scartati");
         break;
-    case EsitoAnalisi::NonDisponibile:
-        // Not a diagnostic of the run: the user asked for something this program cannot do.
-        avvisiCalcolo_.clear();
-        VSShowMessage("L'analisi dei progetti 3D (terreno triangolato) non \u00e8 eseguibile con questa "
-                      "versione del programma: \u00e8 disponibile l'analisi dei profili 2D.");
-        break;
     case EsitoAnalisi::FileNonScritto:
         // The run has shown why; nothing of it is kept.
         Panel2->setText(" Analisi non eseguita: file del moto non scritto");

@@ -329,15 +329,13 @@ TEST_F(FrmMainProgetto, ModelloEAnalisi3DDaiMenu)
     EXPECT_FALSE(m.Azione(C::Generamodello1)->isEnabled());
     EXPECT_TRUE(m.Azione(C::Azzeramodello1)->isEnabled());
 
-    // The 3D run is refused with a clear message and no results.
+    // The 3D run goes through on the generated model, without a message.
     gPosMassi.Add(cPosizione());
     const size_t prima = boxes.shown.size();
     Clic(C::Avviaanalisi1);
-    ASSERT_EQ(boxes.shown.size(), prima + 1);
-    EXPECT_NE(boxes.shown.back().text.find("3D"), std::string::npos);
-    EXPECT_EQ(Des.AnalisiEseguita, 0);
-    EXPECT_EQ(RisCM.NTraiettorie(), 0);
-    EXPECT_EQ(frmMemo, nullptr);
+    EXPECT_EQ(boxes.shown.size(), prima);
+    EXPECT_EQ(Des.AnalisiEseguita, 1);
+    EXPECT_GT(RisCM.NTraiettorie(), 0);
 
     // "Azzera modello": asked, then the mesh goes at the change message.
     boxes.script = {VS_IDYES};

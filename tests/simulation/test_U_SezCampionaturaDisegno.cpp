@@ -111,6 +111,15 @@ TEST_F(SezCampionaturaDisegno, SectionWithoutRecordsShowsItsLine)
     EXPECT_EQ(canvas.Count("Polyline"), 1);
     EXPECT_EQ(canvas.Count("Polygon"), 0);
     EXPECT_EQ(canvas.Count("TextOut"), 0);
+    // A line of a single point with records: the line, no band, no label.
+    canvas.Clear();
+    cSezCampionatura punto(Linea({{5, 5}}));
+    punto.Valori.assign(1, cValSezCamp());
+    punto[0].Nm = 1;
+    punto[0].Ecmax = 3.0;
+    punto.Disegna(&dxf, s, 2, 3.0, 0);
+    EXPECT_EQ(canvas.Count("Polygon"), 0);
+    EXPECT_EQ(canvas.Count("TextOut"), 0);
     canvas.Clear();
     cSezCampionatura().Disegna(&dxf, s, 2, 1.0, 0);
     cSezCampionatura().DisegnaContorno(&dxf, s, nullptr);

@@ -1,5 +1,6 @@
 #include "app/U_frmMain.h"
 #include "platform/qt/U_QtPiattaforma.h"
+#include "simulation/U_RisSezCampionatura.h"
 #include "ui/widgets/U_ServiziFinestre.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("vornaslip");
     InstallQtPlatform();
     InstallaServiziFinestre();
+    RegistraContaSezioni([] { return SezCamp.NPoint(); });
     TfrmMain w;
     w.showMaximized();
     return app.exec();

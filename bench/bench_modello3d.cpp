@@ -21,8 +21,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <sys/resource.h>
 #include <vector>
@@ -111,7 +113,7 @@ void BM_FasiDellaGenerazione(benchmark::State& state)
     ScriptedMessageBoxes box;
     using Orologio = std::chrono::steady_clock;
     auto secondi = [](Orologio::time_point a) { return std::chrono::duration<double>(Orologio::now() - a).count(); };
-    std::vector<double> fasi(8, 0.0);
+    std::vector<double> fasi(9, 0.0);
     for (auto _ : state) {
         state.PauseTiming();
         Griglia(n);
@@ -123,44 +125,47 @@ void BM_FasiDellaGenerazione(benchmark::State& state)
         t.SetLimiti();
         fasi[0] += secondi(a);
         a = Orologio::now();
-        const int m = t.Nodi.count;
-        std::vector<cPointR> p(static_cast<size_t>(m) + 3);
-        for (int i = 0; i < m; ++i)
-            p[static_cast<size_t>(i)] = cPointR(t.Nodi[i].x, t.Nodi[i].y);
-        auto mesh = std::make_unique<MeshDelaunay>(m, p.data(), 0, nullptr, 1.0, 1, 1);
-        mesh->Ordina(0);
+        std::vector<cPointR> p;
+        std::vector<int32_t> nodo;
+        PuntiInPianta(t.Nodi, p, nodo);
         fasi[1] += secondi(a);
         a = Orologio::now();
-        const std::vector<int> mappa = g.CorrispondenzaNodi(LPointR(p.data(), m), t.Nodi);
+        auto mesh = std::make_unique<MeshDelaunay>(t.Nodi.count, p.data(), 0, nullptr, 1.0, 1, 1);
+        mesh->Ordina(0);
         fasi[2] += secondi(a);
         a = Orologio::now();
-        t.Elementi.Resize(mesh->NTriangoli());
-        for (int k = 0; k < mesh->NTriangoli(); ++k) {
-            cElemento& e = t.Elementi[k];
-            const TRIANGLE& tr = mesh->Triangolo(k);
-            e.NVertici = 3;
-            e.Nodi[0] = mappa[static_cast<size_t>(tr.p1)];
-            e.Nodi[1] = mappa[static_cast<size_t>(tr.p2)];
-            e.Nodi[2] = mappa[static_cast<size_t>(tr.p3)];
-            e.Adiacenti[0] = e.Adiacenti[1] = e.Adiacenti[2] = -1;
-        }
+        std::vector<std::array<int32_t, 3>> triangoli = mesh->GetMesh();
         mesh.reset();
+        for (std::array<int32_t, 3>& tr : triangoli)
+            for (int32_t& v : tr)
+                v = nodo[static_cast<size_t>(v)];
         fasi[3] += secondi(a);
         a = Orologio::now();
-        g.GetAdiacenze();
+        t.Elementi.Resize(static_cast<int>(triangoli.size()));
+        for (size_t k = 0; k < triangoli.size(); ++k) {
+            cElemento& e = t.Elementi[static_cast<int>(k)];
+            e.NVertici = 3;
+            for (int v = 0; v < 3; ++v) {
+                e.Nodi[v] = triangoli[k][static_cast<size_t>(v)];
+                e.Adiacenti[v] = -1;
+            }
+        }
         fasi[4] += secondi(a);
+        a = Orologio::now();
+        g.GetAdiacenze();
+        fasi[5] += secondi(a);
         a = Orologio::now();
         for (cElemento& e : t.Elementi) {
             e.SetGeometria();
             e.SetCaratteristicheMat(e.Materiale);
         }
-        fasi[5] += secondi(a);
-        a = Orologio::now();
-        t.Contorno = g.CostruisciPoligonoTriangolazione();
         fasi[6] += secondi(a);
         a = Orologio::now();
-        g.GeneraCurveDiLivello();
+        t.Contorno = g.CostruisciPoligonoTriangolazione();
         fasi[7] += secondi(a);
+        a = Orologio::now();
+        g.GeneraCurveDiLivello();
+        fasi[8] += secondi(a);
         state.PauseTiming();
         if (!MeshDellaGriglia(n)) {
             state.SkipWithError("not the mesh of the grid");
@@ -168,8 +173,8 @@ void BM_FasiDellaGenerazione(benchmark::State& state)
         }
         state.ResumeTiming();
     }
-    const char* nomi[] = {"s_nodi", "s_delaunay", "s_mappa", "s_elementi", "s_adiacenze", "s_frame", "s_contorno",
-                          "s_curve"};
+    const char* nomi[] = {"s_nodi",      "s_ordine", "s_delaunay", "s_mappa", "s_elementi",
+                          "s_adiacenze", "s_frame",  "s_contorno", "s_curve"};
     for (size_t k = 0; k < fasi.size(); ++k)
         state.counters[nomi[k]] = fasi[k] / static_cast<double>(state.iterations());
     Profilo3D.Delete();

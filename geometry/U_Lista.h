@@ -14,6 +14,7 @@
 #include "geometry/U_PointR.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Diagnostica.h"
+#include "platform/U_Memoria.h"
 
 #include <cmath>
 #include <concepts>
@@ -79,7 +80,7 @@ public:
     // Empties the list; a borrowed block is left to its owner.
     void Delete()
     {
-        std::vector<T>().swap(own_);
+        VettoreGrande<T>().swap(own_);
         borrowed = 0;
         Sync();
     }
@@ -133,7 +134,7 @@ public:
     // Makes the list a view of n elements of someone else's block.
     void Borrow(T* block, int n)
     {
-        std::vector<T>().swap(own_);
+        VettoreGrande<T>().swap(own_);
         borrowed = 1;
         items = n > 0 ? block : nullptr;
         count = n > 0 ? n : 0;
@@ -302,7 +303,7 @@ public:
         int32_t n = 0;
         if (!r.I32(n) || n < 0)
             return 0;
-        std::vector<T> tmp;
+        VettoreGrande<T> tmp;
         try {
             // Every element record takes at least one byte: the count is bounded by the file.
             if (!r.Fits(n, 1))
@@ -324,7 +325,7 @@ public:
     }
 
 private:
-    std::vector<T> own_;
+    VettoreGrande<T> own_;
 
     void Sync()
     {
@@ -337,7 +338,7 @@ private:
         if (!borrowed)
             return true;
         try {
-            std::vector<T> copy(items, items + count);
+            VettoreGrande<T> copy(items, items + count);
             own_ = std::move(copy);
         } catch (const std::exception&) {
             VSDiagnostic("Errore allocazione  " + std::to_string(count));
@@ -362,7 +363,7 @@ private:
     void TakeFrom(Lista& o)
     {
         if (o.borrowed) {
-            std::vector<T>().swap(own_);
+            VettoreGrande<T>().swap(own_);
             borrowed = o.borrowed;
             items = o.items;
             count = o.count;
@@ -371,7 +372,7 @@ private:
             borrowed = 0;
             Sync();
         }
-        std::vector<T>().swap(o.own_);
+        VettoreGrande<T>().swap(o.own_);
         o.borrowed = 0;
         o.Sync();
     }

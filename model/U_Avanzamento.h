@@ -19,13 +19,17 @@ public:
         if (!primo_ && ++passi_ % ogni_ != 0)
             return false;
         const auto ora = Orologio::now();
-        if (!primo_ && ora - ultimo_ < std::chrono::milliseconds(50))
+        if (!primo_ && ora - ultimo_ < intervallo)
             return false;
         primo_ = false;
         ultimo_ = ora;
         SetPosMeterM(posizione, 0, 0);
         return StopAna(nullptr) != 0;
     }
+
+    // Shortest time between two checks; 0 checks at every `ogni`-th step, so that the number of
+    // checks no longer depends on the clock (tests).
+    static inline std::chrono::milliseconds intervallo{50};
 
 private:
     using Orologio = std::chrono::steady_clock;

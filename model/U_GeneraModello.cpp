@@ -8,6 +8,7 @@
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo3D.h"
 #include "model/U_PuntiOrdinati.h"
+#include "platform/U_Memoria.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_Progresso.h"
 #include "triangulation/U_MeshDelaunay.h"
@@ -546,6 +547,23 @@ bool GeneraModello::Completa()
     return true;
 }
 
+void PuntiInPianta(const Lista<cPoint3D>& nodi, std::vector<cPointR>& punti, std::vector<int32_t>& nodo)
+{
+    const size_t n = static_cast<size_t>(nodi.count);
+    VettoreGrande<std::pair<cPointR, int32_t>> v(n);
+    for (size_t i = 0; i < n; ++i)
+        v[i] = {cPointR(nodi.items[i].x, nodi.items[i].y), static_cast<int32_t>(i)};
+    std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
+        return a.first.x < b.first.x || (a.first.x == b.first.x && a.first.y < b.first.y);
+    });
+    punti.assign(n + 3, cPointR());
+    nodo.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        punti[i] = v[i].first;
+        nodo[i] = v[i].second;
+    }
+}
+
 int GeneraModello::GeneraTriangoli()
 {
     interrotto_ = false;
@@ -561,9 +579,9 @@ int GeneraModello::GeneraTriangoli()
         return 0;
     }
 
-    std::vector<cPointR> punti(static_cast<size_t>(n) + 3);
-    for (int i = 0; i < n; ++i)
-        punti[static_cast<size_t>(i)] = cPointR(t.Nodi[i].x, t.Nodi[i].y);
+    std::vector<cPointR> punti;
+    std::vector<int32_t> ordine;
+    PuntiInPianta(t.Nodi, punti, ordine);
     cAvanzamento av(n);
     const MeshDelaunay::Avanzamento avanzamento = [&av](int inseriti, int) { return av.Passo(inseriti); };
     auto mesh = std::make_unique<MeshDelaunay>(n, punti.data(), 0, nullptr, 1.0, 1, 1, &avanzamento);
@@ -582,11 +600,20 @@ int GeneraModello::GeneraTriangoli()
     std::vector<std::array<int32_t, 3>> triangoli = mesh->GetMesh();
     mesh.reset();
     {
-        const std::vector<int> mappa = CorrispondenzaNodi(LPointR(punti.data(), n), t.Nodi);
+        bool stessoOrdine = true;
+        for (int i = 0; i < n && stessoOrdine; ++i) {
+            const cPoint3D& q = t.Nodi[ordine[static_cast<size_t>(i)]];
+            stessoOrdine = punti[static_cast<size_t>(i)] == cPointR(q.x, q.y);
+        }
+        if (!stessoOrdine) {
+            const std::vector<int> mappa = CorrispondenzaNodi(LPointR(punti.data(), n), t.Nodi);
+            std::copy(mappa.begin(), mappa.end(), ordine.begin());
+        }
         std::vector<cPointR>().swap(punti);
         for (std::array<int32_t, 3>& tr : triangoli)
             for (int32_t& v : tr)
-                v = mappa[static_cast<size_t>(v)];
+                v = ordine[static_cast<size_t>(v)];
+        std::vector<int32_t>().swap(ordine);
     }
     if (!t.Elementi.Resize(ne))
         return 0;

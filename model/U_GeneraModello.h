@@ -21,6 +21,7 @@
 #include "polygons/U_Poligono.h"
 #include "polygons/U_Polilinea.h"
 
+#include <cstdint>
 #include <vector>
 
 class ProgressMeter;
@@ -84,6 +85,11 @@ private:
     // Outline and barrier bases; false when stopped.
     bool Completa();
 };
+
+// The plan points of the nodes sorted as the triangulator sorts them (x, then y), with room
+// for 3 more points after them, and the node of each. Nodes distinct in plan (as collected)
+// have one such order, so the node of a sorted point is the one CorrispondenzaNodi finds.
+void PuntiInPianta(const Lista<cPoint3D>& nodi, std::vector<cPointR>& punti, std::vector<int32_t>& nodo);
 
 // The "Genera modello" command: for a 3D project without a mesh that has spot heights, contour
 // lines or faces, drops the spot heights outside the extents after asking, generates the mesh

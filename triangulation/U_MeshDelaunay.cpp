@@ -4,6 +4,7 @@
 #include "geometry/U_Numerici.h"
 #include "geometry/U_Regione.h"
 #include "geometry/U_Vettori.h"
+#include "platform/U_Memoria.h"
 #include "triangulation/U_PredicatiEsatti.h"
 
 #include <algorithm>
@@ -128,7 +129,7 @@ MeshDelaunay::MeshDelaunay(int n, cPointR* punti, int nRegioni, const TVSRegionR
     else
         Veloce(avanzamento);
     if (interrotta_) {
-        std::vector<TRIANGLE>().swap(triangoli_);
+        VettoreGrande<TRIANGLE>().swap(triangoli_);
         return;
     }
     if (nRegioni != 0)
@@ -141,13 +142,13 @@ void MeshDelaunay::Veloce(const Avanzamento* avanzamento)
     const cPointR* P = punti_;
 
     // Insertion order: along a Hilbert curve over the points' bounding box.
-    std::vector<int32_t> ordine(static_cast<size_t>(n));
+    VettoreGrande<int32_t> ordine(static_cast<size_t>(n));
     {
         cPointR pmin, pmax;
         EstremiVett(n, P, &pmin, &pmax);
         const double sx = pmax.x > pmin.x ? 65535.0 / (pmax.x - pmin.x) : 0.0;
         const double sy = pmax.y > pmin.y ? 65535.0 / (pmax.y - pmin.y) : 0.0;
-        std::vector<std::pair<uint32_t, int32_t>> chiavi(static_cast<size_t>(n));
+        VettoreGrande<std::pair<uint32_t, int32_t>> chiavi(static_cast<size_t>(n));
         for (int32_t i = 0; i < n; ++i) {
             const auto hx = static_cast<uint32_t>(std::clamp((P[i].x - pmin.x) * sx, 0.0, 65535.0));
             const auto hy = static_cast<uint32_t>(std::clamp((P[i].y - pmin.y) * sy, 0.0, 65535.0));
@@ -166,7 +167,7 @@ void MeshDelaunay::Veloce(const Avanzamento* avanzamento)
         int32_t a[3];
         uint32_t stato;
     };
-    std::vector<Tr> T;
+    VettoreGrande<Tr> T;
     T.reserve(2 * static_cast<size_t>(n) + 16);
     std::vector<int32_t> liberi;
     auto nuovo = [&]() -> int32_t {
@@ -187,7 +188,7 @@ void MeshDelaunay::Veloce(const Avanzamento* avanzamento)
     };
     std::vector<int32_t> cavita;
     std::vector<Lato> bordo;
-    std::vector<int32_t> inizio(static_cast<size_t>(n) + 3, -1);   // new triangle by its first vertex
+    VettoreGrande<int32_t> inizio(static_cast<size_t>(n) + 3, -1);   // new triangle by its first vertex
     uint32_t passo = 0;
     int32_t ultimo = 0;
 
@@ -297,8 +298,8 @@ void MeshDelaunay::Veloce(const Avanzamento* avanzamento)
         }
     }
 
-    std::vector<int32_t>().swap(inizio);
-    std::vector<int32_t>().swap(ordine);
+    VettoreGrande<int32_t>().swap(inizio);
+    VettoreGrande<int32_t>().swap(ordine);
     size_t vivi = 0;
     for (const Tr& tr : T)
         if (tr.v[0] >= 0 && tr.v[0] < n && tr.v[1] < n && tr.v[2] < n)
@@ -313,7 +314,7 @@ void MeshDelaunay::Semplice(int strict, const Avanzamento* avanzamento)
 {
     const int32_t n = n_;
     const cPointR* P = punti_;
-    std::vector<TRIANGLE> T;
+    VettoreGrande<TRIANGLE> T;
     std::vector<char> completo;
     T.reserve(4 * static_cast<size_t>(n));
     completo.reserve(4 * static_cast<size_t>(n));

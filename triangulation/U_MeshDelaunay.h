@@ -21,6 +21,7 @@
 // Duplicate points (equal coordinates) are inserted once; the copies take part in no triangle.
 
 #include "geometry/U_PointR.h"
+#include "platform/U_Memoria.h"
 
 #include <array>
 #include <cstdint>
@@ -92,7 +93,7 @@ public:
     ListaSeg* Segmenti() const { return segmenti_; }
 
 private:
-    std::vector<TRIANGLE> triangoli_;
+    VettoreGrande<TRIANGLE> triangoli_;
     cPointR* punti_ = nullptr;      // the caller's points (borrowed)
     ListaSeg* segmenti_ = nullptr;  // constraint segments (borrowed)
     int32_t n_ = 0;

@@ -329,13 +329,16 @@ TEST_F(FrmMainProgetto, ModelloEAnalisi3DDaiMenu)
     EXPECT_FALSE(m.Azione(C::Generamodello1)->isEnabled());
     EXPECT_TRUE(m.Azione(C::Azzeramodello1)->isEnabled());
 
-    // The 3D run goes through on the generated model, without a message.
-    gPosMassi.Add(cPosizione());
-    const size_t prima = boxes.shown.size();
+    // The 3D run: a block released over the terrain, its passages over the elements.
+    cPosizione p;
+    p.Punto = cPoint3D(15.0, 20.0, 105.0);
+    p.Masso.Peso = 100.0;
+    gPosMassi.Add(p);
     Clic(C::Avviaanalisi1);
-    EXPECT_EQ(boxes.shown.size(), prima);
     EXPECT_EQ(Des.AnalisiEseguita, 1);
-    EXPECT_GT(RisCM.NTraiettorie(), 0);
+    ASSERT_GT(RisCM.NTraiettorie(), 0);
+    EXPECT_EQ(RisCM.Traiettorie[0].Esito, ESITO_OK);
+    EXPECT_EQ(RisCM.RisEle.size(), static_cast<size_t>(Profilo3D.NElementi()));
 
     // "Azzera modello": asked, then the mesh goes at the change message.
     boxes.script = {VS_IDYES};

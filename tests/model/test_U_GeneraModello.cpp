@@ -1,6 +1,8 @@
 #include "model/U_GeneraModello.h"
 
 #include "Terreno3DTest.h"
+#include "geometry/U_Vettori.h"
+#include "model/U_Avanzamento.h"
 #include "model/U_Descrittore.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_Progresso.h"
@@ -8,6 +10,7 @@
 #include "triangulation/U_PredicatiEsatti.h"
 
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -25,10 +28,13 @@ public:
     }
     void ProcessEvents() override
     {
+        if (registro)
+            registro();
         if (++chiamate == n_)
             RichiediStop();
     }
     int chiamate = 0;
+    std::function<void()> registro;
 
 private:
     int n_;
@@ -263,6 +269,23 @@ TEST_F(GeneraModelloTest, RicercheComeScansioni)
         for (int i = 0; i < 30; ++i)
             nodi.Add(nodi[i] + cPoint3D(5e-9, 0, 0));
         EXPECT_EQ(g.CorrispondenzaNodi(punti, nodi), g.CorrispondenzaNodiSemplice(punti, nodi));
+        // The collected nodes, and more with equal x values, in the triangulator's order with
+        // the node the plain search finds for each.
+        Lista<cPoint3D> distinti = veloce;
+        for (int i = 0; i < 50; ++i)
+            distinti.Add(cPoint3D(veloce[i].x, veloce[i].y + 1e-3 * (i + 1), 0.0));
+        std::vector<cPointR> inPianta;
+        std::vector<int32_t> nodo;
+        PuntiInPianta(distinti, inPianta, nodo);
+        ASSERT_EQ(inPianta.size(), static_cast<size_t>(distinti.count) + 3);
+        std::vector<cPointR> ordinati;
+        for (const cPoint3D& q : distinti)
+            ordinati.emplace_back(q.x, q.y);
+        OrdinaPuntiXY(ordinati.data(), distinti.count, 0);
+        for (int i = 0; i < distinti.count; ++i)
+            ASSERT_EQ(inPianta[static_cast<size_t>(i)], ordinati[static_cast<size_t>(i)]) << i;
+        const std::vector<int> attesi = g.CorrispondenzaNodiSemplice(LPointR(ordinati.data(), distinti.count), distinti);
+        EXPECT_EQ(std::vector<int>(nodo.begin(), nodo.end()), attesi);
     }
 }
 
@@ -385,34 +408,97 @@ TEST_F(GeneraModelloTest, AzzeraTriangolazione)
     EXPECT_EQ(Profilo3D.Barriere[0].Base.count, 3);
 }
 
-// Stopped at any stage, generation leaves no mesh. The n-th pump of the events asks to stop;
-// a run that pumps fewer times (the pumps after the first of each loop follow the clock) ends
-// normally.
+// Stopped at any stage, generation leaves no mesh. With the clock taken out of the checks their
+// sequence is fixed: a full run records the loop (a new meter start) of each check, then runs
+// stop at the first, second and last check of every loop. Both paths: spot heights (the outside
+// check, the nodes, the triangulation, the neighbours, the elements, the barriers, the contours)
+// and 3D faces (the nodes, the neighbours, the elements, the blocks, the barriers).
 TEST_F(GeneraModelloTest, Interruzione)
 {
-    Griglia(120, 120, 1.0, cPointR(0, 0), [](double x, double y) { return x * 0.1 + y * 0.05; });
-    Profilo3D.AddBarriera(Linea({{0.5, 0.5}, {50.5, 0.5}}));
-    int interrotte = 0;
-    for (int n = 1;; ++n) {
-        SCOPED_TRACE(n);
-        FermaAl ferma(n);
-        ScriptedMessageBoxes box;
-        const EsitoGenerazione esito = GeneraTriangolazione();
-        if (ferma.chiamate < n) {
-            EXPECT_EQ(esito, EsitoGenerazione::Generato);
-            break;
+    struct SenzaOrologio {
+        std::chrono::milliseconds prima = cAvanzamento::intervallo;
+        SenzaOrologio() { cAvanzamento::intervallo = std::chrono::milliseconds(0); }
+        ~SenzaOrologio()
+        {
+            cAvanzamento::intervallo = prima;
+            EndMeter();
         }
-        ++interrotte;
-        EXPECT_EQ(esito, EsitoGenerazione::Interrotto);
-        EXPECT_TRUE(box.shown.empty());
-        EXPECT_EQ(Des.MeshGenerata, 0);
-        EXPECT_EQ(Profilo3D.NElementi(), 0);
-        EXPECT_EQ(Profilo3D.Contorno.NPoint(), 0);
-        EXPECT_EQ(Profilo3D.CurveGenerate.count, 0);
-        EXPECT_EQ(Profilo3D.Barriere[0].Base.count, 0);
+    } senzaOrologio;
+
+    // Counts the loops (each starts the meter).
+    class Stadi : public ProgressMeter {
+    public:
+        void SetVisible(bool v) override { stadio += v ? 1 : 0; }
+        void SetPosition(int) override {}
+        void SetMaximum(int) override {}
+        void SetLabel(const std::string&) override {}
+        int stadio = 0;
+    } stadi;
+    InitMeter(&stadi);
+
+    auto punti = [] {
+        Griglia(120, 120, 1.0, cPointR(0, 0), [](double x, double y) { return x * 0.1 + y * 0.05; });
+    };
+    auto facce = [] {
+        for (int j = 0; j < 40; ++j)
+            for (int i = 0; i < 40; ++i) {
+                const double x = i, y = j;
+                Profilo3D.Facce.Add(Faccia({x, y, x}, {x + 1, y, x + 1}, {x + 1, y + 1, x + 1}));
+                Profilo3D.Facce.Add(Faccia({x, y, x}, {x + 1, y + 1, x + 1}, {x, y + 1, x}));
+            }
+        // A second block.
+        Profilo3D.Facce.Add(Faccia({100, 100, 0}, {101, 100, 0}, {100, 101, 0}));
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> crea;
+        size_t stadi;
+    } casi[] = {{"spot heights", punti, 7}, {"3D faces", facce, 5}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        auto terreno = [&] {
+            Svuota();
+            Des.MeshGenerata = 0;
+            caso.crea();
+            Profilo3D.AddBarriera(Linea({{0.5, 0.5}, {30.5, 0.5}}));
+        };
+        std::vector<int> stadioDelControllo;
+        {
+            terreno();
+            FermaAl conta(1 << 30);
+            conta.registro = [&] { stadioDelControllo.push_back(stadi.stadio); };
+            ScriptedMessageBoxes box;
+            ASSERT_EQ(GeneraTriangolazione(), EsitoGenerazione::Generato);
+        }
+        // Check i (from 0) is the k-th of its loop; stop at k = 1, 2 and the last.
+        std::set<size_t> fermate;
+        std::set<int> stadiConControlli;
+        const std::vector<int>& s = stadioDelControllo;
+        for (size_t i = 0, k = 1; i < s.size(); ++i) {
+            k = (i > 0 && s[i - 1] == s[i]) ? k + 1 : 1;
+            const bool ultimo = i + 1 == s.size() || s[i + 1] != s[i];
+            if (k <= 2 || ultimo)
+                fermate.insert(i + 1);
+            stadiConControlli.insert(s[i]);
+        }
+        EXPECT_EQ(stadiConControlli.size(), caso.stadi);
+
+        for (size_t n : fermate) {
+            SCOPED_TRACE(n);
+            terreno();
+            FermaAl ferma(static_cast<int>(n));
+            ScriptedMessageBoxes box;
+            EXPECT_EQ(GeneraTriangolazione(), EsitoGenerazione::Interrotto);
+            EXPECT_EQ(ferma.chiamate, static_cast<int>(n));
+            EXPECT_TRUE(box.shown.empty());
+            EXPECT_EQ(Des.MeshGenerata, 0);
+            EXPECT_EQ(Profilo3D.NElementi(), 0);
+            EXPECT_EQ(Profilo3D.Contorno.NPoint(), 0);
+            EXPECT_EQ(Profilo3D.BlocchiFacce.count, 0);
+            EXPECT_EQ(Profilo3D.CurveGenerate.count, 0);
+            EXPECT_EQ(Profilo3D.Barriere[0].Base.count, 0);
+        }
     }
-    // The spot heights, the nodes, the triangulation, the elements, the barriers, the contours.
-    EXPECT_GE(interrotte, 6);
 }
 
 // The meter and the interrupt window are served a few times per stage, not once per step.

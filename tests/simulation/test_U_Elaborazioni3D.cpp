@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -171,6 +172,12 @@ TEST_F(Elaborazioni3DTest, BarrierCrossingsAreMeasuredAlongTheBarrier)
         EXPECT_NEAR(t.ListaV[k], std::hypot(V.x, V.y, vz - g * tau), 1e-6) << "trajectory " << k;
     }
     EXPECT_GT(t.ListaH[3], 5.0);
+
+    // A span that cannot stop the blocks fails the MEL resistance check, highlighted.
+    Profilo3D.Barriere[0].Rmel[0] = 0.001;
+    cDinamicaPunto::ResBarriere(1);
+    const ERRORE atteso{1110, 3, 0, 1, -1, -1, -1};
+    EXPECT_NE(std::find(errori.begin(), errori.end(), atteso), errori.end());
 }
 
 TEST_F(Elaborazioni3DTest, FailedTrajectoriesAreReportedByNumber)

@@ -1008,6 +1008,12 @@ void TfrmMain::ImportaDXF1Click()
         VSMessageBox("L'importazione eliminer\u00e0 i dati inseriti. Procedere?", VS_MB_YESNO) != VS_IDYES)
         return;
 
+    // The choices come first: a cancelled import leaves the project as it was.
+    const std::string versione = dxf->LeggiVersioneDxf(file);
+    const std::vector<std::string> layer = dxf->LeggiLayer(file, versione);
+    const int tipo = Des.TipoAnalisi;
+    if (dxf->Opzioni(this, tipo, layer) == 2) return;
+
     CloseAllWindows();
     AzzeraAnalisi();
     AzzeraTriangolazione();
@@ -1019,16 +1025,6 @@ void TfrmMain::ImportaDXF1Click()
     StatFile.Valore = 0;
     SetTitolo(IntestazioneProgramma + splat + " - [" + "]");
 
-    const std::string versione = dxf->LeggiVersioneDxf(file);
-    const std::vector<std::string> layer = dxf->LeggiLayer(file, versione);
-    const int tipo = Des.TipoAnalisi;
-    if (dxf->Opzioni(this, tipo, layer) == 2) {
-        InitDati();
-        Des.TipoAnalisi = tipo;
-        status.Modificato = 0;
-        InitWindow();
-        return;
-    }
     InizioCalcolo();
     if (tipo == 0) {
         InitDati();

@@ -1,4 +1,5 @@
 #include "app/U_frmMain.h"
+#include "forms/input/U_DialoghiImportazione.h"
 #include "platform/qt/U_QtPiattaforma.h"
 #include "simulation/U_RisSezCampionatura.h"
 #include "ui/widgets/U_ServiziFinestre.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     InstallQtPlatform();
     InstallaServiziFinestre();
     RegistraContaSezioni([] { return SezCamp.NPoint(); });
+    InstallaDialoghiImportazione();
     TfrmMain w;
     w.showMaximized();
     return app.exec();

@@ -14,6 +14,9 @@ namespace fuzz_moto { void Semi(vsfuzz::Seminatore&); }
 namespace fuzz_errori { void Semi(vsfuzz::Seminatore&); }
 namespace fuzz_matrici { void Semi(vsfuzz::Seminatore&); }
 namespace fuzz_numeri { void Semi(vsfuzz::Seminatore&); }
+namespace fuzz_txt { void Semi(vsfuzz::Seminatore&); }
+namespace fuzz_dtm { void Semi(vsfuzz::Seminatore&); }
+namespace fuzz_dxf { void Semi(vsfuzz::Seminatore&); }
 
 int main(int argc, char** argv)
 {
@@ -32,5 +35,8 @@ int main(int argc, char** argv)
     fuzz_errori::Semi(s);
     fuzz_matrici::Semi(s);
     fuzz_numeri::Semi(s);
+    fuzz_txt::Semi(s);
+    fuzz_dtm::Semi(s);
+    fuzz_dxf::Semi(s);
     return 0;
 }

@@ -132,6 +132,12 @@ inline cPointR operator|(const cPointR& a, const cPointR& b) { return (a + b) * 
 // Component-wise minimum and maximum.
 cPointR operator<<(const cPointR& a, const cPointR& b);
 cPointR operator>>(const cPointR& a, const cPointR& b);
+// Height at x of the line through a and b (a.x != b.x): the elevation of a side at an abscissa.
+inline double QuotaSuRetta(const cPointR& a, const cPointR& b, double x)
+{
+    return a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+}
+
 inline bool operator==(const cPointR& a, const cPointR& b) { return a.x == b.x && a.y == b.y; }
 inline bool operator!=(const cPointR& a, const cPointR& b) { return !(a == b); }
 // The same point: squared distance below 1e-16.

@@ -252,7 +252,7 @@ void cBarriera3D::CostruisciBase()
 
 void cBarriera3D::Scrivi(BinWriter& w) const
 {
-    Punti.SaveToFile(w);
+    if (!Punti.SaveToFile(w)) return;
     vsrec::ScriviTesto(w, Nome, 64);
     const int n = NTratti();
     w.I32(n);

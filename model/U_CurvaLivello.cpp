@@ -93,8 +93,8 @@ int cCurvaLivello::Check(int messaggio) const
 void cCurvaLivello::Scrivi(BinWriter& w) const
 {
     w.F64(z);
-    Curva.SaveToFile(w);
-    CurvaEla.SaveToFile(w);
+    if (!Curva.SaveToFile(w)) return;
+    if (!CurvaEla.SaveToFile(w)) return;
 }
 
 bool cCurvaLivello::Leggi(BinReader& r)

@@ -348,7 +348,7 @@ int cElemento::AdiacenteVertice(cPointR P, cPointR Q, int k) const
 std::vector<int> cElemento::GetAdiacenti() const
 {
     const Lista<cElemento>& el = Profilo3D.Elementi;
-    auto valido = [&el](int e) { return e >= 0 && e < el.count; };
+    auto valido = [&](int e) { return e >= 0 && e < el.count; };
     // The neighbourhood is small: the visited elements are kept in a short list.
     std::vector<int> visti;
     auto visitato = [&visti](int e) { return std::find(visti.begin(), visti.end(), e) != visti.end(); };

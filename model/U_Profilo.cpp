@@ -207,7 +207,7 @@ int cProfilo::CheckPunto(int i, cPointR prima)
         } else if (p.x > Est.Max.x) {
             const cPointR a = pl[i - 1];
             cPointR q(Est.Max.x, p.y);
-            if (p.x != a.x) q.y = a.y + (Est.Max.x - a.x) * (p.y - a.y) / (p.x - a.x);
+            if (p.x != a.x) q.y = QuotaSuRetta(a, p, Est.Max.x);
             Punti[i] = q;
         }
     }

@@ -557,7 +557,7 @@ void cProfilo3D::Scrivi(BinWriter& w) const
 {
     ScriviPunti(w, Nodi);
     ScriviPunti(w, Punti);
-    Contorno.SaveToFile(w);
+    if (!Contorno.SaveToFile(w)) return;
     vsrec::ScriviPunto(w, LimiteSup);
     vsrec::ScriviPunto(w, LimiteInf);
     w.I32(Elementi.count);
@@ -571,7 +571,7 @@ void cProfilo3D::Scrivi(BinWriter& w) const
         c.Scrivi(w);
     w.I32(LineeVincolo.count);
     for (const cPolilinea& l : LineeVincolo)
-        l.SaveToFile(w);
+        if (!l.SaveToFile(w)) return;
     w.I32(Barriere.count);
     for (const cBarriera3D& b : Barriere)
         b.Scrivi(w);

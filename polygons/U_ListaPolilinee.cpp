@@ -116,7 +116,8 @@ void ListaPolilinee::Scrivi(BinWriter& w) const
 {
     w.I32(count);
     for (const auto& p : v_)
-        p->SaveToFile(w);
+        if (!p->SaveToFile(w))
+            return;
 }
 
 bool ListaPolilinee::Leggi(BinReader& r)

@@ -157,7 +157,7 @@ void cPolilinea::Ordinata(double x, LPointR& out) const
     const cPointR& b = punti_[static_cast<size_t>(k)];
     double y = a.y;
     if (std::fabs(b.x - a.x) > 1e-8)
-        y = a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+        y = QuotaSuRetta(a, b, x);
     out.Add(x, y);
     if (i < 0)
         return;

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev libgl1-mesa-dri
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core
-  python3 python3-ezdxf locales
+  python3 python3-ezdxf locales gdal-bin
 )
 fuzz_packages=(clang libclang-rt-dev)
 if [ "${1:-}" = fuzz ]; then

@@ -394,16 +394,17 @@ namespace {
 inline double DistanzaLato(const cSegmento& s, cPointR P) { return DistanzaSulLato(s.P1, s.P2, P); }
 
 // Elevation of a non-vertical side at x (compared at 1/1000 m) spanning x; false otherwise.
+// The millimetres stay doubles: far coordinates do not overflow an int.
 inline bool QuotaLato(const cSegmento& s, double x, double& y)
 {
-    const int ra = roundint(s.P1.x, 1000);
-    const int rb = roundint(s.P2.x, 1000);
+    const double ra = doubleround(s.P1.x * 1000.0);
+    const double rb = doubleround(s.P2.x * 1000.0);
     if (ra == rb)
         return false;
-    const int rx = roundint(x, 1000);
+    const double rx = doubleround(x * 1000.0);
     if (rx < std::min(ra, rb) || rx > std::max(ra, rb))
         return false;
-    y = s.P1.y + (x - s.P1.x) * (s.P2.y - s.P1.y) / (s.P2.x - s.P1.x);
+    y = QuotaSuRetta(s.P1, s.P2, x);
     return true;
 }
 

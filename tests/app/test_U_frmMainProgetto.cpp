@@ -300,6 +300,17 @@ TEST_F(FrmMainProgetto, ImportazioneDxfAnnullataOFallita)
     EXPECT_EQ(Profilo.NPoint(), 0);
     EXPECT_EQ(status.Modificato, 0);
 
+    // Cancelled after the question, the import leaves the project as it was.
+    cPolilinea linea;
+    for (const cPointR& p : {cPointR(0, 10), cPointR(50, 0)}) linea.AddF(p);
+    Profilo = linea;
+    files.script = {tmp / "a.dxf"};
+    boxes.script = {VS_IDYES};
+    Clic(C::ImportaDXF1);
+    EXPECT_EQ(Profilo.NPoint(), 2);
+    FreeDati(1);
+    boxes.shown.clear();
+
     dxf.esitoOpzioni = 1;
     dxf.riempie = false;
     files.script = {tmp / "a.dxf"};

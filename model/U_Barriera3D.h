@@ -23,6 +23,11 @@
 
 class BinReader;
 class BinWriter;
+class VS_Dxf;
+class WOpenGL;
+
+// Pick name of 3D barrier k in the 3D view.
+inline constexpr int kNomeBarrieraGL = 11000000;
 
 class cBarriera3D {
 public:
@@ -102,6 +107,18 @@ public:
     [[nodiscard]] bool Leggi(BinReader& r);
     [[nodiscard]] bool SaveToFile(FILE* f) const;
     [[nodiscard]] bool ReadFromFile(FILE* f);
+
+    // Drawing. In plan: the band between the posts and their line offset by 0.5 m, filled in
+    // the barrier's colour (red when selected), with squares at the offset line's vertices when
+    // vertici is set; pen and brush put back. Quota: the number and name, then the mean height,
+    // Rmel and Kr, at the right end of the posts. In the 3D view (drawing/gl): a face per piece
+    // of the base, leaning by the span's inclination, under the pick name kNomeBarrieraGL plus
+    // the barrier's index in the terrain model.
+    void Disegna(VS_Dxf* d, double s, int vertici) const;
+    void Quota(VS_Dxf* d, double s) const;
+    void Disegna(WOpenGL* gl) const;
+    // The barrier's index in the terrain model's list; -1 when it is not there.
+    int Indice() const;
 
 private:
     double MediaPesata(const std::vector<double>& v) const;

@@ -13,6 +13,7 @@
 
 #include "geometry/U_Point3D.h"
 #include "geometry/U_PointR.h"
+#include "platform/U_Canvas.h"
 #include "polygons/U_Polilinea.h"
 
 #include <cstdint>
@@ -20,6 +21,11 @@
 
 class BinReader;
 class BinWriter;
+class VS_Dxf;
+class WOpenGL;
+
+// Colour of the elaborated polylines (orange).
+inline constexpr TColor kColoreCurvaEla = 41215;
 
 class cCurvaLivello {
 public:
@@ -63,4 +69,13 @@ public:
     [[nodiscard]] bool Leggi(BinReader& r);
     [[nodiscard]] bool SaveToFile(FILE* f) const;
     [[nodiscard]] bool ReadFromFile(FILE* f);
+
+    // Drawing at the line's elevation. On the surface: the input polyline (red when selected,
+    // else the colour, else black), then the elaborated one (red, the colour, or orange);
+    // pen put back. SegnaVertice: a filled circle at input point i (red with the flag). In the
+    // 3D view (drawing/gl): yellow segments of width 2, never picked.
+    void Disegna(VS_Dxf* d, double s, const TColor* colore) const;
+    void SegnaVertice(VS_Dxf* d, double s, int i, int flag);
+    void Disegna(WOpenGL* gl) const;
+    void DisegnaEla(WOpenGL* gl) const;
 };

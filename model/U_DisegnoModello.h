@@ -5,6 +5,10 @@
 
 #include "drawing/U_Disegno.h"
 #include "drawing/U_Dxf.h"
+#include "geometry/U_Point3D.h"
+#include "polygons/U_Polilinea.h"
+
+#include <vector>
 
 class OggettiSalvati {
 public:
@@ -50,3 +54,19 @@ private:
     int sfondo_;
     int allinea_;
 };
+
+// A polyline with the surface's pen: in plan, or lifted to height z (a 3D polyline in 3D DXF).
+inline void DisegnaLinea(VS_Dxf* d, const cPolilinea& l, double s)
+{
+    if (d == nullptr || l.NPoint() == 0) return;
+    d->Polyline(l.Data(), l.NPoint() - 1, s);
+}
+
+inline void DisegnaLinea(VS_Dxf* d, const cPolilinea& l, double s, double z)
+{
+    if (d == nullptr || l.NPoint() == 0) return;
+    std::vector<cPoint3D> v;
+    v.reserve(static_cast<size_t>(l.NPoint()));
+    for (int i = 0; i < l.NPoint(); ++i) v.emplace_back(l[i].x * s, l[i].y * s, z * s);
+    d->Polyline(v.data(), l.NPoint() - 1, 1.0);
+}

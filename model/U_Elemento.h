@@ -20,6 +20,7 @@
 #include "geometry/U_Point3D.h"
 #include "geometry/U_PointR.h"
 #include "geometry/U_Segmento.h"
+#include "platform/U_Canvas.h"
 #include "polygons/U_Poligono.h"
 
 #include <cstdint>
@@ -29,6 +30,11 @@
 
 class BinReader;
 class BinWriter;
+class VS_Dxf;
+class WOpenGL;
+
+// Pick name of element i in the 3D view.
+inline constexpr int kNomeElementoGL = 100000;
 
 class cElemento {
 public:
@@ -122,6 +128,39 @@ public:
     [[nodiscard]] bool Leggi(BinReader& r);
     [[nodiscard]] bool SaveToFile(FILE* f) const;
     [[nodiscard]] bool ReadFromFile(FILE* f);
+
+    // ------------------------------------------------------------------ drawing
+    // The vertices in order into v (room for three); false, nothing written, for an element
+    // that is not a triangle of the node list.
+    bool Vertici(cPoint3D* v) const;
+    // In plan on the drawing surface; pen and brush are put back afterwards, except by Numera
+    // and DisegnaMassimaPendenza, which leave their pen. An element whose vertices are not in
+    // the node list draws nothing.
+    // Filled triangle: red when selected, else silver or (perMateriale) the material's colour.
+    void Disegna(VS_Dxf* d, double s, int perMateriale) const;
+    void DisegnaContorno(VS_Dxf* d, double s) const;
+    // Filled with the colour (0xF0F0F0 when none), no outline.
+    void DisegnaRisultato3D(VS_Dxf* d, double s, const TColor* colore) const;
+    // A grey from 240 (mean height zmin) to 120 (zmax).
+    void DisegnaSfumato(VS_Dxf* d, double s, double zmin, double zmax) const;
+    // The face in the default perspective, vertices times s / 10.
+    void Disegna3D(VS_Dxf* d, double s) const;
+    // The number (index + 1) centred over the plan centroid, in the font (the surface's text
+    // font when none).
+    void Numera(VS_Dxf* d, double s, const TFont* font) const;
+    // The steepest-slope line through the centroid, clipped to the triangle.
+    void DisegnaMassimaPendenza(VS_Dxf* d, double s) const;
+    // In the 3D view (drawing/gl), visible elements only, under the pick name
+    // kNomeElementoGL + index. Filled when spessore is given, outlined when contorno is given (in
+    // bordo when given, else in the fill colour); fill red when selected, else the colour, else
+    // the material's.
+    void Disegna(WOpenGL* gl, const TColor* colore, const int* contorno, const double* spessore,
+                 const TColor* bordo) const;
+    // The outline in the colour (red when none), never picked.
+    void DisegnaContorno(WOpenGL* gl, const TColor* colore) const;
+    // Filled in the result colour (0xB4B4B4 when none), outlined in it except in the rendered
+    // style.
+    void DisegnaRisultato3D(WOpenGL* gl, const TColor* colore) const;
 
 private:
     // The element's index in Profilo3D's element array, -1 when it lives elsewhere.

@@ -10,6 +10,7 @@
 
 class BinReader;
 class BinWriter;
+class VS_Dxf;
 
 class cFaccia3D {
 public:
@@ -41,6 +42,10 @@ public:
     [[nodiscard]] bool ReadListItem(BinReader& r) { return Leggi(r); }
     [[nodiscard]] bool SaveToFile(FILE* f) const;
     [[nodiscard]] bool ReadFromFile(FILE* f);
+
+    // In plan: filled silver (red when selected) with a black outline, or with filled 0 a
+    // silver outline only; pen and brush put back.
+    void Disegna(VS_Dxf* d, double s, int filled) const;
 };
 
 inline constexpr int kFaccia3DBytes = 72;

@@ -20,6 +20,7 @@
 #include "model/U_Elemento.h"
 #include "model/U_Faccia3D.h"
 #include "model/U_SezionePiano.h"
+#include "platform/U_Canvas.h"
 #include "polygons/U_Poligono.h"
 #include "polygons/U_Polilinea.h"
 
@@ -31,6 +32,8 @@
 
 class BinReader;
 class BinWriter;
+class VS_Dxf;
+class WOpenGL;
 
 // One record of the triangles file of the model folder: three vertices, their colours (red,
 // green, blue in 0..1) and the normal.
@@ -176,6 +179,46 @@ public:
     // For each constraint line, its crossings with the entered contour lines' elaborated
     // polylines, sorted along it.
     std::vector<cPolilinea> IntersezioneVincoliCurve() const;
+
+    // ================================================================ drawing
+    // In plan on the drawing surface (U_Profilo3DDisegno.cpp); an empty list draws nothing.
+    // Spot height i as a small disc, red when highlighted, else azure.
+    void DisegnaPunto(VS_Dxf* d, double s, int i, int evidenzia) const;
+    // Every spot height, those listed in sel highlighted.
+    void DisegnaPunti(VS_Dxf* d, double s, const Lista<int>* sel, int) const;
+    void DisegnaPuntiSel(VS_Dxf* d, double s, Lista<int> lista) const;
+    void DisegnaFacce3D(VS_Dxf* d, double s, int filled) const;
+    // The entered contour lines (inserite non-zero) or the generated ones.
+    void DisegnaCurveLivello(VS_Dxf* d, double s, int inserite) const;
+    // The elaborated polylines of the entered contour lines.
+    void DisegnaCurveLivelloEla(VS_Dxf* d, double s) const;
+    void DisegnaLineeVincolo(VS_Dxf* d, double s) const;
+    void DisegnaBarriere(VS_Dxf* d, double s, int vertici) const;
+    // The colour table is not used.
+    void DisegnaElementi(VS_Dxf* d, double s, const TColor* colori, int perMateriale) const;
+    // Labels of the input objects: numbers of the spot heights, contour lines (with their
+    // elevation), constraint lines and elements, and the barriers' characteristics.
+    void NumeraPianoQuotato(VS_Dxf* d, double s) const;
+    void NumeraCurveLivello(VS_Dxf* d, double s) const;
+    void NumeraLineeVincolo(VS_Dxf* d, double s) const;
+    void NumeraElementi(VS_Dxf* d, double s, const TFont* font) const;
+    void QuotaBarriere(VS_Dxf* d, double s) const;
+    // Legends of the result drawings, anchored at PosLegenda (set to the outline's upper-right
+    // corner when it is placed automatically); each stores its size in DimLegenda. DisegnaLegenda:
+    // five colour classes from vmax down to 0 for a view (2 kinetic energy, 3 height, 4 total
+    // energy, 5 velocity, 6 and 7 blocks) and a statistic (0 maximum, 1 mean, 2 variance, 3 MEL,
+    // 4 SEL). DisegnaLegenda2: the trajectory kinds (view 1) or the blocks of the active release
+    // positions (view 7).
+    void DisegnaLegenda(VS_Dxf* d, double s, int vista, double vmax, int statistica);
+    void DisegnaLegenda2(VS_Dxf* d, double s, int vista);
+    // In the 3D view (drawing/gl/U_TerrenoGL.cpp). DisegnaElementi draws opaque elements as the
+    // view's element display mode asks (wire, solid, rendered, outlined in the colour table).
+    void DisegnaElementi(WOpenGL* gl, const TColor* colori) const;
+    void DisegnaCurveLivello(WOpenGL* gl) const;
+    void DisegnaCurveLivelloEla(WOpenGL* gl) const;
+    void DisegnaBarriere(WOpenGL* gl) const;
+    // The box of the elements into lo and hi; both unchanged without elements.
+    void Limiti(cPoint3D& lo, cPoint3D& hi) const;
 
     // ================================================================ files
     // The model's record (see U_Profilo3D.cpp). The version date is the data file's (IdFile).

@@ -11,6 +11,7 @@
 #include <vector>
 
 class VS_Dxf;
+class WOpenGL;
 
 class cRisSezCampionatura {
 public:
@@ -47,6 +48,7 @@ public:
     void DisegnaSezioni(VS_Dxf* d, double s, int q, int tipo) const;
     // Every tract of section k outlined in teal.
     void DisegnaSezioneSel(VS_Dxf* d, double s, int k) const;
+    void DisegnaSezioneSel(WOpenGL* gl, int k) const;
 
     // int32 count, then every section.
     void Scrivi(BinWriter& w) const;

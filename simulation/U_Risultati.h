@@ -15,6 +15,10 @@
 #include <cstdio>
 #include <vector>
 
+class VS_Dxf;
+class WOpenGL;
+class cPosizione;
+
 
 // Number of arrays of the 2D section results and of values of a value record.
 inline constexpr int N_ARRAY_SEZIONE = 24;
@@ -144,6 +148,49 @@ public:
 
     int NTraiettorie() const { return static_cast<int>(Traiettorie.size()); }
     void AddTraiettoria(cTraiettoria&& t) { Traiettorie.push_back(std::move(t)); }
+
+    // ------------------------------------------------------------ drawings (U_RisultatiDisegno.cpp)
+    // Quantities: 2 kinetic energy, 3 bounce height, 4 total energy, 5 velocity, 6 blocks
+    // crossing (maps), 7 blocks (2D diagrams). Statistics of a map: 0 maximum, 1 mean,
+    // 2 variance, 3 MEL and 4 SEL design values.
+    //
+    // The curves of the 2D diagram of a quantity (maximum, MEL, SEL) and its value scale in
+    // MaxMax[0]; nothing when they are already those of the quantity.
+    void CostruisciDiagramma(int tipo);
+    cValueSezione GetValueDiagrammi(double x) const { return RisSez.GetValueSezione(x); }
+    // The 2D diagram over the work area, as bars or lines (graphic options), the largest value
+    // at 40 % of its height; nothing for a zero value scale.
+    void Disegna(VS_Dxf* d, int tipo, double s, int mostraMax, int mostraMEL, int mostraSEL);
+    // The abscissas under the work area and the value grid at its right side.
+    void QuotaDiagrammi(VS_Dxf* d, int tipo, double s, const TFont* font);
+    // The key of the curves shown, at the upper-right corner of the work area.
+    void QuotaCurve(VS_Dxf* d, int tipo, double s, int mostraMax, int mostraMEL, int mostraSEL) const;
+    // The elements crossed by blocks coloured by a statistic of a quantity, with the legend.
+    void DisegnaRisultatiInElementi(VS_Dxf* d, double s, int tipo, int statistica) const;
+    // The same in the 3D view (drawing/gl): every visible element, those never crossed
+    // uncoloured; no legend.
+    void DisegnaRisultatiInElementi(WOpenGL* gl, int tipo, int statistica) const;
+    // The scale of a map, the value drawn red (the 2D map takes the larger of the maxima and
+    // the design values for the statistics 0, 3 and 4; the 3D view each on its own); 0 when
+    // the quantity has no such statistic (total energy has no design values).
+    double ScalaMappa(int tipo, int statistica, int vista3D) const;
+    // Where an element's value lies on that scale, in [0, 1] (0 on a zero scale); false when
+    // the quantity has no such statistic.
+    bool PosizioneMappa(const cRisElemento& r, int tipo, int statistica, double scala, double& t) const;
+    // Every element in grey by its mean elevation.
+    void DisegnaElementiSfumati(VS_Dxf* d, double s) const;
+    // The elements crossed by blocks.
+    void DisegnaElementiAttivi(VS_Dxf* d, double s) const;
+    // Every trajectory (indice -1) or one. 2D analysis (tipoAnalisi 0): the arcs and the run-out
+    // mark; 3D: the arcs in plan, or for one trajectory with unrolled its unrolled view.
+    void DisegnaTraiettorie(int tipoAnalisi, VS_Dxf* d, double s, int indice, int unrolled) const;
+    // In the 3D view: every arc (never picked), or the arcs of one trajectory picked as
+    // kNomeArcoGL + arc index.
+    void DisegnaTraiettorie(WOpenGL* gl, int indice) const;
+    // A disc (in the 3D view a sphere) in the colour of the release position at the end of
+    // every trajectory.
+    void DisegnaPosizioneArrivoMassi(VS_Dxf* d, double s) const;
+    void DisegnaPosizioneArrivoMassi(WOpenGL* gl) const;
     // Discards all results; the curves and the 3D maxima stay until the next elaboration.
     void Azzera();
     void SetMassimi2D();
@@ -184,3 +231,14 @@ public:
 
 // The results of the open project.
 extern cRisultati RisCM;
+
+// The release position a trajectory started from (gPosMassi); a default position when it is no
+// longer in the list.
+const cPosizione& PosizioneTraiettoria(const cTraiettoria& t);
+
+// Pick name of arc k of the trajectory shown alone in the 3D view.
+inline constexpr int kNomeArcoGL = 10000000;
+
+// The colour of a result map at t in [0, 1]: blue, cyan, green, yellow, red (t outside is
+// taken at the nearer end).
+TColor GetColor(double t);

@@ -103,6 +103,9 @@ public:
     void DisegnaContorno(VS_Dxf* d, double s, TColor* col) const;
     void Disegna(VS_Dxf* d, double s, int q, double vmax, int tipo) const;
     void DisegnaTratto(VS_Dxf* d, double s, int k, TColor* col) const;
+    // In the 3D view (drawing/gl): the band of tract k filled and outlined in col (red without
+    // one) 1 m above the highest point of the terrain, never picked.
+    void DisegnaTratto(WOpenGL* gl, int k, TColor* col) const;
     // The band quadrilateral of tract k (half the sampling spacing to each side of the line).
     cPoligono QuadrilateroTratto(int k) const;
 

@@ -77,7 +77,8 @@ void cSezCampionatura::Disegna(VS_Dxf* d, double s, int q, double vmax, int tipo
         testo = FormatC("%.2f", massimo);
     else if (q == 2 || q == 4 || q == 6 || q == 7)
         testo = FormatC("%.0f", massimo);
-    if (testo.empty() || d->canvas == nullptr)
+    // A line of one point has no tract and no side to turn the label along.
+    if (testo.empty() || d->canvas == nullptr || Linea.NPoint() < 2)
         return;
     TCanvas* c = d->canvas;
     TestoSalvato testoSalvato(c);

@@ -107,6 +107,9 @@ public:
     double GetEnergiaCinetica(double x, double m) const;
     double GetEnergia(double x, double m) const;
 
+    // The arc as a polyline of 21 points (a straight piece: its ends) at height 0.3, red
+    // towards +x, blue otherwise; the pen's colour is black afterwards. Disegna takes the curve
+    // in the global abscissa, Disegna2 in the local one (arcs unrolled from 3D).
     void Disegna(VS_Dxf* dxf, double scale) const;
     void Disegna2(VS_Dxf* dxf, double scale) const;
 
@@ -135,9 +138,14 @@ public:
     static constexpr int BYTES = 140;
 
     cPoint3D GetPosizione(double t) const;
+    // Drawn in red when highlighted, else green for rolling and sliding, magenta for flight:
+    // a straight piece as one line, a parabola as 10 pieces between positions evenly spaced in
+    // time (nothing when it takes no time). The GL form (drawing/gl) draws nothing for an arc
+    // that takes no time.
     void Disegna(VS_Dxf* dxf, double scale, TColor* evidenzia) const;
     void Disegna(WOpenGL* gl, int pickId, TColor* evidenzia) const;
-    void Disegna2D(VS_Dxf* dxf, double a, double b) const;
+    TColor Colore(const TColor* evidenzia) const;
+    std::vector<cPoint3D> PuntiDisegno() const;
     // 1 when the arc meets the plane, P the first meeting in time (the start when it lies on
     // the plane); 0 when it does not meet it.
     int Intersezione(const cPiano& piano, cPoint3D& P) const;
@@ -209,6 +217,7 @@ public:
     LPointR IntersezionePoligono(const cPoligono& pol) const;
     cPointR IntersezioneSezioneC(const cPolilinea& sezione) const;
 
+    // Every 2D arc; Disegna3D: every 3D arc in plan, or with unrolled the unrolled 2D arcs.
     void Disegna2D(VS_Dxf* dxf, double scale) const;
     void Disegna3D(VS_Dxf* dxf, double scale, int unrolled) const;
 

@@ -267,6 +267,8 @@ void TQtCanvas::TextOut(int x, int y, const std::string& text)
     p->translate(ox, oy);
     p->rotate(-Font->Escapement / 10.0);
     if (GetBkMode() == OPAQUE) p->fillRect(QRectF(dx, dy - m.ascent(), w, m.height()), Colore(GetBkColor()));
+    // The box is filled above; the painter's mode may still be opaque from the last fill.
+    p->setBackgroundMode(Qt::TransparentMode);
     p->setFont(f);
     p->setPen(Colore(Font->Color));
     p->drawText(QPointF(dx, dy), s);

@@ -1,9 +1,13 @@
 #include "tests/gl/ProvaGL.h"
 
+#include "drawing/U_Disegno.h"
+
 #include <QApplication>
 #include <QOpenGLContext>
 
 #include <GL/gl.h>
+
+#include <cmath>
 
 FinestraGL::FinestraGL(int larghezza, int altezza) : widget(std::make_unique<VSWidgetGL>())
 {
@@ -109,8 +113,8 @@ FeedbackGL Feedback(const std::function<void()>& disegno)
             }
             f.triangoli.push_back(tr);
         } else if (t == GL_LINE_TOKEN || t == GL_LINE_RESET_TOKEN) {
-            FeedbackGL::Linea l;
-            l.a = vertice(i, nullptr);
+            FeedbackGL::Linea l{};
+            l.a = vertice(i, l.colore);
             l.b = vertice(i, nullptr);
             f.linee.push_back(l);
         } else if (t == GL_POINT_TOKEN) {
@@ -156,4 +160,28 @@ bool Rosso(QRgb c)
 bool Nero(QRgb c)
 {
     return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
+}
+
+QPoint Pixel(WOpenGL& gl, const cPoint3D& p)
+{
+    const cPoint3D w = gl.LpToDpOpenGL(p);
+    return QPoint(static_cast<int>(std::floor(w.x)), gl.altezzaVp - 1 - static_cast<int>(std::floor(w.y)));
+}
+
+TColor ColoreGL(const float* c)
+{
+    return GetColor(static_cast<int>(std::lround(c[0] * 255)), static_cast<int>(std::lround(c[1] * 255)),
+                    static_cast<int>(std::lround(c[2] * 255)));
+}
+
+std::vector<unsigned int> NomiSotto(FinestraGL& f, const cPoint3D& p, const std::function<void()>& disegna)
+{
+    f.Corrente();
+    std::vector<unsigned int> buffer;
+    const QPoint q = Pixel(f.gl, p);
+    const int n = f.gl.Seleziona(q.x(), q.y(), buffer, disegna);
+    std::vector<unsigned int> nomi;
+    for (const Colpo& c : LeggiColpi(buffer.data(), n))
+        nomi.insert(nomi.end(), c.nomi.begin(), c.nomi.end());
+    return nomi;
 }

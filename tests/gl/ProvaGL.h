@@ -40,6 +40,7 @@ public:
 struct FeedbackGL {
     struct Linea {
         cPoint3D a, b;
+        float colore[4]; // of the first vertex
     };
     struct Triangolo {
         cPoint3D v[3];
@@ -63,3 +64,11 @@ std::vector<Colpo> LeggiColpi(const unsigned int* buffer, int colpi);
 QRect Riquadro(const QImage& img, const std::function<bool(QRgb)>& test);
 bool Rosso(QRgb c);
 bool Nero(QRgb c);
+
+// The pixel (y downwards) under a model point in the current frame.
+QPoint Pixel(WOpenGL& gl, const cPoint3D& p);
+// The 0x00BBGGRR colour of GL's RGBA floats.
+TColor ColoreGL(const float* rgba);
+// The names of every hit of a selection at the pixel of a model point, the drawing done by
+// disegna.
+std::vector<unsigned int> NomiSotto(FinestraGL& f, const cPoint3D& p, const std::function<void()>& disegna);

@@ -24,13 +24,6 @@ cPoligono3D Quadrato(double x0, double y0, double x1, double y1, double z)
     return cPoligono3D(p, 4);
 }
 
-// The pixel (y downwards) under a model point in the current frame.
-QPoint Pixel(WOpenGL& gl, const cPoint3D& p)
-{
-    const cPoint3D w = gl.LpToDpOpenGL(p);
-    return QPoint(static_cast<int>(std::floor(w.x)), gl.altezzaVp - 1 - static_cast<int>(std::floor(w.y)));
-}
-
 // Three faces side by side in plan view, named 100000, 100001, 100002.
 class Selezione : public testing::Test {
 protected:

@@ -115,6 +115,30 @@ TEST(QtCanvas, TextStaysUprightUnderAFlippedAxisAndTurnsWithTheEscapement)
     EXPECT_NEAR(larghezza * 0.4, v.height(), 0.25 * v.height());
 }
 
+// A transparent text after an opaque fill leaves the shape's colour around its letters.
+TEST(QtCanvas, TransparentTextAfterAnOpaqueFill)
+{
+    QImage img(200, 100, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        TQtCanvas c(&img);
+        c.Brush->Color = clSilver;
+        c.SetBkColor(clWhite);
+        c.Rectangle(0, 0, 200, 100); // filled with the background mode opaque
+        c.SetBkMode(TRANSPARENT);
+        c.Font->Height = -40;
+        c.SetTextAlign(TA_LEFT | TA_TOP);
+        c.TextOut(20, 20, "1 1");
+    }
+    const QRect t = Inchiostro(img, QRect(10, 10, 150, 70));
+    ASSERT_FALSE(t.isEmpty());
+    int bianchi = 0;
+    for (int y = t.top(); y <= t.bottom(); ++y)
+        for (int x = t.left(); x <= t.right(); ++x)
+            bianchi += img.pixel(x, y) == qRgb(255, 255, 255);
+    EXPECT_EQ(bianchi, 0) << "no background box behind the text";
+}
+
 TEST(QtCanvas, InvertingTwiceRestoresTheImage)
 {
     QImage img(100, 100, QImage::Format_RGB32);

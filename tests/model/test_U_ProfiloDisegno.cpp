@@ -4,8 +4,10 @@
 #include "drawing/U_Dxf.h"
 #include "platform/U_RecordingCanvas.h"
 #include "platform/U_Testo.h"
+#include "tests/drawing/scena_prova.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,6 +17,12 @@ namespace {
 
 class DisegnoProfilo : public ProgettoTest {
 protected:
+    void SetUp() override
+    {
+        ProgettoTest::SetUp();
+        AzzeraGlobaliDisegno();
+    }
+
     TRecordingCanvas canvas;
     VS_Dxf dxf{&canvas};
     const double s = 100.0;
@@ -155,4 +163,80 @@ TEST_F(DisegnoProfilo, MaterialLegendInOrderOfFirstUse)
     }
     // Four lines per block, the blocks 5 text heights apart.
     EXPECT_EQ(rettangoli[1].pts[0].y - rettangoli[0].pts[0].y, -5 * 13);
+}
+
+// The profile drawing written as DXF: ezdxf reads it without audit errors, the material bands
+// lie a quarter of a percent of the profile's extent below the line, the elevations are
+// dimensioned with 26 ticks labelled every 5th, and the legend lists the materials in the
+// order of first use.
+TEST_F(DisegnoProfilo, ProfileDrawingInDxf)
+{
+    OpzGOutput.ColoraMateriali = 1;
+    OpzGOutput.QuotaProfilo = 1;
+    const cProfilo p = Crea({{0, 40}, {20, 30}, {40, 20}, {100, 0}}, {5, 2, 5});
+    const auto file = ScriviFileDxf([&](VS_Dxf& d) {
+        p.Disegna(&d, s, 0, 0);
+        p.Quota(&d, s, nullptr);
+        p.QuotaMateriali(&d, s);
+    });
+    const std::string out = LettoreEzdxf(file.string());
+    ASSERT_EQ(out.rfind("AUDIT-ERRORS 0\n", 0), 0u) << out;
+
+    std::istringstream righe(out);
+    std::string r;
+    std::vector<std::vector<double>> bande;
+    int tacche = 0;
+    std::vector<std::string> testi;
+    while (std::getline(righe, r)) {
+        std::istringstream campi(r);
+        std::string tipo, layer;
+        campi >> tipo >> layer;
+        if (tipo == "POLYLINE") {
+            std::string chiusa;
+            int n = 0;
+            campi >> chiusa >> n;
+            if (chiusa != "closed" || n != 5) continue;
+            std::vector<double> v;
+            std::string xy;
+            while (campi >> xy) {
+                v.push_back(std::stod(xy.substr(0, xy.find(','))));
+                v.push_back(std::stod(xy.substr(xy.find(',') + 1)));
+            }
+            // The legend's swatches are closed too: a band starts on a profile point.
+            const bool suProfilo = (v[0] == 0 && v[1] == 4000) || (v[0] == 2000 && v[1] == 3000) ||
+                                   (v[0] == 4000 && v[1] == 2000);
+            if (suProfilo) bande.push_back(v);
+        } else if (tipo == "LINE") {
+            double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0;
+            campi >> x0 >> y0 >> z0 >> x1 >> y1;
+            if (x0 == 10000.0 && y0 == y1 && x1 > x0) ++tacche;
+        } else if (tipo == "TEXT") {
+            std::string t;
+            campi >> std::ws;
+            std::getline(campi, t, '\'');
+            std::getline(campi, t, '\'');
+            testi.push_back(t);
+        }
+    }
+    // One band per segment: profile points i, i + 1, then the offset points i + 1, i.
+    ASSERT_EQ(bande.size(), 3u) << out;
+    const double d = 0.25 / 100.0 * 100.0 * s; // the profile spans 100 m in x, 40 m in y
+    for (const auto& b : bande) {
+        const cPointR a(b[0], b[1]), c(b[2], b[3]);
+        const cPointR u = (c - a) * (1.0 / (c - a).Norm());
+        for (int k = 2; k < 4; ++k) {
+            const cPointR q(b[2 * k], b[2 * k + 1]);
+            EXPECT_NEAR(u ^ (q - a), -d, 1.5) << "offset to the right of the line, below it";
+        }
+    }
+    EXPECT_EQ(tacche, 26) << out;
+    const std::vector<std::string> quote = {"0.00", "10.00", "20.00", "30.00", "40.00", "50.00"};
+    for (const std::string& q : quote)
+        EXPECT_NE(std::find(testi.begin(), testi.end(), q), testi.end()) << q << "\n" << out;
+    const auto nome5 = std::find(testi.begin(), testi.end(), Mat[5].Nome);
+    const auto nome2 = std::find(testi.begin(), testi.end(), Mat[2].Nome);
+    ASSERT_NE(nome5, testi.end()) << out;
+    ASSERT_NE(nome2, testi.end()) << out;
+    EXPECT_LT(nome5, nome2) << "the legend in the order of first use";
+    EXPECT_EQ(std::count(testi.begin(), testi.end(), Mat[5].Nome), 1);
 }

@@ -1,0 +1,97 @@
+// Drawing of the flight arcs and trajectories on the drawing surface.
+#include "simulation/U_Traiettoria.h"
+
+#include "drawing/U_Disegno.h"
+#include "drawing/U_Dxf.h"
+#include "model/U_DisegnoModello.h"
+#include "polygons/U_Polilinea.h"
+
+#include <cmath>
+
+namespace {
+
+// A 2D arc as one polyline at height 0.3: red towards +x, blue otherwise; the pen's colour is
+// black afterwards. y(x) gives the curve at the abscissa.
+template <class Curva>
+void DisegnaArco(VS_Dxf* dxf, double scale, const cParabola& p, Curva y)
+{
+    if (dxf == nullptr)
+        return;
+    const TPenStyle stile = dxf->pen ? dxf->pen->Style : psSolid;
+    const int spessore = dxf->pen ? dxf->pen->Width : 0;
+    SetPen(dxf, p.P1.x > p.P0.x ? clRed : clBlue, stile, spessore, 0);
+    cPolilinea linea;
+    if (p.a2 != 0.0) {
+        for (int k = 0; k <= 20; ++k) {
+            const double x = p.P0.x + k * (p.P1.x - p.P0.x) / 20.0;
+            linea.AddF(cPointR(x, y(x)));
+        }
+    } else {
+        linea.AddF(p.P0);
+        linea.AddF(p.P1);
+    }
+    linea.Disegna(dxf, scale, 0.3, nullptr, nullptr);
+    SetPen(dxf, clBlack, stile, spessore, 0);
+}
+
+} // namespace
+
+void cParabola::Disegna(VS_Dxf* dxf, double scale) const
+{
+    DisegnaArco(dxf, scale, *this, [this](double x) { return a0 + a1 * x + a2 * x * x; });
+}
+
+void cParabola::Disegna2(VS_Dxf* dxf, double scale) const
+{
+    DisegnaArco(dxf, scale, *this, [this](double x) {
+        const double s = x - P0.x;
+        return a0 + a1 * s + a2 * s * s;
+    });
+}
+
+TColor cParabola3D::Colore(const TColor* evidenzia) const
+{
+    if (evidenzia != nullptr)
+        return clRed;
+    return TipoMoto != 0 ? clLime : clFuchsia;
+}
+
+std::vector<cPoint3D> cParabola3D::PuntiDisegno() const
+{
+    if (a2 == 0.0)
+        return {P0, P1};
+    std::vector<cPoint3D> v;
+    if (std::fabs(t1 - t0) < 1e-8)
+        return v;
+    for (int k = 0; k <= 10; ++k)
+        v.push_back(GetPosizione(t0 + k * (t1 - t0) / 10.0));
+    return v;
+}
+
+void cParabola3D::Disegna(VS_Dxf* dxf, double scale, TColor* evidenzia) const
+{
+    if (dxf == nullptr)
+        return;
+    SetPen(dxf, Colore(evidenzia), psSolid, 1, 1);
+    const std::vector<cPoint3D> v = PuntiDisegno();
+    for (size_t k = 1; k < v.size(); ++k)
+        dxf->Line(v[k - 1], v[k], scale);
+    RestoreObjs(dxf, 0, 1);
+}
+
+void cTraiettoria::Disegna2D(VS_Dxf* dxf, double scale) const
+{
+    for (const cParabola& p : Parabole)
+        p.Disegna(dxf, scale);
+}
+
+void cTraiettoria::Disegna3D(VS_Dxf* dxf, double scale, int unrolled) const
+{
+    if (unrolled) {
+        for (const cParabola& p : Parabole)
+            p.Disegna2(dxf, scale);
+    } else {
+        for (const cParabola3D& p : Parabole3D)
+            p.Disegna(dxf, scale, nullptr);
+    }
+}

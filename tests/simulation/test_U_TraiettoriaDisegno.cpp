@@ -1,0 +1,171 @@
+#include "simulation/U_Traiettoria.h"
+
+#include "drawing/U_Dxf.h"
+#include "platform/U_RecordingCanvas.h"
+#include "tests/drawing/scena_prova.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class TraiettoriaDisegno : public ::testing::Test {
+protected:
+    TRecordingCanvas canvas;
+    VS_Dxf dxf{&canvas};
+    const double s = 100.0;
+
+    void SetUp() override { AzzeraGlobaliDisegno(); }
+    void TearDown() override { AzzeraGlobaliDisegno(); }
+
+    static cParabola Arco(cPointR p0, cPointR p1, double a0, double a1, double a2)
+    {
+        cParabola p;
+        p.P0 = p0;
+        p.P1 = p1;
+        p.a0 = a0;
+        p.a1 = a1;
+        p.a2 = a2;
+        return p;
+    }
+
+    // A 3D flight from (0, 0, 10) with velocity (4, 3, 5) during 1 s, or a straight piece
+    // with the same ends.
+    static cParabola3D Arco3D(int tipoMoto, bool parabola, double durata = 1.0)
+    {
+        cParabola3D p;
+        p.P0 = cPoint3D(0, 0, 10);
+        p.V0 = cPoint3D(4, 3, 5);
+        p.t0 = 2.0;
+        p.t1 = 2.0 + durata;
+        p.V1 = p.V0 + cPoint3D(0, 0, -9.80665 * durata);
+        p.P1 = p.P0 + p.V0 * durata + cPoint3D(0, 0, -0.5 * 9.80665 * durata * durata);
+        // z = 10 + s - 0.5 g (s / 5)^2 along the plan distance s.
+        if (parabola) {
+            p.a0 = 10.0;
+            p.a1 = 1.0;
+            p.a2 = -0.5 * 9.80665 / 25.0;
+        }
+        p.TipoMoto = tipoMoto;
+        return p;
+    }
+
+    // The segments drawn through LineTo, as (from, to).
+    std::vector<std::pair<TPoint, TPoint>> Segmenti() const
+    {
+        std::vector<std::pair<TPoint, TPoint>> v;
+        for (const auto& c : canvas.Of("LineTo"))
+            v.emplace_back(c.pts[0], c.pts[1]);
+        return v;
+    }
+};
+
+} // namespace
+
+TEST_F(TraiettoriaDisegno, ArcRedTowardsPlusXElseBlue)
+{
+    const struct {
+        const char* nome;
+        cParabola arco;
+        TColor colore;
+        size_t punti;
+    } casi[] = {
+        {"flight towards +x", Arco({0, 10}, {10, 0}, 10, 0, -0.1), clRed, 21},
+        {"flight towards -x", Arco({10, 0}, {0, 10}, 10, 0, -0.1), clBlue, 21},
+        {"rolling towards +x", Arco({0, 0}, {5, -2}, 0, 0, 0), clRed, 2},
+        {"vertical fall", Arco({3, 5}, {3, 1}, 0, 0, 0), clBlue, 2},
+    };
+    canvas.Pen->Width = 2;
+    canvas.Pen->Style = psDash;
+    for (const auto& c : casi) {
+        canvas.Clear();
+        canvas.Pen->Color = clLime;
+        c.arco.Disegna(&dxf, s);
+        ASSERT_EQ(canvas.Count("Polyline"), 1) << c.nome;
+        const auto p = canvas.Of("Polyline")[0];
+        EXPECT_EQ(p.pen.Color, c.colore) << c.nome;
+        ASSERT_EQ(p.pts.size(), c.punti) << c.nome;
+        EXPECT_EQ(p.pts.front(), c.arco.P0.ToTPoint(s)) << c.nome;
+        EXPECT_EQ(p.pts.back(), c.arco.P1.ToTPoint(s)) << c.nome;
+        EXPECT_EQ(canvas.Pen->Color, clBlack) << "the pen is left black";
+        EXPECT_EQ(canvas.Pen->Width, 2);
+        EXPECT_EQ(canvas.Pen->Style, psDash);
+    }
+    // The middle sample lies on y = 10 - 0.1 x^2.
+    canvas.Clear();
+    casi[0].arco.Disegna(&dxf, s);
+    EXPECT_EQ(canvas.Of("Polyline")[0].pts[10], TPoint(500, 750));
+}
+
+TEST_F(TraiettoriaDisegno, UnrolledArcUsesTheLocalAbscissa)
+{
+    // y = 10 - 0.1 s^2 with s = x - 100.
+    const cParabola p = Arco({100, 10}, {110, 0}, 10, 0, -0.1);
+    p.Disegna2(&dxf, s);
+    const auto q = canvas.Of("Polyline")[0];
+    ASSERT_EQ(q.pts.size(), 21u);
+    EXPECT_EQ(q.pts[10], TPoint(10500, 750));
+    EXPECT_EQ(q.pen.Color, clRed);
+}
+
+TEST_F(TraiettoriaDisegno, Arc3DColourAndPieces)
+{
+    const TColor giallo = clYellow;
+    const struct {
+        const char* nome;
+        cParabola3D arco;
+        TColor* evidenzia;
+        TColor colore;
+        size_t pezzi;
+    } casi[] = {
+        {"flight", Arco3D(0, true), nullptr, clFuchsia, 10},
+        {"rolling", Arco3D(1, false), nullptr, clLime, 1},
+        {"edge impact", Arco3D(2, true), nullptr, clLime, 10},
+        {"highlighted", Arco3D(1, true), const_cast<TColor*>(&giallo), clRed, 10},
+        {"flight of no duration", Arco3D(0, true, 0.0), nullptr, clFuchsia, 0},
+        {"straight piece of no duration", Arco3D(1, false, 0.0), nullptr, clLime, 1},
+    };
+    canvas.Pen->Color = 0x123456;
+    const TPen pen = *canvas.Pen;
+    for (const auto& c : casi) {
+        canvas.Clear();
+        c.arco.Disegna(&dxf, s, c.evidenzia);
+        const auto linee = canvas.Of("LineTo");
+        ASSERT_EQ(linee.size(), c.pezzi) << c.nome;
+        for (const auto& l : linee) {
+            EXPECT_EQ(l.pen.Color, c.colore) << c.nome;
+            EXPECT_EQ(l.pen.Width, 1) << c.nome;
+        }
+        EXPECT_EQ(*canvas.Pen, pen) << c.nome << ": the pen is put back";
+    }
+    // The pieces join the positions at tenths of the duration, in plan.
+    canvas.Clear();
+    const cParabola3D volo = Arco3D(0, true);
+    volo.Disegna(&dxf, s, nullptr);
+    const auto v = Segmenti();
+    EXPECT_EQ(v.front().first, TPoint(0, 0));
+    EXPECT_EQ(v[4].second, TPoint(200, 150)); // t0 + 0.5 s: (2, 1.5) in plan
+    EXPECT_EQ(v.back().second, TPoint(400, 300));
+}
+
+TEST_F(TraiettoriaDisegno, TrajectoryDrawsOneListOrTheOther)
+{
+    cTraiettoria t;
+    t.AddParabola(Arco3D(0, true));
+    t.AddParabola(Arco3D(1, false));
+    t.ToParabole2D();
+    t.Disegna3D(&dxf, s, 0);
+    EXPECT_EQ(canvas.Count("LineTo"), 11);
+    EXPECT_EQ(canvas.Count("Polyline"), 0);
+    canvas.Clear();
+    t.Disegna3D(&dxf, s, 1);
+    EXPECT_EQ(canvas.Count("LineTo"), 0);
+    ASSERT_EQ(canvas.Count("Polyline"), 2);
+    // The unrolled flight: distance along the path against elevation.
+    EXPECT_EQ(canvas.Of("Polyline")[0].pts.front(), TPoint(0, 1000));
+    EXPECT_EQ(canvas.Of("Polyline")[0].pts.back(), cPointR(5.0, t.Parabole3D[0].P1.z).ToTPoint(s));
+    canvas.Clear();
+    t.Disegna2D(&dxf, s);
+    EXPECT_EQ(canvas.Count("Polyline"), 2);
+}

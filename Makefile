@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 20
-FUZZ_TARGETS := punti poligoni materiali posizioni opzioni risultati moto errori matrici numeri txt dtm dxf
+FUZZ_TARGETS := punti poligoni materiali posizioni opzioni risultati moto errori matrici numeri txt dtm dxf dati
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 

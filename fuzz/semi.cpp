@@ -17,6 +17,7 @@ namespace fuzz_numeri { void Semi(vsfuzz::Seminatore&); }
 namespace fuzz_txt { void Semi(vsfuzz::Seminatore&); }
 namespace fuzz_dtm { void Semi(vsfuzz::Seminatore&); }
 namespace fuzz_dxf { void Semi(vsfuzz::Seminatore&); }
+namespace fuzz_dati { void Semi(vsfuzz::Seminatore&); }
 
 int main(int argc, char** argv)
 {
@@ -38,5 +39,6 @@ int main(int argc, char** argv)
     fuzz_txt::Semi(s);
     fuzz_dtm::Semi(s);
     fuzz_dxf::Semi(s);
+    fuzz_dati::Semi(s);
     return 0;
 }

@@ -1,13 +1,18 @@
 // The example projects shipped in examples/: each opens, holds what it should and is saved
-// again byte for byte. With VS_RIGENERA_ESEMPI=1 the 2D example is first written anew by the
-// program's own writer (run from the source folder, so that its marker holds a relative path).
+// again byte for byte. With VS_RIGENERA_ESEMPI=1 the examples are first written anew by the
+// program's own writer (run from the source folder, so that the markers hold relative paths).
 
 #include "ProgettoFile.h"
+#include "model/U_Barriera3D.h"
+#include "model/U_GeneraModello.h"
+#include "model/U_Profilo3D.h"
+#include "simulation/U_RisBarriera.h"
 #include "project/U_FileDati.h"
 #include "project/U_StatusFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -69,25 +74,88 @@ void CreaEsempio2D()
     ASSERT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
 }
 
-TEST(Esempi, Esempio2D)
+// A valley side from spot heights on a 10 m grid: a 35-degree slope in its upper half, a gentle
+// fan below, a hollow along the middle; a net barrier low on the slope, one release area at the top
+// launching twenty blocks, analysed probabilistically.
+double QuotaEsempio3D(double x, double y)
 {
-    const std::string marker = "examples/Esempio2D.vsl";
+    const double pendio = std::tan(GradiInRadianti(35.0));
+    const double z = x < 100.0 ? 150.0 - pendio * x : 150.0 - pendio * 100.0 - 0.08 * (x - 100.0);
+    return z + 0.004 * (y - 60.0) * (y - 60.0);
+}
+
+void CreaEsempio3D()
+{
+    AzzeraTutto();
+    Gen.Progetto = "Esempio 3D: versante da punti quotati con una barriera";
+    Gen.Ditta = "VornaSlip";
+    Gen.Comune = "Val di Prova";
+    Des.TipoAnalisi = 1;
+    Est.Min = cPointR(0.0, 0.0);
+    Est.Max = cPointR(200.0, 120.0);
+    Des.NMateriali = 1;
+    InitMat();
+    Mat[0] = MaterialeDefault(0, 8);
+    for (int j = 0; j <= 12; ++j)
+        for (int i = 0; i <= 20; ++i) {
+            const double x = 10.0 * i, y = 10.0 * j;
+            Profilo3D.Punti.Add(cPoint3D(x, y, QuotaEsempio3D(x, y)));
+        }
+    cBarriera3D b;
+    for (const double y : {25.0, 60.0, 95.0})
+        b.AddPunto(cPointR(80.0, y), 0.0, 4.0, 1000.0, 0.2, 500.0);
+    Profilo3D.Barriere.Add(b);
+    ASSERT_EQ(GeneraTriangolazione(), EsitoGenerazione::Generato);
+    ASSERT_EQ(Des.MeshGenerata, 1);
+
+    cPosizione p;
+    p.Punto = cPoint3D(8.0, 50.0, QuotaEsempio3D(8.0, 50.0) + 1.0);
+    p.Velocita = cPoint3D(1.0, 0.0, 0.0);
+    p.NPassi[0] = 1;
+    p.NPassi[1] = 9;
+    p.Passi = cPoint3D(2.0, 2.0, 0.0);
+    p.Masso.Peso = 2500.0;
+    p.Masso.Diametro = 1.2;
+    gPosMassi.Add(p);
+    OpzAna.TipoAnalisi = 1;
+    ASSERT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
+}
+
+// Writes the example anew when asked, then opens it from the source folder; the caller checks
+// what it holds.
+template <class Crea>
+void ApriEsempio(const std::string& marker, Crea crea)
+{
     if (std::getenv("VS_RIGENERA_ESEMPI") != nullptr) {
         const fs::path prima = fs::current_path();
         fs::current_path(kSorgenti);
-        CreaEsempio2D();
+        crea();
         StatFile.SetCartella(marker);
         fs::create_directories(StatFile.Cartella);
         EXPECT_EQ(StatFile.SaveToFile(marker), 1);
         EXPECT_EQ(SaveData(0), 1);
         fs::current_path(prima);
     }
-
     AzzeraTutto();
     ASSERT_EQ(StatFile.ReadFromFile(kSorgenti + "/" + marker), 1);
     int vecchio = 0;
     ASSERT_EQ(ReadData(kSorgenti + "/" + marker, vecchio), 1);
     EXPECT_EQ(vecchio, 0);
+}
+
+// What was read is saved again byte for byte.
+void RisalvaUguale()
+{
+    const Bytes letto = LeggiFile(StatFile.GetFileName("dati.dat"));
+    CartellaTemporanea t;
+    StatFile.Cartella = t.percorso;
+    ASSERT_EQ(SaveData(0), 1);
+    EXPECT_EQ(LeggiFile(t / "dati.dat"), letto);
+}
+
+TEST(Esempi, Esempio2D)
+{
+    ApriEsempio("examples/Esempio2D.vsl", [] { CreaEsempio2D(); });
     EXPECT_EQ(Mat.size(), 3u);
     std::set<int> usati(Profilo.Materiali.begin(), Profilo.Materiali.end() - 1);
     EXPECT_EQ(usati.size(), 3u);
@@ -97,12 +165,27 @@ TEST(Esempi, Esempio2D)
     EXPECT_EQ(RisCM.NTraiettorie(), 20);
     ASSERT_EQ(RisBarriere.count, 2);
     EXPECT_GT(RisBarriere[0].Tratto.Nmi + RisBarriere[0].Tratto.Nmp, 0) << "blocks reach the first barrier";
+    RisalvaUguale();
+    AzzeraTutto();
+}
 
-    const Bytes letto = LeggiFile(StatFile.GetFileName("dati.dat"));
-    CartellaTemporanea t;
-    StatFile.Cartella = t.percorso;
-    ASSERT_EQ(SaveData(0), 1);
-    EXPECT_EQ(LeggiFile(t / "dati.dat"), letto);
+TEST(Esempi, Esempio3D)
+{
+    ApriEsempio("examples/Esempio3D.vsl", [] { CreaEsempio3D(); });
+    EXPECT_EQ(Des.TipoAnalisi, 1);
+    EXPECT_EQ(Profilo3D.Punti.count, 21 * 13);
+    ASSERT_EQ(Des.MeshGenerata, 1);
+    EXPECT_GT(Profilo3D.NElementi(), 400);
+    EXPECT_EQ(Profilo3D.Barriere.count, 1);
+    EXPECT_EQ(gPosMassi.Count(), 1);
+    ASSERT_EQ(Des.AnalisiEseguita, 1);
+    EXPECT_EQ(RisCM.NTraiettorie(), 20);
+    EXPECT_EQ(RisCM.RisEle.size(), static_cast<size_t>(Profilo3D.NElementi()));
+    ASSERT_EQ(RisBarriere3D.count, 1);
+    int passaggi = 0;
+    for (const cRisTrattoBarriera& t : RisBarriere3D[0].Tratti) passaggi += t.Nmi + t.Nmp;
+    EXPECT_GT(passaggi, 0) << "blocks reach the barrier";
+    RisalvaUguale();
     AzzeraTutto();
 }
 

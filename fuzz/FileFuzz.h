@@ -4,6 +4,9 @@
 
 #include "Fuzz.h"
 
+#include "model/U_Globali.h"
+#include "platform/U_Messaggi.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -42,6 +45,16 @@ inline const std::string& ComeFile(const std::vector<uint8_t>& b)
         Difetto("the temporary file cannot be written");
     return nome;
 }
+
+// A new empty project for each input, its message boxes answered by script while it lives.
+struct ProgettoVuoto {
+    ScriptedMessageBoxes box;
+    ProgettoVuoto()
+    {
+        FreeDati(1);
+        InitDati();
+    }
+};
 
 inline std::vector<uint8_t> Byte(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
 

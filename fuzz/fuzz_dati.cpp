@@ -1,9 +1,7 @@
 // The whole data file: any bytes as "dati.dat". A refused file leaves the open project as it
 // was; an accepted one can be written again.
-#include "Fuzz.h"
+#include "FileFuzz.h"
 
-#include "model/U_Globali.h"
-#include "platform/U_Messaggi.h"
 #include "project/U_FileDati.h"
 
 #include <cstdio>
@@ -25,9 +23,7 @@ void Prova(const uint8_t* d, size_t n)
     Ingresso in;
     if (!Dividi(d, n, in))
         return;
-    ScriptedMessageBoxes box;
-    FreeDati(1);
-    InitDati();
+    ProgettoVuoto progetto;
     const std::vector<uint8_t> prima = Progetto();
     FILE* f = Flusso(in.dati);
     const bool ok = LeggiProgetto(f);
@@ -39,9 +35,7 @@ void Prova(const uint8_t* d, size_t n)
 
 void Semi(Seminatore& s)
 {
-    ScriptedMessageBoxes box;
-    FreeDati(1);
-    InitDati();
+    ProgettoVuoto progetto;
     s.Seme("dati", 0, Progetto());
     // The example project, when the seeds are made from the source folder (as `make fuzz` does).
     if (FILE* f = std::fopen("examples/Esempio2D/dati.dat", "rb")) {

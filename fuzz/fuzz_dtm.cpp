@@ -20,9 +20,7 @@ void Prova(const uint8_t* d, size_t n)
     Ingresso in;
     if (!Dividi(d, n, in))
         return;
-    ScriptedMessageBoxes box;
-    FreeDati(1);
-    InitDati();
+    ProgettoVuoto progetto;
     Profilo3D.Punti.Add(cPoint3D(1, 2, 3));
     Profilo3D.Punti.Add(cPoint3D(4, 5, 6));
     const int passo = 1 + in.tipo % 5;

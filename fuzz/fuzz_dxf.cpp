@@ -47,9 +47,7 @@ void Lettori(const std::string& f, const std::string& layer, double scala)
 
 void Driver(const std::string& f, int tipo)
 {
-    ScriptedMessageBoxes box;
-    FreeDati(1);
-    InitDati();
+    ProgettoVuoto progetto;
     Des.TipoAnalisi = tipo;
     cPolilinea pl;
     pl.Add(cPointR(0, 10));
@@ -63,7 +61,7 @@ void Driver(const std::string& f, int tipo)
     ScegliPrimoLayer(imp, nomi);
     cDatiDXF dati;
     const bool letto = tipo == 0 ? ImportaProfiloPianoDXF(f, versione, imp, dati) : ImportaProfiloSpazialeDXF(f, versione, imp, dati);
-    if (Profilo.NPoint() != 2 || !Profilo3D.Null() || Des.TipoAnalisi != tipo || !box.shown.empty())
+    if (Profilo.NPoint() != 2 || !Profilo3D.Null() || Des.TipoAnalisi != tipo || !progetto.box.shown.empty())
         Difetto("a driver changed the project");
     if (!letto || dati.Vuoto(tipo))
         return;

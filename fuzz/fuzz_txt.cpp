@@ -30,9 +30,7 @@ void Prova(const uint8_t* d, size_t n)
     Ingresso in;
     if (!Dividi(d, n, in))
         return;
-    ScriptedMessageBoxes box;
-    FreeDati(1);
-    InitDati();
+    ProgettoVuoto progetto;
     // Something already in the model, which a refused file must leave.
     Profilo3D.Punti.Add(cPoint3D(1, 2, 3));
     const Conteggi prima = Conta();

@@ -52,3 +52,41 @@ public:
     [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
     [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
 };
+
+// The values of one kind of statistic of an element or a sampling-section tract, handed to
+// f(k, value) in the order of the result maps: 0 heights, 1 speeds, 2 kinetic energies,
+// 3 total energies, 4 block counts (nm). tipo: 0 maxima, 1 means, 2 variances, 3 design values
+// for the MEL check, 4 for the SEL check (no total energy).
+template <class R, class F>
+void ValoriStatistica(const R& r, int tipo, double nm, F f)
+{
+    switch (tipo) {
+    case 0:
+        f(0, r.Hmax);
+        f(1, r.Vmax);
+        f(2, r.Ecmax);
+        f(3, r.Etmax);
+        f(4, nm);
+        break;
+    case 1:
+        f(0, r.Hmed);
+        f(1, r.Vmed);
+        f(2, r.Ecmed);
+        f(3, r.Etmed);
+        break;
+    case 2:
+        f(0, r.Hvar);
+        f(1, r.Vvar);
+        f(2, r.Ecvar);
+        f(3, r.Etvar);
+        break;
+    default: {
+        const bool mel = tipo == 3;
+        f(0, mel ? r.HdMEL : r.HdSEL);
+        f(1, mel ? r.VdMEL : r.VdSEL);
+        f(2, mel ? r.EcdMEL : r.EcdSEL);
+        f(4, nm);
+        break;
+    }
+    }
+}

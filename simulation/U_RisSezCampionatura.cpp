@@ -3,6 +3,7 @@
 #include "geometry/U_Numerici.h"
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
+#include "simulation/U_RisElemento.h"
 
 #include <algorithm>
 
@@ -82,35 +83,7 @@ std::vector<cPoint3D> cRisSezCampionatura::MaxSezCampionatura(int tipo) const
         const int tratti = std::min(sez.NValori(), sez.Linea.NPoint()) - 1;
         for (int t = 0; t < tratti; t++) {
             const cValSezCamp& r = sez[t];
-            switch (tipo) {
-            case 0:
-                prova(0, s, t, r.Hmax);
-                prova(1, s, t, r.Vmax);
-                prova(2, s, t, r.Ecmax);
-                prova(3, s, t, r.Etmax);
-                prova(4, s, t, r.Nm);
-                break;
-            case 1:
-                prova(0, s, t, r.Hmed);
-                prova(1, s, t, r.Vmed);
-                prova(2, s, t, r.Ecmed);
-                prova(3, s, t, r.Etmed);
-                break;
-            case 2:
-                prova(0, s, t, r.Hvar);
-                prova(1, s, t, r.Vvar);
-                prova(2, s, t, r.Ecvar);
-                prova(3, s, t, r.Etvar);
-                break;
-            default: {
-                const bool mel = tipo == 3;
-                prova(0, s, t, mel ? r.HdMEL : r.HdSEL);
-                prova(1, s, t, mel ? r.VdMEL : r.VdSEL);
-                prova(2, s, t, mel ? r.EcdMEL : r.EcdSEL);
-                prova(4, s, t, r.Nm);
-                break;
-            }
-            }
+            ValoriStatistica(r, tipo, r.Nm, [&](int k, double v) { prova(k, s, t, v); });
         }
     }
     return m;

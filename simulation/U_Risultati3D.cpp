@@ -104,36 +104,10 @@ LPointR cRisultati::MaxRisEle(int tipo) const
     };
     for (int i = 0; i < static_cast<int>(RisEle.size()); i++) {
         const cRisElemento& r = RisEle[static_cast<size_t>(i)];
-        switch (tipo) {
-        case 0:
-            prova(0, i, r.Hmax);
-            prova(1, i, r.Vmax);
-            prova(2, i, r.Ecmax);
-            prova(3, i, r.Etmax);
-            prova(4, i, r.NMassi);
-            break;
-        case 1:
-            prova(0, i, r.Hmed);
-            prova(1, i, r.Vmed);
-            prova(2, i, r.Ecmed);
-            prova(3, i, r.Etmed);
-            break;
-        case 2:
-            prova(0, i, r.Hvar);
-            prova(1, i, r.Vvar);
-            prova(2, i, r.Ecvar);
-            prova(3, i, r.Etvar);
-            break;
-        default: {
-            const bool mel = tipo == 3;
-            prova(0, i, mel ? r.HdMEL : r.HdSEL);
-            prova(1, i, mel ? r.VdMEL : r.VdSEL);
-            prova(2, i, mel ? r.EcdMEL : r.EcdSEL);
+        ValoriStatistica(r, tipo, r.NMassi, [&](int k, double v) { prova(k, i, v); });
+        // Design values have no total energy.
+        if (tipo >= 3)
             m[3] = cPointR(0.0, 0.0);
-            prova(4, i, r.NMassi);
-            break;
-        }
-        }
     }
     return m;
 }

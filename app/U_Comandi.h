@@ -4,6 +4,8 @@
 // commands open, and the rule that enables a command from the state of the project. Nothing
 // here depends on Qt, so the rule is tested headless.
 
+#include "ui/U_IdFinestre.h"
+
 #include <bitset>
 #include <string>
 
@@ -72,20 +74,6 @@ struct BottoneBarra {
 };
 inline constexpr int kNumeroBottoni = 20;
 const BottoneBarra* BottoniBarra();
-
-// Windows and dialogs of other subsystems that commands open. They are registered by their
-// subsystems; a command whose window is not registered stays disabled.
-enum class IdFinestra : int {
-    InputGrafico, Grafica, GraficaGL, // document windows
-    ElencoMateriali, Profilo, ElencoPunti, CurveLivelloPQ, ElencoCurveLivello, ElencoLineeVincolo,
-    ElencoPosMassi, ElencoBarriere, ElencoBarriere3D, CarTratti, ElencoPolMat, ElencoElementi,
-    Risultati, CarTraiettorie, ResBarriere, RisBarriere3D, ResElementi, ResElementiFrattile,
-    SezCampionatura, SezCampionaturaFrattile,
-    Numero
-};
-inline constexpr int kNumeroFinestre = static_cast<int>(IdFinestra::Numero);
-enum class IdDialogo : int { Normativa, OpzModello, OpzioniAnalisi, OpzSezCampionatura, GenRelCM, FRel, Numero };
-inline constexpr int kNumeroDialoghi = static_cast<int>(IdDialogo::Numero);
 
 // What a command needs of the other subsystems for the analysis type.
 struct Requisito {

@@ -1,7 +1,7 @@
 #include "app/U_frmMain.h"
 
 #include "app/U_EtichettaClic.h"
-#include "app/U_Finestre.h"
+#include "ui/widgets/U_Finestre.h"
 #include "app/U_OperazioniMenu.h"
 #include "app/U_frmAbout.h"
 #include "app/U_frmColorForm.h"

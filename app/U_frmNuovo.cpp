@@ -1,6 +1,6 @@
 #include "app/U_frmNuovo.h"
 
-#include "app/U_Finestre.h"
+#include "ui/widgets/U_Finestre.h"
 #include "app/U_frmOpzLettura.h"
 #include "model/U_DatiGenerali.h"
 #include "model/U_Globali.h"

@@ -1,6 +1,6 @@
 #include "forms/input/U_DialoghiImportazione.h"
 
-#include "app/U_Finestre.h"
+#include "ui/widgets/U_Finestre.h"
 #include "forms/input/U_frmGestioneDTM.h"
 #include "forms/input/U_frmTipoDXF.h"
 #include "import/U_ImportaDTM.h"

@@ -4,7 +4,7 @@
 // over temporary settings folders, scripted message boxes and file choices.
 
 #include "app/U_EtichettaClic.h"
-#include "app/U_Finestre.h"
+#include "ui/widgets/U_Finestre.h"
 #include "app/U_frmMain.h"
 #include "platform/U_Aiuto.h"
 #include "platform/U_Messaggi.h"

@@ -9,7 +9,7 @@ trap 'rm -rf "$tmp"' EXIT
 # A small tree that follows the rules.
 make_tree() {
   rm -rf "$tmp/tree"
-  mkdir -p "$tmp/tree"/{platform/qt,geometry,linalg,polygons,drawing,model,simulation,app,ui/widgets}
+  mkdir -p "$tmp/tree"/{platform/qt,geometry,linalg,polygons,drawing,model,simulation,app,ui/widgets,forms/input,graphics/results2d,drawing/gl}
   cd "$tmp/tree" || exit 2
   echo '#include <cstdio>' > platform/U_A.h
   echo '#include "platform/U_A.h"' > geometry/U_B.h
@@ -19,6 +19,11 @@ make_tree() {
   echo '#include "simulation/U_S.h"' > app/U_frmMain.cpp
   echo '#include <QWidget>' > platform/qt/U_Q.h
   echo '#include "model/U_M.h"' > simulation/U_S.h
+  echo '#include "ui/widgets/U_W.h"' > forms/input/U_F.cpp
+  echo '#include "graphics/results2d/U_G.h"' > forms/input/U_F2.cpp
+  echo '#include "forms/input/U_F.h"' > app/U_frmMain2.cpp
+  echo '#include "platform/qt/U_Q.h"' > ui/widgets/U_W.h
+  echo '#include "platform/qt/U_Q.h"' > drawing/gl/U_GL.h
 }
 
 status=0
@@ -43,4 +48,8 @@ expect fail "geometry including linalg" geometry/U_B.h '#include "linalg/U_C.h"'
 expect fail "polygons including the model" polygons/U_P.h '#include "model/U_M.h"'
 expect fail "a lower file not listed as a drawing member" polygons/U_Altro.cpp '#include "drawing/U_Dxf.h"'
 expect fail "a file merely named like a drawing member" polygons/U_NuovoDisegno.cpp '#include "drawing/U_Dxf.h"'
+expect fail "a widget including a window" ui/widgets/U_W.cpp '#include "forms/input/U_F.h"'
+expect fail "the Qt platform including a widget" platform/qt/U_Q.cpp '#include "ui/widgets/U_W.h"'
+expect fail "a window including the application" forms/input/U_F.cpp '#include "app/U_frmMain.h"'
+expect fail "the GL view including a result window" drawing/gl/U_GL.cpp '#include "graphics/results3d/U_R.h"'
 exit $status

@@ -1,6 +1,6 @@
 #include "forms/input/U_DialoghiImportazione.h"
 
-#include "app/U_Finestre.h"
+#include "ui/widgets/U_Finestre.h"
 #include "forms/input/U_frmTipoDXF.h"
 #include "platform/U_Diagnostica.h"
 #include "tests/import/DxfProva.h"

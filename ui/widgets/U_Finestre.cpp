@@ -1,4 +1,4 @@
-#include "app/U_Finestre.h"
+#include "ui/widgets/U_Finestre.h"
 
 #include <QDialog>
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the main window asks of the windows of the other subsystems (graphic windows, input
-// forms and lists, result windows, report dialogs, the DXF import). Each subsystem registers
-// its windows here once at start-up; the main window creates a window on first use, keeps a
+// forms and lists, result windows, report dialogs, the DXF import). Each window folder has one
+// registration function that puts its windows here; the application calls those functions once
+// at start-up, and the main window creates a window on first use, keeps a
 // single instance of it and enables its command only while it is registered. A registered
 // window deletes itself when it closes (Qt::WA_DeleteOnClose), which clears the main
 // window's reference to it.
@@ -9,7 +10,7 @@
 // Modal dialogs of the application run through EseguiModale, which tests replace to answer
 // them.
 
-#include "app/U_Comandi.h"
+#include "ui/U_IdFinestre.h"
 
 #include <functional>
 #include <string>

@@ -824,7 +824,7 @@ void TfrmMain::Esegui(Comando c)
     case C::Conversioniunitdimisura1: Conversioniunitdimisura1Click(); break;
     case C::Indice1: ApplicationHelpContext(1); break;
     case C::ManualePDF1: ManualePDF1Click(); break;
-    case C::Esempidivalidazione1: break;
+    case C::Esempidivalidazione1: Esempidivalidazione1Click(); break;
     case C::Richiamiteorici1: ApplicationHelpContext(2); break;
     case C::Messaggidierrore1: ApplicationHelpContext(3); break;
     case C::Informazioni1: Informazioni1Click(); break;
@@ -1276,14 +1276,18 @@ void TfrmMain::Conversioniunitdimisura1Click()
     w->show();
 }
 
-void TfrmMain::ManualePDF1Click()
+// Opens a document of the current folder with the desktop's program.
+static void ApriDocumento(const std::string& nome)
 {
-    const std::string nome = "ManualeVORNASLIP.pdf";
     if (!FileEsiste(nome)) {
         VSShowMessage("File non trovato: " + UnisciPercorso(FromQString(QDir::currentPath()), nome));
         return;
     }
     OpenWebLink(nome);
 }
+
+void TfrmMain::ManualePDF1Click() { ApriDocumento("ManualeVORNASLIP.pdf"); }
+
+void TfrmMain::Esempidivalidazione1Click() { ApriDocumento("EsempiValidazioneVORNASLIP.pdf"); }
 
 void TfrmMain::Informazioni1Click() { MostraAbout(); }

@@ -172,6 +172,7 @@ public:
     void Graficarisultati3D1Click();
     void Conversioniunitdimisura1Click();
     void ManualePDF1Click();
+    void Esempidivalidazione1Click();
     void Informazioni1Click();
     // The about box, modal.
     void MostraAbout();

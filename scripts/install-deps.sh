@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make ccache
-  qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev libgl1-mesa-dri
+  qt6-base-dev qt6-translations-l10n libqt6opengl6-dev libglu1-mesa-dev libgl1-mesa-dri
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core
   python3 python3-ezdxf locales gdal-bin

@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QVariant>
 #include <QWidget>
 #include <clocale>
@@ -105,8 +107,19 @@ void QtEventPump::ProcessEvents()
     if (--g_profondita == 0) qApp->removeEventFilter(&blocco);
 }
 
+bool InstallaTraduzioniQt()
+{
+    // The program speaks Italian whatever the user's locale: Qt's own texts too (standard
+    // buttons, file dialogs).
+    static QTranslator traduttore;
+    if (!traduttore.isEmpty()) return true;
+    if (!traduttore.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+    return QCoreApplication::installTranslator(&traduttore);
+}
+
 void InstallQtPlatform()
 {
+    InstallaTraduzioniQt();
     // Numbers in files are always written and read in the C locale.
     std::setlocale(LC_NUMERIC, "C");
     // Numbers shown to the user take the decimal separator of the user's locale.

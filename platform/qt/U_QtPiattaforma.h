@@ -28,5 +28,10 @@ public:
     void ProcessEvents() override;
 };
 
-// Installs the Qt services for the application's lifetime; call once after QApplication.
+// Loads Qt's Italian texts (the qtbase_it catalogue of the Qt installation); false when they are
+// not installed, and Qt's texts stay English.
+bool InstallaTraduzioniQt();
+
+// Installs the Qt services and Qt's Italian texts for the application's lifetime; call once
+// after QApplication.
 void InstallQtPlatform();

@@ -20,6 +20,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -373,6 +375,25 @@ TEST_F(FrmMain, InformazioniEGuida)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find("ManualeVORNASLIP.pdf"), std::string::npos);
     EXPECT_TRUE(help.opened.empty());
+}
+
+// The hidden command opens its document the way the manual is opened.
+TEST_F(FrmMain, DocumentiPdfApertiDallaCartellaCorrente)
+{
+    Finestra();
+    const std::filesystem::path prima = std::filesystem::current_path();
+    const std::filesystem::path cartella = std::filesystem::temp_directory_path() / "vs_documenti_pdf";
+    std::filesystem::create_directories(cartella);
+    std::filesystem::current_path(cartella);
+    for (const char* nome : {"ManualeVORNASLIP.pdf", "EsempiValidazioneVORNASLIP.pdf"}) {
+        std::ofstream(cartella / nome) << "%PDF-1.4\n";
+    }
+    Clic(C::ManualePDF1);
+    Clic(C::Esempidivalidazione1);
+    std::filesystem::current_path(prima);
+    std::filesystem::remove_all(cartella);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(help.opened, (std::vector<std::string>{"ManualeVORNASLIP.pdf", "EsempiValidazioneVORNASLIP.pdf"}));
 }
 
 } // namespace

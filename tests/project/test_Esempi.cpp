@@ -9,11 +9,16 @@
 #include "simulation/U_RisBarriera.h"
 #include "project/U_FileDati.h"
 #include "project/U_StatusFile.h"
+#include "drawing/U_Dxf.h"
+#include "import/U_LetturaDXF.h"
+#include "platform/U_RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <locale>
 #include <filesystem>
 #include <set>
 
@@ -187,6 +192,76 @@ TEST(Esempi, Esempio3D)
     EXPECT_GT(passaggi, 0) << "blocks reach the barrier";
     RisalvaUguale();
     AzzeraTutto();
+}
+
+// The user's locale may write numbers with a comma: under the Italian one (the whole C and C++
+// locale, numbers included, a harsher case than the program's, which keeps numbers in C) the
+// examples are read and saved again byte for byte, and a DXF drawing is written with points and
+// read back.
+class LocaleItaliano {
+public:
+    LocaleItaliano() : c_(std::setlocale(LC_ALL, nullptr)), cpp_(std::locale())
+    {
+        ok = std::setlocale(LC_ALL, "it_IT.UTF-8") != nullptr;
+        if (ok) std::locale::global(std::locale("it_IT.UTF-8"));
+    }
+    ~LocaleItaliano()
+    {
+        std::setlocale(LC_ALL, c_.c_str());
+        std::locale::global(cpp_);
+    }
+    LocaleItaliano(const LocaleItaliano&) = delete;
+    LocaleItaliano& operator=(const LocaleItaliano&) = delete;
+    bool ok = false;
+
+private:
+    std::string c_;
+    std::locale cpp_;
+};
+
+TEST(Esempi, NumeriInvariatiConLocaleItaliano)
+{
+    LocaleItaliano it;
+    ASSERT_TRUE(it.ok) << "it_IT.UTF-8 missing (scripts/install-deps.sh)";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    for (const char* marker : {"examples/Esempio2D.vsl", "examples/Esempio3D.vsl"}) {
+        SCOPED_TRACE(marker);
+        AzzeraTutto();
+        ASSERT_EQ(StatFile.ReadFromFile(kSorgenti + "/" + marker), 1);
+        int vecchio = 0;
+        ASSERT_EQ(ReadData(kSorgenti + "/" + marker, vecchio), 1);
+        ASSERT_EQ(Des.AnalisiEseguita, 1);
+        RisalvaUguale();
+    }
+    AzzeraTutto();
+
+    // A chain of lines with fractional coordinates on one layer.
+    CartellaTemporanea t;
+    const std::string file = t / "profilo.dxf";
+    const std::vector<cPoint3D> punti = {{0.25, 1.5, 100.125}, {10.75, 1.5, 100.125}, {20.5, 1.5, 100.125}};
+    InitLAYER();
+    TRecordingCanvas canvas;
+    Uscita = 6;
+    {
+        VS_Dxf d(&canvas);
+        ASSERT_TRUE(d.SetFile(file));
+        LayerCorrente = 0;
+        for (size_t i = 0; i + 1 < punti.size(); ++i) d.Line(punti[i], punti[i + 1], 1.0);
+        EXPECT_TRUE(d.CloseDxf());
+    }
+    Uscita = 0;
+    Lista<cPolilinea> linee;
+    Lista<double> quote;
+    ASSERT_TRUE(ImportaLineeDXF(file, Layer[0], 1.0, linee, quote));
+    FreeLAYER();
+    ASSERT_EQ(linee.count, 1);
+    ASSERT_EQ(linee[0].NPoint(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(linee[0][i].x, punti[static_cast<size_t>(i)].x) << i;
+        EXPECT_DOUBLE_EQ(linee[0][i].y, punti[static_cast<size_t>(i)].y) << i;
+    }
+    ASSERT_EQ(quote.count, 1);
+    EXPECT_DOUBLE_EQ(quote[0], 100.12);
 }
 
 } // namespace

@@ -30,6 +30,9 @@ TEST_F(FrmConversione, NewWindowShowsTheDefaults)
     auto* w = new TfrmConversione;
     EXPECT_EQ(frmConversione, w);
     EXPECT_EQ(w->windowTitle(), "Conversione unità di misura");
+    // Its own icon, from the program's resources.
+    ASSERT_FALSE(w->windowIcon().isNull());
+    EXPECT_EQ(w->windowIcon().availableSizes().value(0), QSize(32, 32));
     EXPECT_EQ(w->pgConv->currentWidget(), w->tsForze);
     EXPECT_EQ(w->pgConv->count(), 7);
     EXPECT_EQ(w->VSEdit1->text(), "1.00");

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -70,6 +71,7 @@ TfrmConversione::TfrmConversione(QWidget* owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Conversione unità di misura");
+    setWindowIcon(QIcon(QStringLiteral(":/icone/conversione.png")));
     frmConversione = this;
 
     auto& v = valoriConversione;

@@ -134,47 +134,6 @@ void GrigliaRiquadri::Candidati(const Riquadro& b, std::vector<int>& out) const
     std::sort(out.begin(), out.end());
 }
 
-// ---------------------------------------------------------------- points by cells
-
-int64_t IndicePunti::Cella(double v) const
-{
-    const double q = std::floor(v / t_);
-    if (std::isnan(q))
-        return std::numeric_limits<int64_t>::min();
-    if (q > 4e18)
-        return static_cast<int64_t>(4e18);
-    if (q < -4e18)
-        return static_cast<int64_t>(-4e18);
-    return static_cast<int64_t>(q);
-}
-
-uint64_t IndicePunti::Chiave(int64_t i, int64_t j)
-{
-    // Two cells sharing a key only add candidates.
-    return static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(j) + 0x632BE59BD9B4E019ull);
-}
-
-void IndicePunti::Aggiungi(const cPointR& p, int indice)
-{
-    celle_[Chiave(Cella(p.x), Cella(p.y))].push_back(indice);
-}
-
-void IndicePunti::Vicini(const cPointR& p, std::vector<int>& out) const
-{
-    out.clear();
-    const int64_t ci = Cella(p.x);
-    const int64_t cj = Cella(p.y);
-    for (int64_t di = -1; di <= 1; ++di)
-        for (int64_t dj = -1; dj <= 1; ++dj) {
-            const auto it = celle_.find(Chiave(ci + di, cj + dj));
-            if (it != celle_.end())
-                out.insert(out.end(), it->second.begin(), it->second.end());
-        }
-    // Keys can repeat (clamped or colliding cells): each index once.
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-}
-
 // ---------------------------------------------------------------- points in space
 
 namespace {
@@ -219,7 +178,7 @@ void IndicePunti3D::Vicini(const cPoint3D& p, std::vector<int>& out) const
 
 int InsiemePunti::Trova(const cPointR& p) const
 {
-    indice_.Vicini(p, vicini_);
+    indice_.Candidati(p, vicini_);
     const int c = punti.count;
     int migliore = -1;
     long long rango = -1;

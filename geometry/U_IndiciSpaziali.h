@@ -1,10 +1,11 @@
 #pragma once
 // Spatial indexes that let the segment and polygon lists find candidates without comparing every
-// pair: a uniform grid over boxes (crossings, points on segments) and a hash of points by cells
+// pair: a uniform grid over boxes (crossings, points on segments) and hashes of points by cells
 // of a tolerance (coincident points, matching segment ends). They only narrow the search: every
 // candidate is still tested with the same predicate as the plain scan, so the results are the
 // plain scan's.
 
+#include "geometry/U_HashPiano.h"
 #include "geometry/U_LPointR.h"
 #include "geometry/U_Point3D.h"
 #include "geometry/U_PointR.h"
@@ -52,26 +53,7 @@ private:
     void Celle(const Riquadro& b, int& i0, int& i1, int& j0, int& j1) const;
 };
 
-// Points hashed by square cells of side t: every point within t of a query point lies in one of
-// the nine cells around it.
-class IndicePunti {
-public:
-    explicit IndicePunti(double t) : t_(t) {}
-
-    void Aggiungi(const cPointR& p, int indice);
-    void Svuota() { celle_.clear(); }
-    // The indices stored in the nine cells around p (unordered).
-    void Vicini(const cPointR& p, std::vector<int>& out) const;
-
-private:
-    double t_;
-    std::unordered_map<uint64_t, std::vector<int>> celle_;
-
-    int64_t Cella(double v) const;
-    static uint64_t Chiave(int64_t i, int64_t j);
-};
-
-// The same in space: 3D points hashed by cubic cells of side t.
+// 3D points hashed by cubic cells of side t (plan points: cHashPiano).
 class IndicePunti3D {
 public:
     explicit IndicePunti3D(double t) : t_(t) {}
@@ -99,7 +81,7 @@ class InsiemePunti {
 public:
     LPointR punti;
 
-    InsiemePunti() : indice_(2e-8) {}
+    InsiemePunti() : indice_(2e-8, 2e-8) {}
     // The index LPointR::PuntoEsiste(p, 0) gives, or -1.
     int Trova(const cPointR& p) const;
     // As LPointR::AddCheck(p, mode, added).
@@ -109,6 +91,6 @@ public:
     void AddPoints(const cPointR* v, int n);
 
 private:
-    IndicePunti indice_;
+    cHashPiano indice_;
     mutable std::vector<int> vicini_;
 };

@@ -42,20 +42,20 @@ std::vector<Riquadro> RiquadriSecondi(const ListaSeg& l)
 // 1e-6, either orientation or not).
 class IndiceSegmenti {
 public:
-    IndiceSegmenti() : indice_(2e-6) {}
+    IndiceSegmenti() : indice_(2e-6, 2e-6) {}
     void Aggiungi(const cSegmento& s, int i) { indice_.Aggiungi(s.P1, i); }
     // Indices of the segments whose start lies near either end of s (ascending).
     void Candidati(const cSegmento& s, std::vector<int>& out) const
     {
-        indice_.Vicini(s.P1, out);
-        indice_.Vicini(s.P2, tmp_);
+        indice_.Candidati(s.P1, out);
+        indice_.Candidati(s.P2, tmp_);
         out.insert(out.end(), tmp_.begin(), tmp_.end());
         std::sort(out.begin(), out.end());
         out.erase(std::unique(out.begin(), out.end()), out.end());
     }
 
 private:
-    IndicePunti indice_;
+    cHashPiano indice_;
     mutable std::vector<int> tmp_;
 };
 
@@ -811,7 +811,7 @@ LPointR ListaSeg::GetPuntiStella() const
         return out;
     }
     // Every segment end hashed once: the ends that are the same point as q are counted.
-    IndicePunti indice(2e-8);
+    cHashPiano indice(2e-8, 2e-8);
     std::vector<cPointR> fine;
     fine.reserve(v_.size() * 2);
     for (const auto& s : v_) {
@@ -822,7 +822,7 @@ LPointR ListaSeg::GetPuntiStella() const
         indice.Aggiungi(fine[k], static_cast<int>(k));
     std::vector<int> vicini;
     for (const cPointR& q : estremi) {
-        indice.Vicini(q, vicini);
+        indice.Candidati(q, vicini);
         const auto n = std::count_if(vicini.begin(), vicini.end(), [&](int k) { return fine[static_cast<size_t>(k)] && q; });
         if (n > 2)
             out.Add(q);

@@ -1,7 +1,7 @@
 #include "import/U_PuntiPiano.h"
 
 #include "geometry/U_PointR.h"
-#include "model/U_HashPiano.h"
+#include "geometry/U_HashPiano.h"
 
 #include <cstdint>
 

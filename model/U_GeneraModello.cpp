@@ -3,7 +3,7 @@
 #include "model/U_Avanzamento.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
-#include "model/U_HashPiano.h"
+#include "geometry/U_HashPiano.h"
 #include "model/U_Materiale.h"
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo3D.h"

@@ -5,7 +5,7 @@
 
 #include "model/U_Avanzamento.h"
 #include "model/U_Globali.h"
-#include "model/U_HashPiano.h"
+#include "geometry/U_HashPiano.h"
 #include "model/U_Profilo3D.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_Progresso.h"

@@ -1,6 +1,7 @@
 #include "polygons/U_Polilinea.h"
 
 #include "geometry/U_GeoPunti.h"
+#include "geometry/U_HashPiano.h"
 #include "geometry/U_Numerici.h"
 #include "geometry/U_Vettori.h"
 #include "platform/U_Diagnostica.h"
@@ -22,89 +23,26 @@ const cPointR kPuntoMancante(kMancante, kMancante);
 
 // ============================================================ coincidence index
 //
-// A hash of the cells of a fine grid (cell side 2^-20) to the points inside them, kept only for
-// the coincidence test of Add. Two points that coincide are less than 1e-8 apart, so the points
-// that may coincide with p lie in the cells covering p +/- a small margin. Points with a
-// coordinate that is not finite never coincide with anything and are left out.
+// The points hashed by cells of a fine grid (cell side 2^-20), kept only for the coincidence test
+// of Add. Two points that coincide are less than 1e-8 apart, so the points that may coincide with
+// p lie in the cells within 2e-8 of it. Points with a coordinate that is not finite never
+// coincide with anything and are left out.
 struct cPolilinea::IndicePunti {
-    struct Cella {
-        int64_t cx = 0;
-        int64_t cy = 0;
-        int32_t testa = -1;   // first point of the cell, -1 for an unused slot
-    };
-
-    static constexpr double kScala = 1048576.0;   // 1 / cell side
-    static constexpr double kLimite = 4.0e18;     // cell numbers are clamped to this
-
     bool valido = false;
-    std::vector<Cella> celle;     // open addressing, size a power of two
-    std::vector<int32_t> succ;    // next point of the same cell, per point
-    int32_t usate = 0;
-
-    static int64_t NumeroCella(double v)
-    {
-        double c = std::floor(v * kScala);
-        if (c > kLimite) c = kLimite;
-        if (c < -kLimite) c = -kLimite;
-        return static_cast<int64_t>(c);
-    }
+    cHashPiano celle{1.0 / 1048576.0, 2e-8};
 
     static bool Finito(const cPointR& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-    size_t Slot(int64_t cx, int64_t cy) const
-    {
-        uint64_t h = static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull;
-        h ^= static_cast<uint64_t>(cy) * 0xC2B2AE3D27D4EB4Full;
-        h ^= h >> 31;
-        h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 29;
-        const size_t mask = celle.size() - 1;
-        size_t s = static_cast<size_t>(h) & mask;
-        while (celle[s].testa >= 0 && (celle[s].cx != cx || celle[s].cy != cy))
-            s = (s + 1) & mask;
-        return s;
-    }
-
     void Inserisci(int32_t k, const cPointR& p)
     {
-        if (static_cast<size_t>(k) >= succ.size())
-            succ.resize(static_cast<size_t>(k) + 1, -1);
-        succ[static_cast<size_t>(k)] = -1;
-        if (!Finito(p))
-            return;
-        if (static_cast<size_t>(usate + 1) * 2 > celle.size())
-            Ingrandisci();
-        const int64_t cx = NumeroCella(p.x);
-        const int64_t cy = NumeroCella(p.y);
-        Cella& c = celle[Slot(cx, cy)];
-        if (c.testa < 0) {
-            c.cx = cx;
-            c.cy = cy;
-            ++usate;
-        } else {
-            succ[static_cast<size_t>(k)] = c.testa;
-        }
-        c.testa = k;
-    }
-
-    void Ingrandisci()
-    {
-        std::vector<Cella> vecchie;
-        vecchie.swap(celle);
-        celle.assign(std::max<size_t>(64, vecchie.size() * 2), Cella());
-        for (const Cella& c : vecchie)
-            if (c.testa >= 0)
-                celle[Slot(c.cx, c.cy)] = c;
+        if (Finito(p))
+            celle.Aggiungi(p, k);
     }
 
     void Costruisci(const std::vector<cPointR>& punti)
     {
-        size_t dim = 64;
-        while (dim < punti.size() * 2)
-            dim *= 2;
-        celle.assign(dim, Cella());
-        succ.assign(punti.size(), -1);
-        usate = 0;
+        celle.Svuota();
+        celle.Riserva(punti.size());
         for (size_t k = 0; k < punti.size(); ++k)
             Inserisci(static_cast<int32_t>(k), punti[k]);
         valido = true;
@@ -113,20 +51,7 @@ struct cPolilinea::IndicePunti {
     // True when some point of the polyline coincides with p.
     bool Coincide(const cPointR& p, const std::vector<cPointR>& punti) const
     {
-        if (!Finito(p))
-            return false;
-        const double mx = 2e-8 + 1e-15 * std::fabs(p.x);
-        const double my = 2e-8 + 1e-15 * std::fabs(p.y);
-        const int64_t x0 = NumeroCella(p.x - mx), x1 = NumeroCella(p.x + mx);
-        const int64_t y0 = NumeroCella(p.y - my), y1 = NumeroCella(p.y + my);
-        for (int64_t cx = x0; cx <= x1; ++cx)
-            for (int64_t cy = y0; cy <= y1; ++cy) {
-                const Cella& c = celle[Slot(cx, cy)];
-                for (int32_t k = c.testa; k >= 0; k = succ[static_cast<size_t>(k)])
-                    if (punti[static_cast<size_t>(k)] && p)
-                        return true;
-            }
-        return false;
+        return Finito(p) && celle.Cerca(p, [&](int32_t k) { return punti[static_cast<size_t>(k)] && p; });
     }
 };
 

@@ -1,11 +1,14 @@
 #pragma once
-// Plan points hashed by square cells of a given side, for searches within a radius smaller than
+// Plan points hashed by square cells of a given side, for searches within a radius no larger than
 // the side: the candidates lie in the point's cell and in the neighbouring cells whose border is
-// within the radius, so most searches visit one cell. The index narrows the search of the
-// model's coincidence tests (squared plan distances below 1e-16) to a handful of candidates, for
-// lists of millions of points: one open-addressing table of cells and one link per point.
+// within the radius, so most searches visit one cell. The one cell index of plan points: it
+// narrows the coincidence tests of the model, of the polylines and of the point and segment
+// lists to a handful of candidates, for lists of millions of points: one open-addressing table of
+// cells and one link per point. It only narrows a search: every point within the radius of the
+// query is a candidate, and the caller tests each candidate with its own predicate.
 //
-// Points are known by dense ids 0, 1, 2 ... given by the caller (usually their list index).
+// Points are known by ids 0, 1, 2 ... given by the caller (usually their list index), each added
+// once.
 
 #include "geometry/U_PointR.h"
 
@@ -20,6 +23,10 @@ public:
 
     void Riserva(size_t punti);
     void Aggiungi(cPointR p, int32_t id);
+    // Forgets every point; the side and the radius stay.
+    void Svuota();
+    // The ids of every candidate of p (those Cerca visits), ascending (out is replaced).
+    void Candidati(cPointR p, std::vector<int>& out) const;
     // Calls f(id) for the points of the cells that may hold a point within the radius of p,
     // latest first in each cell, until f returns true; returns whether it did.
     template <class F>

@@ -1,4 +1,6 @@
-#include "model/U_HashPiano.h"
+#include "geometry/U_HashPiano.h"
+
+#include <algorithm>
 
 void cHashPiano::Riserva(size_t punti)
 {
@@ -50,4 +52,21 @@ void cHashPiano::Aggiungi(cPointR p, int32_t id)
     }
     succ_[static_cast<size_t>(id)] = v.testa;
     v.testa = id;
+}
+
+void cHashPiano::Svuota()
+{
+    tab_.clear();
+    succ_.clear();
+    usate_ = 0;
+}
+
+void cHashPiano::Candidati(cPointR p, std::vector<int>& out) const
+{
+    out.clear();
+    Cerca(p, [&](int32_t id) {
+        out.push_back(id);
+        return false;
+    });
+    std::sort(out.begin(), out.end());
 }

@@ -1,6 +1,6 @@
 #include "model/U_GeneraModello.h"
 
-#include "model/U_Avanzamento.h"
+#include "platform/U_Avanzamento.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "geometry/U_HashPiano.h"

@@ -3,7 +3,7 @@
 
 #include "model/U_GeneraModello.h"
 
-#include "model/U_Avanzamento.h"
+#include "platform/U_Avanzamento.h"
 #include "model/U_Globali.h"
 #include "geometry/U_HashPiano.h"
 #include "model/U_Profilo3D.h"

@@ -1,7 +1,7 @@
 #include "model/U_Profilo3D.h"
 
 #include "geometry/U_Numerici.h"
-#include "model/U_Avanzamento.h"
+#include "platform/U_Avanzamento.h"
 #include "model/U_Globali.h"
 #include "model/U_IdFile.h"
 #include "model/U_Opzioni.h"

@@ -7,6 +7,7 @@
 #include "model/U_Profilo.h"
 #include "model/U_Profilo3D.h"
 #include "model/U_Relazione.h"
+#include "platform/U_Avanzamento.h"
 #include "platform/U_Diagnostica.h"
 #include "platform/U_File.h"
 #include "platform/U_Messaggi.h"
@@ -19,15 +20,11 @@
 #include "ui/U_Errori.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 namespace {
-
-// Interval between two updates of the meter and polls of the stop flag.
-constexpr std::chrono::milliseconds INTERVALLO_AVANZAMENTO(50);
 
 // Discards what a run left behind: errors, results and barrier records.
 void ScartaRisultati()
@@ -173,12 +170,9 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
     int totale = 0;
     for (int i = 0; i < gPosMassi.Count(); i++)
         totale += gPosMassi[i].NTraiettorie(tipo, 1);
-    MMeter(totale, 0);
+    cAvanzamento avanzamento(totale);
     FormInterrompi(0, "Analisi cinematismi", 0, 0);
 
-    using Orologio = std::chrono::steady_clock;
-    auto ultimo = Orologio::now();
-    bool primaVerifica = true;
     bool interrotta = false;
     int erroreFile = 0; // errno of a failed write to the replay file
     int fatte = 0;
@@ -188,15 +182,9 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
         if (pos.Attiva && lanci == 0)
             AddErrore(1107, 1, 0, i + 1, -1, -1, -1);
         for (int j = 0; j < lanci; j++) {
-            const auto ora = Orologio::now();
-            if (primaVerifica || ora - ultimo >= INTERVALLO_AVANZAMENTO) {
-                primaVerifica = false;
-                ultimo = ora;
-                SetPosMeterM(fatte, 0, 0);
-                if (StopAna(nullptr)) {
-                    interrotta = true;
-                    break;
-                }
+            if (avanzamento.Passo(fatte)) {
+                interrotta = true;
+                break;
             }
             VSSrand(VSTrajectorySeed(seme, i, j));
             cPoint3D p = pos.Punto;

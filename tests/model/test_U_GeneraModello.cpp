@@ -2,7 +2,7 @@
 
 #include "Terreno3DTest.h"
 #include "geometry/U_Vettori.h"
-#include "model/U_Avanzamento.h"
+#include "platform/U_Avanzamento.h"
 #include "model/U_Descrittore.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_Progresso.h"

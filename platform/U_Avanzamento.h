@@ -1,8 +1,9 @@
 #pragma once
-// Progress of a long loop of the terrain model on the main window's meter: the position is
-// shown and pending window events are let through at most every 50 ms, so that a loop of
-// millions of steps neither floods the window nor freezes it. Passo also returns the stop flag
-// of the interrupt window at that moment (false between two checks).
+// Progress of a long loop (model generation, the analysis run) on the main window's meter: the
+// position is shown and pending window events are let through at most every 50 ms, so that a
+// loop of millions of steps neither floods the window nor freezes it. Passo also returns the
+// stop flag of the interrupt window at that moment (false between two checks); the first call
+// always checks.
 
 #include "platform/U_Progresso.h"
 

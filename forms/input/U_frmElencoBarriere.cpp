@@ -70,7 +70,7 @@ TfrmElencoBarriere::TfrmElencoBarriere(QWidget* owner) : QWidget(owner, kFlagTab
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(VSGrid1, 1);
     lay->addLayout(b);
-    resize(560, 240);
+    resize(610, 240);
     Aggiorna();
 }
 

@@ -69,7 +69,7 @@ TfrmElencoMateriali::TfrmElencoMateriali(QWidget* owner) : QWidget(owner, kFlagT
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(VSGrid1, 1);
     lay->addLayout(b);
-    resize(720, 260);
+    resize(770, 260);
     Aggiorna();
 }
 

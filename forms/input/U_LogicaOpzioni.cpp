@@ -48,3 +48,15 @@ std::string ControllaOpzioniCalcolo(const cOpzioniCalcolo& o)
     if (o.Salva && o.FileScrittura.empty()) return "Selezionare il file di scrittura delle impostazioni di calcolo.";
     return {};
 }
+
+void ScegliSorgente(cOpzioniCalcolo& o, int leggiDaFile)
+{
+    o.LeggiDaFile = leggiDaFile;
+    if (leggiDaFile) o.Salva = 0;
+}
+
+void ScegliSalvataggio(cOpzioniCalcolo& o, int salva)
+{
+    o.Salva = salva;
+    if (salva) o.LeggiDaFile = 0;
+}

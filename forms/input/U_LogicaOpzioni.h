@@ -39,10 +39,16 @@ struct cOpzioniCalcolo {
     std::string FileLettura;
     std::string FileScrittura;
 };
+// The signature an analysis-data file begins with.
+inline constexpr const char* kFirmaRes = "MM_VORNASLIP_RES";
 // Bytes of the signature that an analysis-data file begins with.
 inline constexpr std::size_t kFirmaResBytes = 20;
 // True when the first bytes of the file (at most kFirmaResBytes, read as a bounded field: up to
 // the first zero byte) equal the signature.
 bool FirmaResValida(const std::string& file, const std::string& firma);
+// A click of the source choice: reading from a file clears the save option.
+void ScegliSorgente(cOpzioniCalcolo& o, int leggiDaFile);
+// A click of the save box: saving clears the read option.
+void ScegliSalvataggio(cOpzioniCalcolo& o, int salva);
 // Confirming: the message of a missing path, empty when the dialog may close.
 std::string ControllaOpzioniCalcolo(const cOpzioniCalcolo& o);

@@ -6,9 +6,11 @@
 #include "model/U_Materiale.h"
 #include "model/U_Profilo.h"
 #include "platform/U_Aiuto.h"
+#include "platform/qt/U_QtPiattaforma.h"
 #include "ui/widgets/U_VSGrid.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -61,8 +63,8 @@ TfrmCarTratti::TfrmCarTratti(QWidget* owner) : QWidget(owner, kFlagTabella)
     b->addStretch();
     b->addWidget(btHelp);
     lay->addLayout(b);
-    resize(500, 300);
     Aggiorna();
+    resize(20 + 40 + 120 + 120 + VSGrid1->Colonna(4)->width + 60, 300);
 }
 
 TfrmCarTratti::~TfrmCarTratti()
@@ -72,6 +74,12 @@ TfrmCarTratti::~TfrmCarTratti()
 
 void TfrmCarTratti::Aggiorna()
 {
+    // The material column is as wide as the longest name, so that none is cut.
+    const QFontMetrics fm(VSGrid1->FontDi(cCarFont{"Arial", 8, clBlack, 0}));
+    int larghezza = 150;
+    for (const cMateriale& m : Mat)
+        larghezza = std::max(larghezza, fm.horizontalAdvance(ToQString(m.Nome)) + 30);
+    VSGrid1->SetWidthCol(4, larghezza);
     VSGrid1->SetDataRowCount(Tratti());
     VSGrid1->RefreshData();
 }

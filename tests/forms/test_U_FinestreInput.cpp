@@ -12,6 +12,7 @@
 #include "forms/input/U_frmOpzModello.h"
 #include "forms/input/U_frmOpzSezCampionatura.h"
 #include "forms/input/U_frmOpzioniAnalisi.h"
+#include "forms/input/U_frmOpzioniCalcolo.h"
 #include "forms/input/U_frmPosizioneMasso.h"
 #include "forms/input/U_frmProfilo.h"
 #include "forms/input/U_frmScalaProfilo.h"
@@ -26,6 +27,7 @@
 #include "model/U_Profilo.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_Notifica.h"
+#include "platform/U_SceltaFile.h"
 #include "tests/project/ProgettoFile.h"
 #include "tests/ui/UnitaProva.h"
 #include "ui/widgets/U_Finestre.h"
@@ -44,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <deque>
 #include <functional>
 
@@ -408,6 +411,55 @@ TEST_F(FinestreInput, OptionDialogRules)
     }
 }
 
+TEST_F(FinestreInput, CalculationOptions)
+{
+    vsprog::CartellaTemporanea tmp;
+    const std::string buono = tmp / "buono.res";
+    const std::string altro = tmp / "altro.res";
+    std::ofstream(buono, std::ios::binary) << std::string("MM_VORNASLIP_RES") + std::string(4, '\0') + "dati";
+    std::ofstream(altro, std::ios::binary) << "un altro file qualsiasi";
+    cOpzioniCalcolo o;
+    TfrmOpzioniCalcolo d(nullptr, o, tmp.percorso);
+    EXPECT_EQ(d.btAvvia->text(), "Avvia calcolo");
+    EXPECT_FALSE(d.btApri->isEnabled());
+    EXPECT_FALSE(d.btSalva->isEnabled());
+    EXPECT_TRUE(d.ckSalva->isEnabled());
+
+    // Saving: "Salva File " follows the box, the read choice is off.
+    d.ckSalva->click();
+    EXPECT_EQ(o.Salva, 1);
+    EXPECT_TRUE(d.btSalva->isEnabled());
+    EXPECT_FALSE(d.RadioSorgente->Button(1)->isEnabled());
+    d.btAvvia->click();
+    EXPECT_EQ(boxes.shown.back().text, "Selezionare il file di scrittura delle impostazioni di calcolo.");
+    ScriptedFileChooser files({tmp / "uscita.res", altro, buono});
+    d.btSalva->click();
+    EXPECT_EQ(o.FileScrittura, tmp / "uscita.res");
+    EXPECT_EQ(files.richieste.back().opz.cartella, tmp.percorso);
+    EXPECT_TRUE(files.richieste.back().opz.chiediSovrascrittura);
+
+    // Reading: clears the save option; a file without the signature is refused.
+    d.ckSalva->click();
+    d.RadioSorgente->Button(1)->click();
+    EXPECT_EQ(o.LeggiDaFile, 1);
+    EXPECT_FALSE(d.ckSalva->isEnabled());
+    EXPECT_TRUE(d.btApri->isEnabled());
+    d.btApri->click();
+    EXPECT_EQ(boxes.shown.back().text, "Il file selezionato non è un file dati di VornaSlip.");
+    EXPECT_EQ(o.FileLettura, "");
+    bool chiuso = false;
+    QObject::connect(&d, &QDialog::finished, [&chiuso] { chiuso = true; });
+    d.btAnnulla->click();
+    EXPECT_EQ(boxes.shown.back().text, "Selezionare il file di lettura delle impostazioni di calcolo.");
+    EXPECT_FALSE(chiuso) << "no file: the dialog stays, whatever the button";
+    d.btApri->click();
+    EXPECT_EQ(o.FileLettura, buono);
+    EXPECT_EQ(files.richieste.back().opz.filtro, "Dati analisi Vorna Slip|*.res");
+    d.btAvvia->click();
+    EXPECT_TRUE(chiuso);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
 // Pictures of every form and dialog when VS_CATTURE names a folder, to look at them.
 TEST_F(FinestreInput, Pictures)
 {
@@ -441,6 +493,7 @@ TEST_F(FinestreInput, Pictures)
     { TfrmOpzioniAnalisi w(nullptr); foto(w, "opzioni_analisi"); }
     { TfrmOpzModello w(nullptr); foto(w, "opzioni_modello"); }
     { TfrmOpzSezCampionatura w(nullptr); foto(w, "sezioni"); }
+    { cOpzioniCalcolo o; TfrmOpzioniCalcolo w(nullptr, o, ""); foto(w, "calcolo"); }
 }
 
 } // namespace

@@ -329,3 +329,41 @@ TEST_F(ProgettoDaNuovo, EnteredSavedAnalysedAndReopened)
 }
 
 } // namespace
+
+namespace {
+
+// Changes made in an option dialog and then cancelled leave the record and the analysis.
+TEST_F(ProgettoDaNuovo, CancelRestoresTheOptionRecords)
+{
+    const std::string marker = CopiaEsempio();
+    Finestra();
+    files.script = {marker};
+    Clic(C::Apri1);
+    ASSERT_EQ(Des.AnalisiEseguita, 1);
+    const Bytes norma = Record(Norma);
+    const Bytes ana = Record(OpzAna);
+    modali.script = {[](QDialog& d) {
+                         auto& n = static_cast<TfrmNormativa&>(d);
+                         n.RadioNormativa->Button(1 - Norma.Tipo)->click();
+                         n.btDefault->click();
+                         Scrivi(n.edFrattile, "90");
+                         n.btAnnulla->click();
+                         return d.result() == QDialog::Accepted ? 1 : 2;
+                     },
+                     [](QDialog& d) {
+                         auto& o = static_cast<TfrmOpzioniAnalisi&>(d);
+                         o.RadioTipo->Button(1 - OpzAna.TipoAnalisi)->click();
+                         o.ckSEL->click();
+                         o.btAnnulla->click();
+                         return d.result() == QDialog::Accepted ? 1 : 2;
+                     }};
+    Clic(C::Normativa1);
+    Clic(C::Opzionianalisi1);
+    EXPECT_TRUE(modali.script.empty());
+    EXPECT_EQ(Record(Norma), norma);
+    EXPECT_EQ(Record(OpzAna), ana);
+    EXPECT_EQ(Des.AnalisiEseguita, 1);
+    EXPECT_EQ(status.Modificato, 0);
+}
+
+} // namespace

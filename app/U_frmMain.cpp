@@ -1111,7 +1111,12 @@ void TfrmMain::Opzionianalisi1Click()
 void TfrmMain::Sezionicampionatura1Click()
 {
     const cOpzCampionatura copia = OpzCamp;
-    if (Dialogo(IdDialogo::OpzSezCampionatura) == 2) OpzCamp = copia;
+    if (Dialogo(IdDialogo::OpzSezCampionatura) == 2) {
+        OpzCamp = copia;
+        return;
+    }
+    // The automatic sections are built by the analysis: a change makes its results stale.
+    if (!(OpzCamp == copia)) NotificaMain(NOTIFY_MODIFIED | NOTIFY_DISCARD, 0);
 }
 
 void TfrmMain::Avviaanalisi1Click()

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the input forms of a project with the main window: the tables of the profile, its
+// segments, the materials, the 2D barriers and the release positions, and the standard, analysis,
+// model and sampling-section option dialogs. The application calls it once at start-up.
+
+void RegistraFinestreInput();

@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // ---------------------------------------------------------------------------------------------
-// The document stream: UTF-8 in, Windows-1252 with CR LF line breaks out.
+// The document stream: UTF-8 in, Windows-1252 with CR LF line breaks out; the bytes 0x80 to
+// 0x9F as \'hh escapes.
 
 // Length of the UTF-8 sequence that starts with byte c (1 for a stray byte).
 size_t LunghezzaUtf8(unsigned char c)
@@ -51,6 +52,17 @@ struct Uscita {
         std::string righe;
         righe.reserve(cp.size() + cp.size() / 32);
         for (char c : cp) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b >= 0x80 && b <= 0x9F) {
+                // Quotes, dashes, the euro sign and the few letters of this block are where
+                // Windows-1252 differs from Latin-1: escaped, readers that take the bytes as
+                // Latin-1 still show them.
+                static const char kHex[] = "0123456789abcdef";
+                righe += "\\'";
+                righe += kHex[b >> 4];
+                righe += kHex[b & 0x0F];
+                continue;
+            }
             if (c == '\n') righe += '\r';
             righe += c;
         }

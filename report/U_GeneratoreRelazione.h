@@ -7,7 +7,8 @@
 //
 // The texts given to the writer are RTF fragments and are written as they are; user data must
 // go through TestoRtf (or CellaRtf inside table rows) first. Everything written to `out` is
-// UTF-8 text: the file receives it in Windows-1252 with every line break as CR LF.
+// UTF-8 text: the file receives it in Windows-1252 with every line break as CR LF (the
+// characters of the bytes 0x80 to 0x9F, such as the typographic apostrophe, as \'hh).
 
 #include "geometry/U_Lista.h"
 

@@ -111,7 +111,8 @@ public:
     }
 };
 
-// Every line break is CR LF and every byte is a character of Windows-1252 (tabs allowed).
+// Every line break is CR LF and every byte is a character of Windows-1252 (tabs allowed) that
+// Latin-1 reads the same.
 inline void ControllaByte(const std::string& doc)
 {
     for (size_t i = 0; i < doc.size(); ++i) {
@@ -122,8 +123,8 @@ inline void ControllaByte(const std::string& doc)
             ASSERT_TRUE(i + 1 < doc.size() && doc[i + 1] == '\n') << "bare CR at byte " << i;
         } else {
             ASSERT_FALSE(c < 0x20 && c != '\t') << "control byte " << int(c) << " at " << i;
-            ASSERT_FALSE(c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
-                << "byte " << int(c) << " undefined in Windows-1252 at " << i;
+            // The block 0x80 to 0x9F, where Windows-1252 differs from Latin-1, goes as \'hh.
+            ASSERT_FALSE(c >= 0x80 && c <= 0x9F) << "byte " << int(c) << " at " << i;
         }
     }
 }

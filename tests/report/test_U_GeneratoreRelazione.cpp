@@ -239,6 +239,26 @@ TEST(GeneratoreRelazione, TestoUtenteEscapato)
     }
 }
 
+TEST(GeneratoreRelazione, FlussoInWindows1252ConCrLf)
+{
+    ProgettoRelazione progetto;
+    const std::string doc = Documento([](GeneratoreRelazione& g) {
+        g.Scrivi("<<citt\u00e0 \u2019\u20ac \u0160 \u2264\n");
+        // A character split between two writes of the stream.
+        const std::string e = "\u00e8";
+        for (char c : e) {
+            std::fputc(c, g.out);
+            std::fflush(g.out);
+        }
+        g.Scrivi("%.1f>>", 2.5);
+    });
+    const size_t p = doc.find("<<");
+    ASSERT_NE(p, std::string::npos);
+    const std::string atteso = "<<citt\xE0 \\'92\\'80 \\'8a ?\r\n\xE8" "2.5>>";
+    EXPECT_EQ(doc.substr(p, atteso.size()), atteso);
+    vsrel::ControllaByte(doc);
+}
+
 TEST(GeneratoreRelazione, CartellaCreataECausaDelRifiuto)
 {
     ProgettoRelazione progetto;

@@ -118,18 +118,19 @@ TEST(RelazioneVORNASLIP, FormuleDellaTeoria)
     EXPECT_EQ(Conta(doc, parabola), 2u);
     EXPECT_EQ(Conta(doc, " t = -0.5 g"), 0u);
     EXPECT_NE(doc.find("{\\qc\\par\\keep" + parabola + "\\par y = mx - mx{\\sub i} + y{\\sub i}\\par}"), std::string::npos);
-    EXPECT_NE(doc.find("{\\qc\\par\\keep v{\\sub 0n} = -v{\\sub 0x} sin{\\f1 a} + v{\\sub 0y} cos{\\f1 a}"
-                       "\\par v{\\sub 0t} = v{\\sub 0x} cos{\\f1 a} + v{\\sub 0y} sin{\\f1 a}\\par}"),
+    EXPECT_NE(doc.find("{\\qc\\par\\keep v{\\sub 0n} = -v{\\sub 0x} sin{\\f1\\u945 a} + v{\\sub 0y} cos{\\f1\\u945 a}"
+                       "\\par v{\\sub 0t} = v{\\sub 0x} cos{\\f1\\u945 a} + v{\\sub 0y} sin{\\f1\\u945 a}\\par}"),
               std::string::npos);
-    EXPECT_NE(doc.find("{\\qc\\par\\keep v{\\sub 1x} = k{\\sub n} v{\\sub 0n} sin{\\f1 a} + k{\\sub t} v{\\sub 0t} cos{\\f1 a}"
-                       "\\par v{\\sub 1y} = -k{\\sub n} v{\\sub 0n} cos{\\f1 a} + k{\\sub t} v{\\sub 0t} sin{\\f1 a}\\par}"),
+    EXPECT_NE(doc.find("{\\qc\\par\\keep v{\\sub 1x} = k{\\sub n} v{\\sub 0n} sin{\\f1\\u945 a} + k{\\sub t} v{\\sub 0t} cos{\\f1\\u945 a}"
+                       "\\par v{\\sub 1y} = -k{\\sub n} v{\\sub 0n} cos{\\f1\\u945 a} + k{\\sub t} v{\\sub 0t} sin{\\f1\\u945 a}\\par}"),
               std::string::npos);
     EXPECT_NE(doc.find("{\\qc\\par\\keep k{\\sub t} = v{\\sub t0} / v{\\sub ti}\\par  k{\\sub n} = v{\\sub n0} / v{\\sub ni}\\par}"),
               std::string::npos);
     // The coefficient is stated as the formula has it: after the impact over before it.
-    EXPECT_NE(doc.find("il rapporto fra la velocit\xE0 immediatamente dopo l\x92impatto (Vo) e la velocit\xE0 al momento "
-                       "dell\x92impatto (Vi)."),
+    EXPECT_NE(doc.find("il rapporto fra la velocit\xE0 immediatamente dopo l\\'92impatto (Vo) e la velocit\xE0 al momento "
+                       "dell\\'92impatto (Vi)."),
               std::string::npos);
+    EXPECT_NE(doc.find("dall\\'92angolo di attrito massoversante ({\\f1\\u966 f})"), std::string::npos);
     EXPECT_NE(doc.find("{\\qc\\par\\keep Ec = 0.5 m v{\\super 2}\\par Et = h + 0.5* v{\\super 2} / g\\par}"),
               std::string::npos);
 }

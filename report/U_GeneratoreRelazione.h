@@ -32,7 +32,7 @@ public:
 
     GeneratoreRelazione() = default;
     // Creates the file's folder when missing, opens the file (created or truncated) and writes
-    // the prologue. ok is false when the file could not be opened: Errore() tells why (the
+    // the prologue; styles of opzF never set up (style 0 without a font) take their defaults. ok is false when the file could not be opened: Errore() tells why (the
     // cause is also reported through VSDiagnostic) and nothing is written.
     GeneratoreRelazione(bool& ok, const std::string& fileName, const std::string& headerLeft,
                         bool english, int exportMode = 0, const std::string* title = nullptr);

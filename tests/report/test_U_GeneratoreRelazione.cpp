@@ -110,6 +110,11 @@ TEST(GeneratoreRelazione, Prologo)
         p = q;
     }
     EXPECT_NE(Documento([](GeneratoreRelazione&) {}, "X", true).find("* X\tCalculation report\t"), std::string::npos);
+
+    // Styles never set up take their defaults rather than fonts of size 0.
+    opzF = cOpzFormato();
+    EXPECT_EQ(Documento([](GeneratoreRelazione&) {}), doc);
+    EXPECT_TRUE(opzF.Stili[sfTitolo01].Impostato());
 }
 
 TEST(GeneratoreRelazione, TitoliEIndice)

@@ -391,7 +391,9 @@ void GeneratoreRelazione::Indice()
     for (size_t i = 0; i < Titoli.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         Scrivi("{\\field\\fldedit");
-        Scrivi("{\\s%d%s", 14, Prefisso(sfCorpoTesto).c_str());
+        // The entry is a body-text paragraph (style number 16), so that it takes neither the
+        // look nor the colour of a heading style.
+        Scrivi("{\\s%d%s", sfCorpoTesto + 2, Prefisso(sfCorpoTesto).c_str());
         Scrivi("{\\*\\fldinst ");
         Scrivi("{ HYPERLINK \\\\l \"_Toc%d\" }", n);
         Scrivi("}");

@@ -145,7 +145,7 @@ TEST(GeneratoreRelazione, TitoliEIndice)
     EXPECT_EQ(doc.find("Troppo"), std::string::npos);
     EXPECT_NE(doc.find("{\\*\\fldinst { TOC \\\\o \"1-4\" \\\\t \"Titolo 01;1;Titolo 02;2;Titolo 03;3;Titolo 04;4;\"}}"),
               std::string::npos);
-    EXPECT_NE(doc.find("{\\field\\fldedit{\\s14\\f16\\cf16\\qj\\fs16{\\*\\fldinst { HYPERLINK \\\\l \"_Toc1\" }}"
+    EXPECT_NE(doc.find("{\\field\\fldedit{\\s16\\f16\\cf16\\qj\\fs16{\\*\\fldinst { HYPERLINK \\\\l \"_Toc1\" }}"
                        "{\\fldrslt Dati\\tab {\\field {\\*\\fldinst { PAGEREF _Toc1 \\\\h }}}}}}\\par "),
               std::string::npos);
     EXPECT_NE(doc.find("PAGEREF _Toc6 "), std::string::npos);

@@ -3,13 +3,12 @@
 #include "platform/U_BinIO.h"
 #include "platform/U_File.h"
 #include "platform/U_Testo.h"
+#include "report/U_StiliRelazione.h"
 
 #include <cstring>
 #include <memory>
 
 namespace {
-
-ServizioStili g_stili;
 
 struct ChiudiFile {
     void operator()(FILE* f) const { std::fclose(f); }
@@ -33,8 +32,6 @@ std::vector<std::string> Righe(const std::string& testo)
 }
 
 } // namespace
-
-void RegistraStiliRelazione(ServizioStili servizio) { g_stili = std::move(servizio); }
 
 FileImpostazioni::FileImpostazioni(std::vector<std::string> cartelle) : cartelle_(std::move(cartelle)) {}
 
@@ -73,14 +70,8 @@ bool FileImpostazioni::Leggi(Impostazioni& imp, std::optional<std::vector<std::s
             }
             *campo = v;
         }
-        if (completo) {
-            if (g_stili.leggi) {
-                (void)g_stili.leggi(f.get());
-            } else {
-                std::string coda(static_cast<size_t>(r.Left()), '\0');
-                if (r.Raw(coda.data(), coda.size())) imp.stili = std::move(coda);
-            }
-        }
+        // The report styles follow when the file holds them.
+        if (completo && r.Left() > 0) (void)opzF.ReadFromFile(f.get());
     }
     recenti = LeggiElencoRecenti(PercorsoRecenti());
     return true;
@@ -116,10 +107,7 @@ bool FileImpostazioni::ScriviImpostazioni(const Impostazioni& imp)
         for (int32_t v : {imp.colori.inizio, imp.colori.fine, imp.colori.direzione, imp.colori.bande,
                           imp.colori.applicaBarra, imp.coloreFinestra})
             w.I32(v);
-        if (!w.Ok()) return false;
-        if (g_stili.scrivi) return g_stili.scrivi(f);
-        w.Raw(imp.stili.data(), imp.stili.size());
-        return w.Ok();
+        return w.Ok() && opzF.SaveToFile(f);
     });
     if (ok) trovata_ = Cartella();
     return ok;

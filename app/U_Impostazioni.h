@@ -1,6 +1,6 @@
 #pragma once
 // The program's settings on disk: "vornaslip18.ini" (background and tool-bar gradient, window
-// colour, then the report paragraph styles) and the recent-projects list "vornaslip18.rfi"
+// colour, then the report paragraph styles, read into and written from opzF) and the recent-projects list "vornaslip18.rfi"
 // (one marker path per line, newest first). Both live in one folder, the first of a list of
 // folders that holds the settings file (the user's configuration folder, then the current
 // folder); they are written back there, or into the first folder of the list when there was
@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,24 +32,14 @@ inline constexpr int32_t kColoreFinestra = 0xECFFD2;
 struct Impostazioni {
     TCOLOR_FORM colori;
     int32_t coloreFinestra = kColoreFinestra;
-    // The report styles as stored after the colours; kept as read while no reader of the
-    // styles is registered, so that writing the file back loses nothing.
-    std::string stili;
 };
-
-// The report paragraph styles that follow the colours, as the report subsystem reads and
-// writes them on the open settings file. Unset functions: the styles are kept as bytes.
-struct ServizioStili {
-    std::function<bool(FILE*)> leggi;
-    std::function<bool(FILE*)> scrivi;
-};
-void RegistraStiliRelazione(ServizioStili servizio);
 
 class FileImpostazioni {
 public:
     explicit FileImpostazioni(std::vector<std::string> cartelle);
 
-    // Reads the settings file and, only when it exists, the recent list (every line, in file
+    // Reads the settings file (the report styles into opzF when the file holds them; a damaged
+    // style record gives the default styles) and, only when it exists, the recent list (every line, in file
     // order; a byte-order mark selects the encoding, otherwise UTF-8, or Windows-1252 when the
     // bytes are not UTF-8). Fields past the end of a short settings file keep their values.
     // False when no folder holds a settings file.

@@ -31,6 +31,13 @@ public:
     int32_t Dichiarazioni = 1;        // declarations required by the standard
     Lista<int> Disegni;               // drawings chosen for the report (stored)
     int32_t StampaDisegni = 1;        // insert the drawings into the report (not stored)
+    // The drawings to insert (not stored): geometry, trajectories, element maps, sampling
+    // sections, and the trajectory picture (0 envelope, 1 the selected trajectories).
+    int32_t DisegnoGeometria = 1;
+    int32_t DisegnoTraiettorie = 1;
+    int32_t DisegnoElementi = 1;
+    int32_t DisegnoSezioni = 1;
+    int32_t TipoDisegnoTraiettorie = 0;
 
     // Number of result chapters chosen.
     int Risultati() const { return RisultatiTraiettorie + RisultatiElementi + RisultatiSezioni; }

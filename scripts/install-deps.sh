@@ -9,6 +9,7 @@ packages=(
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core
   python3 python3-ezdxf locales gdal-bin
+  libreoffice-writer-nogui poppler-utils pandoc
 )
 fuzz_packages=(clang libclang-rt-dev)
 if [ "${1:-}" = fuzz ]; then

@@ -2,6 +2,8 @@
 // and odd files, the encodings of the list, and the background bands.
 
 #include "app/U_Impostazioni.h"
+#include "platform/U_Diagnostica.h"
+#include "report/U_StiliRelazione.h"
 #include "tests/project/ProgettoFile.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,25 @@ Bytes Int32(std::initializer_list<int32_t> valori)
 
 Bytes Testo(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
+// The record of a style set, as the settings file holds it.
+Bytes RecordStili(const cOpzFormato& stili)
+{
+    FILE* f = std::tmpfile();
+    EXPECT_TRUE(stili.SaveToFile(f));
+    Bytes b(static_cast<size_t>(std::ftell(f)));
+    std::rewind(f);
+    EXPECT_EQ(std::fread(b.data(), 1, b.size(), f), b.size());
+    std::fclose(f);
+    return b;
+}
+
+// Keeps the global styles of the other tests out of these and puts them back afterwards.
+struct StiliSalvati {
+    cOpzFormato prima = opzF;
+    StiliSalvati() { opzF = cOpzFormato(); }
+    ~StiliSalvati() { opzF = prima; }
+};
+
 struct Cartelle {
     CartellaTemporanea tmp;
     std::string config = tmp / "config";
@@ -43,9 +64,17 @@ struct Cartelle {
 
 TEST(Impostazioni, LeggeColoriStiliEdElencoDallaPrimaCartellaCheLiHa)
 {
+    StiliSalvati salvati;
+    cOpzFormato scritti;
+    scritti.InitPredefinito();
+    scritti.Stili[sfCorpoTesto].Allineamento = 3;
+    scritti.Stili[sfTestataTabella].ColoreSfondo = 0x123456;
+    scritti.FormatoColonne = 0;
+    const Bytes stili = RecordStili(scritti);
+    ASSERT_EQ(stili.size(), static_cast<size_t>(kRecordStiliBytes));
+
     Cartelle c;
     Bytes ini = Int32({0x112233, 0x445566, 1, 3, 1, 0x778899});
-    const Bytes stili = {1, 0, 0, 0, 'a', 'b', 'c'};
     ini.insert(ini.end(), stili.begin(), stili.end());
     ScriviFile(c.corrente + "/vornaslip18.ini", ini);
     ScriviFile(c.corrente + "/vornaslip18.rfi", Testo("/p/uno.vsl\r\n/p/due.vsl\n"));
@@ -56,18 +85,27 @@ TEST(Impostazioni, LeggeColoriStiliEdElencoDallaPrimaCartellaCheLiHa)
     ASSERT_TRUE(f.Leggi(imp, recenti));
     EXPECT_EQ(imp.colori, (TCOLOR_FORM{0x112233, 0x445566, 1, 3, 1}));
     EXPECT_EQ(imp.coloreFinestra, 0x778899);
-    EXPECT_EQ(Bytes(imp.stili.begin(), imp.stili.end()), stili);
+    EXPECT_EQ(opzF.Stili[sfCorpoTesto].Allineamento, 3);
+    EXPECT_EQ(opzF.Stili[sfTestataTabella].ColoreSfondo, 0x123456);
+    EXPECT_STREQ(opzF.Stili[sfTitolo01].Font.lfFaceName, "Tahoma");
+    EXPECT_EQ(opzF.FormatoColonne, 0);
     ASSERT_TRUE(recenti);
     EXPECT_EQ(*recenti, (std::vector<std::string>{"/p/uno.vsl", "/p/due.vsl"}));
     EXPECT_EQ(f.Cartella(), c.corrente);
 
-    // Written back where they were found, the style bytes unchanged.
+    // Written back where they were found, the style record unchanged; a changed style is
+    // written too.
     imp.colori.bande = 7;
     ASSERT_TRUE(f.ScriviImpostazioni(imp));
     EXPECT_FALSE(fs::exists(c.config + "/vornaslip18.ini"));
     Bytes atteso = Int32({0x112233, 0x445566, 1, 7, 1, 0x778899});
     atteso.insert(atteso.end(), stili.begin(), stili.end());
     EXPECT_EQ(LeggiFile(c.corrente + "/vornaslip18.ini"), atteso);
+    opzF.Stili[sfCorpoTesto].Allineamento = 2;
+    ASSERT_TRUE(f.ScriviImpostazioni(imp));
+    opzF = cOpzFormato();
+    ASSERT_TRUE(c.File().Leggi(imp, recenti));
+    EXPECT_EQ(opzF.Stili[sfCorpoTesto].Allineamento, 2);
 
     // The configuration folder comes first.
     ScriviFile(c.config + "/vornaslip18.ini", Int32({1, 2, 0, 1, 0, 3}));
@@ -81,6 +119,8 @@ TEST(Impostazioni, LeggeColoriStiliEdElencoDallaPrimaCartellaCheLiHa)
 
 TEST(Impostazioni, FileCortoLasciaICampiMancanti)
 {
+    StiliSalvati salvati;
+    opzF.Stili[sfTitolo02].Allineamento = 2;
     Cartelle c;
     // Two whole fields and half of the third.
     Bytes ini = Int32({0x010203, 0x040506});
@@ -95,7 +135,7 @@ TEST(Impostazioni, FileCortoLasciaICampiMancanti)
     EXPECT_EQ(imp.colori.direzione, 0);
     EXPECT_EQ(imp.colori.bande, 1);
     EXPECT_EQ(imp.coloreFinestra, kColoreFinestra);
-    EXPECT_TRUE(imp.stili.empty());
+    EXPECT_EQ(opzF.Stili[sfTitolo02].Allineamento, 2) << "no style record: the styles stay";
 }
 
 TEST(Impostazioni, SenzaImpostazioniLElencoNonVieneLetto)
@@ -126,26 +166,23 @@ TEST(Impostazioni, IlPrimoElencoScrittoPortaConSeLeImpostazioni)
     EXPECT_EQ(*recenti, (std::vector<std::string>{"/p/nuovo.vsl", "/p/vecchio.vsl"}));
 }
 
-TEST(Impostazioni, StiliLettiEScrittiDalServizioRegistrato)
+TEST(Impostazioni, StiliDanneggiatiDannoGliStiliPredefiniti)
 {
+    StiliSalvati salvati;
+    opzF.Stili[sfTitolo02].Allineamento = 2;
     Cartelle c;
     Bytes ini = Int32({1, 2, 0, 1, 0, 3});
-    ini.push_back(42);
+    const Bytes coda = Int32({21, 0, 0});  // a count over 20 and a short record
+    ini.insert(ini.end(), coda.begin(), coda.end());
     ScriviFile(c.config + "/vornaslip18.ini", ini);
-    int letti = -1;
-    RegistraStiliRelazione({[&letti](FILE* f) {
-                                letti = std::fgetc(f);
-                                return true;
-                            },
-                            [](FILE* f) { return std::fputc(43, f) == 43; }});
-    FileImpostazioni file = c.File();
+    RecordingDiagnostics diag;
     Impostazioni imp;
     std::optional<std::vector<std::string>> recenti;
-    ASSERT_TRUE(file.Leggi(imp, recenti));
-    ASSERT_TRUE(file.ScriviImpostazioni(imp));
-    RegistraStiliRelazione({});
-    EXPECT_EQ(letti, 42);
-    EXPECT_EQ(LeggiFile(c.config + "/vornaslip18.ini").back(), 43);
+    ASSERT_TRUE(c.File().Leggi(imp, recenti));
+    EXPECT_EQ(imp.coloreFinestra, 3);
+    EXPECT_EQ(diag.reports.size(), 1u);
+    EXPECT_EQ(opzF.Stili[sfTitolo02].Allineamento, 0);
+    EXPECT_STREQ(opzF.Stili[sfTitolo01].Font.lfFaceName, "Tahoma");
 }
 
 TEST(Impostazioni, CodificheDellElenco)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,6 +104,42 @@ TRIANGLE Ruotato(int32_t a, int32_t b, int32_t c)
     return t;
 }
 
+// Scales of the enclosing triangle: the first build, the growth between builds, the largest
+// (the exact predicates stay far from overflow with coordinates up to 1e60 times the extent).
+constexpr double kScalaIniziale = 20.0;
+constexpr double kFattoreScala = 1e6;
+constexpr double kScalaMassima = 1e60;
+
+// The number of triangles of any triangulation of the convex hull of the n points: 2m - 2 - h
+// for m distinct points of which h lie on the hull's outline; 0 when they are all on one line.
+int TriangoliAttesi(const cPointR* P, int n)
+{
+    std::vector<cPointR> q(P, P + n);
+    std::sort(q.begin(), q.end(), [](const cPointR& a, const cPointR& b) {
+        return a.x < b.x || (a.x == b.x && a.y < b.y);
+    });
+    q.erase(std::unique(q.begin(), q.end(), [](const cPointR& a, const cPointR& b) { return a.x == b.x && a.y == b.y; }),
+            q.end());
+    const int m = static_cast<int>(q.size());
+    bool piano = false;
+    for (int i = 1; i + 1 < m && !piano; ++i)
+        piano = Orientamento(q.front(), q.back(), q[static_cast<size_t>(i)]) != 0;
+    if (!piano)
+        return 0;
+    // Both chains of the hull, points on its sides kept.
+    const auto catena = [&](auto inizio, auto fine) {
+        std::vector<cPointR> c;
+        for (auto it = inizio; it != fine; ++it) {
+            while (c.size() >= 2 && Orientamento(c[c.size() - 2], c.back(), *it) < 0)
+                c.pop_back();
+            c.push_back(*it);
+        }
+        return static_cast<int>(c.size());
+    };
+    const int h = catena(q.begin(), q.end()) + catena(q.rbegin(), q.rend()) - 2;
+    return 2 * m - 2 - h;
+}
+
 } // namespace
 
 MeshDelaunay::MeshDelaunay(int n, cPointR* punti, int nRegioni, const TVSRegionR* regioni,
@@ -119,18 +156,33 @@ MeshDelaunay::MeshDelaunay(int n, cPointR* punti, int nRegioni, const TVSRegionR
     EstremiVett(n_, punti_, &pmin, &pmax, &w, &h);
     const cPointR M = (pmin + pmax) * 0.5;
     const double D = std::max(w, h);
-    punti_[n_] = cPointR(M.x - 20.0 * D, M.y - D);
-    punti_[n_ + 1] = cPointR(M.x, M.y + 20.0 * D);
-    punti_[n_ + 2] = cPointR(M.x + 20.0 * D, M.y - D);
+    // The enclosing triangle at scale s: its corners s * D from the centre of the points.
+    const auto angoli = [&](double s) {
+        punti_[n_] = cPointR(M.x - s * D, M.y - D);
+        punti_[n_ + 1] = cPointR(M.x, M.y + s * D);
+        punti_[n_ + 2] = cPointR(M.x + s * D, M.y - D);
+    };
+    angoli(kScalaIniziale);
     if (n_ < 3 || !(D > 0.0) || !std::isfinite(D))
         return;
-    if (metodo == Metodo::Semplice)
-        Semplice(strict, avanzamento);
-    else
-        Veloce(avanzamento);
-    if (interrotta_) {
+    // A thin triangle on the hull can have a circle wide enough to hold a corner, and is then
+    // lost with the corner's triangles. The corners move further out until the triangles cover
+    // the hull; where nothing was lost the first build stands as it is. (The plain build, in
+    // double arithmetic, cannot take far corners: it keeps the first enclosing triangle.)
+    const int attesi = metodo == Metodo::Veloce ? TriangoliAttesi(punti_, n_) : 0;
+    for (double scala = kScalaIniziale;; scala *= kFattoreScala) {
+        angoli(scala);
         VettoreGrande<TRIANGLE>().swap(triangoli_);
-        return;
+        if (metodo == Metodo::Semplice)
+            Semplice(strict, avanzamento);
+        else
+            Veloce(avanzamento);
+        if (interrotta_) {
+            VettoreGrande<TRIANGLE>().swap(triangoli_);
+            return;
+        }
+        if (static_cast<int>(triangoli_.size()) >= attesi || scala * kFattoreScala > kScalaMassima)
+            break;
     }
     if (nRegioni != 0)
         RimuoviTriangoliEsterni(nRegioni, regioni);
@@ -395,7 +447,12 @@ int MeshDelaunay::RimuoviTriangoliEsterni(int nRegioni, const TVSRegionR* region
     for (size_t i = 0; i < triangoli_.size(); ++i) {
         TRIANGLE t = triangoli_[i];
         const cPointR v[3] = {punti_[t.p1], punti_[t.p2], punti_[t.p3]};
-        Area(v, 3, &t.centro);
+        const double a = Area(v, 3, &t.centro);
+        // The area-weighted centroid of a very thin triangle is lost to rounding (it can fall far
+        // outside the triangle, or be left at the origin): the plain mean of the corners then.
+        if (a == 0.0 || !(t.centro.x >= std::min({v[0].x, v[1].x, v[2].x}) && t.centro.x <= std::max({v[0].x, v[1].x, v[2].x}) &&
+              t.centro.y >= std::min({v[0].y, v[1].y, v[2].y}) && t.centro.y <= std::max({v[0].y, v[1].y, v[2].y})))
+            t.centro = (v[0] + v[1] + v[2]) / 3.0;
         if (CheckPuntoRegione(t.centro, nRegioni, regioni))
             triangoli_[k++] = t;
     }

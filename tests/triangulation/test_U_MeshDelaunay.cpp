@@ -414,6 +414,10 @@ TEST(MeshDelaunay, CopreLoScafo)
                 p.emplace_back(i + 0.01 * j, j + 0.013 * i);
         casi.push_back({"sheared grid", p});
     }
+    // Three points so nearly in line that their one triangle is lost at first, with nothing
+    // kept to build on.
+    casi.push_back({"three points nearly in line", {{0, 0}, {1, 1e-9}, {2, 0}}});
+    casi.push_back({"four points nearly in line", {{0, 0}, {1, 1e-12}, {2, 0}, {3, -1e-12}}});
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         const Risultato r = Triangola(c.punti);

@@ -113,6 +113,43 @@ bool Aggiungi(cPoligono& P, cPointR nx)
     return P.Add(nx, 1) == 0;
 }
 
+// The side a-b of one polygon lies on the outline of the union with the other polygon y: its
+// midpoint is outside y, or on y's outline along a side that y runs the same way (a side that y
+// runs the other way lies inside the union).
+bool LatoDiUnione(const cPoligono& y, cPointR a, cPointR b)
+{
+    int suBordo = 0;
+    if (y.Contiene(Medio(a, b), 1, &suBordo) == 0)
+        return true;
+    return suBordo != 0 && Vertice(y, a) && y.PuntoSucc(a).NDP(b) < 1e-8;
+}
+
+// A closed outline that passes twice through one point (two polygons touching there) split at
+// that point into outlines that each pass once; pieces cut off without area are left out (an
+// outline that needs no cut is kept as it is).
+void SpezzaAnelli(const cPoligono& C, std::vector<cPoligono>& out, bool intero = true)
+{
+    const int n = C.NPoint();
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            if (C[i].NDP(C[j]) >= 1e-8)
+                continue;
+            cPoligono primo;
+            cPoligono resto;
+            for (int k = i; k < j; ++k)
+                primo.Add(C[k], 0);
+            for (int k = j; k < n; ++k)
+                resto.Add(C[k], 0);
+            for (int k = 0; k < i; ++k)
+                resto.Add(C[k], 0);
+            SpezzaAnelli(primo, out, false);
+            SpezzaAnelli(resto, out, false);
+            return;
+        }
+    if (intero || (n >= 3 && std::fabs(C.Area()) > 1e-8))
+        out.push_back(C);
+}
+
 ListaPol InLista(std::vector<cPoligono>&& pezzi)
 {
     ListaPol l;
@@ -180,28 +217,48 @@ cRegione cPoligono::Unione(const cPoligono& o, int* esito) const
         const cPoligono* cur = passo == 0 ? &A : &B;
         const cPoligono* alt = passo == 0 ? &B : &A;
         cPointR c = (*cur)[s];
+        const cPoligono* const inizio = cur;
         cPoligono C;
         C.Add(c, 1);
         for (int passi = 0;; ++passi) {
             const cPointR nx = cur->PuntoSucc(c);
-            if (C.Add(nx, 1) == 0)
+            bool scambia = false;
+            if (!Sentinella(nx) && Vertice(*alt, nx)) {
+                // The walk goes on along a side that bounds the union; where both sides do (the
+                // polygons only touch here) it stays on the current polygon, which keeps the
+                // outlines of polygons that touch at a point apart.
+                const cPointR sc = cur->PuntoSucc(nx);
+                const cPointR sa = alt->PuntoSucc(nx);
+                if (!LatoDiUnione(*alt, nx, sc)) {
+                    scambia = LatoDiUnione(*cur, nx, sa);
+                    if (!scambia) {
+                        const cPointR u1 = (sc - nx).Vers();
+                        const cPointR u2 = (sa - nx).Vers();
+                        double d = u1 ^ u2;
+                        if (std::fabs(d) < 1e-8)
+                            d = 0.0;
+                        scambia = d <= 0.0;
+                    }
+                }
+            }
+            // Back at its first point the outline closes when it would go on along the polygon
+            // it started on; otherwise it passes through that point and goes on.
+            if (C.Add(nx, (scambia ? alt : cur) == inizio ? 1 : 0) == 0)
                 break;
             if (passi >= limite || Sentinella(nx)) {
                 Esito(esito, BooleanaFallita);
                 return cRegione();
             }
-            if (Vertice(*alt, nx)) {
-                const cPointR u1 = (cur->PuntoSucc(nx) - nx).Vers();
-                const cPointR u2 = (alt->PuntoSucc(nx) - nx).Vers();
-                double d = u1 ^ u2;
-                if (std::fabs(d) < 1e-8)
-                    d = 0.0;
-                if (d <= 0.0)
-                    std::swap(cur, alt);
-            }
+            if (scambia)
+                std::swap(cur, alt);
             c = nx;
         }
-        R.AddPol(C);
+        // An outline through a point twice (polygons touching there on both sides of a hole of
+        // the union) is split there.
+        std::vector<cPoligono> anelli;
+        SpezzaAnelli(C, anelli);
+        for (cPoligono& a : anelli)
+            R.AddPol(std::move(a));
     }
     // No side of either polygon leaves the other: they are the same polygon.
     if (R.Null())

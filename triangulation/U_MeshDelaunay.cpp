@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,6 +105,53 @@ TRIANGLE Ruotato(int32_t a, int32_t b, int32_t c)
     return t;
 }
 
+// Scales of the enclosing triangle: the first build, the growth between builds, the largest
+// (the exact predicates stay far from overflow with coordinates up to 1e60 times the extent).
+constexpr double kScalaIniziale = 20.0;
+constexpr double kFattoreScala = 1e6;
+constexpr double kScalaMassima = 1e60;
+
+// Bound on the work of CompletaScafo (boundary edges times candidate points) beyond which a
+// new build with the corners further out is cheaper.
+constexpr double kLavoroCompletamento = 5e7;
+
+// Fills the part of the hull beyond the triangles kept: bordo holds their outline edges (the
+// triangles on the left), candidati every point that can be a corner of a missing triangle.
+// Each open edge gets on its right the Delaunay triangle of the points: the apex on that side
+// whose circle holds none of the others (ties broken by rank, as in the build); the new edges
+// are open in turn until they meet an edge open the other way. An edge with no point on its
+// right is a side of the hull.
+void CompletaScafo(const cPointR* P, const std::vector<std::pair<int32_t, int32_t>>& bordo,
+                   const std::vector<int32_t>& candidati, VettoreGrande<TRIANGLE>& triangoli)
+{
+    std::set<std::pair<int32_t, int32_t>> aperti(bordo.begin(), bordo.end());
+    std::vector<std::pair<int32_t, int32_t>> coda(bordo.begin(), bordo.end());
+    const auto apri = [&](int32_t x, int32_t y) {
+        if (aperti.erase({y, x}) == 0) {
+            aperti.insert({x, y});
+            coda.emplace_back(x, y);
+        }
+    };
+    while (!coda.empty()) {
+        const auto [a, b] = coda.back();
+        coda.pop_back();
+        if (aperti.erase({a, b}) == 0)
+            continue;
+        int32_t r = -1;
+        for (const int32_t c : candidati) {
+            if (c == a || c == b || Orientamento(P[a], P[b], P[c]) >= 0)
+                continue;
+            if (r < 0 || InCerchioRango(P[b], P[a], P[r], P[c], b, a, r, c) > 0)
+                r = c;
+        }
+        if (r < 0)
+            continue;
+        triangoli.push_back(Ruotato(b, a, r));
+        apri(a, r);
+        apri(r, b);
+    }
+}
+
 } // namespace
 
 MeshDelaunay::MeshDelaunay(int n, cPointR* punti, int nRegioni, const TVSRegionR* regioni,
@@ -119,24 +168,41 @@ MeshDelaunay::MeshDelaunay(int n, cPointR* punti, int nRegioni, const TVSRegionR
     EstremiVett(n_, punti_, &pmin, &pmax, &w, &h);
     const cPointR M = (pmin + pmax) * 0.5;
     const double D = std::max(w, h);
-    punti_[n_] = cPointR(M.x - 20.0 * D, M.y - D);
-    punti_[n_ + 1] = cPointR(M.x, M.y + 20.0 * D);
-    punti_[n_ + 2] = cPointR(M.x + 20.0 * D, M.y - D);
+    // The enclosing triangle at scale s: its corners s * D from the centre of the points.
+    const auto angoli = [&](double s) {
+        punti_[n_] = cPointR(M.x - s * D, M.y - D);
+        punti_[n_ + 1] = cPointR(M.x, M.y + s * D);
+        punti_[n_ + 2] = cPointR(M.x + s * D, M.y - D);
+    };
+    angoli(kScalaIniziale);
     if (n_ < 3 || !(D > 0.0) || !std::isfinite(D))
         return;
-    if (metodo == Metodo::Semplice)
-        Semplice(strict, avanzamento);
-    else
-        Veloce(avanzamento);
-    if (interrotta_) {
+    // A thin triangle on the hull can have a circle wide enough to hold a corner, and is then
+    // lost with the corner's triangles. The fast build fills such gaps from the triangles it
+    // kept (whose order it leaves as it is); should the hull still not be covered, the build is
+    // made again with the corners further out. Where nothing was lost the first build stands as
+    // it is. (The plain build, in double arithmetic, cannot take far corners: it keeps the
+    // first enclosing triangle.)
+    for (double scala = kScalaIniziale;; scala *= kFattoreScala) {
+        angoli(scala);
         VettoreGrande<TRIANGLE>().swap(triangoli_);
-        return;
+        bool coperto = true;
+        if (metodo == Metodo::Semplice)
+            Semplice(strict, avanzamento);
+        else
+            coperto = Veloce(avanzamento);
+        if (interrotta_) {
+            VettoreGrande<TRIANGLE>().swap(triangoli_);
+            return;
+        }
+        if (coperto || scala * kFattoreScala > kScalaMassima)
+            break;
     }
     if (nRegioni != 0)
         RimuoviTriangoliEsterni(nRegioni, regioni);
 }
 
-void MeshDelaunay::Veloce(const Avanzamento* avanzamento)
+bool MeshDelaunay::Veloce(const Avanzamento* avanzamento)
 {
     const int32_t n = n_;
     const cPointR* P = punti_;
@@ -191,11 +257,12 @@ void MeshDelaunay::Veloce(const Avanzamento* avanzamento)
     VettoreGrande<int32_t> inizio(static_cast<size_t>(n) + 3, -1);   // new triangle by its first vertex
     uint32_t passo = 0;
     int32_t ultimo = 0;
+    std::vector<int32_t> copie;
 
     for (int32_t k = 0; k < n; ++k) {
         if (avanzamento != nullptr && *avanzamento && k % kPassoAvanzamento == 0 && (*avanzamento)(k, n)) {
             interrotta_ = true;
-            return;
+            return true;
         }
         const int32_t i = ordine[static_cast<size_t>(k)];
         const cPointR p = P[i];
@@ -234,8 +301,10 @@ void MeshDelaunay::Veloce(const Avanzamento* avanzamento)
         }
         {
             const Tr& tr = T[static_cast<size_t>(t)];
-            if (P[tr.v[0]] == p || P[tr.v[1]] == p || P[tr.v[2]] == p)
+            if (P[tr.v[0]] == p || P[tr.v[1]] == p || P[tr.v[2]] == p) {
+                copie.push_back(i);
                 continue;   // a copy of a point already inserted
+            }
         }
 
         // The cavity: every triangle whose circle holds p, grown from the one that holds p.
@@ -300,14 +369,81 @@ void MeshDelaunay::Veloce(const Avanzamento* avanzamento)
 
     VettoreGrande<int32_t>().swap(inizio);
     VettoreGrande<int32_t>().swap(ordine);
+    const auto reale = [n](const Tr& tr) { return tr.v[0] >= 0 && tr.v[0] < n && tr.v[1] < n && tr.v[2] < n; };
     size_t vivi = 0;
     for (const Tr& tr : T)
-        if (tr.v[0] >= 0 && tr.v[0] < n && tr.v[1] < n && tr.v[2] < n)
+        if (reale(tr))
             ++vivi;
     triangoli_.reserve(vivi);
+    // 1 for a point of a triangle kept, 2 for a copy.
+    std::vector<char> usato(static_cast<size_t>(n), 0);
     for (const Tr& tr : T)
-        if (tr.v[0] >= 0 && tr.v[0] < n && tr.v[1] < n && tr.v[2] < n)
+        if (reale(tr)) {
             triangoli_.push_back(Ruotato(tr.v[0], tr.v[1], tr.v[2]));
+            for (const int32_t v : tr.v)
+                usato[static_cast<size_t>(v)] = 1;
+        }
+    for (const int32_t c : copie)
+        usato[static_cast<size_t>(c)] = 2;
+    if (triangoli_.empty()) {
+        // Nothing kept: fine when the points lie on one line, a loss otherwise.
+        int32_t j = 1;
+        while (j < n && P[j] == P[0])
+            ++j;
+        for (int32_t k = j + 1; k < n; ++k)
+            if (Orientamento(P[0], P[j], P[k]) != 0)
+                return false;
+        return true;
+    }
+
+    // The outline of the triangles kept: their edges next to a triangle of a corner, each with
+    // the triangles kept on its left. They cover the hull when every point is in one of them
+    // and the outline is one convex loop.
+    std::vector<std::pair<int32_t, int32_t>> contorno;
+    for (const Tr& tr : T) {
+        if (tr.v[0] < 0 || reale(tr))
+            continue;
+        for (int e = 0; e < 3; ++e) {
+            const int32_t o = tr.a[e];
+            if (o >= 0 && reale(T[static_cast<size_t>(o)]))
+                contorno.emplace_back(tr.v[e == 2 ? 0 : e + 1], tr.v[e]);
+        }
+    }
+    VettoreGrande<Tr>().swap(T);
+    bool coperto = std::find(usato.begin(), usato.end(), 0) == usato.end();
+    if (coperto) {
+        std::sort(contorno.begin(), contorno.end());
+        const auto dopo = [&](int32_t a) -> int32_t {
+            const auto it = std::lower_bound(contorno.begin(), contorno.end(), std::pair<int32_t, int32_t>(a, -1));
+            if (it == contorno.end() || it->first != a || (it + 1 != contorno.end() && (it + 1)->first == a))
+                return -1;   // none, or two: not one loop
+            return it->second;
+        };
+        int32_t a = contorno.front().first, b = contorno.front().second;
+        for (size_t k = 0; k < contorno.size() && coperto; ++k) {
+            const int32_t c = dopo(b);
+            coperto = c >= 0 && Orientamento(P[a], P[b], P[c]) >= 0 && (k + 1 < contorno.size()) == (b != contorno.front().first);
+            a = b;
+            b = c;
+        }
+    }
+    if (coperto)
+        return true;
+
+    // Triangles were lost along the hull: the missing ones are built on the outline, from its
+    // points and those of no triangle kept.
+    std::vector<int32_t> candidati;
+    for (const auto& l : contorno)
+        candidati.push_back(l.first);
+    for (int32_t i = 0; i < n; ++i)
+        if (usato[static_cast<size_t>(i)] == 0)
+            candidati.push_back(i);
+    std::sort(candidati.begin(), candidati.end());
+    candidati.erase(std::unique(candidati.begin(), candidati.end()), candidati.end());
+    if (static_cast<double>(contorno.size()) * static_cast<double>(candidati.size()) > kLavoroCompletamento)
+        return false;   // left to a build with the corners further out
+    CompletaScafo(P, contorno, candidati, triangoli_);
+    return true;
 }
 
 void MeshDelaunay::Semplice(int strict, const Avanzamento* avanzamento)
@@ -395,7 +531,12 @@ int MeshDelaunay::RimuoviTriangoliEsterni(int nRegioni, const TVSRegionR* region
     for (size_t i = 0; i < triangoli_.size(); ++i) {
         TRIANGLE t = triangoli_[i];
         const cPointR v[3] = {punti_[t.p1], punti_[t.p2], punti_[t.p3]};
-        Area(v, 3, &t.centro);
+        const double a = Area(v, 3, &t.centro);
+        // The area-weighted centroid of a very thin triangle is lost to rounding (it can fall far
+        // outside the triangle, or be left at the origin): the plain mean of the corners then.
+        if (a == 0.0 || !(t.centro.x >= std::min({v[0].x, v[1].x, v[2].x}) && t.centro.x <= std::max({v[0].x, v[1].x, v[2].x}) &&
+              t.centro.y >= std::min({v[0].y, v[1].y, v[2].y}) && t.centro.y <= std::max({v[0].y, v[1].y, v[2].y})))
+            t.centro = (v[0] + v[1] + v[2]) / 3.0;
         if (CheckPuntoRegione(t.centro, nRegioni, regioni))
             triangoli_[k++] = t;
     }

@@ -2,8 +2,12 @@
 // MeshDelaunay: the Delaunay triangulation of a set of plan points. The points lie inside a
 // large enclosing triangle whose three corners the constructor writes after the caller's n
 // points; the result is the Delaunay triangulation of all n + 3 points without the triangles
-// that touch a corner of the enclosing triangle. Every triangle runs counter-clockwise and
-// lists last the vertex of highest index (the one whose insertion made it).
+// that touch a corner of the enclosing triangle. The fast build covers the convex hull of the
+// points: where a corner fell inside the circle of a thin triangle on the hull (which was then
+// lost), the missing Delaunay triangles are added after the others; when nothing was kept to
+// build on, the build is made again with the corners further out (the corners written are the
+// last ones). Every triangle runs counter-clockwise and lists last the vertex of highest index
+// (the one whose insertion made it, for a triangle of the first build).
 //
 // Co-circular points (every regular grid) have more than one Delaunay triangulation; the
 // choice is fixed: a point exactly on a circle is decided as if every point were raised above
@@ -100,6 +104,7 @@ private:
     double dimElemento_ = 1.0;
     bool interrotta_ = false;
 
-    void Veloce(const Avanzamento* avanzamento);
+    // False when the triangles do not cover the hull and the gaps were not filled.
+    bool Veloce(const Avanzamento* avanzamento);
     void Semplice(int strict, const Avanzamento* avanzamento);
 };

@@ -107,6 +107,126 @@ bool InPosizioneGenerale(const cPoligono& a, const cPoligono& b)
     return true;
 }
 
+// Distance between the segments p1-p2 and q1-q2 (0 when they meet).
+double DistanzaSegmenti(cPointR p1, cPointR p2, cPointR q1, cPointR q2)
+{
+    const auto lato = [](cPointR a, cPointR b, cPointR c) { return (b - a) ^ (c - a); };
+    const double d1 = lato(p1, p2, q1), d2 = lato(p1, p2, q2);
+    const double d3 = lato(q1, q2, p1), d4 = lato(q1, q2, p2);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return 0.0;
+    const auto aSeg = [](cPointR x, cPointR a, cPointR b) {
+        const cPointR v = b - a;
+        const double t = std::clamp(((x - a) * v) / (v * v), 0.0, 1.0);
+        return (x - (a + v * t)).Norm();
+    };
+    return std::min({aSeg(p1, q1, q2), aSeg(p2, q1, q2), aSeg(q1, p1, p2), aSeg(q2, p1, p2)});
+}
+
+// A simple outline: at least three vertices, sides that meet only at their shared ends, and no
+// side folded back over the one before it.
+bool Semplice(const cPoligono& p)
+{
+    const int n = p.NPoint();
+    if (n < 3)
+        return false;
+    constexpr double kToll = 1e-9;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            if ((p[i] - p[j]).Norm() < kToll)
+                return false;
+            const bool vicini = j == i + 1 || (i == 0 && j == n - 1);
+            if (!vicini && DistanzaSegmenti(p[i], p.Succ(i), p[j], p.Succ(j)) < kToll)
+                return false;
+        }
+    for (int i = 0; i < n; ++i) {
+        // The side after vertex i does not run back along the side before it.
+        const cPointR u = (p.Prec(i) - p[i]).Vers();
+        const cPointR v = (p.Succ(i) - p[i]).Vers();
+        if (std::fabs(u ^ v) < 1e-12 && u * v > 0.0)
+            return false;
+    }
+    return true;
+}
+
+// A polygon b that touches a (star-shaped about c, its vertices by increasing angle) without
+// overlapping it. b fills the angular range of a's vertices i..i+m between an inner path along
+// a's outline and an arc beyond a: each vertex of a on the path is taken as it is (b touches a
+// there; two in a row share a side) or moved out along its ray, and points of a's sides may be
+// added between them (b touching a side, or sharing part of it). tocchi counts the points of the
+// inner path on a (-1: c does not see all of a), lati the stretches of a's outline shared.
+cPoligono Toccante(std::mt19937& g, const cPoligono& a, cPointR c, int& tocchi, int& lati)
+{
+    tocchi = -1;
+    lati = 0;
+    for (int k = 0; k < a.NPoint(); ++k)
+        if (((a[k] - c) ^ (a.Succ(k) - c)) < 1e-3)
+            return cPoligono();
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const int n = a.NPoint();
+    const int i = std::uniform_int_distribution<int>(0, n - 1)(g);
+    const int m = std::uniform_int_distribution<int>(1, n - 1)(g);
+    const double pVertice = u(g) < 0.5 ? 0.15 : 0.6;
+    const double pLato = u(g) < 0.5 ? 0.1 : 0.4;
+    double rmax = 0.0;
+    for (int k = 0; k < n; ++k)
+        rmax = std::max(rmax, (a[k] - c).Norm());
+    Punti dentro;
+    tocchi = 0;
+    bool suA = false;
+    const auto aggiungi = [&](cPointR p, bool su) {
+        dentro.push_back(p);
+        tocchi += su ? 1 : 0;
+        lati += su && suA ? 1 : 0;
+        suA = su;
+    };
+    for (int k = 0; k <= m; ++k) {
+        const cPointR v = a[(i + k) % n];
+        if (u(g) < pVertice)
+            aggiungi(v, true);
+        else
+            aggiungi(c + (v - c) * (1.03 + 0.3 * u(g)), false);
+        if (k < m && u(g) < pLato) {
+            const cPointR w = a[(i + k + 1) % n];
+            const int quanti = u(g) < 0.5 ? 1 : 2;
+            for (int q = 1; q <= quanti; ++q)
+                aggiungi(v + (w - v) * (q / (quanti + 1.0)), true);
+        }
+    }
+    const auto angolo = [&](cPointR p) { return std::atan2(p.y - c.y, p.x - c.x); };
+    const double t0 = angolo(dentro.front());
+    double t1 = angolo(dentro.back());
+    while (t1 <= t0)
+        t1 += 2.0 * std::numbers::pi;
+    const int passi = 1 + static_cast<int>((t1 - t0) / (std::numbers::pi / 9.0));
+    const double rf = 1.3 * rmax / std::cos(std::numbers::pi / 18.0);
+    Punti b(dentro.rbegin(), dentro.rend());
+    for (int k = 0; k <= passi; ++k) {
+        const double t = t0 + (t1 - t0) * k / passi;
+        b.emplace_back(c.x + rf * std::cos(t), c.y + rf * std::sin(t));
+    }
+    return Pol(b);
+}
+
+// Vertices either on the other outline or clear of it by more than the resolution of the
+// containment test, and clear of each other.
+bool Distinti(const cPoligono& a, const cPoligono& b)
+{
+    constexpr double kRisoluzione = 5e-3;
+    for (const cPoligono* x : {&a, &b}) {
+        const cPoligono& y = x == &a ? b : a;
+        for (int i = 0; i < x->NPoint(); ++i) {
+            const double d = DistanzaContorno((*x)[i], y);
+            if (d > 1e-9 && d < kRisoluzione)
+                return false;
+            for (int j = i + 1; j < x->NPoint(); ++j)
+                if (((*x)[i] - (*x)[j]).Norm() < kRisoluzione)
+                    return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 // ================================================================ table of cases
@@ -129,7 +249,7 @@ TEST(PoligonoBooleane, TableOfCases)
         {"apart", Rettangolo(0, 0, 1, 1), Rettangolo(3, 0, 4, 1), 2, 2.0, 0.0, 1.0, 1},
         {"apart, boxes overlap", Pol({{0, 0}, {10, 0}, {0, 10}}), Rettangolo(6, 6, 9, 9), 2, 59.0, 0.0, 50.0, 1},
         {"corner over corner", Rettangolo(0, 0, 2, 2), Rettangolo(1, 1, 3, 3), 1, 7.0, 1.0, 3.0, 1},
-        {"touching at a corner", Rettangolo(0, 0, 1, 1), Rettangolo(1, 1, 2, 2), 1, 2.0, 0.0, 1.0, 1},
+        {"touching at a corner", Rettangolo(0, 0, 1, 1), Rettangolo(1, 1, 2, 2), 2, 2.0, 0.0, 1.0, 1},
         {"sharing a side", Rettangolo(0, 0, 1, 1), Rettangolo(1, 0, 2, 1), 1, 2.0, 0.0, 1.0, 1},
         {"sharing part of a side", Rettangolo(0, 0, 2, 2), Rettangolo(2, 1, 3, 4), 1, 7.0, 0.0, 4.0, 1},
         {"inner in outer", Rettangolo(1, 1, 2, 2), Rettangolo(0, 0, 4, 4), 1, 16.0, 1.0, 0.0, 0},
@@ -275,6 +395,57 @@ TEST(PoligonoBooleane, AWalkThatReachesItsBoundIsReportedAsAFailure)
     const cRegione separati = Rettangolo(0, 0, 1, 1).Unione(Rettangolo(5, 5, 6, 6), &esito);
     EXPECT_EQ(esito, BooleanaOk);
     EXPECT_EQ(separati.Npol(), 2);
+}
+
+// Pairs that touch at one or more vertices, along parts of sides, or both, and overlap nowhere:
+// the union is both areas, the common part nothing, the difference the first polygon, and every
+// outline is simple.
+TEST(PoligonoBooleane, PolygonsThatTouchWithoutOverlapping)
+{
+    std::mt19937 g(20261212);
+    std::uniform_int_distribution<int> nv(3, 16);
+    int prove = 0, unTocco = 0, piuTocchi = 0, latiComuni = 0;
+    for (int prova = 0; prova < 1500; ++prova) {
+        const bool convesso = prova % 2 == 0;
+        const cPointR c(prova % 7 - 3.0, prova % 5 * 0.5);
+        const cPoligono a = Stella(g, c, nv(g), convesso ? 3.0 : 0.6, 3.0);
+        int tocchi = 0, lati = 0;
+        const cPoligono b = Toccante(g, a, c, tocchi, lati);
+        if (tocchi < 0 || a.Check() == 0 || b.Check() == 0 || a.Area() <= 0.0 || b.Area() <= 0.0 || !Distinti(a, b))
+            continue;
+        ++prove;
+        unTocco += tocchi == 1 ? 1 : 0;
+        piuTocchi += tocchi > 1 ? 1 : 0;
+        latiComuni += lati > 0 ? 1 : 0;
+        for (int verso = 0; verso < 2; ++verso) {
+            const cPoligono& p = verso == 0 ? a : b;
+            const cPoligono& q = verso == 0 ? b : a;
+            SCOPED_TRACE("pair " + std::to_string(prova) + (verso ? " reversed" : "") + ", " +
+                         std::to_string(tocchi) + " points touching");
+            const double P = p.Area();
+            const double Q = q.Area();
+            int esito = -1;
+            const cRegione u = p.Unione(q, &esito);
+            EXPECT_EQ(esito, BooleanaOk);
+            EXPECT_NEAR(AreaRegione(u), P + Q, 1e-9 * (P + Q));
+            for (int k = 0; k < u.Npol(); ++k)
+                EXPECT_TRUE(Semplice(u[k])) << "union outline " << k;
+            const std::vector<cPoligono> i = p.Comune(q, &esito);
+            EXPECT_EQ(esito, BooleanaOk);
+            EXPECT_NEAR(AreaPezzi(i), 0.0, 1e-9 * (P + Q));
+            const std::vector<cPoligono> d = p.Differenza(q, &esito);
+            EXPECT_EQ(esito, BooleanaOk);
+            EXPECT_NEAR(AreaPezzi(d), P, 1e-9 * (P + Q));
+            for (const cPoligono& x : d)
+                EXPECT_TRUE(Semplice(x)) << "difference piece";
+            if (HasFailure())
+                return;
+        }
+    }
+    EXPECT_GT(prove, 600);
+    EXPECT_GT(unTocco, 120);
+    EXPECT_GT(piuTocchi, 300);
+    EXPECT_GT(latiComuni, 150);
 }
 
 // ================================================================ part beyond a polyline

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -63,6 +65,37 @@ std::set<std::array<double, 6>> Canonici(const Risultato& r)
         s.insert({v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y});
     }
     return s;
+}
+
+// Twice the area of the convex hull of the points.
+double Area2Scafo(std::vector<cPointR> p)
+{
+    std::sort(p.begin(), p.end(), [](const cPointR& a, const cPointR& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<cPointR> h;
+    for (int giro = 0; giro < 2; ++giro) {
+        const size_t base = h.size();
+        for (const cPointR& q : p) {
+            while (h.size() >= base + 2 && Orientamento(h[h.size() - 2], h.back(), q) <= 0)
+                h.pop_back();
+            h.push_back(q);
+        }
+        h.pop_back();
+        std::reverse(p.begin(), p.end());
+    }
+    // About the first vertex: coordinates far from the origin would lose the small terms.
+    double a = 0.0;
+    for (size_t i = 1; i + 1 < h.size(); ++i)
+        a += (h[i] - h[0]) ^ (h[i + 1] - h[0]);
+    return a;
+}
+
+// Twice the area of the triangles.
+double Area2Triangoli(const Risultato& r)
+{
+    double a = 0.0;
+    for (const Tri& t : r.triangoli)
+        a += Area2(r.punti, t);
+    return a;
 }
 
 // The mesh invariants: counter-clockwise, the highest vertex last, every edge in at most two
@@ -151,14 +184,20 @@ TEST(MeshDelaunay, OrdinaPerAscissaDelBaricentro)
 
 // For points in general position the fast build gives the triangles of the plain one, in the
 // same order after Ordina, with the same vertex order in each.
+// The plain build keeps the first enclosing triangle, so it can miss thin triangles on the hull
+// that the fast one recovers; every other triangle is the same.
 TEST(MeshDelaunay, VeloceComeSemplice)
 {
     for (uint64_t seme = 1; seme <= 6; ++seme) {
+        SCOPED_TRACE("seed " + std::to_string(seme));
         const std::vector<cPointR> p = Casuali(150 + 150 * static_cast<int>(seme), seme, seme % 2 ? 1.0 : 5e3);
-        const Risultato v = Triangola(p);
-        const Risultato s = Triangola(p, MeshDelaunay::Metodo::Semplice);
-        ASSERT_EQ(v.triangoli, s.triangoli) << "seed " << seme;
+        const Risultato v = Triangola(p, MeshDelaunay::Metodo::Veloce, 1, 0);
+        const Risultato s = Triangola(p, MeshDelaunay::Metodo::Semplice, 1, 0);
+        const std::set<Tri> tv(v.triangoli.begin(), v.triangoli.end());
+        for (const Tri& t : s.triangoli)
+            EXPECT_TRUE(tv.count(t)) << t[0] << " " << t[1] << " " << t[2];
         VerificaMesh(v, static_cast<int>(p.size()));
+        EXPECT_NEAR(Area2Triangoli(v), Area2Scafo(p), 1e-13 * Area2Scafo(p));
     }
 }
 
@@ -323,3 +362,67 @@ TEST(MeshDelaunay, RegioneConForo)
 }
 
 } // namespace
+
+// The triangles cover the convex hull of the points whatever its shape: random points (whose
+// hull now and then has three points nearly in line), and hulls whose sides are runs of points
+// on circles so wide that a corner of the first enclosing triangle lies inside them.
+TEST(MeshDelaunay, CopreLoScafo)
+{
+    struct Caso {
+        std::string nome;
+        std::vector<cPointR> punti;
+    };
+    std::vector<Caso> casi;
+    for (uint64_t seme = 1; seme <= 24; ++seme) {
+        std::vector<cPointR> p = Casuali(200 + 25 * static_cast<int>(seme), 100 + seme, seme % 3 ? 100.0 : 1.0);
+        if (seme % 2 == 0)
+            for (cPointR& q : p)
+                q = q + cPointR(512345.0, 4501234.0);
+        casi.push_back({"random, seed " + std::to_string(seme), p});
+    }
+    std::mt19937_64 rng(77);
+    auto u = [&]() { return static_cast<double>(rng() >> 11) * 0x1p-53; };
+    for (const double raggio : {1e3, 1e5, 1e7, 1e9}) {
+        for (int variante = 0; variante < 3; ++variante) {
+            // The four sides of a square of side 100, each bowed outwards along a circle of the
+            // given radius (a sagitta of 100^2 / (8 raggio)), then turned and moved.
+            const double ang = u() * 6.283185307179586;
+            const cPointR c(variante * 1e4, -variante * 3e3);
+            std::vector<cPointR> p;
+            const int k = 6 + 5 * variante;
+            for (int lato = 0; lato < 4; ++lato)
+                for (int i = 0; i < k; ++i) {
+                    const double s = -50.0 + 100.0 * i / k;   // along the side
+                    const double f = raggio - std::sqrt(raggio * raggio - s * s) - 100.0 * 100.0 / (8.0 * raggio);
+                    cPointR q(s, -50.0 - f);   // the lower side, bowed downwards
+                    for (int r = 0; r < lato; ++r)
+                        q = cPointR(-q.y, q.x);
+                    p.push_back(q);
+                }
+            for (int i = 0; i < 30; ++i)
+                p.emplace_back(-45.0 + 90.0 * u(), -45.0 + 90.0 * u());
+            for (cPointR& q : p)
+                q = c + cPointR(q.x * std::cos(ang) - q.y * std::sin(ang), q.x * std::sin(ang) + q.y * std::cos(ang));
+            casi.push_back({"bowed sides, radius " + std::to_string(raggio) + ", variant " + std::to_string(variante), p});
+        }
+    }
+    // Rows of points on straight lines of slope 0.013 and 0.01: in line but for rounding.
+    {
+        std::vector<cPointR> p;
+        for (int j = 0; j <= 10; ++j)
+            for (int i = 0; i <= 10; ++i)
+                p.emplace_back(i + 0.01 * j, j + 0.013 * i);
+        casi.push_back({"sheared grid", p});
+    }
+    // Three points so nearly in line that their one triangle is lost at first, with nothing
+    // kept to build on.
+    casi.push_back({"three points nearly in line", {{0, 0}, {1, 1e-9}, {2, 0}}});
+    casi.push_back({"four points nearly in line", {{0, 0}, {1, 1e-12}, {2, 0}, {3, -1e-12}}});
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const Risultato r = Triangola(c.punti);
+        VerificaMesh(r, static_cast<int>(c.punti.size()));
+        const double scafo = Area2Scafo(c.punti);
+        EXPECT_NEAR(Area2Triangoli(r), scafo, 1e-13 * scafo);
+    }
+}

@@ -387,6 +387,7 @@ cPoligono cRegione::Unisci(bool indicizzato, int* esito) const
     R.InserisciPuntiPoligoniInterni();
     R.poligoni.front().DividiLati(s / 20.0, 0, 1);
     cPoligono W = R.poligoni.front();
+    std::vector<cPointR> estremi;
     for (int h = 1; h < R.Npol(); ++h) {
         cSegmento ponte;
         const bool ok = indicizzato ? PonteIndicizzato(R, h, W, ponte) : R.Congiungente2(h, W, ponte);
@@ -407,7 +408,11 @@ cPoligono cRegione::Unisci(bool indicizzato, int* esito) const
         for (int passo = 1; passo <= n; ++passo)
             W.AddPos(pos++, foro[((b - passo) % n + n) % n]);
         W.AddPos(pos, ponte.P1);
+        estremi.push_back(ponte.P1);
+        estremi.push_back(ponte.P2);
     }
-    W.EliminaPuntiLati(0, nullptr);
+    // Bridge ends stay even where the outline runs straight through them: without them a
+    // vertex of the ring would lie inside another side.
+    W.EliminaPuntiLati(static_cast<int>(estremi.size()), estremi.data());
     return W;
 }

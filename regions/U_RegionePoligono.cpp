@@ -175,52 +175,81 @@ double Punteggio(const Costanti& k, const cPoligono& foro, int i, const cPoligon
     return VAngolo(k.a, k.b, k.c, foro[i], foro.Prec(i), foro.Succ(i), W[j], W.Prec(j), W.Succ(j));
 }
 
-// The indexed search: every pair scored, then tried best first against the grid.
+// The indexed search. The length and corner terms of a score are a lower bound of it (the two
+// squareness terms only add), so the pairs are taken in the order of that bound and scored one
+// by one; a scored pair is tried against the grid once its score is below the bound of every
+// pair not yet scored, best score first. Straight ends at both sides can score 0: their bound is 0.
 bool PonteIndicizzato(const cRegione& R, int h, const cPoligono& W, cSegmento& ponte)
 {
     ponte = cSegmento(cPointR(), cPointR());
     const cPoligono& foro = R[h];
     const Costanti k = CostantiPonte(foro, W);
+    const int np = foro.NPoint();
+    const int nw = W.NPoint();
+    std::vector<double> alfa(static_cast<size_t>(np));
+    for (int i = 0; i < np; ++i)
+        alfa[static_cast<size_t>(i)] = 2.0 * kPi - Angolo(foro.Prec(i), foro[i], foro.Succ(i));
+    std::vector<double> gamma(static_cast<size_t>(nw));
+    for (int j = 0; j < nw; ++j)
+        gamma[static_cast<size_t>(j)] = Angolo(W.Prec(j), W[j], W.Succ(j));
     struct Coppia {
         double t;
         int i;
         int j;
     };
-    std::vector<Coppia> coppie;
-    coppie.reserve(static_cast<size_t>(foro.NPoint()) * static_cast<size_t>(W.NPoint()));
-    for (int i = 0; i < foro.NPoint(); ++i)
-        for (int j = 0; j < W.NPoint(); ++j) {
-            const double t = Punteggio(k, foro, i, W, j);
-            if (t < 1000.0)
-                coppie.push_back({t, i, j});
+    std::vector<Coppia> limiti;
+    limiti.reserve(static_cast<size_t>(np) * static_cast<size_t>(nw));
+    for (int i = 0; i < np; ++i)
+        for (int j = 0; j < nw; ++j) {
+            const double aP = alfa[static_cast<size_t>(i)];
+            const double gQ = gamma[static_cast<size_t>(j)];
+            double lb = (W[j] - foro[i]).Norm() / k.c + (1.0 - aP / k.a) + (1.0 - gQ / k.b);
+            if ((aP == kPi && gQ == kPi) || std::isnan(lb))
+                lb = -1e300;
+            limiti.push_back({lb, i, j});
         }
+    auto minore = [](const Coppia& x, const Coppia& y) { return x.t < y.t; };
+    // Sorted a block at a time, ahead of the pair to be scored next.
+    size_t ordinati = 0;
+    size_t blocco = 1024;
     std::vector<const cPoligono*> contorni;
     for (int p = 0; p < R.Npol(); ++p)
         contorni.push_back(&R[p]);
     contorni.push_back(&W);
     const GrigliaLati griglia(contorni);
-    auto prima = [](const Coppia& x, const Coppia& y) {
-        return x.t < y.t || (x.t == y.t && (x.i < y.i || (x.i == y.i && x.j < y.j)));
+    // A min-heap of scored pairs by (score, hole vertex, outline vertex).
+    auto dopo = [](const Coppia& x, const Coppia& y) {
+        return x.t > y.t || (x.t == y.t && (x.i > y.i || (x.i == y.i && x.j > y.j)));
     };
-    // Sorted a block at a time: the best pairs are usually admissible.
-    size_t inizio = 0;
-    size_t blocco = 256;
-    while (inizio < coppie.size()) {
-        const size_t fine = std::min(coppie.size(), inizio + blocco);
-        std::partial_sort(coppie.begin() + static_cast<std::ptrdiff_t>(inizio),
-                          coppie.begin() + static_cast<std::ptrdiff_t>(fine), coppie.end(), prima);
-        for (size_t c = inizio; c < fine; ++c) {
-            const cPointR P = foro[coppie[c].i];
-            const cPointR Q = W[coppie[c].j];
+    std::vector<Coppia> pronti;
+    size_t prossimo = 0;
+    for (;;) {
+        if (prossimo < limiti.size() && prossimo == ordinati) {
+            ordinati = std::min(limiti.size(), ordinati + blocco);
+            std::partial_sort(limiti.begin() + static_cast<std::ptrdiff_t>(prossimo),
+                              limiti.begin() + static_cast<std::ptrdiff_t>(ordinati), limiti.end(), minore);
+            blocco *= 4;
+        }
+        while (!pronti.empty() && (prossimo == limiti.size() || pronti.front().t < limiti[prossimo].t)) {
+            std::pop_heap(pronti.begin(), pronti.end(), dopo);
+            const Coppia c = pronti.back();
+            pronti.pop_back();
+            const cPointR P = foro[c.i];
+            const cPointR Q = W[c.j];
             if (!griglia.Attraversa(P, Q)) {
                 ponte = cSegmento(Q, P);
                 return true;
             }
         }
-        inizio = fine;
-        blocco *= 4;
+        if (prossimo == limiti.size())
+            return false;
+        const Coppia& l = limiti[prossimo++];
+        const double t = Punteggio(k, foro, l.i, W, l.j);
+        if (t < 1000.0) {
+            pronti.push_back({t, l.i, l.j});
+            std::push_heap(pronti.begin(), pronti.end(), dopo);
+        }
     }
-    return false;
 }
 
 } // namespace

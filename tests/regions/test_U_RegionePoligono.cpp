@@ -230,4 +230,34 @@ TEST(RegionePoligono, RandomRegionsAgainstAnIndependentComputation)
     }
 }
 
+TEST(RegionePoligono, IndexedSearchAgreesOnALongOutline)
+{
+    // Enough outline vertices for the indexed search to sort its pairs in several blocks.
+    const cPointR c(500, -300);
+    cPoligono esterno;
+    for (int i = 0; i < 300; ++i) {
+        const double t = 2 * kPi * i / 300;
+        const double r = 100 + 4 * std::sin(23 * t);
+        esterno.Add(c + cPointR(r * std::cos(t), r * std::sin(t)), 0);
+    }
+    cRegione reg;
+    reg.AddPol(esterno);
+    for (int k = 0; k < 6; ++k) {
+        const cPointR o = c + cPointR(-50 + 20 * k, 10 * (k % 2));
+        cPoligono foro;
+        for (int v = 0; v < 8; ++v)
+            foro.Add(o + cPointR(6 * std::cos(2 * kPi * v / 8 + 0.2 * k), 6 * std::sin(2 * kPi * v / 8 + 0.2 * k)), 0);
+        reg.AddPol(foro);
+    }
+    int e1 = 0;
+    int e2 = 0;
+    const cPoligono W = reg.Poligono(&e1);
+    const cPoligono Wi = reg.PoligonoIndicizzato(&e2);
+    EXPECT_EQ(e1, 1);
+    EXPECT_EQ(e2, 1);
+    aiuti::ExpectVertici(Wi, aiuti::Vertici(W));
+    EXPECT_TRUE(Semplice(W));
+    EXPECT_NEAR(W.Area(), reg.Area(), 1e-9 * reg.Area());
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -124,6 +125,20 @@ TEST(RegioneTrasforma, OutlineEditing)
     EXPECT_EQ(c[0].NPoint(), 4);
     c.EliminaPuntiLati();
     EXPECT_EQ(c[0].NPoint(), 3);
+}
+
+TEST(RegioneTrasforma, RegionWithExtraVertices)
+{
+    // An L with a hole: the vertices follow the offset outlines.
+    cRegione r;
+    r.AddPol(aiuti::Pol(aiuti::kL20));
+    r.AddPol(Rett(2, 2, 4, 4));
+    const double d = 0.5;
+    const cRegione v = r.GetRegioneVertex(&d);
+    ASSERT_EQ(v.Npol(), 2);
+    aiutiregione::ExpectAntiorari(v);
+    EXPECT_GT(v[0].NPoint(), 0);
+    EXPECT_NEAR(std::fabs(v[1].Area() - 4.0), 4.0 * d * 2 + 4 * d * d, 1e-9) << "the hole offset by d";
 }
 
 } // namespace

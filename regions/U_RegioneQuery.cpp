@@ -3,6 +3,7 @@
 #include "regions/U_Regione.h"
 
 #include "geometry/U_GeoPunti.h"
+#include "platform/U_Diagnostica.h"
 
 #include <cmath>
 #include <utility>
@@ -113,9 +114,17 @@ Lista<int> cRegione::InternoContiene(int k) const
 cRegione cRegione::SottoRegione(int k, const Lista<int>& altri) const
 {
     cRegione r;
-    r.AddPol((*this)[k]);
-    for (int i = 0; i < altri.count; ++i)
-        r.AddPol((*this)[altri[i]]);
+    if (!Indice(k)) {
+        VSDiagnostic("Errore regione");
+        return r;
+    }
+    r.AddPol(poligoni[static_cast<size_t>(k)]);
+    for (int i = 0; i < altri.count; ++i) {
+        if (Indice(altri[i]))
+            r.AddPol(poligoni[static_cast<size_t>(altri[i])]);
+        else
+            VSDiagnostic("Errore regione");
+    }
     return r;
 }
 

@@ -79,6 +79,9 @@ TEST(Regione, BadIndexIsReportedAndChangesNothing)
     EXPECT_EQ(r.DelPol(2), 0);
     EXPECT_EQ(r.DelPol(-1), 0);
     aiutiregione::ExpectUguali(r, prima);
+    EXPECT_EQ(r.SottoRegione(2, Lista<int>()).Npol(), 0);
+    EXPECT_EQ(diag.reports.size(), 3u);
+    EXPECT_EQ(r.CheckPoligoni(0), 0) << "the outer boundary is not settled against itself";
     EXPECT_EQ(r.DelPol(1), 1);
     EXPECT_EQ(r.Npol(), 1);
 }

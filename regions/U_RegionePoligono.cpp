@@ -153,8 +153,16 @@ private:
     int nx = 1;
     int ny = 1;
 
-    int Col(double x) const { return std::clamp(static_cast<int>(std::floor((x - origine.x) / cx)), 0, nx - 1); }
-    int Riga(double y) const { return std::clamp(static_cast<int>(std::floor((y - origine.y) / cy)), 0, ny - 1); }
+    int Col(double x) const { return Indice((x - origine.x) / cx, nx); }
+    int Riga(double y) const { return Indice((y - origine.y) / cy, ny); }
+    // The cell of coordinate v (in cells), clamped to 0..n-1 before any conversion.
+    static int Indice(double v, int n)
+    {
+        const double f = std::floor(v);
+        if (!(f >= 0.0))
+            return 0;
+        return f >= n - 1 ? n - 1 : static_cast<int>(f);
+    }
     size_t Cella(int i, int j) const { return static_cast<size_t>(j) * static_cast<size_t>(nx) + static_cast<size_t>(i); }
 };
 

@@ -23,7 +23,8 @@ ranks="platform=0 geometry=1 linalg=2 triangulation=2 ui=3 polygons=3 regions=4 
 # Members of lower classes that draw themselves on the drawing surface.
 drawing_members="geometry/U_SegmentoDisegno.cpp geometry/U_RettangoloDisegno.cpp
                  geometry/U_CerchioDisegno.cpp polygons/U_PoligonoDisegno.cpp
-                 polygons/U_PolilineaDisegno.cpp polygons/U_Poligono3DDisegno.cpp"
+                 polygons/U_PolilineaDisegno.cpp polygons/U_Poligono3DDisegno.cpp
+                 regions/U_RegioneDisegno.cpp"
 
 dirs=()
 for r in $ranks $qt_ranks; do

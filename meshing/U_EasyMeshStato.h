@@ -1,0 +1,35 @@
+#pragma once
+// What the indexed classification keeps between two calls (internal to the generator).
+
+#include "meshing/U_EasyMesh.h"
+
+#include <set>
+#include <utility>
+#include <vector>
+
+struct EasyMesh::StatoClassifica {
+    bool completa = true;          // the next classification looks at every element
+    std::vector<char> t1;          // result of the first pass per element
+    std::vector<char> passa;       // result of the diamond rule per side
+    std::vector<char> sporcoE;     // element to look at in the next first pass
+    std::vector<int> listaE;
+    std::vector<char> inA, inB;    // candidate sets of the element to refine
+    std::vector<double> chiave;    // the key under which the element sits in A or B
+    std::set<std::pair<double, int>> A;  // front elements on the boundary: (-R/r, element)
+    std::set<std::pair<double, int>> B;  // front elements beside a finished one
+    std::vector<char> flagE, flagS, flagR;  // queued for the first pass, the diamond rule, a review
+    int finiti1 = 0;               // kept elements finished by the first pass
+
+    void Dimensiona(size_t ne, size_t ns)
+    {
+        if (t1.size() < ne) {
+            t1.resize(ne, 0);
+            sporcoE.resize(ne, 0);
+            inA.resize(ne, 0);
+            inB.resize(ne, 0);
+            chiave.resize(ne, 0.0);
+        }
+        if (passa.size() < ns)
+            passa.resize(ns, 0);
+    }
+};

@@ -254,6 +254,7 @@ private:
     std::vector<int> toccati_;      // elements changed since the last classification
     std::vector<int> latiNuovi_;    // sides that joined the new node during its insertion
     int stella_[3] = {-1, -1, -1};  // the sides opposite the node being inserted
+    std::vector<int> candidati_;    // sides that the local swaps look at
     struct StatoClassifica;
     std::unique_ptr<StatoClassifica> cl_;
 

@@ -129,9 +129,12 @@ double EasyMesh::ClassificaIndicizzata()
     if (C.flagS.size() < side.size())
         C.flagS.resize(side.size(), 0);
 
-    std::priority_queue<int, std::vector<int>, std::greater<int>> codaE;
-    std::priority_queue<int, std::vector<int>, std::greater<int>> codaS;
-    std::vector<int> rivedi;
+    CodaIndici& codaE = C.codaE;
+    CodaIndici& codaS = C.codaS;
+    std::vector<int>& rivedi = C.rivedi;
+    std::vector<int>& cambiati = C.cambiati;
+    rivedi.clear();
+    cambiati.clear();
     auto spingiE = [&](int x) {
         if (x >= 0 && !C.flagE[static_cast<size_t>(x)]) {
             C.flagE[static_cast<size_t>(x)] = 1;
@@ -172,16 +175,15 @@ double EasyMesh::ClassificaIndicizzata()
             C.sporcoE[static_cast<size_t>(x)] = 0;
             spingiE(x);
         }
+        // A change of shape or of links is read by the element itself in the first pass and in
+        // the candidate sets, and by the diamond rule on its sides and on its neighbours' sides.
         for (int x : toccati_) {
             const ELEMENT& E = elem[static_cast<size_t>(x)];
             spingiE(x);
             spingiR(x);
             latiDi(x);
-            for (int v : {E.ei, E.ej, E.ek}) {
-                spingiE(v);
-                spingiR(v);
+            for (int v : {E.ei, E.ej, E.ek})
                 latiDi(v);
-            }
         }
     }
     C.listaE.clear();
@@ -263,7 +265,6 @@ double EasyMesh::ClassificaIndicizzata()
 
     // Final states; a change is read by the neighbours in the next first pass and decides
     // whether they sit beside a finished element.
-    std::vector<int> cambiati;
     for (int x : rivedi) {
         C.flagR[static_cast<size_t>(x)] = 0;
         ELEMENT& E = elem[static_cast<size_t>(x)];

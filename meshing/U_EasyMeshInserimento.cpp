@@ -5,7 +5,7 @@
 #include "platform/U_Diagnostica.h"
 
 #include <cmath>
-#include <set>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -316,12 +316,22 @@ void EasyMesh::BowyerSemplice(int n)
 // new node can be swapped, so the passes are followed over those alone, in index order.
 void EasyMesh::BowyerLocale(int n)
 {
-    std::set<int> candidati(stella_, stella_ + 3);
-    candidati.erase(-1);
+    // The sides opposite the node, in index order (a handful).
+    std::vector<int>& candidati = candidati_;
+    candidati.clear();
+    auto aggiungi = [&](int s) {
+        if (s < 0)
+            return;
+        auto it = std::lower_bound(candidati.begin(), candidati.end(), s);
+        if (it == candidati.end() || *it != s)
+            candidati.insert(it, s);
+    };
+    for (int s : stella_)
+        aggiungi(s);
     int pos = 0;
     bool scambio = false;
     for (;;) {
-        auto it = candidati.lower_bound(pos);
+        auto it = std::lower_bound(candidati.begin(), candidati.end(), pos);
         if (it == candidati.end()) {
             if (!scambio)
                 break;
@@ -336,14 +346,14 @@ void EasyMesh::BowyerLocale(int n)
         swap_side(s);
         latiNuovi_.push_back(s);
         scambio = true;
-        candidati.erase(s);
+        candidati.erase(std::lower_bound(candidati.begin(), candidati.end(), s));
         for (int el : {side[static_cast<size_t>(s)].ea, side[static_cast<size_t>(s)].eb}) {
             if (el < 0)
                 continue;
             ELEMENT& E = elem[static_cast<size_t>(el)];
             const int slot = Slot(E, n);
             if (slot >= 0)
-                candidati.insert(Lato(E, slot));
+                aggiungi(Lato(E, slot));
         }
     }
 }

@@ -3,11 +3,35 @@
 
 #include "meshing/U_EasyMesh.h"
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
 
+// A queue of indices taken smallest first, its storage kept from one use to the next.
+class CodaIndici {
+public:
+    void push(int x)
+    {
+        v_.push_back(x);
+        std::push_heap(v_.begin(), v_.end(), std::greater<int>());
+    }
+    int top() const { return v_.front(); }
+    void pop()
+    {
+        std::pop_heap(v_.begin(), v_.end(), std::greater<int>());
+        v_.pop_back();
+    }
+    bool empty() const { return v_.empty(); }
+
+private:
+    std::vector<int> v_;
+};
+
 struct EasyMesh::StatoClassifica {
+    CodaIndici codaE, codaS;
+    std::vector<int> rivedi, cambiati;
     bool completa = true;          // the next classification looks at every element
     std::vector<char> t1;          // result of the first pass per element
     std::vector<char> passa;       // result of the diamond rule per side

@@ -166,7 +166,7 @@ int EasyMesh::Execute(int renumber, int single, int keep)
             }
             if (Nn == nn0 || P == prec)
                 break;
-            if (passi % PassoProgresso == 0) {
+            if ((passi + 1) % PassoProgresso == 0) {
                 const std::string testo = "Generazione Nn=" + std::to_string(Nn) + "  Ne=" + std::to_string(Ne);
                 prog.CaptionInterrompi(testo);
                 prog.Meter(testo, 500, Nn % 500);

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
 #include <random>
+#include <set>
 
 using namespace meshtest;
 
@@ -181,4 +183,222 @@ TEST(EasyMesh, RandomRegionsMeshIntoConformingCounterClockwiseElements)
         ControllaUscita(r, d);
     }
     EXPECT_GT(completi, 40);
+}
+
+namespace {
+
+// A fixed point just inside the outline with a tiny spacing: every try stalls.
+DatiMeshDelaunay SempreBloccata()
+{
+    DatiMeshDelaunay d;
+    d.contorno = Rettangolo(0, 0, 10, 10);
+    d.puntiFissi = {{0.01, 5}};
+    d.passiFissi = {0.001};
+    d.passo = 1.0;
+    return d;
+}
+
+struct GeneratoreFissi : Generatore {
+    explicit GeneratoreFissi(const DatiMeshDelaunay& d) : Generatore(d, EasyMesh::Metodo::Indicizzato)
+    {
+        for (size_t i = 0; i < passiFissi.size() && i < d.passiFissi.size(); ++i)
+            passiFissi[i] = d.passiFissi[i];
+    }
+};
+
+} // namespace
+
+TEST(EasyMesh, StalledTriesAreRetriedWithTheNextMultiplierUntilStopped)
+{
+    struct Caso {
+        int stopDa;
+        int esito;
+        size_t tentativi;
+    };
+    for (const Caso& c : {Caso{-1, EasyMesh::Parziale, 14}, Caso{0, EasyMesh::Fallito, 1}, Caso{2, EasyMesh::Fallito, 3}}) {
+        SCOPED_TRACE("stop from poll " + std::to_string(c.stopDa));
+        ProgressoFinto p;
+        p.stopDa = c.stopDa;
+        GeneratoreFissi g(SempreBloccata());
+        g.m->SetProgresso(&p);
+        EXPECT_EQ(g.m->Execute(1, 0, 0), c.esito);
+        ASSERT_EQ(p.log.size(), c.tentativi);
+        const char* attesi[] = {"M= 1 ", "M= 0.9 ", "M= 1.1 ", "M= 0.8 ", "M= 1.2 ", "M= 0.75 ", "M= 1.25 ",
+                                "M= 0.7 ", "M= 1.3 ", "M= 0.6 ", "M= 1.5 ", "M= 0.5 ", "M= 2 ", "M= 1 "};
+        for (size_t t = 0; t < p.log.size(); ++t)
+            EXPECT_EQ(p.log[t].rfind(attesi[t], 0), 0u) << p.log[t];
+        // Only a mesh that went on to smoothing is renamed "Smoothing".
+        EXPECT_EQ(p.caption.size(), c.esito == EasyMesh::Fallito ? 0u : 1u);
+    }
+}
+
+TEST(EasyMesh, SingleTryStallIsAFailureOrAPartialMeshAsAsked)
+{
+    {
+        ProgressoFinto p;
+        GeneratoreFissi g(SempreBloccata());
+        g.m->SetProgresso(&p);
+        EXPECT_EQ(g.m->Execute(1, 1, 0), EasyMesh::Fallito);
+        ASSERT_EQ(p.log.size(), 1u);
+        EXPECT_EQ(p.log[0].rfind("   [loop=", 0), 0u);
+    }
+    ProgressoFinto p;
+    GeneratoreFissi g(SempreBloccata());
+    g.m->SetProgresso(&p);
+    ASSERT_EQ(g.m->Execute(1, 1, 1), EasyMesh::Parziale);
+    EXPECT_EQ(Invarianti(*g.m), "");
+    std::vector<cPointR> nodi(static_cast<size_t>(g.m->Nn));
+    std::vector<std::array<int, 3>> righe(static_cast<size_t>(g.m->Ne));
+    std::vector<int*> pr;
+    for (auto& r : righe)
+        pr.push_back(r.data());
+    EXPECT_GT(g.m->GetMesh(nodi.data(), pr.data(), nullptr, 1.0, 0, 0), 0);
+}
+
+TEST(EasyMesh, PartialMeshIsReportedAndStillCoversTheRegion)
+{
+    const DatiMeshDelaunay d = SempreBloccata();
+    ProgressoFinto p;
+    const RisultatoMeshDelaunay r = MeshDelaunayRegione(d, EasyMesh::Metodo::Indicizzato, &p);
+    EXPECT_EQ(r.esito, EasyMesh::Parziale);
+    ControllaUscita(r, d);
+}
+
+TEST(EasyMesh, PointInNoElementIsReportedOutsideAndNotInserted)
+{
+    DatiMeshDelaunay d = QuadratoForato(1.0);
+    for (auto metodo : {EasyMesh::Metodo::Semplice, EasyMesh::Metodo::Indicizzato}) {
+        Generatore g(d, metodo);
+        g.Prepara();
+        EasyMesh& m = *g.m;
+        m.CaricaModello();
+        NODE lontano;
+        lontano = cPointR(1e6, 1e6);
+        EXPECT_EQ(m.in_elem(lontano), -1);
+        const int nn = m.Nn, ne = m.Ne, ns = m.Ns;
+        EXPECT_EQ(m.insert_node(lontano.P(), 0, -1, 0, 0, 0, -1), -1);
+        EXPECT_EQ(m.Nn, nn);
+        EXPECT_EQ(m.Ne, ne);
+        EXPECT_EQ(m.Ns, ns);
+        m.erase();
+        NODE nelForo;
+        nelForo = cPointR(5, 5);
+        EXPECT_EQ(m.in_elem(nelForo), -1);
+        EXPECT_EQ(m.insert_node(nelForo.P(), 0, -1, 0, 0, 0, -1), -1);
+        NODE dentro;
+        dentro = cPointR(1.5, 1.5);
+        EXPECT_GE(m.in_elem(dentro), 0);
+        EXPECT_EQ(Invarianti(m), "");
+    }
+}
+
+TEST(EasyMesh, InconsistentElementsGoToTheDiagnosticSink)
+{
+    RecordingDiagnostics diag;
+    Generatore g(QuadratoForato(1.0), EasyMesh::Metodo::Indicizzato);
+    ASSERT_EQ(g.m->Execute(1, 0, 0), EasyMesh::Completo);
+    EXPECT_TRUE(diag.reports.empty());
+    g.m->circles(g.m->Ne + 3);
+    g.m->elem[0].sj = -1;
+    g.m->circles(0);
+    ASSERT_EQ(diag.reports.size(), 2u);
+    for (const std::string& t : diag.reports)
+        EXPECT_FALSE(t.empty());
+}
+
+TEST(EasyMesh, BoundaryIsDividedAtTheWantedGradedSpacing)
+{
+    struct Caso {
+        const char* nome;
+        double F0, F1;
+    };
+    for (const Caso& c : {Caso{"even", 1.0, 1.0}, Caso{"growing", 0.2, 1.0}, Caso{"shrinking", 1.0, 0.2}}) {
+        SCOPED_TRACE(c.nome);
+        DatiMeshDelaunay d;
+        d.contorno = Rettangolo(0, 0, 8, 4);
+        Generatore g(d, EasyMesh::Metodo::Indicizzato);
+        g.passi[0] = {c.F0, c.F1, c.F1, c.F0};
+        g.pf[0] = g.passi[0].data();
+        g.Prepara();
+        g.m->CaricaModello();
+        // The nodes on the bottom side, in order along it.
+        std::vector<double> x;
+        for (int n = 3; n < g.m->Nn; ++n)
+            if (g.m->node[static_cast<size_t>(n)].y == 0.0)
+                x.push_back(g.m->node[static_cast<size_t>(n)].x);
+        std::sort(x.begin(), x.end());
+        ASSERT_GE(x.size(), 5u);
+        EXPECT_EQ(x.front(), 0.0);
+        EXPECT_NEAR(x.back(), 8.0, 1e-12);
+        for (size_t i = 1; i < x.size(); ++i) {
+            const double pezzo = x[i] - x[i - 1];
+            if (c.F0 == c.F1) {
+                EXPECT_NEAR(pezzo, 1.0, 1e-12);
+            } else if (i >= 2) {
+                EXPECT_EQ(pezzo > x[i - 1] - x[i - 2], c.F0 < c.F1) << "piece " << i;
+            }
+        }
+        if (c.F0 < c.F1)
+            EXPECT_NEAR(x[1] - x[0], c.F0, 1e-12);
+        else
+            EXPECT_NEAR(x[x.size() - 1] - x[x.size() - 2], c.F1, 1e-12);
+    }
+}
+
+TEST(EasyMesh, FixedPointBecomesOneNodeThatMarksNoSide)
+{
+    DatiMeshDelaunay d;
+    d.contorno = Rettangolo(0, 0, 4, 4);
+    d.puntiFissi = {{2.0, 2.0}};
+    Generatore g(d, EasyMesh::Metodo::Indicizzato);
+    g.Prepara();
+    g.m->CaricaModello();
+    int trovati = 0;
+    for (int n = 0; n < g.m->Nn; ++n) {
+        const NODE& q = g.m->node[static_cast<size_t>(n)];
+        if (q.x == 2.0 && q.y == 2.0) {
+            ++trovati;
+            EXPECT_EQ(q.mark, 1);
+            for (int s = 0; s < g.m->Ns; ++s) {
+                const SIDE& S = g.m->side[static_cast<size_t>(s)];
+                if (S.c == n || S.d == n) {
+                    EXPECT_EQ(S.mark, 0);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(trovati, 1);
+}
+
+TEST(EasyMesh, SixNodeRowsHaveTheirMidsideNodesAtTheMiddleOfTheSides)
+{
+    DatiMeshDelaunay d = FormaL(0.7);
+    d.tipo = 6;
+    const RisultatoMeshDelaunay r = MeshDelaunayRegione(d);
+    ASSERT_EQ(r.esito, EasyMesh::Completo);
+    ASSERT_EQ(r.larghezza, 6);
+    std::vector<int> usati(r.nodi.size(), 0);
+    std::set<std::pair<int, int>> spigoli;
+    for (int e = 0; e < r.NElementi(); ++e) {
+        const int* t = &r.elementi[static_cast<size_t>(6 * e)];
+        for (int q = 0; q < 6; ++q) {
+            ASSERT_GE(t[q], 0);
+            ASSERT_LT(t[q], static_cast<int>(r.nodi.size()));
+            usati[static_cast<size_t>(t[q])] = 1;
+        }
+        for (int q = 0; q < 3; ++q) {
+            const cPointR a = r.nodi[static_cast<size_t>(t[q])];
+            const cPointR b = r.nodi[static_cast<size_t>(t[(q + 1) % 3])];
+            const cPointR m = r.nodi[static_cast<size_t>(t[3 + q])];
+            EXPECT_NEAR((m - (a + b) * 0.5).Norm(), 0.0, 1e-12);
+            spigoli.insert({std::min(t[q], t[(q + 1) % 3]), std::max(t[q], t[(q + 1) % 3])});
+        }
+    }
+    // Every node is used, once per corner node and once per side.
+    EXPECT_EQ(std::count(usati.begin(), usati.end(), 1), static_cast<long>(r.nodi.size()));
+    std::set<int> angoli;
+    for (int e = 0; e < r.NElementi(); ++e)
+        for (int q = 0; q < 3; ++q)
+            angoli.insert(r.elementi[static_cast<size_t>(6 * e + q)]);
+    EXPECT_EQ(r.nodi.size(), angoli.size() + spigoli.size());
 }

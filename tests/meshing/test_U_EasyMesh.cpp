@@ -402,3 +402,139 @@ TEST(EasyMesh, SixNodeRowsHaveTheirMidsideNodesAtTheMiddleOfTheSides)
             angoli.insert(r.elementi[static_cast<size_t>(6 * e + q)]);
     EXPECT_EQ(r.nodi.size(), angoli.size() + spigoli.size());
 }
+
+TEST(EasyMesh, QuadrilateralQualityScoresEvenTurnsAndRefusesBadOnes)
+{
+    // Turned by 0.25 rad, no corner has a sine of exactly 1.
+    const double c = std::cos(0.25), s = std::sin(0.25);
+    struct Caso {
+        const char* nome;
+        std::vector<cPointR> p;
+        int qualita;
+    };
+    const std::vector<Caso> casi = {
+        {"unit square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 20000},
+        {"rectangle", {{0, 0}, {2, 0}, {2, 1}, {0, 1}}, 20000},
+        {"turned square", {{0, 0}, {c, s}, {c - s, s + c}, {-s, c}}, 10000},
+        {"trapezoid", {{0, 0}, {4, 0}, {3, 1}, {1, 1}}, 3300},
+        {"reflex corner", {{0, 0}, {2, 1}, {0, 2}, {0.5, 1}}, -1},
+    };
+    Generatore g(QuadratoForato(1.0), EasyMesh::Metodo::Indicizzato);
+    for (const Caso& k : casi) {
+        cPoligono q;
+        for (cPointR v : k.p)
+            q.Add(v, 0);
+        EXPECT_EQ(g.m->QualitaQuadrilatero(q), k.qualita) << k.nome;
+    }
+    ListaSeg vincoli;
+    vincoli.Add(cSegmento(cPointR(-1, 0.5), cPointR(2, 0.5)));
+    g.m->SetSegmenti(&vincoli);
+    cPoligono q;
+    for (cPointR v : casi[0].p)
+        q.Add(v, 0);
+    EXPECT_EQ(g.m->QualitaQuadrilatero(q), -2);
+    EXPECT_EQ(g.m->CheckSegmenti(q), 0);
+}
+
+TEST(EasyMesh, PairingBreaksEqualQualitiesBySideIndex)
+{
+    // Three triangles in a fan: the middle one can pair with either outer one, and both pairs
+    // make the same parallelogram up to a mirror.
+    for (int primoX : {1, 0}) {
+        EasyMesh m(0, nullptr, nullptr, nullptr, 0, 4);
+        m.node.assign(5, NODE{});
+        const cPointR p[5] = {{0, 0}, {1, 0}, {0, 1}, {1, -1}, {-1, 1}};
+        for (int i = 0; i < 5; ++i)
+            m.node[static_cast<size_t>(i)] = p[i];
+        m.elem.assign(3, ELEMENT{});
+        auto tri = [&](int e, int i, int j, int k) {
+            m.elem[static_cast<size_t>(e)].i = i, m.elem[static_cast<size_t>(e)].j = j, m.elem[static_cast<size_t>(e)].k = k;
+        };
+        tri(0, 0, 3, 1);
+        tri(1, 0, 1, 2);
+        tri(2, 0, 2, 4);
+        m.side.assign(2, SIDE{});
+        SIDE X{};
+        X.c = 0, X.d = 1, X.ea = 1, X.a = 2, X.eb = 0, X.b = 3;
+        SIDE Y{};
+        Y.c = 0, Y.d = 2, Y.ea = 2, Y.a = 4, Y.eb = 1, Y.b = 1;
+        m.side[primoX ? 0 : 1] = X;
+        m.side[primoX ? 1 : 0] = Y;
+        m.Nn = 5, m.Ne = 3, m.Ns = 2;
+        cPoligono qx, qy;
+        for (int v : {0, 3, 1, 2})
+            qx.Add(p[v], 0);
+        for (int v : {0, 1, 2, 4})
+            qy.Add(p[v], 0);
+        ASSERT_EQ(m.QualitaQuadrilatero(qx), m.QualitaQuadrilatero(qy));
+        ASSERT_GT(m.QualitaQuadrilatero(qx), 0);
+        m.Quadrilateri();
+        ASSERT_EQ(m.nQuad, 2);
+        const std::vector<int> atteso = primoX ? std::vector<int>{0, 3, 1, 2, 0, 2, 4, -1}
+                                               : std::vector<int>{0, 1, 2, 4, 0, 3, 1, -1};
+        EXPECT_EQ(m.quad, atteso);
+    }
+}
+
+TEST(EasyMesh, QuadrilateralOutputHoldsEveryTriangleOnce)
+{
+    DatiMeshDelaunay d = QuadratoForato(0.8);
+    const RisultatoMeshDelaunay tri = MeshDelaunayRegione(d);
+    d.tipo = 4;
+    const RisultatoMeshDelaunay quad = MeshDelaunayRegione(d);
+    ASSERT_EQ(quad.esito, EasyMesh::Completo);
+    ASSERT_EQ(quad.larghezza, 4);
+    int quadrilateri = 0, triangoli = 0;
+    double area = 0.0;
+    for (int e = 0; e < quad.NElementi(); ++e) {
+        const int* r = &quad.elementi[static_cast<size_t>(4 * e)];
+        const int n = r[3] == -1 ? 3 : 4;
+        (n == 4 ? quadrilateri : triangoli)++;
+        std::vector<cPointR> p;
+        for (int q = 0; q < n; ++q)
+            p.push_back(quad.nodi[static_cast<size_t>(r[q])]);
+        for (int q = 0; q < n; ++q)
+            EXPECT_GT((p[(q + 1) % n] - p[q]) ^ (p[(q + 2) % n] - p[(q + 1) % n]), 0.0) << "element " << e;
+        area += 0.5 * AreaDoppia(p);
+    }
+    EXPECT_EQ(2 * quadrilateri + triangoli, tri.NElementi());
+    EXPECT_GT(quadrilateri, triangoli);
+    EXPECT_NEAR(area, AreaRegione(d), 1e-9);
+}
+
+TEST(EasyMesh, NeighbourRowsTakeTheElementBaseAndKeepMinusOne)
+{
+    Generatore g(FormaL(0.8), EasyMesh::Metodo::Indicizzato);
+    ASSERT_EQ(g.m->Execute(1, 0, 0), EasyMesh::Completo);
+    std::vector<cPointR> nodi(static_cast<size_t>(g.m->Nn));
+    std::vector<std::array<int, 3>> righe(static_cast<size_t>(g.m->Ne)), vicini(righe.size());
+    std::vector<int*> pr, pv;
+    for (size_t i = 0; i < righe.size(); ++i) {
+        pr.push_back(righe[i].data());
+        pv.push_back(vicini[i].data());
+    }
+    const int ne = g.m->GetMesh(nodi.data(), pr.data(), pv.data(), 2.0, 1, 1);
+    ASSERT_GT(ne, 0);
+    int mancanti = 0;
+    for (int e = 0; e < ne; ++e)
+        for (int q = 0; q < 3; ++q) {
+            const int v = vicini[static_cast<size_t>(e)][static_cast<size_t>(q)];
+            if (v == -1) {
+                ++mancanti;
+                continue;
+            }
+            ASSERT_GE(v, 1);
+            ASSERT_LE(v, ne);
+            // The neighbour across i-j, j-k, k-i holds that edge (node numbers from 1).
+            const auto& a = righe[static_cast<size_t>(e)];
+            const auto& b = righe[static_cast<size_t>(v - 1)];
+            const int u = a[static_cast<size_t>(q)], w = a[static_cast<size_t>((q + 1) % 3)];
+            EXPECT_NE(std::find(b.begin(), b.end(), u), b.end());
+            EXPECT_NE(std::find(b.begin(), b.end(), w), b.end());
+            EXPECT_GE(u, 1);
+        }
+    EXPECT_GT(mancanti, 0);
+    // Coordinates come out scaled.
+    EXPECT_NEAR(std::max_element(nodi.begin(), nodi.begin() + g.m->NnOut, [](cPointR a, cPointR b) { return a.x < b.x; })->x,
+                12.0, 1e-12);
+}

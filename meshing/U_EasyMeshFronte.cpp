@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <functional>
-#include <queue>
 
 namespace {
 
@@ -122,12 +121,6 @@ double EasyMesh::ClassificaIndicizzata()
         cl_ = std::make_unique<StatoClassifica>();
     StatoClassifica& C = *cl_;
     C.Dimensiona(elem.size(), side.size());
-    if (C.flagE.size() < elem.size()) {
-        C.flagE.resize(elem.size(), 0);
-        C.flagR.resize(elem.size(), 0);
-    }
-    if (C.flagS.size() < side.size())
-        C.flagS.resize(side.size(), 0);
 
     CodaIndici& codaE = C.codaE;
     CodaIndici& codaS = C.codaS;
@@ -153,16 +146,42 @@ double EasyMesh::ClassificaIndicizzata()
             rivedi.push_back(x);
         }
     };
+    const int* vic = nullptr;
+    const int* lat = nullptr;
     auto latiDi = [&](int x) {
         if (x < 0)
             return;
+        spingiS(lat[3 * x]);
+        spingiS(lat[3 * x + 1]);
+        spingiS(lat[3 * x + 2]);
+    };
+    // The compact copies of the links, refreshed for what changed.
+    auto copia = [&](int x) {
         const ELEMENT& E = elem[static_cast<size_t>(x)];
-        spingiS(E.si);
-        spingiS(E.sj);
-        spingiS(E.sk);
+        int* v = &C.vic[3 * static_cast<size_t>(x)];
+        int* l = &C.lat[3 * static_cast<size_t>(x)];
+        v[0] = E.ei, v[1] = E.ej, v[2] = E.ek;
+        l[0] = E.si, l[1] = E.sj, l[2] = E.sk;
+        for (int q = 0; q < 3; ++q) {
+            const SIDE& S = side[static_cast<size_t>(l[q])];
+            C.sea[static_cast<size_t>(l[q])] = S.ea;
+            C.seb[static_cast<size_t>(l[q])] = S.eb;
+            C.smark[static_cast<size_t>(l[q])] = S.mark;
+        }
     };
 
     if (C.completa) {
+        for (int s = 0; s < Ns; ++s) {
+            C.sea[static_cast<size_t>(s)] = side[static_cast<size_t>(s)].ea;
+            C.seb[static_cast<size_t>(s)] = side[static_cast<size_t>(s)].eb;
+            C.smark[static_cast<size_t>(s)] = side[static_cast<size_t>(s)].mark;
+        }
+        for (int x = 0; x < Ne; ++x) {
+            copia(x);
+            C.stato4[static_cast<size_t>(x)] = elem[static_cast<size_t>(x)].state == Finito;
+        }
+        vic = C.vic.data();
+        lat = C.lat.data();
         for (int x = 0; x < Ne; ++x) {
             spingiE(x);
             spingiR(x);
@@ -171,6 +190,12 @@ double EasyMesh::ClassificaIndicizzata()
             spingiS(s);
         C.completa = false;
     } else {
+        for (int x : toccati_) {
+            copia(x);
+            C.stato4[static_cast<size_t>(x)] = elem[static_cast<size_t>(x)].state == Finito;
+        }
+        vic = C.vic.data();
+        lat = C.lat.data();
         for (int x : C.listaE) {
             C.sporcoE[static_cast<size_t>(x)] = 0;
             spingiE(x);
@@ -178,12 +203,11 @@ double EasyMesh::ClassificaIndicizzata()
         // A change of shape or of links is read by the element itself in the first pass and in
         // the candidate sets, and by the diamond rule on its sides and on its neighbours' sides.
         for (int x : toccati_) {
-            const ELEMENT& E = elem[static_cast<size_t>(x)];
             spingiE(x);
             spingiR(x);
             latiDi(x);
-            for (int v : {E.ei, E.ej, E.ek})
-                latiDi(v);
+            for (int q = 0; q < 3; ++q)
+                latiDi(vic[3 * x + q]);
         }
     }
     C.listaE.clear();
@@ -197,22 +221,23 @@ double EasyMesh::ClassificaIndicizzata()
         const ELEMENT& E = elem[static_cast<size_t>(x)];
         if (E.mark != 0)
             continue;
+        const int* v = &vic[3 * x];
         bool t = Piccolo(E, node);
-        if (!t && E.ei != -1 && E.ej != -1 && E.ek != -1) {
-            auto finito = [&](int v) {
-                return v < x ? C.t1[static_cast<size_t>(v)] != 0 : elem[static_cast<size_t>(v)].state == Finito;
+        if (!t && v[0] != -1 && v[1] != -1 && v[2] != -1) {
+            auto finito = [&](int w) {
+                return w < x ? C.t1[static_cast<size_t>(w)] != 0 : C.stato4[static_cast<size_t>(w)] != 0;
             };
-            t = finito(E.ei) && finito(E.ej) && finito(E.ek);
+            t = finito(v[0]) && finito(v[1]) && finito(v[2]);
         }
         if (t == (C.t1[static_cast<size_t>(x)] != 0))
             continue;
         C.t1[static_cast<size_t>(x)] = t ? 1 : 0;
         C.finiti1 += t ? 1 : -1;
         spingiR(x);
-        for (int v : {E.ei, E.ej, E.ek}) {
-            if (v > x)
-                spingiE(v);
-            latiDi(v);
+        for (int q = 0; q < 3; ++q) {
+            if (v[q] > x)
+                spingiE(v[q]);
+            latiDi(v[q]);
         }
     }
 
@@ -221,44 +246,46 @@ double EasyMesh::ClassificaIndicizzata()
         const int s = codaS.top();
         codaS.pop();
         C.flagS[static_cast<size_t>(s)] = 0;
-        const SIDE& S = side[static_cast<size_t>(s)];
+        const int ea = C.sea[static_cast<size_t>(s)];
+        const int eb = C.seb[static_cast<size_t>(s)];
         bool passa = false;
-        if (S.mark != -1) {
+        if (C.smark[static_cast<size_t>(s)] != -1) {
             passa = true;
-            auto finito = [&](int v) {
-                if (C.t1[static_cast<size_t>(v)])
+            auto finito = [&](int w) {
+                if (C.t1[static_cast<size_t>(w)])
                     return true;
-                const ELEMENT& V = elem[static_cast<size_t>(v)];
-                for (int l : {V.si, V.sj, V.sk})
+                for (int q = 0; q < 3; ++q) {
+                    const int l = lat[3 * w + q];
                     if (l < s && C.passa[static_cast<size_t>(l)])
                         return true;
+                }
                 return false;
             };
-            for (int el : {S.ea, S.eb}) {
+            for (int el : {ea, eb}) {
                 if (el < 0)
                     continue;
-                const int altro = el == S.ea ? S.eb : S.ea;
-                const ELEMENT& E = elem[static_cast<size_t>(el)];
-                for (int v : {E.ei, E.ej, E.ek})
-                    if (v != altro && v != -1 && !finito(v))
+                const int altro = el == ea ? eb : ea;
+                for (int q = 0; q < 3 && passa; ++q) {
+                    const int w = vic[3 * el + q];
+                    if (w != altro && w != -1 && !finito(w))
                         passa = false;
+                }
             }
         }
         if (passa == (C.passa[static_cast<size_t>(s)] != 0))
             continue;
         C.passa[static_cast<size_t>(s)] = passa ? 1 : 0;
-        for (int el : {S.ea, S.eb}) {
+        for (int el : {ea, eb}) {
             if (el < 0)
                 continue;
             spingiR(el);
-            const ELEMENT& E = elem[static_cast<size_t>(el)];
-            for (int v : {E.ei, E.ej, E.ek}) {
-                if (v < 0)
+            for (int q = 0; q < 3; ++q) {
+                const int w = vic[3 * el + q];
+                if (w < 0)
                     continue;
-                const ELEMENT& V = elem[static_cast<size_t>(v)];
-                for (int l : {V.si, V.sj, V.sk})
-                    if (l > s)
-                        spingiS(l);
+                for (int r = 0; r < 3; ++r)
+                    if (lat[3 * w + r] > s)
+                        spingiS(lat[3 * w + r]);
             }
         }
     }
@@ -270,24 +297,24 @@ double EasyMesh::ClassificaIndicizzata()
         ELEMENT& E = elem[static_cast<size_t>(x)];
         if (E.mark != 0)
             continue;
-        const bool fin = C.t1[static_cast<size_t>(x)] || C.passa[static_cast<size_t>(E.si)] ||
-                         C.passa[static_cast<size_t>(E.sj)] || C.passa[static_cast<size_t>(E.sk)];
-        if (fin != (E.state == Finito)) {
+        const int* l = &lat[3 * x];
+        const bool fin = C.t1[static_cast<size_t>(x)] || C.passa[static_cast<size_t>(l[0])] ||
+                         C.passa[static_cast<size_t>(l[1])] || C.passa[static_cast<size_t>(l[2])];
+        if (fin != (C.stato4[static_cast<size_t>(x)] != 0)) {
             cambiati.push_back(x);
-            E.state = fin ? Finito : NonFinito;
-        } else if (!fin) {
-            E.state = NonFinito;
+            C.stato4[static_cast<size_t>(x)] = fin ? 1 : 0;
         }
+        E.state = fin ? Finito : NonFinito;
     }
     for (int x : cambiati) {
-        const ELEMENT& E = elem[static_cast<size_t>(x)];
-        for (int v : {E.ei, E.ej, E.ek}) {
-            if (v < 0)
+        for (int q = 0; q < 3; ++q) {
+            const int w = vic[3 * x + q];
+            if (w < 0)
                 continue;
-            spingiR(v);
-            if (!C.sporcoE[static_cast<size_t>(v)]) {
-                C.sporcoE[static_cast<size_t>(v)] = 1;
-                C.listaE.push_back(v);
+            spingiR(w);
+            if (!C.sporcoE[static_cast<size_t>(w)]) {
+                C.sporcoE[static_cast<size_t>(w)] = 1;
+                C.listaE.push_back(w);
             }
         }
     }
@@ -303,16 +330,18 @@ double EasyMesh::ClassificaIndicizzata()
             C.B.erase({C.chiave[ix], x});
         C.inA[ix] = C.inB[ix] = 0;
         const double rapporto = E.R / E.r;
-        if (E.mark != 0 || E.state == Finito || std::isnan(rapporto))
+        if (E.mark != 0 || C.stato4[ix] || std::isnan(rapporto))
             continue;
         C.chiave[ix] = -rapporto;
-        if (side[static_cast<size_t>(E.si)].mark != 0 || side[static_cast<size_t>(E.sj)].mark != 0 ||
-            side[static_cast<size_t>(E.sk)].mark != 0) {
+        const int* l = &lat[3 * x];
+        if (C.smark[static_cast<size_t>(l[0])] != 0 || C.smark[static_cast<size_t>(l[1])] != 0 ||
+            C.smark[static_cast<size_t>(l[2])] != 0) {
             C.inA[ix] = 1;
             C.A.insert({-rapporto, x});
         }
-        for (int v : {E.ei, E.ej, E.ek}) {
-            if (v != -1 && elem[static_cast<size_t>(v)].state == Finito) {
+        for (int q = 0; q < 3; ++q) {
+            const int w = vic[3 * x + q];
+            if (w != -1 && C.stato4[static_cast<size_t>(w)]) {
                 C.inB[ix] = 1;
                 C.B.insert({-rapporto, x});
                 break;

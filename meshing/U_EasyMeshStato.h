@@ -33,6 +33,9 @@ struct EasyMesh::StatoClassifica {
     CodaIndici codaE, codaS;
     std::vector<int> rivedi, cambiati;
     bool completa = true;          // the next classification looks at every element
+    std::vector<int> vic, lat;     // neighbours and sides, three per element
+    std::vector<int> sea, seb, smark;  // elements and mark per side
+    std::vector<char> stato4;      // finished at the end of the last classification
     std::vector<char> t1;          // result of the first pass per element
     std::vector<char> passa;       // result of the diamond rule per side
     std::vector<char> sporcoE;     // element to look at in the next first pass
@@ -47,13 +50,23 @@ struct EasyMesh::StatoClassifica {
     void Dimensiona(size_t ne, size_t ns)
     {
         if (t1.size() < ne) {
+            vic.resize(3 * ne, -1);
+            lat.resize(3 * ne, 0);
+            stato4.resize(ne, 0);
+            flagE.resize(ne, 0);
+            flagR.resize(ne, 0);
             t1.resize(ne, 0);
             sporcoE.resize(ne, 0);
             inA.resize(ne, 0);
             inB.resize(ne, 0);
             chiave.resize(ne, 0.0);
         }
-        if (passa.size() < ns)
+        if (passa.size() < ns) {
             passa.resize(ns, 0);
+            flagS.resize(ns, 0);
+            sea.resize(ns, -1);
+            seb.resize(ns, -1);
+            smark.resize(ns, 0);
+        }
     }
 };

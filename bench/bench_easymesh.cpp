@@ -64,3 +64,5 @@ void Mesh(benchmark::State& state, double passo, EasyMesh::Metodo metodo)
 BENCHMARK_CAPTURE(Mesh, indicizzato_1e4, Passo1e4, EasyMesh::Metodo::Indicizzato)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Mesh, semplice_1e4, Passo1e4, EasyMesh::Metodo::Semplice)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Mesh, indicizzato_1e5, Passo1e5, EasyMesh::Metodo::Indicizzato)->Unit(benchmark::kMillisecond);
+// The plain form at 10^5 elements takes minutes (it rescans the whole mesh at every node).
+BENCHMARK_CAPTURE(Mesh, semplice_1e5, Passo1e5, EasyMesh::Metodo::Semplice)->Unit(benchmark::kMillisecond)->Iterations(1);

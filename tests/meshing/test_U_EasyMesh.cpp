@@ -538,3 +538,76 @@ TEST(EasyMesh, NeighbourRowsTakeTheElementBaseAndKeepMinusOne)
     EXPECT_NEAR(std::max_element(nodi.begin(), nodi.begin() + g.m->NnOut, [](cPointR a, cPointR b) { return a.x < b.x; })->x,
                 12.0, 1e-12);
 }
+
+TEST(EasyMesh, RenumberingStartsAtTheFirstElementAndReachesEveryNode)
+{
+    for (int tipo : {3, 6}) {
+        SCOPED_TRACE("type " + std::to_string(tipo));
+        DatiMeshDelaunay d = QuadratoForato(0.9);
+        d.tipo = tipo;
+        Generatore g(d, EasyMesh::Metodo::Indicizzato);
+        ASSERT_EQ(g.m->Execute(1, 0, 0), EasyMesh::Completo);
+        const EasyMesh& m = *g.m;
+        int primo = 0;
+        while (m.elem[static_cast<size_t>(primo)].mark != 0)
+            ++primo;
+        EXPECT_EQ(m.node[static_cast<size_t>(m.elem[static_cast<size_t>(primo)].i)].nuovo, 0);
+        EXPECT_EQ(m.node[static_cast<size_t>(m.elem[static_cast<size_t>(primo)].j)].nuovo, 1);
+        std::set<int> numeri;
+        int nodiUsati = 0;
+        std::vector<char> usato(static_cast<size_t>(m.Nn), 0);
+        for (int e = 0; e < m.Ne; ++e) {
+            const ELEMENT& E = m.elem[static_cast<size_t>(e)];
+            if (E.mark != 0)
+                continue;
+            EXPECT_GE(E.nuovo, 0);
+            std::vector<int> nodi = {E.i, E.j, E.k};
+            if (tipo == 6)
+                nodi.insert(nodi.end(), {E.Eij, E.Ejk, E.Eki});
+            for (int v : nodi) {
+                ASSERT_GE(v, 0);
+                EXPECT_GE(m.node[static_cast<size_t>(v)].nuovo, 0);
+                if (!usato[static_cast<size_t>(v)]) {
+                    usato[static_cast<size_t>(v)] = 1;
+                    ++nodiUsati;
+                    numeri.insert(m.node[static_cast<size_t>(v)].nuovo);
+                }
+            }
+        }
+        // The numbers are 0 .. n - 1, each once.
+        EXPECT_EQ(static_cast<int>(numeri.size()), nodiUsati);
+        EXPECT_EQ(*numeri.rbegin(), nodiUsati - 1);
+    }
+}
+
+TEST(EasyMesh, SmoothingMovesOnlyInteriorNodes)
+{
+    Generatore g(FormaL(0.5), EasyMesh::Metodo::Indicizzato);
+    g.Prepara();
+    EasyMesh& m = *g.m;
+    m.CaricaModello();
+    m.erase();
+    m.classify();
+    while (m.ugly != -1) {
+        const int nn = m.Nn;
+        m.new_node();
+        m.classify();
+        ASSERT_GT(m.Nn, nn);
+    }
+    m.Adiacenze();
+    std::vector<NODE> prima(m.node.begin(), m.node.begin() + m.Nn);
+    m.relax();
+    EXPECT_EQ(Invarianti(m), "");
+    m.Smoothing();
+    EXPECT_EQ(Invarianti(m), "");
+    int mossi = 0;
+    for (int n = 0; n < m.Nn; ++n) {
+        const NODE& a = prima[static_cast<size_t>(n)];
+        const NODE& b = m.node[static_cast<size_t>(n)];
+        if (a.mark != 0 || a.Nne == 0)
+            EXPECT_TRUE(a.x == b.x && a.y == b.y) << "node " << n;
+        else
+            mossi += a.x != b.x || a.y != b.y;
+    }
+    EXPECT_GT(mossi, 0);
+}

@@ -113,6 +113,14 @@ struct SIDE {
     EasyMesh* GetParent() const { return parent; }
 };
 
+// A side and the quality of the quadrilateral around it, as the pairing sorts them.
+struct QualitaLato {
+    int lato = 0;
+    int qualita = 0;
+};
+// Order of the pairing: the better quality first; equal qualities by side index.
+bool sort_PointY(const QualitaLato& x, const QualitaLato& y);
+
 // What the generator reports while it runs. The default (ProgressoMeshPiattaforma) uses the
 // separate meter window, the interrupt window, the computation log and the stop flag.
 class ProgressoMesh {

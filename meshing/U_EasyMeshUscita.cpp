@@ -218,13 +218,14 @@ int EasyMesh::QualitaQuadrilatero(const cPoligono& q) const
     return 100 * roundint(bonus + 100.0 * std::fabs(minimo / massimo), 1.0);
 }
 
+bool sort_PointY(const QualitaLato& x, const QualitaLato& y)
+{
+    return x.qualita != y.qualita ? x.qualita > y.qualita : x.lato < y.lato;
+}
+
 void EasyMesh::Quadrilateri()
 {
-    struct Voce {
-        int lato;
-        int qualita;
-    };
-    std::vector<Voce> voci(static_cast<size_t>(Ns));
+    std::vector<QualitaLato> voci(static_cast<size_t>(Ns));
     for (int s = 0; s < Ns; ++s) {
         const SIDE& S = side[static_cast<size_t>(s)];
         int qualita;
@@ -240,13 +241,11 @@ void EasyMesh::Quadrilateri()
         }
         voci[static_cast<size_t>(s)] = {s, qualita};
     }
-    // Best quality first; equal qualities by side index, so the pairing is the same everywhere.
-    std::sort(voci.begin(), voci.end(), [](const Voce& x, const Voce& y) {
-        return x.qualita != y.qualita ? x.qualita > y.qualita : x.lato < y.lato;
-    });
+    // Equal qualities by side index, so that the pairing is the same with every library.
+    std::sort(voci.begin(), voci.end(), sort_PointY);
     std::vector<char> usato(static_cast<size_t>(Ne), 0);
     quad.clear();
-    for (const Voce& v : voci) {
+    for (const QualitaLato& v : voci) {
         const SIDE& S = side[static_cast<size_t>(v.lato)];
         if (v.qualita < 0 || usato[static_cast<size_t>(S.ea)] || usato[static_cast<size_t>(S.eb)])
             continue;

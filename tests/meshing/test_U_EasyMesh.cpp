@@ -232,6 +232,24 @@ TEST(EasyMesh, StalledTriesAreRetriedWithTheNextMultiplierUntilStopped)
     }
 }
 
+TEST(EasyMesh, DomainFinishedAtOnceGoesStraightToSmoothing)
+{
+    DatiMeshDelaunay d;
+    d.contorno = Rettangolo(0, 0, 10, 10);
+    d.passo = 20.0;
+    ProgressoFinto p;
+    Generatore g(d, EasyMesh::Metodo::Indicizzato);
+    g.m->SetProgresso(&p);
+    ASSERT_EQ(g.m->Execute(1, 0, 0), EasyMesh::Completo);
+    EXPECT_TRUE(p.log.empty());
+    ASSERT_EQ(p.caption.size(), 1u);
+    EXPECT_EQ(p.caption[0], "Smoothing");
+    int interni = 0;
+    for (int n = 0; n < g.m->Nn; ++n)
+        interni += g.m->node[static_cast<size_t>(n)].mark == 0;
+    EXPECT_EQ(interni, 0);
+}
+
 TEST(EasyMesh, SingleTryStallIsAFailureOrAPartialMeshAsAsked)
 {
     {

@@ -1,6 +1,6 @@
 // The Delaunay mesh generator on a 100 x 100 square with three square holes, at spacings that give
 // about 10^4 and 10^5 elements: the indexed form against the plain one. Each case first checks
-// that the two forms give the same mesh on a coarse spacing.
+// that the two forms give the same mesh at 10^4 elements.
 
 #include "meshing/U_MeshRegione.h"
 
@@ -36,9 +36,9 @@ void Verifica()
     if (fatto)
         return;
     fatto = true;
-    const RisultatoMeshDelaunay a = MeshDelaunayRegione(Regione(4.0), EasyMesh::Metodo::Semplice);
-    const RisultatoMeshDelaunay b = MeshDelaunayRegione(Regione(4.0), EasyMesh::Metodo::Indicizzato);
-    bool uguali = a.esito == b.esito && a.elementi == b.elementi && a.nodi.size() == b.nodi.size();
+    const RisultatoMeshDelaunay a = MeshDelaunayRegione(Regione(Passo1e4), EasyMesh::Metodo::Semplice);
+    const RisultatoMeshDelaunay b = MeshDelaunayRegione(Regione(Passo1e4), EasyMesh::Metodo::Indicizzato);
+    bool uguali = a.esito == b.esito && a.elementi == b.elementi && a.vicini == b.vicini && a.nodi.size() == b.nodi.size();
     for (size_t i = 0; uguali && i < a.nodi.size(); ++i)
         uguali = a.nodi[i] == b.nodi[i];
     if (!uguali) {

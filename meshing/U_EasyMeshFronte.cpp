@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -169,6 +170,16 @@ double EasyMesh::ClassificaIndicizzata()
             C.smark[static_cast<size_t>(l[q])] = S.mark;
         }
     };
+    // The lowest side of the element that passes the diamond rule (INT_MAX none).
+    auto primo = [&](int x) {
+        int m = std::numeric_limits<int>::max();
+        for (int q = 0; q < 3; ++q) {
+            const int l = C.lat[3 * static_cast<size_t>(x) + static_cast<size_t>(q)];
+            if (C.passa[static_cast<size_t>(l)] && l < m)
+                m = l;
+        }
+        C.primoPassa[static_cast<size_t>(x)] = m;
+    };
 
     if (C.completa) {
         for (int s = 0; s < Ns; ++s) {
@@ -178,6 +189,7 @@ double EasyMesh::ClassificaIndicizzata()
         }
         for (int x = 0; x < Ne; ++x) {
             copia(x);
+            primo(x);
             C.stato4[static_cast<size_t>(x)] = elem[static_cast<size_t>(x)].state == Finito;
         }
         vic = C.vic.data();
@@ -192,6 +204,7 @@ double EasyMesh::ClassificaIndicizzata()
     } else {
         for (int x : toccati_) {
             copia(x);
+            primo(x);
             C.stato4[static_cast<size_t>(x)] = elem[static_cast<size_t>(x)].state == Finito;
         }
         vic = C.vic.data();
@@ -251,15 +264,9 @@ double EasyMesh::ClassificaIndicizzata()
         bool passa = false;
         if (C.smark[static_cast<size_t>(s)] != -1) {
             passa = true;
+            // Finished by the first pass, or by a lower side earlier in this sweep.
             auto finito = [&](int w) {
-                if (C.t1[static_cast<size_t>(w)])
-                    return true;
-                for (int q = 0; q < 3; ++q) {
-                    const int l = lat[3 * w + q];
-                    if (l < s && C.passa[static_cast<size_t>(l)])
-                        return true;
-                }
-                return false;
+                return C.t1[static_cast<size_t>(w)] || C.primoPassa[static_cast<size_t>(w)] < s;
             };
             for (int el : {ea, eb}) {
                 if (el < 0)
@@ -278,6 +285,7 @@ double EasyMesh::ClassificaIndicizzata()
         for (int el : {ea, eb}) {
             if (el < 0)
                 continue;
+            primo(el);
             spingiR(el);
             for (int q = 0; q < 3; ++q) {
                 const int w = vic[3 * el + q];
@@ -324,29 +332,32 @@ double EasyMesh::ClassificaIndicizzata()
         C.flagR[static_cast<size_t>(x)] = 0;
         const ELEMENT& E = elem[static_cast<size_t>(x)];
         const size_t ix = static_cast<size_t>(x);
+        const double rapporto = E.R / E.r;
+        char inA = 0, inB = 0;
+        if (E.mark == 0 && !C.stato4[ix] && !std::isnan(rapporto)) {
+            const int* l = &lat[3 * x];
+            inA = C.smark[static_cast<size_t>(l[0])] != 0 || C.smark[static_cast<size_t>(l[1])] != 0 ||
+                  C.smark[static_cast<size_t>(l[2])] != 0;
+            for (int q = 0; q < 3; ++q) {
+                const int w = vic[3 * x + q];
+                if (w != -1 && C.stato4[static_cast<size_t>(w)])
+                    inB = 1;
+            }
+        }
+        const double chiave = -rapporto;
+        if (inA == C.inA[ix] && inB == C.inB[ix] && (!(inA || inB) || chiave == C.chiave[ix]))
+            continue;
         if (C.inA[ix])
             C.A.erase({C.chiave[ix], x});
         if (C.inB[ix])
             C.B.erase({C.chiave[ix], x});
-        C.inA[ix] = C.inB[ix] = 0;
-        const double rapporto = E.R / E.r;
-        if (E.mark != 0 || C.stato4[ix] || std::isnan(rapporto))
-            continue;
-        C.chiave[ix] = -rapporto;
-        const int* l = &lat[3 * x];
-        if (C.smark[static_cast<size_t>(l[0])] != 0 || C.smark[static_cast<size_t>(l[1])] != 0 ||
-            C.smark[static_cast<size_t>(l[2])] != 0) {
-            C.inA[ix] = 1;
-            C.A.insert({-rapporto, x});
-        }
-        for (int q = 0; q < 3; ++q) {
-            const int w = vic[3 * x + q];
-            if (w != -1 && C.stato4[static_cast<size_t>(w)]) {
-                C.inB[ix] = 1;
-                C.B.insert({-rapporto, x});
-                break;
-            }
-        }
+        C.inA[ix] = inA;
+        C.inB[ix] = inB;
+        C.chiave[ix] = chiave;
+        if (inA)
+            C.A.insert({chiave, x});
+        if (inB)
+            C.B.insert({chiave, x});
     }
 
     nFiniti = C.finiti1;

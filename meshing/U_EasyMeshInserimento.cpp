@@ -31,7 +31,11 @@ double EasyMesh::area(const NODE* a, const NODE* b, const NODE* c) const
     return 0.5 * ((b->x - a->x) * (c->y - a->y) - (b->y - a->y) * (c->x - a->x));
 }
 
-double EasyMesh::dist(const NODE* a, const NODE* b) const { return std::hypot(b->x - a->x, b->y - a->y); }
+double EasyMesh::dist(const NODE* a, const NODE* b) const
+{
+    const double dx = b->x - a->x, dy = b->y - a->y;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 // ------------------------------------------------------------------ locating
 
@@ -125,7 +129,8 @@ void EasyMesh::circles(int e)
         const double l = ((b.y - a.y) * (0.5 * (a.y + b.y) - ym) + (b.x - a.x) * (0.5 * (a.x + b.x) - xm)) / h;
         E.xv = xm + (c.y - b.y) * l;
         E.yv = ym - (c.x - b.x) * l;
-        E.R = std::hypot(E.xv - a.x, E.yv - a.y);
+        const double dx = E.xv - a.x, dy = E.yv - a.y;
+        E.R = std::sqrt(dx * dx + dy * dy);
     }
     if (E.si == -1 || E.sj == -1 || E.sk == -1) {
         VSDiagnostic("EasyMesh: elemento " + std::to_string(e) + " senza un lato");
@@ -294,7 +299,8 @@ bool EasyMesh::DaScambiare(int s, int n) const
         return false;
     const ELEMENT& E = elem[static_cast<size_t>(lontano)];
     const NODE& q = node[static_cast<size_t>(n)];
-    return std::hypot(q.x - E.xv, q.y - E.yv) < E.R;
+    const double dx = q.x - E.xv, dy = q.y - E.yv;
+    return std::sqrt(dx * dx + dy * dy) < E.R;
 }
 
 void EasyMesh::BowyerSemplice(int n)

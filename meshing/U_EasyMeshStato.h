@@ -35,6 +35,7 @@ struct EasyMesh::StatoClassifica {
     bool completa = true;          // the next classification looks at every element
     std::vector<int> vic, lat;     // neighbours and sides, three per element
     std::vector<int> sea, seb, smark;  // elements and mark per side
+    std::vector<int> primoPassa;   // per element: its lowest side that passes the diamond rule
     std::vector<char> stato4;      // finished at the end of the last classification
     std::vector<char> t1;          // result of the first pass per element
     std::vector<char> passa;       // result of the diamond rule per side
@@ -53,6 +54,7 @@ struct EasyMesh::StatoClassifica {
             vic.resize(3 * ne, -1);
             lat.resize(3 * ne, 0);
             stato4.resize(ne, 0);
+            primoPassa.resize(ne, 0);
             flagE.resize(ne, 0);
             flagR.resize(ne, 0);
             t1.resize(ne, 0);

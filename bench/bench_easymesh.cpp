@@ -64,5 +64,14 @@ void Mesh(benchmark::State& state, double passo, EasyMesh::Metodo metodo)
 BENCHMARK_CAPTURE(Mesh, indicizzato_1e4, Passo1e4, EasyMesh::Metodo::Indicizzato)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Mesh, semplice_1e4, Passo1e4, EasyMesh::Metodo::Semplice)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Mesh, indicizzato_1e5, Passo1e5, EasyMesh::Metodo::Indicizzato)->Unit(benchmark::kMillisecond);
-// The plain form at 10^5 elements takes minutes (it rescans the whole mesh at every node).
-BENCHMARK_CAPTURE(Mesh, semplice_1e5, Passo1e5, EasyMesh::Metodo::Semplice)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The plain form at 10^5 elements takes a quarter of an hour (it rescans the whole mesh at every
+// node): it runs only when VS_BENCH_LENTI is set.
+namespace {
+const bool registrato = [] {
+    if (std::getenv("VS_BENCH_LENTI") != nullptr)
+        benchmark::RegisterBenchmark("Mesh/semplice_1e5", [](benchmark::State& s) {
+            Mesh(s, Passo1e5, EasyMesh::Metodo::Semplice);
+        })->Unit(benchmark::kMillisecond)->Iterations(1);
+    return true;
+}();
+} // namespace

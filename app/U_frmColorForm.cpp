@@ -1,6 +1,6 @@
 #include "app/U_frmColorForm.h"
 
-#include "app/U_BottoniDialogo.h"
+#include "ui/widgets/U_BottoniDialogo.h"
 #include "platform/qt/U_QtCanvas.h"
 #include "ui/widgets/U_OperazioniForm.h"
 #include "ui/widgets/U_RadioG.h"

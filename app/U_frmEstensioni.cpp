@@ -1,6 +1,6 @@
 #include "app/U_frmEstensioni.h"
 
-#include "app/U_BottoniDialogo.h"
+#include "ui/widgets/U_BottoniDialogo.h"
 #include "model/U_Globali.h"
 #include "platform/U_Messaggi.h"
 #include "ui/widgets/U_OperazioniForm.h"

@@ -1,6 +1,6 @@
 #include "app/U_frmTipologia.h"
 
-#include "app/U_BottoniDialogo.h"
+#include "ui/widgets/U_BottoniDialogo.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "ui/widgets/U_RadioG.h"

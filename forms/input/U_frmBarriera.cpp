@@ -9,6 +9,7 @@
 #include "ui/widgets/U_PanelColor.h"
 #include "ui/widgets/U_VSCheck.h"
 #include "ui/widgets/U_VSEdit.h"
+#include "ui/widgets/U_BottoniDialogo.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -58,21 +59,11 @@ TfrmBarriera::TfrmBarriera(QWidget* owner, cBarriera& copia, int* flag)
     PanelColore->installEventFilter(this);
     g->addWidget(PanelColore, 6, 2);
 
-    btAccetta = new QPushButton("Accetta", this);
-    btAnnulla = new QPushButton("Annulla", this);
-    btHelp = new QPushButton("Help", this);
-    btAccetta->setDefault(true);
-    connect(btAccetta, &QPushButton::clicked, this, [this] {
-        GetValueForm(this);
-        accept();
-    });
-    connect(btAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btHelp, &QPushButton::clicked, this, [] { ApplicationHelpContext(40); });
-    auto* b = new QHBoxLayout;
-    b->addStretch();
-    b->addWidget(btAccetta);
-    b->addWidget(btAnnulla);
-    b->addWidget(btHelp);
+    const BottoniDialogo bottoni = CreaBottoniDialogo(this, 40, [this] { GetValueForm(this); });
+    btAccetta = bottoni.accetta;
+    btAnnulla = bottoni.annulla;
+    btHelp = bottoni.help;
+    auto* b = bottoni.riga;
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(g);
     lay->addLayout(b);

@@ -8,6 +8,7 @@
 #include "ui/widgets/U_OperazioniForm.h"
 #include "ui/widgets/U_RadioG.h"
 #include "ui/widgets/U_VSEdit.h"
+#include "ui/widgets/U_BottoniDialogo.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -84,24 +85,17 @@ TfrmNormativa::TfrmNormativa(QWidget* owner) : QDialog(owner, kFlagDialogo)
     lf->addStretch();
 
     btDefault = new QPushButton("Imposta valori default", this);
-    btAccetta = new QPushButton("Accetta", this);
-    btAnnulla = new QPushButton("Annulla", this);
-    btHelp = new QPushButton("Help", this);
-    btAccetta->setDefault(true);
+    const BottoniDialogo bottoni = CreaBottoniDialogo(this, 23);
+    btAccetta = bottoni.accetta;
+    btAnnulla = bottoni.annulla;
+    btHelp = bottoni.help;
     connect(btDefault, &QPushButton::clicked, this, [this] {
         Norma.Init();
         RadioNormativa->SetItemIndex(Norma.Tipo);
         Aggiorna();
     });
-    connect(btAccetta, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btHelp, &QPushButton::clicked, this, [] { ApplicationHelpContext(23); });
-    auto* b = new QHBoxLayout;
-    b->addWidget(btDefault);
-    b->addStretch();
-    b->addWidget(btAccetta);
-    b->addWidget(btAnnulla);
-    b->addWidget(btHelp);
+    auto* b = bottoni.riga;
+    b->insertWidget(0, btDefault);
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(RadioNormativa);

@@ -8,6 +8,7 @@
 #include "ui/widgets/U_OperazioniForm.h"
 #include "ui/widgets/U_VSCheck.h"
 #include "ui/widgets/U_VSEdit.h"
+#include "ui/widgets/U_BottoniDialogo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,21 +25,14 @@ TfrmOpzModello::TfrmOpzModello(QWidget* owner) : QDialog(owner, kFlagDialogo)
     lbPasso = new QLabel("Discretizzazione massima curva di livello", this);
     edPasso = NuovoEdit(this, LUNG1, 2, 0.1, 100, lbPasso);
     ckSpline = new TVSCheck("Trasforma curve di livello in spyline", this);
-    btAccetta = new QPushButton("Accetta", this);
-    btAnnulla = new QPushButton("Annulla", this);
-    btHelp = new QPushButton("Help", this);
-    btAccetta->setDefault(true);
-    connect(btAccetta, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btHelp, &QPushButton::clicked, this, [] { ApplicationHelpContext(50); });
+    const BottoniDialogo bottoni = CreaBottoniDialogo(this, 50);
+    btAccetta = bottoni.accetta;
+    btAnnulla = bottoni.annulla;
+    btHelp = bottoni.help;
     auto* passo = new QHBoxLayout;
     passo->addWidget(lbPasso);
     passo->addWidget(edPasso);
-    auto* b = new QHBoxLayout;
-    b->addStretch();
-    b->addWidget(btAccetta);
-    b->addWidget(btAnnulla);
-    b->addWidget(btHelp);
+    auto* b = bottoni.riga;
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(ckDiscretizza);
     lay->addLayout(passo);

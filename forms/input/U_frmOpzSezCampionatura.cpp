@@ -9,6 +9,7 @@
 #include "ui/widgets/U_RadioG.h"
 #include "ui/widgets/U_VSCheck.h"
 #include "ui/widgets/U_VSEdit.h"
+#include "ui/widgets/U_BottoniDialogo.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,18 +35,11 @@ TfrmOpzSezCampionatura::TfrmOpzSezCampionatura(QWidget* owner) : QDialog(owner, 
     g->addWidget(edSuddivisione, 1, 1);
     g->addWidget(lbRaggio, 2, 0);
     g->addWidget(edRaggio, 2, 1);
-    btAccetta = new QPushButton("Accetta", this);
-    btAnnulla = new QPushButton("Annulla", this);
-    btHelp = new QPushButton("Help", this);
-    btAccetta->setDefault(true);
-    connect(btAccetta, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btHelp, &QPushButton::clicked, this, [] { ApplicationHelpContext(55); });
-    auto* b = new QHBoxLayout;
-    b->addStretch();
-    b->addWidget(btAccetta);
-    b->addWidget(btAnnulla);
-    b->addWidget(btHelp);
+    const BottoniDialogo bottoni = CreaBottoniDialogo(this, 55);
+    btAccetta = bottoni.accetta;
+    btAnnulla = bottoni.annulla;
+    btHelp = bottoni.help;
+    auto* b = bottoni.riga;
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(ckAutomatiche);
     lay->addWidget(RadioForma);

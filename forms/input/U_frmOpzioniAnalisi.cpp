@@ -9,6 +9,7 @@
 #include "ui/widgets/U_RadioG.h"
 #include "ui/widgets/U_VSCheck.h"
 #include "ui/widgets/U_VSEdit.h"
+#include "ui/widgets/U_BottoniDialogo.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,22 +34,15 @@ TfrmOpzioniAnalisi::TfrmOpzioniAnalisi(QWidget* owner) : QDialog(owner, kFlagDia
     edClassi->setFixedWidth(60);
     ckSEL = new TVSCheck("Esegui verifiche anche al Livello Energetico di Servizio (SEL)", this);
 
-    btAccetta = new QPushButton("Accetta", this);
-    btAnnulla = new QPushButton("Annulla", this);
-    btHelp = new QPushButton("Help", this);
-    btAccetta->setDefault(true);
-    connect(btAccetta, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btHelp, &QPushButton::clicked, this, [] { ApplicationHelpContext(55); });
+    const BottoniDialogo bottoni = CreaBottoniDialogo(this, 55);
+    btAccetta = bottoni.accetta;
+    btAnnulla = bottoni.annulla;
+    btHelp = bottoni.help;
     auto* classi = new QHBoxLayout;
     classi->addWidget(lbClassi);
     classi->addWidget(edClassi);
     classi->addStretch();
-    auto* b = new QHBoxLayout;
-    b->addStretch();
-    b->addWidget(btAccetta);
-    b->addWidget(btAnnulla);
-    b->addWidget(btHelp);
+    auto* b = bottoni.riga;
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(RadioTipo);
     lay->addWidget(GroupParametri);

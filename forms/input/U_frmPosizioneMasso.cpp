@@ -12,6 +12,7 @@
 #include "ui/widgets/U_VSCheck.h"
 #include "ui/widgets/U_VSEdit.h"
 #include "ui/widgets/U_VSGrid.h"
+#include "ui/widgets/U_BottoniDialogo.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -193,21 +194,11 @@ TfrmPosizioneMasso::TfrmPosizioneMasso(QWidget* owner, cPosizione& p, int tipoMo
     lp->addLayout(tabella, 1);
     Pagine->addTab(poligono, "Poligono");
 
-    btAccetta = new QPushButton("Accetta", this);
-    btAnnulla = new QPushButton("Annulla", this);
-    btHelp = new QPushButton("Help", this);
-    btAccetta->setDefault(true);
-    connect(btAccetta, &QPushButton::clicked, this, [this] {
-        GetValueForm(this);
-        accept();
-    });
-    connect(btAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btHelp, &QPushButton::clicked, this, [] { ApplicationHelpContext(38); });
-    auto* b = new QHBoxLayout;
-    b->addStretch();
-    b->addWidget(btAccetta);
-    b->addWidget(btAnnulla);
-    b->addWidget(btHelp);
+    const BottoniDialogo bottoni = CreaBottoniDialogo(this, 38, [this] { GetValueForm(this); });
+    btAccetta = bottoni.accetta;
+    btAnnulla = bottoni.annulla;
+    btHelp = bottoni.help;
+    auto* b = bottoni.riga;
 
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(alto);

@@ -7,9 +7,13 @@
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "simulation/U_Risultati.h"
+#include "drawing/U_Dxf.h"
+#include "platform/U_SceltaFile.h"
+#include "tests/project/ProgettoFile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -182,6 +186,102 @@ TEST_P(FinestraGrafica2D, TastiEMouseNavigano)
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, FinestraGrafica2D, ::testing::Values("Esempio2D", "Esempio3D"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
+
+namespace {
+
+std::vector<uint8_t> Leggi(const std::string& file)
+{
+    std::vector<uint8_t> b;
+    if (FILE* f = std::fopen(file.c_str(), "rb")) {
+        int c;
+        while ((c = std::fgetc(f)) != EOF) b.push_back(static_cast<uint8_t>(c));
+        std::fclose(f);
+    }
+    return b;
+}
+
+// Width and height from the first frame header of a JPEG stream; (0, 0) when none.
+std::pair<int, int> DimensioniJpeg(const std::vector<uint8_t>& j)
+{
+    for (size_t i = 2; i + 8 < j.size();) {
+        if (j[i] != 0xFF) return {0, 0};
+        const int m = j[i + 1];
+        const int len = j[i + 2] << 8 | j[i + 3];
+        if (m == 0xC0 || m == 0xC2) return {j[i + 7] << 8 | j[i + 8], j[i + 5] << 8 | j[i + 6]};
+        i += 2 + static_cast<size_t>(len);
+    }
+    return {0, 0};
+}
+
+class UsciteGrafica : public FinestraGrafica2D {
+protected:
+    vsprog::CartellaTemporanea tmp;
+    std::string File(const char* nome) const
+    {
+        if (const char* d = std::getenv("VS_ESPORTA")) return std::string(d) + "/" + GetParam() + "-" + nome;
+        return tmp.percorso + "/" + nome;
+    }
+};
+
+TEST_P(UsciteGrafica, FileDelleQuattroEsportazioni)
+{
+    Clic("btTraiettorie");
+    const int w0 = w->Area()->width(), h0 = w->Area()->height();
+    ScriptedFileChooser scelte({File("disegno.dxf"), File("disegno.BMP"), File("disegno.wmf"), File("disegno.jpg")});
+    for (int i = 0; i < 4; ++i) Clic("btDxf");
+    ASSERT_EQ(scelte.richieste.size(), 4u);
+    EXPECT_EQ(scelte.richieste[0].opz.filtro,
+              "File DXF|*.dxf|File BMP|*.bmp|Windows Metafile|*.wmf|Immagine JPEG|*.jpg");
+    EXPECT_EQ(Uscita, 0);
+
+    const std::vector<uint8_t> dxf = Leggi(File("disegno.dxf"));
+    const std::string testo(dxf.begin(), dxf.end());
+    for (const char* layer : {"\nPRINCIPALE\n", "\nSEZIONE\n", "\nLAYER_7\n", "\nTESTO\n"})
+        EXPECT_NE(testo.find(std::string("8") + layer), std::string::npos) << layer;
+    EXPECT_NE(testo.find("EOF"), std::string::npos);
+
+    const std::vector<uint8_t> bmp = Leggi(File("disegno.BMP"));
+    ASSERT_GT(bmp.size(), 54u);
+    EXPECT_EQ(bmp[0], 'B');
+    EXPECT_EQ(bmp[1], 'M');
+    EXPECT_EQ(bmp[18] | bmp[19] << 8, w0);
+
+    const std::vector<uint8_t> wmf = Leggi(File("disegno.wmf"));
+    ASSERT_GT(wmf.size(), 40u);
+    EXPECT_EQ(wmf[0] | wmf[1] << 8 | wmf[2] << 16 | static_cast<uint32_t>(wmf[3]) << 24, 0x9AC6CDD7u);
+    EXPECT_EQ(wmf[10] | wmf[11] << 8, w0);
+    EXPECT_EQ(wmf[12] | wmf[13] << 8, h0);
+
+    EXPECT_EQ(DimensioniJpeg(Leggi(File("disegno.jpg"))), std::make_pair(w0, h0));
+}
+
+TEST_P(UsciteGrafica, ImmagineDelRapportoENegliAppunti)
+{
+    int v, t, m, s;
+    w->GetParametriRtf(v, t, m, s);
+    EXPECT_EQ(v, vgGeometria);
+    const QImage prima = w->Area()->Immagine();
+    w->ImpostaParametriRtf(vgTraiettorie, 0, 0, 0);
+    std::vector<uint8_t> jpeg;
+    int lw = 0, lh = 0;
+    ASSERT_TRUE(w->StampaSuStream(jpeg, lw, lh));
+    EXPECT_EQ(lw, w->Area()->width());
+    EXPECT_EQ(lh, w->Area()->height());
+    EXPECT_EQ(DimensioniJpeg(jpeg), std::make_pair(lw, lh));
+    w->ImpostaParametriRtf(v, t, m, s);
+    // The report leaves the screen as it was.
+    EXPECT_EQ(w->Area()->Immagine(), prima);
+    EXPECT_EQ(w->Stato.Selezionata, -1);
+    // The popup's copy puts an image of the drawing on the clipboard.
+    QApplication::clipboard()->clear();
+    QTest::keyClick(w, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), w->Area()->size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, UsciteGrafica, ::testing::Values("Esempio2D", "Esempio3D"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

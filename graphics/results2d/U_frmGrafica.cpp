@@ -5,6 +5,7 @@
 #include "drawing/U_Dxf.h"
 #include "drawing/U_FontDisegno.h"
 #include "drawing/U_World.h"
+#include "graphics/captions/U_frmElencoDida.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/results2d/U_DisegnoGrafica.h"
 #include "graphics/results2d/U_frmOpzVisDiag.h"
@@ -769,5 +770,9 @@ void TfrmGrafica::btOpzVisDiagClick()
 
 void TfrmGrafica::DidascalieClick()
 {
+    if (!frmElencoDida) new TfrmElencoDida(this, LDidascalia, cStatoGrafica::NomiViste(), nullptr, 115);
+    elencoDida_ = frmElencoDida;
+    frmElencoDida->show();
+    frmElencoDida->raise();
 
 }

@@ -658,13 +658,11 @@ QImage TfrmGrafica::DisegnaImmagine()
 {
     QImage img(std::max(1, area_->width()), std::max(1, area_->height()), QImage::Format_RGB32);
     img.fill(Colore(OpzGOutput.ColoreSfondo));
-    const int32_t prima = Uscita;
     Uscita = 3;
     {
         TQtCanvas c(&img);
         Disegna(&c, nullptr);
     }
-    Uscita = prima == 3 ? 0 : prima;
     Uscita = 0;
     return img;
 }

@@ -8,12 +8,14 @@
 #include "model/U_Globali.h"
 #include "simulation/U_Risultati.h"
 #include "drawing/U_Dxf.h"
+#include "platform/U_Messaggi.h"
 #include "platform/U_SceltaFile.h"
 #include "tests/project/ProgettoFile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -137,6 +139,16 @@ TEST_P(FinestraGrafica2D, TraiettorieSelezionateDaiComandi)
     };
     w->PCClick();
     EXPECT_EQ(w->Stato.Selezionata, n - 1);
+    EXPECT_EQ(w->findChild<QPushButton*>("PC")->text(), QString("%1 / %1").arg(n));
+    // A text that is not a number: the conversion error, the selection stays.
+    ScriptedMessageBoxes messaggi;
+    w->ChiediTraiettoria = [](const std::string&, std::string& r) {
+        r = "tre";
+        return true;
+    };
+    w->PCClick();
+    EXPECT_EQ(w->Stato.Selezionata, n - 1);
+    EXPECT_EQ(messaggi.shown.size(), 1u);
 }
 
 TEST_P(FinestraGrafica2D, SezioneLungoLaTraiettoria)

@@ -1,6 +1,7 @@
 #include "app/U_frmMain.h"
 #include "forms/input/U_DialoghiImportazione.h"
 #include "forms/input/U_FinestreInput.h"
+#include "graphics/results2d/U_RegistraRisultati2D.h"
 #include "platform/qt/U_QtPiattaforma.h"
 #include "simulation/U_RisSezCampionatura.h"
 #include "ui/widgets/U_ServiziFinestre.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     RegistraContaSezioni([] { return SezCamp.NPoint(); });
     InstallaDialoghiImportazione();
     RegistraFinestreInput();
+    RegistraFinestreRisultati2D();
     TfrmMain w;
     w.showMaximized();
     return app.exec();

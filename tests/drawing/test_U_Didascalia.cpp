@@ -59,3 +59,124 @@ TEST(Didascalia, FreshRecordAndTextEdits)
 }
 
 } // namespace
+
+#include "drawing/U_Disegno.h"
+#include "drawing/U_Dxf.h"
+#include "geometry/U_Lista.h"
+#include "platform/U_FormatoNumeri.h"
+#include "platform/U_RecordingCanvas.h"
+
+namespace {
+
+DIDASCALIA Con(const char* testo, int vista = 0, int indice = 0, int visibile = 1)
+{
+    DIDASCALIA d;
+    d.SetTestoUtf8(testo);
+    d.Vista = vista;
+    d.Indice = indice;
+    d.Visibile = visibile;
+    d.Font.lfHeight = -20;
+    return d;
+}
+
+TEST(Didascalia, GetTesto)
+{
+    struct Caso {
+        const char* testo;
+        double scala;
+        int palo, plinto;
+        const char* atteso;
+    } casi[] = {
+        {"Scala _SCALA", 100.0, -1, -2, "Scala 1:100"},
+        {"Scala _SCALA", 250.5, -1, -2, "Scala 1:250,5"},
+        {"Scala _SCALA", 200.04, -1, -2, "Scala 1:200"},
+        {"Scala _scala", 200.0, -1, -2, "Scala 1:200"},
+        {"_comb e _palo", 100.0, -1, -2, "-1 e _palo"},
+        {"_COMB _COMB", 100.0, -1, -2, "-1 _COMB"},
+        {"_COMB _COMB _SCALA", 100.0, -1, -2, "-1 -1 1:100"},
+        {"_FASE", 100.0, -1, -2, "-1"},
+        {"_COMB _FASE", 100.0, -1, -2, "-1 _FASE"},
+        {"_PALO _PLINTO", 100.0, 3, 4, "3 4"},
+        {"_PALO _PLINTO", 100.0, -1, -2, "_PALO -2"},
+        {"_SCALA _SCALA _SCALA", 100.0, -1, -2, "1:100 1:100 1:100"},
+        {"", 100.0, -1, -2, ""},
+    };
+    const char prima = DecimalSeparator();
+    SetDecimalSeparator(',');
+    for (const Caso& c : casi) {
+        const DIDASCALIA d = Con(c.testo);
+        EXPECT_EQ(d.GetTesto(-1, c.scala, c.palo, c.plinto), c.atteso) << c.testo;
+    }
+    // The buffer form cuts to its size.
+    char buffer[8];
+    Con("Scala _SCALA").GetTesto(-1, buffer, sizeof buffer, 100.0, -1, -2);
+    EXPECT_STREQ(buffer, "Scala 1");
+    SetDecimalSeparator(prima);
+}
+
+TEST(Didascalia, ScriviFiltraEMisura)
+{
+    Lista<DIDASCALIA> lista;
+    lista.Add(Con("uno", 1, 0));
+    lista.Add(Con("due", 1, -1));
+    lista.Add(Con("tre", 2, 0));
+    lista.Add(Con("quattro", 1, 5, 0));
+    lista[0].Cornice.Left = 100;
+    lista[0].Cornice.Top = 500;
+    struct Caso {
+        int indice, modo;
+        std::vector<std::string> attesi;
+    } casi[] = {
+        {-1, 0, {"uno", "due"}},
+        {0, 0, {"uno"}},
+        {5, 0, {}},
+        {5, 1, {"due"}},
+        {0, 1, {"uno", "due"}},
+    };
+    for (const Caso& c : casi) {
+        TRecordingCanvas canvas;
+        VS_Dxf d(&canvas);
+        ScriviDidascalie(&d, lista, 1, -1, nullptr, c.indice, -1, -2, c.modo);
+        std::vector<std::string> testi;
+        for (const auto& k : canvas.Of("TextOut")) testi.push_back(k.text);
+        EXPECT_EQ(testi, c.attesi) << c.indice << " " << c.modo;
+    }
+    // The frame follows the text as drawn.
+    TRecordingCanvas canvas;
+    VS_Dxf d(&canvas);
+    ScriviDidascalie(&d, lista, 1, -1, nullptr, -1, -1, -2, 0);
+    TRecordingCanvas misura;
+    *misura.Font = *CreaFont(&lista[0].Font, 0);
+    const TSize ext = misura.TextExtent("uno");
+    EXPECT_EQ(lista[0].Cornice.Right, 100.0 + ext.cx);
+    EXPECT_EQ(lista[0].Cornice.Bottom, 500.0 - ext.cy);
+    EXPECT_EQ(lista[0].Cornice.TopLeft, cPointR(100, 500));
+}
+
+TEST(Didascalia, GetDidascaliaTrovaLaPrima)
+{
+    Lista<DIDASCALIA> lista;
+    for (auto [vista, indice, visibile] : {std::tuple{1, 0, 1}, {1, -1, 0}, {1, -1, 1}, {2, -1, 1}}) {
+        DIDASCALIA d = Con("x", vista, indice, visibile);
+        d.Cornice.Left = 0;
+        d.Cornice.Top = 100;
+        d.Cornice.Right = 50;
+        d.Cornice.Bottom = 80;
+        lista.Add(d);
+    }
+    struct Caso {
+        TPoint p;
+        int vista, indice, modo, atteso;
+    } casi[] = {
+        {{10, 90}, 1, -1, 0, 1},  // exact index -1; visibility plays no part
+        {{10, 90}, 1, 0, 0, 0},
+        {{10, 90}, 1, 3, 1, 1},   // -1 or 3
+        {{10, 90}, 2, -1, 0, 3},
+        {{60, 90}, 1, -1, 0, -1}, // outside
+        {{10, 90}, 7, -1, 0, -1},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(GetDidascalia(c.p, c.vista, lista, c.indice, c.modo), c.atteso) << c.vista << " " << c.indice;
+}
+
+} // namespace

@@ -687,3 +687,55 @@ TEST_F(FileDatiTest, AnOldSingleFileProjectIsReadFromTheChosenFile)
 }
 
 } // namespace
+
+namespace {
+
+// The 280 bytes of a caption as written.
+Bytes BytesDidascalia(const DIDASCALIA& d)
+{
+    vstest::Stream s;
+    BinWriter w(s.f());
+    d.Scrivi(w);
+    return s.Contents();
+}
+
+// The caption lists of both windows go through the data file byte for byte: the bytes after the
+// text's terminating zero and the frame's filler bytes included.
+TEST_F(ProgettoFileTest, DidascalieByteperByte)
+{
+    const std::string esempio = std::string(VS_SOURCE_DIR) + "/examples/Esempio2D/dati.dat";
+    FILE* f = std::fopen(esempio.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(LeggiProgetto(f));
+    std::fclose(f);
+    std::vector<Bytes> originali;
+    for (int i = 0; i < 3; ++i) {
+        DIDASCALIA d;
+        std::memset(d.Testo, 0x40 + i, sizeof d.Testo);
+        d.SetTestoUtf8(i == 0 ? "Scala _SCALA" : "Velocit\u00e0 massime");
+        std::memcpy(d.Font.lfFaceName, "Times New Roman\0xyz", 19);
+        d.Font.lfHeight = -134 - i;
+        d.Colore = 0x123456 + i;
+        d.Cornice = {10.5, 2000.25, 900.0, 1800.0, 30, {0xDE, 0xAD, 0xBE, static_cast<uint8_t>(i)},
+                     cPointR(10.5, 2000.25), cPointR(900.0, 1800.0)};
+        d.Vista = 7 - i;
+        d.Visibile = i % 2;
+        d.Angolo = -45 * i;
+        d.Indice = i - 1;
+        (i < 2 ? LDidascalia : LDida).Add(d);
+        originali.push_back(BytesDidascalia(d));
+    }
+    const Bytes prima = ProgettoInMemoria();
+    LDidascalia.Delete();
+    LDida.Delete();
+    vstest::Stream s(prima);
+    ASSERT_TRUE(LeggiProgetto(s.f()));
+    ASSERT_EQ(LDidascalia.count, 2);
+    ASSERT_EQ(LDida.count, 1);
+    EXPECT_EQ(BytesDidascalia(LDidascalia[0]), originali[0]);
+    EXPECT_EQ(BytesDidascalia(LDidascalia[1]), originali[1]);
+    EXPECT_EQ(BytesDidascalia(LDida[0]), originali[2]);
+    EXPECT_EQ(ProgettoInMemoria(), prima);
+}
+
+} // namespace

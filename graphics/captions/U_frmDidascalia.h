@@ -1,0 +1,51 @@
+#pragma once
+// The caption dialog ("Didascalia") and the operations of the graphic windows around it: a
+// new caption shown for confirmation, and the editing of a caption of a list.
+
+#include "drawing/U_Didascalia.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+class TVSEdit;
+template <typename T> class Lista;
+
+// The rotation after the up-down button: plus or minus 5, then back within -360..360.
+int PassoRotazione(int angolo, bool su);
+
+class TfrmDidascalia : public QDialog {
+    Q_OBJECT
+public:
+    // solo: the "Attiva solo in questa fase " flag (null: the check box is hidden).
+    TfrmDidascalia(QWidget* owner, DIDASCALIA* didascalia, int help, int* solo);
+    ~TfrmDidascalia() override;
+
+    // Chooses a font and its colour (tests replace it).
+    static std::function<bool(QWidget* parent, TFont& font)> ScegliFont;
+
+    QLineEdit* Edit1 = nullptr;   // the text
+    TVSEdit* Edit2 = nullptr;     // the rotation
+    QCheckBox* CheckBox1 = nullptr;
+
+    void Ruota(bool su);
+    void CaratteriClick();
+    // Closing by the window or Escape is "Annulla".
+    void reject() override;
+
+private:
+    DIDASCALIA* d_;
+    int* solo_;
+    int angolo_ = 0;
+    double minimo_ = -360.0, massimo_ = 360.0; // limits of the rotation edit (kept by it)
+};
+
+// The open caption dialog, null when none.
+extern TfrmDidascalia* frmDidascalia;
+
+// Shows the dialog on a caption not yet in a list; returns 1 accepted, 2 cancelled.
+int SetDidascalia(DIDASCALIA* didascalia, int help, int* solo);
+// Edits the selected caption of a list; an empty text removes it. 1 when accepted (the
+// project is then marked modified), else 0; the selection is cleared.
+int ModificaDidascalia(Lista<DIDASCALIA>* lista, int& selezionata, int help, int indice);

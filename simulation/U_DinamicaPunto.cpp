@@ -773,10 +773,16 @@ double cDinamicaPunto::MotoRimbalzo(cPointR P, cPointR V, cPointR A, cPointR& Pi
     const double vr = Vr.Norm();
     if (vr >= 0.01) {
         const double c = std::fabs(t * (Vr / vr));
-        if (roundint(c, 10000) == 0) {
-            // Rebound straight back along the normal.
-            RisTra2D = ESITO_NON_CALCOLATA;
-            return 0.0;
+        if (roundint(c, 10000) == 0 &&
+            (vr < VELOCITA_ARRESTO || (Vr.y > 0.0 && std::fabs(Vr.x) <= 1e-6 * vr))) {
+            // A rebound straight back along the normal, slower than a block at rest, or rising
+            // straight up to fall back onto this point and repeat the rebound there (a vertical
+            // fall on level ground): the block has stopped where it landed. Faster rebounds
+            // along the normal fly on or go along the side like any other.
+            Vr = cPointR(0.0, 0.0);
+            Arresto = 1;
+            TipoMoto = MOTO_ROTOLAMENTO;
+            return tempo;
         }
         // A rebound that leaves the side flies on. One along the side goes on along it at
         // once: as a flight it would start on the side's line and land on it at once, taking

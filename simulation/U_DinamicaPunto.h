@@ -51,6 +51,8 @@ class cProfilo3D;
 // Steps a trajectory may take before it is abandoned as not computed: this many, or 20 per side
 // of the engine polyline when that is more (a block may roll over every side a few times).
 inline constexpr int MAX_PASSI_TRAIETTORIA = 20000;
+// Speed below which a block counts as stopped once it is at rest (2D).
+inline constexpr double VELOCITA_ARRESTO = 0.05;
 // Consecutive steps slower than the stop speed after which a block that keeps rocking about a
 // rest position counts as stopped.
 inline constexpr int MAX_PASSI_LENTI = 200;

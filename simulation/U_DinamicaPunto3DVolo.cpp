@@ -19,6 +19,17 @@ namespace {
 // too steep to solve.
 constexpr double VH_MINIMA = 1e-8;
 
+// Whether a flight from p0 with velocity w runs into the ground of the section side lato at
+// once: it starts on the side's first point and does not head above the side's line.
+bool EntraSubito(cPointR p0, cPointR w, const cSegmento& lato)
+{
+    const cPointR d = lato.P2 - lato.P1;
+    const double l = d.Norm();
+    if (!(l > 0.0) || (p0 - lato.P1).Norm() > 1e-9)
+        return false;
+    return (d ^ w) <= 1e-9 * l * w.Norm();
+}
+
 } // namespace
 
 double cDinamicaPunto::Gittata(cPointR V, cPointR A, double z0, double z1)
@@ -68,6 +79,12 @@ int cDinamicaPunto::CercaImpatto(cPoint3D P, cPointR u, double vh, double vz, do
             const cSegmento lato(cPointR(sez_.s[j], sez_.z[j]), cPointR(sez_.s[j + 1], sez_.z[j + 1]));
             if (lato.Dim().Norm2() < 1e-32)
                 continue;
+            if (provati == 0 && EntraSubito(p0, w, lato)) {
+                // From an edge into the element beyond it, whose ground rises across the flight
+                // (a concave fold): the block meets it where it starts.
+                X = p0;
+                return provati;
+            }
             cPointR Q;
             if (IntersezioneLatoTraiettoria(p0, w, lato, Q) && Q.x >= 0.0) {
                 X = Q;

@@ -17,9 +17,6 @@
 
 namespace {
 
-// Speed below which a block counts as stopped once it is at rest.
-constexpr double VELOCITA_ARRESTO = 0.05;
-
 using vsrec::LeggiPunto;
 using vsrec::ScriviPunto;
 

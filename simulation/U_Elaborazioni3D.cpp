@@ -63,6 +63,9 @@ void cDinamicaPunto::BarriereElaborazioni3D()
             if (tr.Esito == ESITO_NON_CALCOLATA || tr.N3D() == 0 || tr.N2D() != tr.N3D())
                 continue;
             const LPointR incroci = tr.IntersezioniBarriera(bar.Punti);
+            if (incroci.count == 0)
+                continue;
+            const std::vector<cParabola> archi2D = tr.Archi2D();
             for (int c = 0; c < incroci.count; c++) {
                 const cPointR q = incroci[c];
                 // The arc whose plan chord holds the crossing.
@@ -93,7 +96,7 @@ void cDinamicaPunto::BarriereElaborazioni3D()
                 const cSegmento S(Q, H, kPi / 2.0 - lam);
                 cSegmento E = S;
                 E.Prolunga(0.1, 100.0);
-                cParabola arco = tr.Parabole[static_cast<size_t>(a)];
+                cParabola arco = archi2D[static_cast<size_t>(a)];
                 arco.P1.x -= arco.P0.x;
                 arco.P0.x = 0.0;
                 cPointR X;
@@ -141,9 +144,10 @@ void cDinamicaPunto::Elaborazioni3D()
         r.Elaborazioni();
     }
     RisCM.SetMassimi3D();
+    // The unrolled arcs follow from the 3D arcs: made when they are read, not kept.
     for (cTraiettoria& tr : RisCM.Traiettorie)
         if (tr.Esito != ESITO_NON_CALCOLATA && tr.N2D() == 0)
-            tr.ToParabole2D();
+            tr.SviluppoImplicito();
     BarriereElaborazioni3D();
     GetRisultatiSezioni();
     for (int j = 0; j < RisCM.NTraiettorie(); j++) {
@@ -157,11 +161,14 @@ void cDinamicaPunto::GetRisultatiSezioni()
 {
     if (SezCamp.NPoint() > 0)
         SezCamp.Delete(0);
-    const std::vector<cPolilinea> piani = PianiTraiettorie();
     bool calcolabili = true;
-    for (cSezCampionatura& s : SezCamp.Sezioni)
-        if (!s.GetValoreCampionatura(RisCM.Traiettorie, piani))
-            calcolabili = false;
+    if (!SezCamp.Sezioni.empty()) {
+        // The plan polylines live only while the user's sections need them.
+        const std::vector<cPolilinea> piani = PianiTraiettorie();
+        for (cSezCampionatura& s : SezCamp.Sezioni)
+            if (!s.GetValoreCampionatura(RisCM.Traiettorie, piani))
+                calcolabili = false;
+    }
     if (OpzCamp.Automatiche) {
         double alfa = 0.0;
         const cPoligono area = RisCM.AreaInteressata(&alfa);

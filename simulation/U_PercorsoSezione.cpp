@@ -30,8 +30,19 @@ bool cPercorsoSezione::Accetta(cPointR p)
     return true;
 }
 
-int cPercorsoSezione::Uscita(int e, cPointR P, cPointR& X) const
+namespace {
+
+// A path piece shorter than this (m) does not run over the element it crosses: the path only
+// touches it at an edge or a vertex.
+constexpr double TRATTO_NULLO = 1e-9;
+// Steps the path may take without moving (round a vertex, across an edge it lies on).
+constexpr int GIRI_FERMI = 8;
+
+} // namespace
+
+cPercorsoSezione::Uscita_ cPercorsoSezione::Uscita(int e, cPointR P) const
 {
+    Uscita_ r;
     const cElemento& E = m_.Elementi[e];
     const Lista<cPoint3D>& nodi = m_.Nodi;
     // The ray leaves the counter-clockwise triangle across the sides it heads out of; the
@@ -55,23 +66,46 @@ int cPercorsoSezione::Uscita(int e, cPointR P, cPointR& X) const
         }
     }
     if (lato < 0)
-        return -2;
-    X = P + u_ * tmin;
-    // Through a vertex: the two sides that meet there are both left at the same place, and the
-    // next element is the one around the vertex that the path enters.
-    for (int k = 0; k < E.NVertici; k++) {
+        return r;
+    r.X = P + u_ * tmin;
+    r.t = tmin;
+    const cPoint3D& A = nodi[E.Nodi[lato]];
+    const cPoint3D& B = nodi[E.Nodi[(lato + 1) % E.NVertici]];
+    const double scala = std::max(std::fabs(B.x - A.x) + std::fabs(B.y - A.y), 1e-300);
+    // Through a vertex: the two sides that meet there are both left at the same place (or the
+    // path runs along the other one), and the next element is the one around the vertex that
+    // the path enters.
+    int v = -1;
+    for (int k = 0; k < E.NVertici && v < 0; k++) {
         if (k == lato || !uscente[k])
             continue;
-        const cPoint3D& A = nodi[E.Nodi[lato]];
-        const cPoint3D& B = nodi[E.Nodi[(lato + 1) % E.NVertici]];
-        const double scala = std::max(std::fabs(B.x - A.x) + std::fabs(B.y - A.y), 1e-300);
-        if (std::fabs(t[k] - tmin) <= 1e-12 * scala) {
-            // The vertex shared by the two sides.
-            const int v = (k == (lato + 1) % E.NVertici) ? (lato + 1) % E.NVertici : lato;
-            return Ventaglio(e, E.Nodi[v], X + u_ * (1e-6 * scala));
-        }
+        if (std::fabs(t[k] - tmin) <= 1e-12 * scala)
+            v = (k == (lato + 1) % E.NVertici) ? (lato + 1) % E.NVertici : lato;
     }
-    return E.Adiacenti[lato];
+    if (v < 0) {
+        const double tol = 1e-12 * scala;
+        if ((r.X - cPointR(A.x, A.y)).Norm2() <= tol * tol)
+            v = lato;
+        else if ((r.X - cPointR(B.x, B.y)).Norm2() <= tol * tol)
+            v = (lato + 1) % E.NVertici;
+    }
+    r.e = v >= 0 ? Ventaglio(e, E.Nodi[v], r.X + u_ * (1e-6 * scala)) : E.Adiacenti[lato];
+    return r;
+}
+
+int cPercorsoSezione::Prosegue(int e, cPointR P)
+{
+    haProssima_ = false;
+    for (int giri = 0; giri < GIRI_FERMI; giri++) {
+        const Uscita_ x = Uscita(e, P);
+        if (x.t > TRATTO_NULLO || x.e < 0 || x.e >= m_.Elementi.count) {
+            prossima_ = x;
+            haProssima_ = true;
+            return e;
+        }
+        e = x.e;
+    }
+    return e;
 }
 
 int cPercorsoSezione::Ventaglio(int e0, int nodo, cPointR Q) const
@@ -108,6 +142,11 @@ bool cPercorsoSezione::Prossimo(double& s, double& z, int32_t& codice)
 {
     if (fase_ == 0) {
         fase_ = 1;
+        const int e = Prosegue(corrente_, a_);
+        if (e != corrente_) {
+            corrente_ = e;
+            piano_ = Piano(e);
+        }
         const cPointR p(0.0, piano_.Ordinata(a_));
         Accetta(p);
         s = p.x;
@@ -122,18 +161,19 @@ bool cPercorsoSezione::Prossimo(double& s, double& z, int32_t& codice)
             fase_ = 2;
             break;
         }
-        cPointR X;
-        const int e = Uscita(corrente_, da_, X);
-        if (e != -2) {
-            ultimo_ = X;
+        const Uscita_ x = haProssima_ ? prossima_ : Uscita(corrente_, da_);
+        haProssima_ = false;
+        if (x.e != -2) {
+            ultimo_ = x.X;
             uscita_ = true;
         }
-        if (e < 0 || e >= m_.Elementi.count) {
+        if (x.e < 0 || x.e >= m_.Elementi.count) {
             fase_ = 2;
             break;
         }
-        corrente_ = e;
-        piano_ = Piano(e);
+        const cPointR X = x.X;
+        corrente_ = Prosegue(x.e, X);
+        piano_ = Piano(corrente_);
         const cPointR p((X - a_).Norm(), piano_.Ordinata(X));
         const bool accettato = Accetta(p);
         da_ = X;
@@ -150,7 +190,7 @@ bool cPercorsoSezione::Prossimo(double& s, double& z, int32_t& codice)
         if (accettato) {
             s = p.x;
             z = p.y;
-            codice = e;
+            codice = corrente_;
             return true;
         }
     }

@@ -5,7 +5,9 @@
 // cProfilo3D::Sezione (the start, every crossing of an element edge with the terrain's height
 // there taken on the element entered, the crossing beyond the end or at the mesh's boundary
 // last); a path through a vertex goes on in the element around the vertex that it enters,
-// found by turning round the vertex, without any allocation.
+// found by turning round the vertex, without any allocation. A path along an edge, or one that
+// starts on an edge or a vertex, runs in one of the elements on either side; every side of the
+// section carries the element its path actually runs over.
 
 #include "geometry/U_Piano.h"
 #include "geometry/U_PointR.h"
@@ -25,6 +27,14 @@ public:
     bool Prossimo(double& s, double& z, int32_t& codice);
 
 private:
+    // Where the path from a point leaves an element: the exit X at distance t along the path and
+    // the element entered (-1 at the mesh's boundary, -2 when it leaves through no side).
+    struct Uscita_ {
+        cPointR X;
+        double t = 0.0;
+        int e = -2;
+    };
+
     const cProfilo3D& m_;
     cPointR a_, u_, da_, ultimo_;
     double L_ = 0.0;
@@ -35,12 +45,17 @@ private:
     int passi_ = 0;
     bool primo_ = true;     // no point produced yet
     cPointR ultimoPunto_;   // the last point produced, (s, z)
+    bool haProssima_ = false; // prossima_: the exit from corrente_ at da_, already found
+    Uscita_ prossima_;
 
     // The plane of element e (heights only).
     cPiano Piano(int e) const;
-    // Where the path from P in element e leaves it (X) and the element it enters: -1 at the
-    // mesh's boundary, -2 when it leaves through no side.
-    int Uscita(int e, cPointR P, cPointR& X) const;
+    // Where the path from P in element e leaves it and the element it enters.
+    Uscita_ Uscita(int e, cPointR P) const;
+    // The element the path goes on in from P, starting from e: e itself unless the path leaves
+    // it at once (P on an edge it heads out of, or a vertex where e only touches the path);
+    // the exit from that element is kept in prossima_.
+    int Prosegue(int e, cPointR P);
     // The element around node nodo, other than e0, that contains Q; -1 none.
     int Ventaglio(int e0, int nodo, cPointR Q) const;
     // Accepts p unless it coincides with the last point produced.

@@ -11,6 +11,7 @@
 #include "polygons/U_Polilinea.h"
 
 #include <cmath>
+#include <cstring>
 
 const char* const err[6] = {"Ok",    "Fuori PolE", "No Intersezione Profilo", "No Get Elemento",
                             "Errore", "Non calcolata"};
@@ -227,10 +228,25 @@ bool cParabola3D::Leggi(BinReader& r) { return LeggiArco(r, *this); }
 
 // ------------------------------------------------------------------------------- cTraiettoria
 
+namespace {
+
+// Bit-for-bit equality of two 2D arcs.
+bool StessiBit(const cParabola& a, const cParabola& b)
+{
+    const double va[] = {a.P0.x, a.P0.y, a.P1.x, a.P1.y, a.a0, a.a1, a.a2,
+                         a.t0,   a.t1,   a.V0.x, a.V0.y, a.V1.x, a.V1.y};
+    const double vb[] = {b.P0.x, b.P0.y, b.P1.x, b.P1.y, b.a0, b.a1, b.a2,
+                         b.t0,   b.t1,   b.V0.x, b.V0.y, b.V1.x, b.V1.y};
+    return std::memcmp(va, vb, sizeof va) == 0 && a.TipoMoto == b.TipoMoto;
+}
+
+} // namespace
+
 void cTraiettoria::Delete()
 {
     std::vector<cParabola>().swap(Parabole);
     std::vector<cParabola3D>().swap(Parabole3D);
+    Sviluppata = false;
     Tempo = 0.0;
     Xmax = -1e10;
     Xmin = 1e10;
@@ -242,9 +258,11 @@ void cTraiettoria::Delete()
 
 int cTraiettoria::NPoint() const
 {
+    std::vector<cParabola> appoggio;
+    const std::vector<cParabola>& archi = Lista2D(appoggio);
     int n = 0;
-    if (!Parabole.empty()) {
-        for (const cParabola& p : Parabole)
+    if (!archi.empty()) {
+        for (const cParabola& p : archi)
             if (p.P0 != p.P1)
                 n++;
     } else {
@@ -257,8 +275,10 @@ int cTraiettoria::NPoint() const
 
 int cTraiettoria::GetCurva(double x) const
 {
-    for (size_t k = 0; k < Parabole.size(); k++) {
-        const cParabola& p = Parabole[k];
+    std::vector<cParabola> appoggio;
+    const std::vector<cParabola>& archi = Lista2D(appoggio);
+    for (size_t k = 0; k < archi.size(); k++) {
+        const cParabola& p = archi[k];
         if (x >= rmin(p.P0.x, p.P1.x) && x < rmax(p.P0.x, p.P1.x))
             return static_cast<int>(k);
     }
@@ -268,7 +288,9 @@ int cTraiettoria::GetCurva(double x) const
 void cTraiettoria::GetResultArco(int k, double x, double y0, double& h, double& v, double& Ec,
                                  double& Et) const
 {
-    const cParabola& p = Parabole[static_cast<size_t>(k)];
+    std::vector<cParabola> appoggio;
+    const std::vector<cParabola>& archi = Lista2D(appoggio);
+    const cParabola& p = archi[static_cast<size_t>(k)];
     h = QuotaArco(p, x);
     v = p.GetVelocita(x);
     Energie(v, h, y0, Massa, Ec, Et);
@@ -357,17 +379,19 @@ cPoint3D cTraiettoria::GetPosizione(double t) const
 
 cPointR cTraiettoria::GetPosizione2D(double t) const
 {
+    std::vector<cParabola> appoggio;
+    const std::vector<cParabola>& archi = Lista2D(appoggio);
     const int rt = roundint(t, 10000);
-    for (const cParabola& p : Parabole)
+    for (const cParabola& p : archi)
         if (roundint(p.t0, 10000) <= rt && rt <= roundint(p.t1, 10000))
             return p.GetPosizione(t);
     return cPointR();
 }
 
-void cTraiettoria::ToParabole2D()
+void cTraiettoria::Sviluppo(std::vector<cParabola>& out) const
 {
     double S = 0.0;
-    Parabole.reserve(Parabole.size() + Parabole3D.size());
+    out.reserve(out.size() + Parabole3D.size());
     for (const cParabola3D& q : Parabole3D) {
         const double l = cPointR(q.P1.x - q.P0.x, q.P1.y - q.P0.y).Norm();
         cParabola p;
@@ -381,9 +405,39 @@ void cTraiettoria::ToParabole2D()
         p.V0 = cPointR(cPointR(q.V0.x, q.V0.y).Norm(), q.V0.z);
         p.V1 = cPointR(cPointR(q.V1.x, q.V1.y).Norm(), q.V1.z);
         p.TipoMoto = q.TipoMoto;
-        Parabole.push_back(p);
+        out.push_back(p);
         S += l;
     }
+}
+
+void cTraiettoria::ToParabole2D()
+{
+    if (Sviluppata) {
+        Sviluppata = false;
+        Parabole.clear();
+    }
+    Sviluppo(Parabole);
+}
+
+void cTraiettoria::SviluppoImplicito()
+{
+    std::vector<cParabola>().swap(Parabole);
+    Sviluppata = true;
+}
+
+const std::vector<cParabola>& cTraiettoria::Lista2D(std::vector<cParabola>& appoggio) const
+{
+    if (!Sviluppata)
+        return Parabole;
+    appoggio.clear();
+    Sviluppo(appoggio);
+    return appoggio;
+}
+
+std::vector<cParabola> cTraiettoria::Archi2D() const
+{
+    std::vector<cParabola> appoggio;
+    return Lista2D(appoggio);
 }
 
 cParabola3D cTraiettoria::FirstPoint() const
@@ -398,21 +452,26 @@ cPoint3D cTraiettoria::LastPoint() const
 
 cParabola cTraiettoria::FirstPoint2D() const
 {
-    return Parabole.empty() ? cParabola() : Parabole.front();
+    std::vector<cParabola> appoggio;
+    const std::vector<cParabola>& archi = Lista2D(appoggio);
+    return archi.empty() ? cParabola() : archi.front();
 }
 
 cPointR cTraiettoria::LastPoint2D() const
 {
-    return Parabole.empty() ? cPointR() : Parabole.back().P1;
+    std::vector<cParabola> appoggio;
+    const std::vector<cParabola>& archi = Lista2D(appoggio);
+    return archi.empty() ? cPointR() : archi.back().P1;
 }
 
 cPoint3D cTraiettoria::FirstVelocita(int tipoAnalisi) const
 {
     if (tipoAnalisi != 0)
         return Parabole3D.empty() ? cPoint3D() : Parabole3D.front().V0;
-    if (Parabole.empty())
+    const cParabola p = FirstPoint2D();
+    if (N2D() == 0)
         return cPoint3D();
-    const cPointR v = Parabole.front().V0;
+    const cPointR v = p.V0;
     return cPoint3D(v.x, 0.0, v.y);
 }
 
@@ -474,35 +533,45 @@ LPointR cTraiettoria::IntersezioniBarriera(const cPolilinea& linea) const
 
 double cTraiettoria::GetAltezza(double x) const
 {
+    std::vector<cParabola> appoggio;
+    const std::vector<cParabola>& archi = Lista2D(appoggio);
     const int k = GetCurva(x);
-    return k < 0 ? -1e10 : QuotaArco(Parabole[static_cast<size_t>(k)], x);
+    return k < 0 ? -1e10 : QuotaArco(archi[static_cast<size_t>(k)], x);
 }
 
 double cTraiettoria::GetVelocita(double x) const
 {
+    std::vector<cParabola> appoggio;
+    const std::vector<cParabola>& archi = Lista2D(appoggio);
     const int k = GetCurva(x);
-    return k < 0 ? -1e10 : Parabole[static_cast<size_t>(k)].GetVelocita(x);
+    return k < 0 ? -1e10 : archi[static_cast<size_t>(k)].GetVelocita(x);
 }
 
 double cTraiettoria::GetEnergiaCinetica(double x) const
 {
+    std::vector<cParabola> appoggio;
+    const std::vector<cParabola>& archi = Lista2D(appoggio);
     const int k = GetCurva(x);
-    return k < 0 ? -1e10 : Parabole[static_cast<size_t>(k)].GetEnergiaCinetica(x, Massa);
+    return k < 0 ? -1e10 : archi[static_cast<size_t>(k)].GetEnergiaCinetica(x, Massa);
 }
 
 double cTraiettoria::GetEnergia(double x) const
 {
+    std::vector<cParabola> appoggio;
+    const std::vector<cParabola>& archi = Lista2D(appoggio);
     const int k = GetCurva(x);
-    return k < 0 ? -1e10 : Parabole[static_cast<size_t>(k)].GetEnergia(x, Massa);
+    return k < 0 ? -1e10 : archi[static_cast<size_t>(k)].GetEnergia(x, Massa);
 }
 
 cPolilinea cTraiettoria::To2D() const
 {
+    std::vector<cParabola> appoggio;
+    const std::vector<cParabola>& archi = Lista2D(appoggio);
     cPolilinea pl;
-    for (const cParabola& p : Parabole)
+    for (const cParabola& p : archi)
         pl.AddF(p.P0);
-    if (!Parabole.empty())
-        pl.AddF(Parabole.back().P1);
+    if (!archi.empty())
+        pl.AddF(archi.back().P1);
     return pl;
 }
 
@@ -523,6 +592,8 @@ cPointR cTraiettoria::IntersezioneSezioneC(const cPolilinea&) const { return cPo
 
 void cTraiettoria::Scrivi(BinWriter& w) const
 {
+    std::vector<cParabola> appoggio;
+    const std::vector<cParabola>& archi = Lista2D(appoggio);
     w.F64(Massa);
     w.F64(Tempo);
     w.F64(Xmax);
@@ -530,7 +601,7 @@ void cTraiettoria::Scrivi(BinWriter& w) const
     w.I32(Esito);
     w.I32(Posizione);
     w.I32(N2D());
-    for (const cParabola& p : Parabole)
+    for (const cParabola& p : archi)
         p.Scrivi(w);
     w.I32(N3D());
     for (const cParabola3D& p : Parabole3D)
@@ -558,6 +629,16 @@ bool cTraiettoria::Leggi(BinReader& r)
     for (cParabola3D& p : t.Parabole3D)
         if (!p.Leggi(r))
             return false;
+    // 2D arcs that are, bit for bit, the unrolled copy of the 3D arcs are not kept.
+    if (!t.Parabole3D.empty() && t.Parabole.size() == t.Parabole3D.size()) {
+        std::vector<cParabola> sviluppo;
+        t.Sviluppo(sviluppo);
+        bool uguali = true;
+        for (size_t k = 0; k < sviluppo.size() && uguali; k++)
+            uguali = StessiBit(sviluppo[k], t.Parabole[k]);
+        if (uguali)
+            t.SviluppoImplicito();
+    }
     *this = std::move(t);
     return true;
 }

@@ -160,8 +160,11 @@ public:
 
 class cTraiettoria {
 public:
-    std::vector<cParabola> Parabole;     // 2D arcs
+    std::vector<cParabola> Parabole;     // 2D arcs (empty while Sviluppata)
     std::vector<cParabola3D> Parabole3D; // 3D arcs
+    // The 2D arcs are the unrolled copy of the 3D arcs (ToParabole2D), not kept but made again
+    // whenever they are read: they cost as much memory as the 3D arcs and follow from them.
+    bool Sviluppata = false;
     double Massa = 0.0;
     double Tempo = 0.0;
     double Xmax = -1e10;
@@ -171,7 +174,9 @@ public:
     int32_t ArcoBarriera = -2; // index of the arc that ended on the first barrier hit
     int32_t Barriera = -2;     // index of the first barrier hit
 
-    int N2D() const { return static_cast<int>(Parabole.size()); }
+    int N2D() const { return Sviluppata ? N3D() : static_cast<int>(Parabole.size()); }
+    // The 2D arcs: the stored ones, or the unrolled copy of the 3D arcs.
+    std::vector<cParabola> Archi2D() const;
     int N3D() const { return static_cast<int>(Parabole3D.size()); }
 
     // Frees both arc lists and returns to the empty state; Massa keeps its value.
@@ -196,6 +201,9 @@ public:
     cPointR GetPosizione2D(double t) const;
     // Appends the unrolled 2D copy of the 3D arcs.
     void ToParabole2D();
+    // Marks the 2D arcs as the unrolled copy of the 3D arcs (there must be no stored 2D arc):
+    // the same arcs as ToParabole2D, made when they are read.
+    void SviluppoImplicito();
     // The first arc (its P0 is the start) and the end point of the last arc.
     cParabola3D FirstPoint() const;
     cPoint3D LastPoint() const;
@@ -227,4 +235,10 @@ public:
     [[nodiscard]] bool Leggi(BinReader& r);
     [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
     [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
+
+private:
+    // The unrolled copy of the 3D arcs appended to out.
+    void Sviluppo(std::vector<cParabola>& out) const;
+    // The 2D arcs: Parabole, or the unrolled copy made in appoggio.
+    const std::vector<cParabola>& Lista2D(std::vector<cParabola>& appoggio) const;
 };

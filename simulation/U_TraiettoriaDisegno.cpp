@@ -81,14 +81,16 @@ void cParabola3D::Disegna(VS_Dxf* dxf, double scale, TColor* evidenzia) const
 
 void cTraiettoria::Disegna2D(VS_Dxf* dxf, double scale) const
 {
-    for (const cParabola& p : Parabole)
+    std::vector<cParabola> appoggio;
+    for (const cParabola& p : Lista2D(appoggio))
         p.Disegna(dxf, scale);
 }
 
 void cTraiettoria::Disegna3D(VS_Dxf* dxf, double scale, int unrolled) const
 {
     if (unrolled) {
-        for (const cParabola& p : Parabole)
+        std::vector<cParabola> appoggio;
+        for (const cParabola& p : Lista2D(appoggio))
             p.Disegna2(dxf, scale);
     } else {
         for (const cParabola3D& p : Parabole3D)

@@ -173,8 +173,9 @@ inline bool StessiBit(const cTraiettoria& a, const cTraiettoria& b)
     const double vb[] = {b.Massa, b.Tempo, b.Xmax, b.Xmin};
     if (std::memcmp(va, vb, sizeof va) != 0)
         return false;
-    for (int k = 0; k < a.N2D(); k++)
-        if (!StessiBit(a.Parabole[static_cast<size_t>(k)], b.Parabole[static_cast<size_t>(k)]))
+    const std::vector<cParabola> pa = a.Archi2D(), pb = b.Archi2D();
+    for (size_t k = 0; k < pa.size(); k++)
+        if (!StessiBit(pa[k], pb[k]))
             return false;
     return true;
 }

@@ -188,8 +188,8 @@ TEST_F(AnalisiTest, PositionsWithoutLaunches)
 
 TEST_F(AnalisiTest, FailedTrajectoriesAndBarrierChecks)
 {
-    // Launched straight down onto the plain: a rebound along the normal, not computed.
-    gPosMassi.Add(prova::Posizione(60, 10, 0, 0));
+    // Thrown along the plain at 1000 m/s: it lands beyond the lengthened profile, not computed.
+    gPosMassi.Add(prova::Posizione(60, 10, 1000, 0));
     ASSERT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
     ASSERT_EQ(RisCM.NTraiettorie(), 9);
     EXPECT_EQ(RisCM.Traiettorie[8].Esito, 5);

@@ -556,8 +556,6 @@ TEST_F(DinamicaTest, TrajectoriesThatCannotBeCompleted)
         int esito;
         int archi; // -1: not checked
     } casi[] = {
-        // Falling straight down on level ground: a rebound along the normal.
-        {"vertical fall", Pendio({{0, 0}, {100, 0}}), {50, 10}, {0, 0}, 5, 0},
         // Frictionless slope: the block rolls off the end of the lengthened profile; that step
         // adds no arc.
         {"rolls off", Pendio({{0, 10}, {100, 0}}, Ranges{{0.4, 0.4}, {0.8, 0.8}, {0, 0}}),
@@ -586,6 +584,64 @@ TEST_F(DinamicaTest, TrajectoriesThatCannotBeCompleted)
             EXPECT_TRUE(std::isfinite(p.t1) && std::isfinite(p.P1.x) && std::isfinite(p.V1.y))
                 << c.nome;
     }
+}
+
+TEST_F(DinamicaTest, ReboundsAlongTheNormal)
+{
+    // A rebound straight back along the normal of the side: a slow one, or one that rises
+    // straight up to come down on the same point, leaves the block at rest where it landed
+    // (outcome 0, the last arc kept); a fast one off a slope flies on along the normal.
+    const cPointR t45 = cPointR(1, -1).Vers(), n45(-t45.y, t45.x);
+    // Thrown leftwards at a from (10, y0) above the slope y = 10 - x with no vertical speed, it
+    // lands after a / g moving at 45 degrees down, along the slope's normal.
+    auto sopraPendio = [](double a) { return cPointR(10, 1.5 * a * a / g); };
+    struct Caso {
+        const char* nome;
+        cProfilo profilo;
+        cPointR P, V;
+        int archi;        // arcs of the trajectory; 0: at least 2
+        cPointR fine;     // where the block stops (archi > 0)
+    } casi[] = {
+        {"vertical fall", Pendio({{0, 0}, {100, 0}}), {50, 10}, {0, 0}, 1, {50, 0}},
+        {"vertical fall, elastic", Pendio({{0, 0}, {100, 0}}, Ranges{{1, 1}, {1, 1}, {0, 0}}), {50, 10},
+         {0, 0}, 1, {50, 0}},
+        {"slow onto a slope", Pendio({{0, 10}, {20, -10}}, Ranges{{0.1, 0.1}, {0.8, 0.8}, {30, 30}}),
+         sopraPendio(0.3), {-0.3, 0}, 1, {10 - 0.09 / g, 0.09 / g}},
+        // Rolling slowly into a vertical step: the impact on its face is along the normal.
+        {"slow into a step", Pendio({{0, 0}, {10, 0}, {10, 5}, {20, 5}}, Ranges{{0.2, 0.2}, {0.8, 0.8}, {0, 0}}),
+         {5, 0}, {0.2, 0}, 2, {10, 0}},
+        {"fast onto a slope", Pendio({{0, 10}, {20, -10}, {100, -10}}, Ranges{{0.5, 0.5}, {0.8, 0.8}, {30, 30}}),
+         sopraPendio(4), {-4, 0}, 0, {}},
+    };
+    for (Caso& c : casi) {
+        cDinamicaPunto m(c.profilo, pos);
+        m.FileMoto = std::tmpfile();
+        ASSERT_NE(m.FileMoto, nullptr);
+        const cTraiettoria t = m.Calcola(c.P, c.V, gravita, 0);
+        EXPECT_EQ(t.Esito, 0) << c.nome;
+        std::rewind(m.FileMoto);
+        EXPECT_TRUE(prova::StessiBit(m.Calcola2(), t)) << c.nome;
+        ASSERT_GE(t.N2D(), 1) << c.nome;
+        if (c.archi > 0) {
+            EXPECT_EQ(t.N2D(), c.archi) << c.nome;
+            AttesoPunto(t.Parabole.back().P1, c.fine);
+            EXPECT_EQ(t.Tempo, t.Parabole.back().t1) << c.nome;
+        } else {
+            ASSERT_GE(t.N2D(), 2) << c.nome;
+            // The rebound: Kn times the impact speed along the normal.
+            const cParabola& a = t.Parabole[0];
+            AttesoPunto(a.V1, cPointR(-4, -4), 1e-12);
+            AttesoPunto(t.Parabole[1].V0, n45 * (0.5 * 4 * std::sqrt(2.0)), 1e-12);
+            EXPECT_GT(t.Parabole.back().P1.x, a.P1.x + 1) << c.nome;
+        }
+    }
+    // The fall: the closed form of the drop, the impact velocity kept on the arc.
+    cDinamicaPunto m(Pendio({{0, 0}, {100, 0}}), pos);
+    const cTraiettoria t = m.Calcola({50, 10}, {0, 0}, gravita, 0);
+    ASSERT_EQ(t.N2D(), 1);
+    const double tc = std::sqrt(2 * 10 / g);
+    EXPECT_EQ(t.Parabole[0].t1, tc);
+    EXPECT_EQ(t.Parabole[0].V1, cPointR(0, -g * tc));
 }
 
 // ------------------------------------------------------------------------------- draws

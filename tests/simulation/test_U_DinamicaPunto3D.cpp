@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace {
@@ -407,6 +409,120 @@ TEST_F(Dinamica3DTest, ValleyGathersTheBlock)
         EXPECT_LT(vicino, 1.0);
         for (const cParabola3D& a : tr.Parabole3D)
             EXPECT_GE(a.P1.y, 10.0 - 7.0);
+    }
+}
+
+// ------------------------------------------------------------------------------- edges
+
+// Terrains meshed from spot heights on a 2 m grid, whose element edges run along the grid lines
+// and one diagonal of every square, and blocks released exactly on grid lines and nodes, where
+// every impact and every roll meets edges and vertices.
+struct TerrenoSuGriglia {
+    const char* nome;
+    double valle;   // slope (degrees) of the two sides of a valley along the fall line; 0: plane
+    double rumore;  // height noise of the spot heights (ridges and gullies), m
+    int discesa;    // direction of the fall line: 0 +x, 1 -x, 2 +y, 3 -y (with the mesh's
+                    // diagonals, the two orientations of the diagonals met by the blocks)
+};
+
+// A 35-degree slope 60 m long down the fall line, then level for 60 m, 40 m wide, with a valley
+// whose axis lies on the middle grid line when valle > 0.
+class Dinamica3DSpigoli : public Dinamica3DTest {
+protected:
+    static constexpr double LUNGO = 120.0, LARGO = 40.0, PIEDE = 60.0;
+
+    // The plan point of (along the fall line, across it).
+    static cPointR Punto(int discesa, double a, double c)
+    {
+        switch (discesa) {
+        case 0: return {a, c};
+        case 1: return {LUNGO - a, c};
+        case 2: return {c, a};
+        default: return {c, LUNGO - a};
+        }
+    }
+
+    static double Pendenza() { return std::tan(GradiInRadianti(35.0)); }
+
+    void Genera(const TerrenoSuGriglia& t)
+    {
+        prova3d::AzzeraProgetto3D();
+        const double valle = std::tan(GradiInRadianti(t.valle));
+        std::mt19937_64 rng(29);
+        std::uniform_real_distribution<double> u(-t.rumore, t.rumore);
+        const int na = static_cast<int>(LUNGO / 2) + 1, nc = static_cast<int>(LARGO / 2) + 1;
+        for (int j = 0; j < nc; j++)
+            for (int i = 0; i < na; i++) {
+                const double a = 2.0 * i, c = 2.0 * j;
+                double z = -Pendenza() * std::min(a, PIEDE) + valle * std::fabs(c - LARGO / 2);
+                if (t.rumore > 0.0)
+                    z += u(rng);
+                Profilo3D.Punti.Add(cPoint3D(Punto(t.discesa, a, c), z));
+            }
+        ASSERT_TRUE(prova3d::Genera());
+        prova3d::Intervalli({0.3, 0.4}, {0.75, 0.9}, {30.0, 35.0});
+    }
+
+    // A release position on the middle grid line, along the fall line from a0 over 4 m in 101
+    // steps (every 50th a grid node), at height sopra above the mean slope (below it: on the
+    // ground), with a speed down the fall line from 0 to vmax and none across it.
+    cGestionePosizione Rilascio(int discesa, double a0, double sopra, double vmax) const
+    {
+        cPosizione p;
+        const cPointR q = Punto(discesa, a0, LARGO / 2);
+        const cPointR lungo = Punto(discesa, a0 + 4.0, LARGO / 2) - q;
+        p.Punto = cPoint3D(q, -Pendenza() * a0 + sopra);
+        p.NPassi[0] = p.NPassi[1] = 1;
+        p.Passi = cPoint3D(lungo.x, lungo.y, 0.0);
+        const cPointR u = lungo.Vers();
+        p.NPassiV[0] = p.NPassiV[1] = 1;
+        p.PassiV = cPoint3D(vmax * u.x, vmax * u.y, 0.0);
+        p.Masso.Peso = 500.0;
+        cGestionePosizione gp;
+        gp.Add(p);
+        return gp;
+    }
+};
+
+TEST_F(Dinamica3DSpigoli, BlocksOnGridLinesAndNodesEndNormally)
+{
+    const TerrenoSuGriglia terreni[] = {
+        {"plane, falling +x", 0.0, 0.0, 0},  {"plane, falling -x", 0.0, 0.0, 1},
+        {"plane, falling +y", 0.0, 0.0, 2},  {"plane, falling -y", 0.0, 0.0, 3},
+        {"valley, falling +x", 20.0, 0.0, 0}, {"valley, falling -x", 20.0, 0.0, 1},
+        {"valley, falling +y", 20.0, 0.0, 2}, {"valley, falling -y", 20.0, 0.0, 3},
+        {"rough valley, falling +x", 20.0, 0.5, 0}, {"rough valley, falling -y", 20.0, 0.5, 3},
+    };
+    struct Partenza {
+        double a0, sopra, vmax;
+    };
+    // High on the slope, slow, on the ground or a metre above it; low on the slope and fast, so
+    // that the flights cross the toe onto the level ground.
+    const Partenza partenze[] = {{4.0, -10.0, 3.0}, {4.0, 1.0, 3.0}, {50.0, 1.0, 8.0}};
+    const int lanci = std::getenv("VS_LANCI_SPIGOLI") ? std::atoi(std::getenv("VS_LANCI_SPIGOLI")) : 150;
+    for (const TerrenoSuGriglia& t : terreni) {
+        Genera(t);
+        for (int tipo : {0, 1})
+            for (const Partenza& p : partenze) {
+                cOpzAnalisi opz;
+                opz.TipoAnalisi = tipo;
+                const cGestionePosizione gp = Rilascio(t.discesa, p.a0, p.sopra, p.vmax);
+                cDinamicaPunto m(&Profilo3D, gp, opz);
+                int male = 0;
+                for (int j = 0; j < lanci; j++) {
+                    VSSrand(VSTrajectorySeed(29, tipo, j));
+                    const cPoint3D P = m.GetRandomPosition(0);
+                    const cPoint3D V = m.GetRandomVelocita(0);
+                    const cTraiettoria tr = m.Calcola3D(P, V, gravita, P, 0);
+                    if (tr.Esito != ESITO_OK && ++male <= 3) {
+                        const cPoint3D fine = tr.N3D() > 0 ? tr.Parabole3D.back().P1 : P;
+                        ADD_FAILURE() << t.nome << (tipo ? ", probabilistic" : ", deterministic")
+                                      << ", from " << p.a0 << " m at " << p.vmax << " m/s, launch " << j
+                                      << ": outcome " << tr.Esito << " after " << tr.N3D() << " arcs at ("
+                                      << fine.x << ", " << fine.y << ")";
+                    }
+                }
+            }
     }
 }
 

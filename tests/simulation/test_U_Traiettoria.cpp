@@ -276,6 +276,62 @@ TEST(Traiettoria, UnrolledCopyOf3DArcs)
     EXPECT_EQ(t.ToPolilinea().NPoint(), 3);
 }
 
+TEST(Traiettoria, UnrolledArcsMadeWhenRead)
+{
+    // A 3D trajectory whose unrolled arcs are not kept answers, writes and reads as one that
+    // keeps them, bit for bit.
+    cTraiettoria t;
+    for (int k = 0; k < 4; k++) {
+        cParabola3D a;
+        a.P0 = {0.3 * k, 0.7 * k, 10.0 - k};
+        a.P1 = {0.3 * (k + 1), 0.7 * (k + 1) + 0.1, 9.0 - k};
+        a.V0 = {0.3, 0.7, 0.1 * k};
+        a.V1 = {0.3, 0.7, -1.0};
+        a.a1 = 0.01 * k;
+        a.a2 = -0.3;
+        a.t0 = k;
+        a.t1 = k + 1.0;
+        a.TipoMoto = k % 3;
+        t.AddParabola(a);
+    }
+    t.Massa = 12.5;
+    cTraiettoria tenuta = t;
+    tenuta.ToParabole2D();
+    t.SviluppoImplicito();
+    EXPECT_TRUE(t.Parabole.empty());
+    EXPECT_EQ(t.N2D(), tenuta.N2D());
+    EXPECT_TRUE(prova::StessiBit(t, tenuta));
+    EXPECT_EQ(t.NPoint(), tenuta.NPoint());
+    EXPECT_EQ(t.LastPoint2D(), tenuta.LastPoint2D());
+    EXPECT_EQ(t.To2D().NPoint(), tenuta.To2D().NPoint());
+    const double x = tenuta.Parabole[2].P0.x + 0.01;
+    EXPECT_EQ(t.GetVelocita(x), tenuta.GetVelocita(x));
+    EXPECT_EQ(t.GetEnergia(x), tenuta.GetEnergia(x));
+
+    FILE* f = std::tmpfile();
+    FILE* g2 = std::tmpfile();
+    ASSERT_TRUE(t.SaveToFile(f));
+    ASSERT_TRUE(tenuta.SaveToFile(g2));
+    EXPECT_EQ(prova::Contenuto(f), prova::Contenuto(g2));
+    // Read back, unrolled arcs equal to the copy are dropped again; others are kept.
+    std::rewind(f);
+    cTraiettoria r;
+    ASSERT_TRUE(r.ReadFromFile(f));
+    EXPECT_TRUE(r.Sviluppata);
+    EXPECT_TRUE(prova::StessiBit(r, tenuta));
+    cTraiettoria diversa = tenuta;
+    diversa.Parabole[1].V1.x = std::nextafter(diversa.Parabole[1].V1.x, 1.0);
+    FILE* h = std::tmpfile();
+    ASSERT_TRUE(diversa.SaveToFile(h));
+    std::rewind(h);
+    ASSERT_TRUE(r.ReadFromFile(h));
+    EXPECT_FALSE(r.Sviluppata);
+    EXPECT_EQ(r.Parabole, diversa.Parabole);
+    std::fclose(f);
+    std::fclose(g2);
+    std::fclose(h);
+}
+
 TEST(Parabola, A3DArcMeetingAPlane)
 {
     // Thrown level at 5 m/s from 10 m up, for one second.

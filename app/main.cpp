@@ -1,5 +1,6 @@
 #include "app/U_frmMain.h"
 #include "forms/input/U_DialoghiImportazione.h"
+#include "graphics/results3d/U_RegistraGrafica3D.h"
 #include "platform/qt/U_QtPiattaforma.h"
 #include "simulation/U_RisSezCampionatura.h"
 #include "ui/widgets/U_ServiziFinestre.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     InstallaServiziFinestre();
     RegistraContaSezioni([] { return SezCamp.NPoint(); });
     InstallaDialoghiImportazione();
+    RegistraFinestreGrafica3D();
     TfrmMain w;
     w.showMaximized();
     return app.exec();

@@ -49,6 +49,10 @@ TipoOggetto OggettoSelezionato(const unsigned int* buffer, int dimensione, int h
 std::vector<int> ListeVista(int vista)
 {
     if (vista == DisegnoGeometria) return {ListaElementi, ListaCurve, ListaBarriere};
+    // A map (views 2 to 6) draws every element that the terrain list draws, at the same depth
+    // and on top of it: the terrain list would only be painted over, so it is left out.
+    if (vista >= DisegnoEnergiaCinetica && vista <= DisegnoFlusso)
+        return {ListaBarriere, ListaRisultati, ListaEvidenza};
     if (vista >= DisegnoTraiettorie && vista <= DisegnoNumeroMassi)
         return {ListaElementi, ListaBarriere, ListaRisultati, ListaEvidenza};
     if (vista == DisegnoMoto) return {ListaElementi, ListaBarriere, ListaMasso};

@@ -51,7 +51,7 @@ TipoOggetto GetTypeOggetto(unsigned int nome, int* indice);
 // past the buffer end the walk.
 TipoOggetto OggettoSelezionato(const unsigned int* buffer, int dimensione, int hits, int* indice);
 
-// The lists a repaint calls in a view.
+// The lists a repaint calls in a view (a result map covers the terrain list, which it leaves out).
 std::vector<int> ListeVista(int vista);
 
 // What the buttons of the window allow.

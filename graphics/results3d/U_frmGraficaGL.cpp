@@ -51,6 +51,9 @@ constexpr int kAiuto = 81;
 
 const char* const kViste[8] = {"Geometria",        "Traiettorie", "Energia cinetica", "Altezze massime",
                                "Energia totale",   "Velocità",    "Flusso",           "Numero massi"};
+// The texts of the view buttons (their hints are the names above).
+const char* const kVisteBreve[8] = {"Geometria", "Traiettorie", "En. cinetica", "Altezze", "En. totale", "Velocità",
+                                    "Flusso",    "N° massi"};
 const char* const kStatistiche[5] = {"Valori massimi", "Valori medi", "Scarto quadratico medio", "MEL", "SEL"};
 const char* const kStatBreve[5] = {"MAX", "MED", "SQM", "MEL", "SEL"};
 const char* const kZoom[5] = {"Zoom più", "Zoom meno", "Zoom finestra", "Zoom Dinamico", "Zoom tutto"};
@@ -133,7 +136,7 @@ void TfrmGraficaGL::CreaControlli()
     CoolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* gruppoViste = new QActionGroup(this);
     for (int v = 0; v < 8; ++v) {
-        QAction* a = CoolBar2->addAction(kViste[v]);
+        QAction* a = CoolBar2->addAction(kVisteBreve[v]);
         a->setToolTip(kViste[v]);
         a->setCheckable(true);
         gruppoViste->addAction(a);
@@ -142,7 +145,8 @@ void TfrmGraficaGL::CreaControlli()
     }
     btViste[0]->setChecked(true);
     CoolBar2->addSeparator();
-    btInterroga = CoolBar2->addAction("Interrogazione");
+    btInterroga = CoolBar2->addAction("Interroga");
+    btInterroga->setToolTip("Interrogazione");
     btInterroga->setCheckable(true);
     connect(btInterroga, &QAction::triggered, this, [this] { btInterrogaClick(); });
     btOpzioni = CoolBar2->addAction("Opzioni");
@@ -267,7 +271,7 @@ void TfrmGraficaGL::CreaControlli()
     btTraS = ToolBar2->addAction(">>");
     btTraS->setToolTip("Traiettoria successiva");
     connect(btTraS, &QAction::triggered, this, [this] { btTraSClick(); });
-    btAllTra = ToolBar2->addAction("Tutte");
+    btAllTra = ToolBar2->addAction("Tutte le traiettorie");
     btAllTra->setToolTip("Tutte le traiettorie");
     btAllTra->setCheckable(true);
     btAllTra->setChecked(true);
@@ -283,13 +287,15 @@ void TfrmGraficaGL::CreaControlli()
     connect(btSezTra, &QAction::triggered, this, [this] { btSezTraClick(); });
     sotto->addWidget(ToolBar2);
     sotto->addStretch(1);
-    PanelCoord = new QLabel(this);
-    PanelCoord->setMinimumWidth(260);
-    sotto->addWidget(PanelCoord);
+    // The bars keep their buttons in view: none folds into an overflow menu.
+    for (QToolBar* b : {CoolBar2, ToolBarInf, ToolBar2}) b->setMinimumWidth(b->sizeHint().width());
     radice->addLayout(sotto);
 
     Stato = new QStatusBar(this);
     Stato->setSizeGripEnabled(false);
+    PanelCoord = new QLabel(this);
+    PanelCoord->setMinimumWidth(260);
+    Stato->addPermanentWidget(PanelCoord);
     radice->addWidget(Stato);
 
     menuContesto = new QMenu(this);
@@ -418,14 +424,19 @@ void TfrmGraficaGL::Adatta()
 
 void TfrmGraficaGL::BuildList()
 {
+    indiceSelezione.Invalida();
     Grafica->liste.Definisci(ListaElementi, [this] {
         glInitNames();
+        // A list for rendering only: the pick never calls it.
+        gl->nomi = 0;
+        gl->spessoreLista = -1.0f;
         if (OpzGOutput.ColoraMateriali) {
             Profilo3D.DisegnaElementi(gl, nullptr);
         } else {
             const TColor c = OpzGOutput.ColoreSezione;
             Profilo3D.DisegnaElementi(gl, &c);
         }
+        gl->nomi = 1;
     });
     Grafica->liste.Definisci(ListaCurve, [this] {
         if (OpzMod.Spline)
@@ -465,12 +476,17 @@ void TfrmGraficaGL::CreaDiagrammiOggetti()
         if (!AnalisiFatta()) return;
         gl->picking = 1;
         glInitNames();
-        if (vista == DisegnoTraiettorie)
+        if (vista == DisegnoTraiettorie) {
             RisCM.DisegnaTraiettorie(gl, tr < NTraiettorie() ? tr : -1);
-        else if (vista == DisegnoNumeroMassi)
+        } else if (vista == DisegnoNumeroMassi) {
             RisCM.DisegnaPosizioneArrivoMassi(gl);
-        else
+        } else {
+            // The pick draws the elements of a map itself (ElaboraBuffer): this list only renders.
+            gl->nomi = 0;
+            gl->spessoreLista = -1.0f;
             RisCM.DisegnaRisultatiInElementi(gl, vista, stat);
+            gl->nomi = 1;
+        }
         gl->picking = 0;
     });
 }
@@ -1144,11 +1160,35 @@ TipoOggetto TfrmGraficaGL::ElaboraBuffer(int x, int y, int* indice)
     const int px = static_cast<int>(x * r), py = static_cast<int>(y * r);
     gl->ResizeGlScene();
     gl->InitGraficaGL();
-    std::vector<unsigned int> buffer;
     const int vista = logica.vista;
-    const int hits = gl->Seleziona(px, py, buffer, [this, vista] {
+    // On a result map only the elements whose group covers the pixel can be hit: they are drawn
+    // under their names in index order, as the map draws them.
+    const bool mappa = vista >= 2 && vista <= 6 && AnalisiFatta();
+    std::vector<int> candidati;
+    if (mappa) {
+        if (!indiceSelezione.Valido()) indiceSelezione.Costruisci(Profilo3D);
+        GLdouble mv[16], pr[16], m[16];
+        GLint vp[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+        glGetDoublev(GL_PROJECTION_MATRIX, pr);
+        glGetIntegerv(GL_VIEWPORT, vp);
+        for (int c = 0; c < 4; ++c)
+            for (int rr = 0; rr < 4; ++rr) {
+                double v = 0.0;
+                for (int k = 0; k < 4; ++k) v += pr[k * 4 + rr] * mv[c * 4 + k];
+                m[c * 4 + rr] = v;
+            }
+        const int vpi[4] = {vp[0], vp[1], vp[2], vp[3]};
+        candidati = indiceSelezione.Candidati(m, vpi, px, vp[3] - py + vp[1], 3.0);
+    }
+    std::vector<unsigned int> buffer;
+    const int hits = gl->Seleziona(px, py, buffer, [&] {
         glMatrixMode(GL_MODELVIEW);
-        Grafica->liste.Chiama(ListaRisultati);
+        if (mappa) {
+            for (int i : candidati) Profilo3D.Elementi[i].DisegnaRisultato3D(gl, nullptr);
+        } else {
+            Grafica->liste.Chiama(ListaRisultati);
+        }
         if (vista >= 2 && vista <= 7) Grafica->liste.Chiama(ListaBarriere);
     });
     return OggettoSelezionato(buffer.data(), static_cast<int>(buffer.size()), hits, indice);

@@ -10,6 +10,7 @@
 #include "drawing/gl/U_WOpenGL.h"
 #include "forms/results/U_AnimazioneMoto.h"
 #include "forms/results/U_GraficheRisultati.h"
+#include "graphics/results3d/U_IndiceSelezione.h"
 #include "graphics/results3d/U_LogicaGraficaGL.h"
 #include "simulation/U_Risultati.h"
 #include "ui/widgets/U_Finestre.h"
@@ -91,6 +92,8 @@ public:
 
     cLogicaGraficaGL logica;
     cAnimazioneMoto animazione;
+    // The element groups of the pick on a result map (built at the first pick after a change).
+    cIndiceSelezione indiceSelezione;
     WOpenGL* gl = nullptr;
     VSWidgetGL* Grafica = nullptr;
     cValueSezione valoriElemento;

@@ -158,6 +158,7 @@ TfrmOpzioniGL::TfrmOpzioniGL(QWidget* owner, cGLOpzioni& opzioni, cOpzDis& opzDi
         lp->addWidget(edit(*campi[k], kMenoMolto, kMolto, pos));
     }
     gl->addWidget(pos, 7, 2, 1, 3);
+    gl->setRowStretch(8, 1);
     Pagine->addTab(luce, "Luce");
 
     // Page "Varie".

@@ -37,8 +37,10 @@ public:
     // Swatches by their numbers 1..13 (0 unused).
     TPanelColor* Shape[14] = {};
 
-protected:
+    // The rotation speed from the track bar; the system button gives Cancel (2).
     void done(int r) override;
+
+protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -1,3 +1,3 @@
 #pragma once
-// Registers the trajectory windows (trajectory characteristics) with the main window.
+// Registers the trajectory windows (trajectory characteristics, trajectory outcomes) with the main window.
 void RegistraFinestreTraiettorie();

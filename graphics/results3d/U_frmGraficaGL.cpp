@@ -332,6 +332,15 @@ bool TfrmGraficaGL::event(QEvent* e)
     return r;
 }
 
+void TfrmGraficaGL::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (mostrata_) return;
+    mostrata_ = true;
+    // The document window opens maximised.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
+}
+
 // ------------------------------------------------------------------------ GL set-up and frame
 
 void TfrmGraficaGL::ImpostaSpazio(int w, int h)

@@ -148,6 +148,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void CreaControlli();
@@ -175,6 +176,7 @@ private:
     cPoint3D posMasso_;
     int indiceMasso_ = -1;
     bool chiuso_ = false;
+    bool mostrata_ = false;
 };
 
 // The open 3D results window, null when none.

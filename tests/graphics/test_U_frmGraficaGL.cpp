@@ -17,6 +17,9 @@
 #include "model/U_Globali.h"
 #include "model/U_Profilo3D.h"
 #include "platform/U_Messaggi.h"
+#include "platform/U_Notifica.h"
+#include "model/U_GestionePosizione.h"
+#include "model/U_Posizione.h"
 #include "project/U_FileDati.h"
 #include "project/U_StatusFile.h"
 #include "simulation/U_Risultati.h"
@@ -84,9 +87,9 @@ protected:
     QImage Frame() { return w->Grafica->grabFramebuffer(); }
 
     // The widget pixel under a model point in the last frame.
-    QPoint Pixel(const cPoint3D& p)
+    QPoint Pixel(const cPoint3D& p, bool ridisegna = true)
     {
-        Frame();
+        if (ridisegna) Frame();
         w->Grafica->makeCurrent();
         const cPoint3D d = w->gl->LpToDpOpenGL(p);
         const qreal r = w->Grafica->devicePixelRatioF();
@@ -185,9 +188,10 @@ TEST_F(GraficaGL, ScriptedClicksPickAnElementAnArcAndABarrier)
     const cTraiettoria& t = RisCM.Traiettorie[1];
     // The arc whose middle lies farthest, on the screen, from every other arc.
     std::vector<std::vector<QPointF>> pixel;
+    Frame();
     for (const cParabola3D& a : t.Parabole3D) {
         pixel.emplace_back();
-        for (const cPoint3D& p : a.PuntiDisegno()) pixel.back().push_back(QPointF(Pixel(p)));
+        for (const cPoint3D& p : a.PuntiDisegno()) pixel.back().push_back(QPointF(Pixel(p, false)));
     }
     const auto distanza = [](QPointF p, QPointF a, QPointF b) {
         const QPointF d = b - a;
@@ -364,6 +368,34 @@ TEST_F(GraficaGL, AnimationRunsToItsEndAndStopsOnDiscard)
     EXPECT_FALSE(w->btViste[1]->isEnabled());
     w->Timer1Timer();
     Frame();
+}
+
+TEST_F(GraficaGL, OneTrajectoryBecomesTheOnlyLaunch)
+{
+    RecordingChanges notifiche;
+    const int n = gPosMassi.Count();
+    // Not with all trajectories selected.
+    w->btViste[1]->trigger();
+    w->ImpostaUnicaTraiettoria();
+    EXPECT_EQ(gPosMassi.Count(), n);
+    EXPECT_FALSE(w->mnUnicaTraiettoria->isEnabled());
+    w->btTraPClick();
+    const int i = w->logica.traiettoria;
+    ASSERT_EQ(i, RisCM.NTraiettorie() - 1);
+    w->AggiornaAbilitazioni();
+    EXPECT_TRUE(w->mnUnicaTraiettoria->isEnabled());
+    const cTraiettoria& t = RisCM.Traiettorie[static_cast<size_t>(i)];
+    w->mnUnicaTraiettoria->trigger();
+    ASSERT_EQ(gPosMassi.Count(), n + 1);
+    EXPECT_EQ(gPosMassi[t.Posizione].Attiva, 0);
+    const cPosizione& p = gPosMassi[n];
+    EXPECT_EQ(p.Attiva, 1);
+    EXPECT_FALSE(p.IsArea());
+    EXPECT_EQ(p.Punto, t.FirstPoint().P0);
+    EXPECT_EQ(p.Velocita, t.FirstVelocita(1));
+    EXPECT_EQ(p.NPassi[0] + p.NPassi[1] + p.NPassi[2] + p.NPassiV[0] + p.NPassiV[1] + p.NPassiV[2], 0);
+    ASSERT_EQ(notifiche.sent.size(), 1u);
+    EXPECT_EQ(notifiche.sent[0].flags, 3);
 }
 
 TEST_F(GraficaGL, ClosingTheControlStopsTheTimer)

@@ -58,6 +58,7 @@ cAnimazioneMoto::Passo cAnimazioneMoto::Tick(const std::vector<cTraiettoria>& tr
         p.successiva = true;
     }
     p.disegna = true;
+    p.disegnata = indice;
     p.t = tick * passo;
     ++tick;
     if (stop) {

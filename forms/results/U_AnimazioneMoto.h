@@ -25,7 +25,8 @@ public:
 
     // What one tick did.
     struct Passo {
-        bool disegna = false;  // draw the trajectory `indice` at time t
+        bool disegna = false;  // draw trajectory `disegnata` at time t
+        int disegnata = -1;
         double t = 0.0;
         bool successiva = false; // moved on to the next trajectory (indice, tick 0)
         bool finita = false;     // the animation ended: timer off, message, trajectories view

@@ -754,21 +754,17 @@ void TfrmGraficaGL::Timer1Timer()
         return;
     }
     const cAnimazioneMoto::Passo p = animazione.Tick(RisCM.Traiettorie, &Animabile3D);
-    if (p.disegna || p.successiva) {
-        const cTraiettoria& t = RisCM.Traiettorie[static_cast<size_t>(animazione.indice)];
-        indiceMasso_ = animazione.indice;
-        posMasso_ = p.successiva && !p.disegna ? t.FirstPoint().P0 : t.GetPosizione(p.t);
-        if (p.successiva && p.disegna && !p.finita) {
-            // Drawn at the end of the previous trajectory; the next one starts at its start.
-        }
-        CreaDiagrammiOggetti();
-        Disegna();
-    }
+    const auto& tr = RisCM.Traiettorie;
     if (p.successiva && !p.finita) {
-        const cTraiettoria& t = RisCM.Traiettorie[static_cast<size_t>(animazione.indice)];
-        posMasso_ = t.FirstPoint().P0;
+        // The next trajectory starts from its start point.
         indiceMasso_ = animazione.indice;
+        posMasso_ = tr[static_cast<size_t>(indiceMasso_)].FirstPoint().P0;
         PC->setText(QString("%1 / %2").arg(animazione.indice + 1).arg(NTraiettorie()));
+    } else if (p.disegna) {
+        indiceMasso_ = p.disegnata;
+        posMasso_ = tr[static_cast<size_t>(indiceMasso_)].GetPosizione(p.t);
+    }
+    if (p.disegna || p.successiva) {
         CreaDiagrammiOggetti();
         Disegna();
     }
@@ -1069,6 +1065,9 @@ void TfrmGraficaGL::MouseUp(int x, int y, Qt::MouseButton b)
         if (!boxInAttesa) {
             Cursore(0);
             gl->Effettua_Zoom_Finestra(x, y);
+            // The zoom-window command stays active until it is ended.
+            gl->comandoAttivo = 1;
+            gl->comando = 3;
             gl->CalcolaVolume();
             Ridisegna();
         } else {

@@ -112,6 +112,7 @@ TEST(AnimazioneMoto, StopRequestEndsAtTheNextTick)
     a.stop = 1;
     const cAnimazioneMoto::Passo p = a.Tick(tr, &ConArchi);
     EXPECT_TRUE(p.disegna);
+    EXPECT_EQ(p.disegnata, 0);
     EXPECT_DOUBLE_EQ(p.t, 5 * 0.025);
     EXPECT_TRUE(p.finita);
     EXPECT_FALSE(a.attiva);

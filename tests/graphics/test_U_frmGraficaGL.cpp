@@ -453,6 +453,29 @@ TEST_F(GraficaGL, NavigationByKeysAndWheel)
     EXPECT_DOUBLE_EQ(w->gl->fattoreZoom, f + 1.0 / 40.0);
     QTest::keyClick(w->Grafica, Qt::Key_Home);
     EXPECT_DOUBLE_EQ(w->gl->fattoreZoom, 1.0);
+    // A zoom window over a quarter of the view comes closer; the command stays active.
+    w->zoomVoci[2]->trigger();
+    EXPECT_EQ(w->gl->comando, 3);
+    QTest::mousePress(w->Grafica, Qt::LeftButton, {}, QPoint(300, 200));
+    QTest::mouseMove(w->Grafica, QPoint(500, 350));
+    QTest::mouseRelease(w->Grafica, Qt::LeftButton, {}, QPoint(500, 350));
+    EXPECT_LT(w->gl->fattoreZoom, 0.5);
+    EXPECT_EQ(w->gl->comandoAttivo, 1);
+    // The pan drag moves the view centre by the pixels travelled; the pan ends the zoom window.
+    w->btPan->trigger();
+    EXPECT_EQ(w->gl->comando, 1);
+    EXPECT_FALSE(w->zoomVoci[2]->isChecked());
+    const cPoint3D c = w->gl->centroVista;
+    QTest::mousePress(w->Grafica, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(w->Grafica, QPoint(110, 120));
+    QTest::mouseRelease(w->Grafica, Qt::LeftButton, {}, QPoint(110, 120));
+    EXPECT_NEAR(w->gl->centroVista.x, c.x - 10 * w->gl->unitaPixelX, 1e-9);
+    EXPECT_NEAR(w->gl->centroVista.y, c.y + 20 * w->gl->unitaPixelY, 1e-9);
+    // Pressing it again ends the pan.
+    w->btPan->trigger();
+    EXPECT_EQ(w->gl->comandoAttivo, 0);
+    EXPECT_FALSE(w->btPan->isChecked());
+    QTest::keyClick(w->Grafica, Qt::Key_Home);
     // The visibility box hides the elements inside it.
     w->VisualizzaBox(0);
     EXPECT_EQ(w->gl->comando, 3);

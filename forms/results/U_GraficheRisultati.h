@@ -29,6 +29,9 @@ public:
     virtual void FermaMoto() = 0;
     // The motion control closed.
     virtual void ControlloChiuso() {}
+    // The 2D results window: shows trajectory n in its trajectory view as a vertical section
+    // along the trajectory ("Proietta traiettoria sul piano" of the 3D window).
+    virtual void ProiettaTraiettoria(int /*n*/) {}
 };
 
 void RegistraGraficaRisultati(GraficaRisultati* g);

@@ -672,8 +672,10 @@ void TfrmGraficaGL::btCarTraClick()
 
 void TfrmGraficaGL::btSezTraClick()
 {
-    // The vertical section is drawn by the 2D results window, which is not wired to this band.
     if (logica.traiettoria < 0) return;
+    // The vertical section is drawn by the open 2D results window.
+    for (GraficaRisultati* g : GraficheRisultati())
+        if (g != this) g->ProiettaTraiettoria(logica.traiettoria);
 }
 
 void TfrmGraficaGL::SelezionaTraiettoria(int n)

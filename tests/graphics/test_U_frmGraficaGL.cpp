@@ -398,6 +398,42 @@ TEST_F(GraficaGL, OneTrajectoryBecomesTheOnlyLaunch)
     EXPECT_EQ(notifiche.sent[0].flags, 3);
 }
 
+// The 2D results window as the band sees it: it records the trajectory to project.
+class Grafica2DProva : public GraficaRisultati {
+public:
+    Grafica2DProva() { RegistraGraficaRisultati(this); }
+    ~Grafica2DProva() override { StaccaGraficaRisultati(this); }
+    bool Attiva() const override { return false; }
+    int Vista() const override { return 0; }
+    int TraiettoriaSelezionata() const override { return -1; }
+    void SelezionaTraiettoria(int) override {}
+    void EvidenziaArco(int) override {}
+    cAnimazioneMoto& Animazione() override { return anim; }
+    void AvviaMoto(double, double) override {}
+    void ImpostaPasso(double, double) override {}
+    void ArrestaMoto() override {}
+    void FermaMoto() override {}
+    void ProiettaTraiettoria(int n) override { proiettata = n; }
+    cAnimazioneMoto anim;
+    int proiettata = -5;
+};
+
+TEST_F(GraficaGL, TheSectionButtonHandsTheTrajectoryToThe2DWindow)
+{
+    Grafica2DProva g2;
+    w->btViste[1]->trigger();
+    w->AggiornaAbilitazioni();
+    EXPECT_FALSE(w->btSezTra->isEnabled());
+    w->btSezTraClick();
+    EXPECT_EQ(g2.proiettata, -5);
+    w->btTraSClick();
+    w->btTraSClick();
+    w->AggiornaAbilitazioni();
+    EXPECT_TRUE(w->btSezTra->isEnabled());
+    w->btSezTra->trigger();
+    EXPECT_EQ(g2.proiettata, 1);
+}
+
 TEST_F(GraficaGL, ClosingTheControlStopsTheTimer)
 {
     w->btViste[1]->trigger();

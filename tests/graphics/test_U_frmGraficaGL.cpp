@@ -535,3 +535,33 @@ TEST_F(GraficaGL, NavigationByKeysAndWheel)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GraficaGLVuota, OpensOnAProjectWithoutTerrainOrResults)
+{
+    vsprog::AzzeraTutto();
+    Des.TipoAnalisi = 1;
+    auto* w = new TfrmGraficaGL(nullptr);
+    w->show();
+    for (int i = 0; i < 100 && !w->Grafica->context(); ++i) QApplication::processEvents();
+    const QImage img = w->Grafica->grabFramebuffer();
+    EXPECT_FALSE(img.isNull());
+    EXPECT_EQ(w->PC->text(), "-- / --");
+    for (int v = 1; v < 8; ++v) EXPECT_FALSE(w->btViste[v]->isEnabled()) << v;
+    EXPECT_FALSE(w->btInterroga->isEnabled());
+    // Nothing to step through, animate or open.
+    w->btTraPClick();
+    w->btTraSClick();
+    EXPECT_EQ(w->logica.traiettoria, -1);
+    w->AvviaMoto(25.0, 1.0);
+    EXPECT_FALSE(w->Timer1->isActive());
+    w->btCarTraClick();
+    EXPECT_EQ(frmCarTraiettorie, nullptr);
+    w->Aggiorna(1);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmGraficaGL, nullptr);
+}
+
+} // namespace

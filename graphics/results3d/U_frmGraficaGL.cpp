@@ -104,7 +104,7 @@ TfrmGraficaGL::TfrmGraficaGL(QWidget* owner) : QWidget(owner, Qt::Window)
     SetPanelTraiettoria();
     // The 3D view, without a redraw.
     gl->tipoVista = Vista3D;
-    gl->SetPianoLavoro();
+    PianoLavoro();
     vistaVoci[3]->setChecked(true);
     btVista->setText(kVistaHint[3]);
     btRotazione->setEnabled(true);
@@ -805,6 +805,16 @@ void TfrmGraficaGL::ZoomMeno()
     Ridisegna();
 }
 
+void TfrmGraficaGL::PianoLavoro()
+{
+    // The work plane's arithmetic only: the projection reaches GL at the next frame, in this
+    // view's own context (outside a frame another context may be the current one).
+    gl->DirezionePianoLavoro();
+    gl->CalcolaRotazioni();
+    gl->LimitiDisegno();
+    gl->AdattaTutto();
+}
+
 void TfrmGraficaGL::ZoomTutto()
 {
     gl->LimitiDisegno();
@@ -902,7 +912,7 @@ void TfrmGraficaGL::SetTipoVista(int tipo)
     btVista->setToolTip(kVistaHint[tipo]);
     for (int k = 0; k < 4; ++k) vistaVoci[k]->setChecked(k == tipo);
     btRotazione->setEnabled(tipo == Vista3D);
-    gl->SetPianoLavoro();
+    PianoLavoro();
     Ridisegna();
 }
 

@@ -157,6 +157,7 @@ private:
     void ImpostaSpazio(int w, int h);
     void SetLimitiGlobali();
     void Adatta();
+    void PianoLavoro();
     void DisattivaComandoAttivo();
     void Ridisegna();
     void MouseDown(int x, int y, Qt::MouseButton b);

@@ -36,7 +36,7 @@ asan: deps
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVS_TESTS=OFF -DVS_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
-	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a "$$b"; done; true
 
 # The record readers under libFuzzer (clang, AddressSanitizer, UndefinedBehaviorSanitizer): the
 # seeds come from the project's own writers, then every target runs FUZZ_TIME seconds on its

@@ -140,6 +140,7 @@ Requisito RequisitoComando(Comando c, bool piana)
     case C::Sezionicampionatura1: return Dlg(D::OpzSezCampionatura);
     case C::Risultati2: return Fin(F::Risultati);
     case C::Risultatitraiettorie1: return Fin(F::CarTraiettorie);
+    case C::Visualizzaerroritraiettorie1: return Fin(F::ErroriTraiett);
     case C::Risultatibarriere1: return Fin(piana ? F::ResBarriere : F::RisBarriere3D);
     case C::Risultatielementi1: return Fin(F::ResElementi);
     case C::Risultatielementialfrattile1: return Fin(F::ResElementiFrattile);

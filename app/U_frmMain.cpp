@@ -571,7 +571,7 @@ void TfrmMain::CloseAllWindows()
     for (F id : {F::Profilo, F::ElencoPunti, F::CurveLivelloPQ, F::ElencoCurveLivello, F::ElencoLineeVincolo,
                  F::ElencoPosMassi, F::ElencoBarriere, F::ElencoBarriere3D, F::ElencoPolMat, F::ElencoElementi,
                  F::Risultati, F::CarTraiettorie, F::ResBarriere, F::RisBarriere3D, F::ResElementi,
-                 F::ResElementiFrattile, F::SezCampionatura, F::SezCampionaturaFrattile})
+                 F::ResElementiFrattile, F::SezCampionatura, F::SezCampionaturaFrattile, F::ErroriTraiett})
         ChiudiFinestra(id);
     if (frmErrori) frmErrori->close();
     // The materials list and the segment materials refer to the project's materials and
@@ -811,7 +811,7 @@ void TfrmMain::Esegui(Comando c)
     case C::Risultatisezionicampionatura1: Risultatisezionicampionatura1Click(); break;
     case C::Risultatisezionicampionaturaalfrattile1: Risultatisezionicampionaturaalfrattile1Click(); break;
     case C::VisualizzaErrori1: VisualizzaErrori1Click(); break;
-    case C::Visualizzaerroritraiettorie1: break;
+    case C::Visualizzaerroritraiettorie1: MostraFinestra(IdFinestra::ErroriTraiett); break;
     case C::Chiuditutto1: Chiuditutto1Click(); break;
     case C::Datigenerali1: Datigenerali1Click(); break;
     case C::Formato1: Formato1Click(); break;

@@ -2,6 +2,7 @@
 #include "forms/input/U_DialoghiImportazione.h"
 #include "forms/input/U_FinestreInput.h"
 #include "graphics/results2d/U_RegistraRisultati2D.h"
+#include "graphics/results3d/U_RegistraGrafica3D.h"
 #include "platform/qt/U_QtPiattaforma.h"
 #include "simulation/U_RisSezCampionatura.h"
 #include "ui/widgets/U_ServiziFinestre.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     InstallaDialoghiImportazione();
     RegistraFinestreInput();
     RegistraFinestreRisultati2D();
+    RegistraFinestreGrafica3D();
     TfrmMain w;
     w.showMaximized();
     return app.exec();

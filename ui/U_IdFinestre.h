@@ -6,7 +6,7 @@ enum class IdFinestra : int {
     ElencoMateriali, Profilo, ElencoPunti, CurveLivelloPQ, ElencoCurveLivello, ElencoLineeVincolo,
     ElencoPosMassi, ElencoBarriere, ElencoBarriere3D, CarTratti, ElencoPolMat, ElencoElementi,
     Risultati, CarTraiettorie, ResBarriere, RisBarriere3D, ResElementi, ResElementiFrattile,
-    SezCampionatura, SezCampionaturaFrattile,
+    SezCampionatura, SezCampionaturaFrattile, ErroriTraiett,
     Numero
 };
 inline constexpr int kNumeroFinestre = static_cast<int>(IdFinestra::Numero);

@@ -30,6 +30,12 @@ public:
     double alfaFaccia = -1.0;
     // Set by ClosePicking when the last selection failed (buffer too small or name stack full).
     int32_t selezioneFallita = 0;
+    // 0 while a display list meant only for rendering is compiled: the main faces go without
+    // their pick names and repeat no line width, so that GL keeps them in one batch.
+    int32_t nomi = 1;
+    // The line width last set by a main face while nomi is 0 (-1: none yet); set it to -1 at
+    // the start of such a list.
+    float spessoreLista = -1.0f;
 
     // The initial selection buffer and the largest one a retried selection grows to.
     static constexpr int kBufferSelezione = 1000;

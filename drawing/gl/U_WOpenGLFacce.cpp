@@ -24,15 +24,22 @@ bool WOpenGL::Faccia(const cPoligono3D& f, int nome, const int* contorno, const 
 {
     cPiano piano;
     if (!f.EsistePiano(piano)) return false;
-    // An unset face alpha draws opaque.
-    if (riemp) glColor4fv(GLfloat4(*riemp, Alfa()).Data());
-    NormaleGL(piano);
-    glPushName(static_cast<GLuint>(nome));
+    if (nomi) glPushName(static_cast<GLuint>(nome));
+    // An unset face alpha draws opaque. Colour and normal are set inside the face's begin-end
+    // when it is filled, where a display list keeps consecutive faces in one batch (a triangle
+    // goes as GL_TRIANGLES for the same reason); the current state afterwards is the same.
     if (spessore) {
-        glBegin(GL_POLYGON);
+        glBegin(f.NPoint() == 3 ? GL_TRIANGLES : GL_POLYGON);
+        if (riemp) glColor4fv(GLfloat4(*riemp, Alfa()).Data());
+        NormaleGL(piano);
         Vertici(f);
         glEnd();
-        glLineWidth(static_cast<float>(*spessore));
+        const float w = static_cast<float>(*spessore);
+        if (nomi || w != spessoreLista) glLineWidth(w);
+        if (!nomi) spessoreLista = w;
+    } else {
+        if (riemp) glColor4fv(GLfloat4(*riemp, Alfa()).Data());
+        NormaleGL(piano);
     }
     if (bordo) glColor4fv(GLfloat4(*bordo, Alfa()).Data());
     if (contorno) {
@@ -46,7 +53,7 @@ bool WOpenGL::Faccia(const cPoligono3D& f, int nome, const int* contorno, const 
         }
         glEnd();
     }
-    glPopName();
+    if (nomi) glPopName();
     return true;
 }
 

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the trajectory windows (trajectory characteristics, trajectory outcomes) with the main window.
+void RegistraFinestreTraiettorie();

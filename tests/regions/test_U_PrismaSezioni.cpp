@@ -1,5 +1,6 @@
 #include "regions/U_Prisma.h"
 
+#include "geometry/U_Numerici.h"
 #include "polygons/U_Poligono.h"
 #include "tests/regions/AiutiPrisma.h"
 
@@ -135,6 +136,25 @@ TEST(cPrismaSezioni, VistaLongitudinale)
     cPoligono3D vista;
     EXPECT_EQ(trave.GetSezione(1, 0.0, vista, nullptr, nullptr, &s), 0);
     EXPECT_NEAR(std::fabs(vista.Area()), 10.0, 1e-9);
+    // A hexagonal beam along x seen from above: the outline is its widest plan, the side edges
+    // at y = +-0.5 show as two inner lines (upper and lower edges projected onto each other).
+    std::vector<cPoint3D> esagono;
+    for (int i = 0; i < 6; ++i) esagono.emplace_back(0, std::cos(i * kPi / 3), std::sin(i * kPi / 3));
+    const cPrisma esa(esagono.data(), 6, cPoint3D(1, 0, 0), 5.0);
+    cPoligono3D pianta;
+    ASSERT_EQ(esa.GetSezione(1, 0.0, pianta, nullptr, nullptr, &s), 2);
+    EXPECT_NEAR(std::fabs(pianta.Area()), 10.0, 1e-9);
+    for (const cSegmento3D& q : s) {
+        EXPECT_NEAR(std::fabs(q.P1.y), 0.5, 1e-9);
+        EXPECT_NEAR(q.P1.y, q.P2.y, 1e-9);
+        EXPECT_NEAR(std::fabs(q.P2.x - q.P1.x), 5.0, 1e-9);
+        EXPECT_NEAR(q.P1.z, 0.0, 1e-9);
+    }
+    EXPECT_NEAR(s[0].P1.y + s[1].P1.y, 0.0, 1e-9);
+    // Without an array the count is not asked for.
+    cPoligono3D solo;
+    EXPECT_EQ(esa.GetSezione(1, 0.0, solo, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(solo.NPoint(), 4);
     // A plane that misses the solid adds nothing.
     const cPiano lontano = PianoVerticaleY(7.0);
     cPoligono3D nulla;

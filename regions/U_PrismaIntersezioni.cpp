@@ -127,8 +127,12 @@ std::vector<cPoint3D> cPrisma::IntersezioneSupericieCil(const cSegmento3D& s, in
         const double B = 2.0 * r * v.x;
         const double C = e - r * v.y;
         std::vector<double> radici;
+        bool pi = false;
         if (std::fabs(A) < 1e-12) {
+            // The equation lost its square term: its second root went to infinity, which is
+            // the point at angle pi.
             radici.push_back(-C / B);
+            pi = true;
         } else {
             const double D = B * B - 4.0 * A * C;
             if (std::fabs(D) < 1e-12)
@@ -142,6 +146,10 @@ std::vector<cPoint3D> cPrisma::IntersezioneSupericieCil(const cSegmento3D& s, in
             const double phi = 2.0 * std::atan(t2);
             const double x = r * std::cos(phi);
             const double t = (x - K.x) / v.x;
+            tieni(K + v * t, Arrotonda4(K.z + t * v.z));
+        }
+        if (pi) {
+            const double t = (-r - K.x) / v.x;
             tieni(K + v * t, Arrotonda4(K.z + t * v.z));
         }
     }

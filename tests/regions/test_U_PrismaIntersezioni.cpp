@@ -107,6 +107,7 @@ TEST(cPrismaIntersezioni, CilindroComeTabella)
         {"tangente lungo y", {1, -5, 1}, {1, 5, 1}, 1, {{1, 0, 1}, {1, 0, 1}}},
         {"obliqua in pianta", {-2, -2, 1}, {2, 2, 1}, 1, {{-std::sqrt(0.5), -std::sqrt(0.5), 1}, {std::sqrt(0.5), std::sqrt(0.5), 1}}},
         {"mancata", {-2, 3, 1}, {2, 3.5, 1}, 0, {}},
+        {"per il punto ad angolo pi", {-1, 0, 1}, {0, 1, 1}, 1, {{0, 1, 1}, {-1, 0, 1}}},
     };
     for (const Caso& k : casi) {
         int n = -1;

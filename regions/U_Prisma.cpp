@@ -1,24 +1,10 @@
 #include "regions/U_Prisma.h"
 
-#include "geometry/U_Numerici.h"
 #include "polygons/U_Poligono.h"
 
 #include <cmath>
 
 namespace {
-// Vertices closer than this count as one when a face is gathered.
-constexpr double kVerticeFaccia = 1e-8;
-// Sides of the prism that stands for a cylinder in face and edge queries.
-constexpr int kLatiCilindro = 8;
-
-// Appends p unless a vertex lies closer than toll; the closing check of Add applies.
-void AggiungiSeNuovo(cPoligono3D& f, const cPoint3D& p, double toll)
-{
-    for (int i = 0; i < f.NPoint(); ++i)
-        if ((p - f[i]).Norm() < toll) return;
-    f.Add(p, 1);
-}
-
 // Area and centroid of a base in the frame of its own plane, and the centre taken back to 3D;
 // false when the base has no plane.
 bool CentroBase(const std::vector<cPoint3D>& base, double& area, cPointR& g, cPoint3D& centro)
@@ -33,6 +19,23 @@ bool CentroBase(const std::vector<cPoint3D>& base, double& area, cPointR& g, cPo
     centro = piano.ToCGlobale(cPoint3D(g, 0.0));
     return true;
 }
+
+bool Finito(const cPoint3D& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+void ScriviPunto(BinWriter& w, const cPoint3D& p)
+{
+    w.F64(p.x);
+    w.F64(p.y);
+    w.F64(p.z);
+}
+
+bool LeggiPunto(BinReader& r, cPoint3D& p)
+{
+    return r.F64(p.x) && r.F64(p.y) && r.F64(p.z) && Finito(p);
+}
 } // namespace
 
 void cPrisma::Imposta(const cPoint3D* b1, const cPoint3D* b2, int nv)
@@ -46,6 +49,7 @@ void cPrisma::Imposta(const cPoint3D* b1, const cPoint3D* b2, int nv)
     normale1 = normale2 = cPoint3D(0.0, 0.0, 1.0);
     base1.assign(b1, b1 + n);
     base2.assign(b2, b2 + n);
+    interno.reset();
     asse = Seg();
 }
 
@@ -61,17 +65,58 @@ cPrisma::cPrisma(const cPoint3D* b1, const cPoint3D* b2, int nv)
     Imposta(b1, b2, nv);
 }
 
+cPrisma::cPrisma(const Lista<cPoint3D>& b1, const Lista<cPoint3D>& b2)
+{
+    // The second list must hold as many points as the first; a shorter one is refused.
+    if (b2.count < b1.count) {
+        Imposta(nullptr, nullptr, 0);
+        return;
+    }
+    Imposta(b1.items, b2.items, b1.count);
+}
+
 cPrisma::cPrisma(const cPoligono3D& b, cPoint3D d, double h) : cPrisma(b.Data(), b.NPoint(), d, h) {}
 
 cPrisma::cPrisma(const cPoligono3D& b1, const cPoligono3D& b2)
 {
+    if (b2.NPoint() < b1.NPoint()) {
+        Imposta(nullptr, nullptr, 0);
+        return;
+    }
     Imposta(b1.Data(), b2.Data(), b1.NPoint());
+}
+
+cPrisma::cPrisma(const cPoligono& p, const cPiano& piano, double h)
+{
+    std::vector<cPoint3D> sotto, sopra;
+    const cPoint3D d = piano.Versore() * h;
+    for (int i = 0; i < p.NPoint(); ++i) {
+        sotto.push_back(piano.ToCGlobale(cPoint3D(p[i], 0.0)));
+        sopra.push_back(sotto.back() + d);
+    }
+    Imposta(sotto.data(), sopra.data(), p.NPoint());
 }
 
 cPrisma::cPrisma(const cPoint3D& a, const cPoint3D& b, double r)
     : nFacce(2), cilindro(1), raggio(r), asse(a, b)
 {
     normale1 = normale2 = Vers();
+}
+
+cPrisma::cPrisma(const cPrisma& o)
+    : n(o.n), nFacce(o.nFacce), cilindro(o.cilindro), basiUguali(o.basiUguali), raggio(o.raggio), tag(o.tag),
+      base1(o.base1), base2(o.base2), normale1(o.normale1), normale2(o.normale2), asse(o.asse),
+      interno(o.interno ? std::make_unique<cPrisma>(*o.interno) : nullptr)
+{
+}
+
+cPrisma& cPrisma::operator=(const cPrisma& o)
+{
+    if (this == &o) return *this;
+    cPrisma copia(o);
+    *this = std::move(copia);
+    nFacce = cilindro ? 2 : n + 2;
+    return *this;
 }
 
 void cPrisma::Delete()
@@ -82,9 +127,37 @@ void cPrisma::Delete()
     nFacce = 0;
     cilindro = 0;
     raggio = 0.0;
+    interno.reset();
 }
 
-cSegmento3D cPrisma::Seg()
+void CancellaPrismi(std::vector<cPrisma>& p)
+{
+    for (cPrisma& q : p) q.Delete();
+    p.clear();
+}
+
+bool cPrisma::operator==(const cPrisma& o) const
+{
+    if (n != o.n || cilindro != o.cilindro || raggio != o.raggio || tag != o.tag) return false;
+    for (size_t i = 0; i < base1.size(); ++i)
+        if (!(base1[i] && o.base1[i]) || !(base2[i] && o.base2[i])) return false;
+    return (normale1 && o.normale1) && (normale2 && o.normale2);
+}
+
+cPrisma& cPrisma::operator+=(const cPoint3D& v)
+{
+    if (cilindro) {
+        asse.P1 += v;
+        asse.P2 += v;
+        return *this;
+    }
+    for (cPoint3D& p : base1) p += v;
+    for (cPoint3D& p : base2) p += v;
+    asse = Seg();
+    return *this;
+}
+
+cSegmento3D cPrisma::AsseBasi(int* uguali) const
 {
     if (cilindro) return asse;
     double a0 = 0.0, a1 = 0.0;
@@ -92,8 +165,13 @@ cSegmento3D cPrisma::Seg()
     cPoint3D c0, c1;
     if (!CentroBase(base1, a0, g0, c0)) return cSegmento3D();
     if (!CentroBase(base2, a1, g1, c1)) return cSegmento3D();
-    basiUguali = (std::fabs(a0 - a1) < 1e-6 && (g0 - g1).Norm2() < 1e-16) ? 1 : 0;
+    if (uguali) *uguali = (std::fabs(a0 - a1) < 1e-6 && (g0 - g1).Norm2() < 1e-16) ? 1 : 0;
     return cSegmento3D(c0, c1);
+}
+
+cSegmento3D cPrisma::Seg()
+{
+    return AsseBasi(&basiUguali);
 }
 
 cPoint3D cPrisma::Vers() const
@@ -103,80 +181,105 @@ cPoint3D cPrisma::Vers() const
     return u;
 }
 
-cPrisma cPrisma::CilindroToPrisma(int k) const
+void cPrisma::InvertiBasi()
 {
-    if (!cilindro || k <= 0) return cPrisma();
+    std::swap(base1, base2);
+    asse.Swap();
+}
+
+void cPrisma::Estendi(double d, int modo)
+{
+    const cPoint3D u = Vers() * d;
+    if (modo == 0 || modo == 2) {
+        for (cPoint3D& p : base1) p -= u;
+        asse.P1 -= u;
+    }
+    if (modo == 1 || modo == 2) {
+        for (cPoint3D& p : base2) p += u;
+        asse.P2 += u;
+    }
+}
+
+cPrisma cPrisma::ToLocale() const
+{
     const cPoint3D u = Vers();
-    const cPiano telaio(u, asse[0.5]);
-    const cPiano piano1(normale1, asse.P1);
-    const cPiano piano2(normale2, asse.P2);
-    cPoligono3D b1, b2;
-    double t = 0.0;
-    const double passo = 2.0 * kPi / k;
-    for (int i = 0; i < k; ++i, t += passo) {
-        const cPoint3D bordo = telaio.ToCGlobale(cPoint3D(raggio * std::cos(t), raggio * std::sin(t), 0.0));
-        // The rim line meets each base plane once, unless the plane runs along the axis.
-        const cPoint3D p1 = piano1.IntersezioneRetta(bordo, bordo + u);
-        const cPoint3D p2 = piano2.IntersezioneRetta(bordo, bordo + u);
-        if (p1.IsInfinito() || p2.IsInfinito()) return cPrisma();
-        b1.Add(p1);
-        b2.Add(p2);
+    const cPiano F(u, asse.P1);
+    cPrisma r(*this);
+    r.asse = cSegmento3D(cPoint3D(), F.ToCLocale(asse.P2));
+    if (cilindro) {
+        r.normale1 = F.ToCLocale(asse.P1 + normale1).Vers();
+        // The second normal as a direction: the end moved by it, less the end, made unit.
+        r.normale2 = (F.ToCLocale(asse.P2 + normale2) - r.asse.P2).Vers();
+        return r;
     }
-    return cPrisma(b1, b2);
+    for (cPoint3D& p : r.base1) p = F.ToCLocale(p);
+    for (cPoint3D& p : r.base2) p = F.ToCLocale(p);
+    return r;
 }
 
-std::vector<cPoint3D> cPrisma::VerticiFaccia(int i) const
+// ================================================================ record
+
+bool cPrisma::SaveToFile(FILE* f) const
 {
-    if (i == 0) return base1;
-    if (i >= 1 && i <= n)
-        return {base1[static_cast<size_t>(i - 1)], base1[static_cast<size_t>(i % n)],
-                base2[static_cast<size_t>(i % n)], base2[static_cast<size_t>(i - 1)]};
-    return base2;
+    BinWriter w(f);
+    return SaveToFile(w);
 }
 
-cPiano cPrisma::GetFaccia(int i, cPoligono* p2, cPoligono3D* p3) const
+bool cPrisma::SaveToFile(BinWriter& w) const
 {
-    if (cilindro) return CilindroToPrisma(kLatiCilindro).GetFaccia(i, p2, nullptr);
-    cPoligono3D f;
-    for (const cPoint3D& v : VerticiFaccia(i)) AggiungiSeNuovo(f, v, kVerticeFaccia);
-    cPiano piano;
-    if (!f.EsistePiano(piano)) return piano;
-    if (p2 && piano.IsValid()) {
-        for (int k = 0; k < f.NPoint(); ++k) p2->AddPointCheck(piano.ToCLocale(f[k]).P2());
-        if (p2->Area() < 0.0) p2->OrarioToAntiorario();
-    }
-    if (p3) *p3 = f;
-    return piano;
-}
-
-cPoligono3D cPrisma::GetPoligono3DFaccia(int i, cPiano* piano) const
-{
-    if (cilindro) return CilindroToPrisma(kLatiCilindro).GetPoligono3DFaccia(i, piano);
-    cPoligono3D f;
-    for (const cPoint3D& v : VerticiFaccia(i)) f.Add(v, 1);
-    if (piano) *piano = GetFaccia(i);
-    return f;
-}
-
-std::vector<cSegmento3D> cPrisma::GetSpigoli(int& count, int soloLaterali, int invertiSopra) const
-{
-    if (cilindro) return CilindroToPrisma(kLatiCilindro).GetSpigoli(count, soloLaterali, invertiSopra);
-    std::vector<cSegmento3D> s;
-    const auto b1 = [this](int i) { return base1[static_cast<size_t>(i % n)]; };
-    const auto b2 = [this](int i) { return base2[static_cast<size_t>(i % n)]; };
-    if (soloLaterali) {
-        for (int i = 0; i < n; ++i) s.emplace_back(b1(i), b2(i));
+    w.I32(n);
+    w.I32(nFacce);
+    w.I32(cilindro);
+    w.I32(basiUguali);
+    w.F64(raggio);
+    w.I32(tag);
+    if (cilindro) {
+        ScriviPunto(w, normale1);
+        ScriviPunto(w, normale2);
     } else {
-        s.reserve(static_cast<size_t>(3 * n));
-        for (int i = 0; i < n; ++i) s.emplace_back(b1(i), b1(i + 1));
-        for (int i = 0; i < n; ++i) s.emplace_back(b1(i), b2(i));
-        if (invertiSopra) {
-            for (int i = n - 1; i >= 1; --i) s.emplace_back(b2(i), b2(i - 1));
-            if (n > 0) s.emplace_back(b2(0), b2(n - 1));
-        } else {
-            for (int i = 0; i < n; ++i) s.emplace_back(b2(i), b2(i + 1));
-        }
+        for (const cPoint3D& p : base1) ScriviPunto(w, p);
+        for (const cPoint3D& p : base2) ScriviPunto(w, p);
     }
-    count = static_cast<int>(s.size());
-    return s;
+    ScriviPunto(w, asse.P1);
+    ScriviPunto(w, asse.P2);
+    return w.Ok();
+}
+
+bool cPrisma::ReadFromFile(FILE* f)
+{
+    BinReader r(f);
+    return ReadFromFile(r);
+}
+
+bool cPrisma::ReadFromFile(BinReader& r)
+{
+    int32_t nv = 0, facce = 0, cil = 0, uguali = 0, t = 0;
+    double rag = 0.0;
+    if (!r.I32(nv) || !r.I32(facce) || !r.I32(cil) || !r.I32(uguali) || !r.F64(rag) || !r.I32(t)) return false;
+    // The flags are 0 or 1; a cylinder has no vertices and two faces; a prism n + 2 faces, or
+    // none when it was emptied; the vertices must fit in what is left.
+    if ((cil != 0 && cil != 1) || (uguali != 0 && uguali != 1) || !std::isfinite(rag)) return false;
+    if (cil && (nv != 0 || facce != 2)) return false;
+    if (!cil && (nv < 0 || (facce != nv + 2 && !(nv == 0 && facce == 0)))) return false;
+    if (!r.Fits(2 * static_cast<int64_t>(nv) + 2, 24)) return false;
+    cPoint3D n1 = normale1, n2 = normale2, a, b;
+    std::vector<cPoint3D> b1(static_cast<size_t>(nv)), b2(static_cast<size_t>(nv));
+    if (cil && (!LeggiPunto(r, n1) || !LeggiPunto(r, n2))) return false;
+    for (cPoint3D& p : b1)
+        if (!LeggiPunto(r, p)) return false;
+    for (cPoint3D& p : b2)
+        if (!LeggiPunto(r, p)) return false;
+    if (!LeggiPunto(r, a) || !LeggiPunto(r, b)) return false;
+    n = nv;
+    nFacce = facce;
+    cilindro = cil;
+    basiUguali = uguali;
+    raggio = rag;
+    tag = t;
+    base1 = std::move(b1);
+    base2 = std::move(b2);
+    normale1 = n1;
+    normale2 = n2;
+    asse = cSegmento3D(a, b);
+    return true;
 }

@@ -11,17 +11,23 @@
 // - edges: first[i]-first[i+1], then the n side edges first[i]-second[i], then
 //   second[i]-second[i+1] (3n edges).
 //
-// The solid owns its base arrays; copies are deep.
+// The solid owns its base arrays and its optional inner prism (a hole); copies are deep.
+// Arrays the queries return are std::vector and free themselves.
 
+#include "geometry/U_Lista.h"
 #include "geometry/U_Piano.h"
 #include "geometry/U_Point3D.h"
 #include "geometry/U_Segmento3D.h"
+#include "platform/U_BinIO.h"
 #include "polygons/U_Poligono3D.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <vector>
 
 class cPoligono;
+class cPolilinea3D;
 
 class cPrisma {
 public:
@@ -36,25 +42,42 @@ public:
     cPoint3D normale1{0.0, 0.0, 1.0}; // cylinder: unit normal of the first base plane, along the axis
     cPoint3D normale2{0.0, 0.0, 1.0}; // the same for the second base
     cSegmento3D asse;            // centre of the first base to centre of the second
+    std::unique_ptr<cPrisma> interno; // the hole of a hollow prism, null when none
 
+    // ============================================================ construction (U_Prisma.cpp)
     // The empty solid.
     cPrisma() = default;
     // First base the n points, second base each moved by d * h (d used as given).
     cPrisma(const cPoint3D* p, int n, cPoint3D d, double h);
     // Both bases copied from two arrays of n points.
     cPrisma(const cPoint3D* b1, const cPoint3D* b2, int n);
+    // n = count of the first list; the first n points of each (the second holds at least n).
+    cPrisma(const Lista<cPoint3D>& b1, const Lista<cPoint3D>& b2);
     // First base the polygon's vertices, second moved by d * h.
     cPrisma(const cPoligono3D& b, cPoint3D d, double h);
     // n = vertex count of the first polygon; the first n vertices of each.
     cPrisma(const cPoligono3D& b1, const cPoligono3D& b2);
+    // First base the 2D polygon laid in the plane's frame; second moved by h along its normal.
+    cPrisma(const cPoligono& p, const cPiano& piano, double h);
     // A cylinder of radius r on the axis a -> b; base normals along the axis.
     cPrisma(const cPoint3D& a, const cPoint3D& b, double r);
+    cPrisma(const cPrisma& o);
+    cPrisma(cPrisma&& o) noexcept = default;
+    cPrisma& operator=(const cPrisma& o);
+    cPrisma& operator=(cPrisma&& o) noexcept = default;
+    ~cPrisma() = default;
 
-    // Frees both bases: counts, cylinder flag and radius become 0; axis, normals, equal-bases
-    // flag and tag stay.
+    // Frees both bases and the inner prism: counts, cylinder flag and radius become 0; axis,
+    // normals, equal-bases flag and tag stay.
     void Delete();
     // Cylinder: radius exactly 0; prism: no vertices.
     bool IsNull() const { return cilindro ? raggio == 0.0 : n == 0; }
+    // Same vertices (1e-9), cylinder flag, radius, base normals and tag; the axis, face count,
+    // equal-bases flag and inner prism are not compared.
+    bool operator==(const cPrisma& o) const;
+    bool operator!=(const cPrisma& o) const { return !(*this == o); }
+    // Translation; a prism's axis is recomputed.
+    cPrisma& operator+=(const cPoint3D& v);
     // Vertex k in the numbering above (no range check).
     cPoint3D& operator[](int k) { return k < n ? base1[static_cast<size_t>(k)] : base2[static_cast<size_t>(k - n)]; }
     const cPoint3D& operator[](int k) const
@@ -67,22 +90,162 @@ public:
     cSegmento3D Seg();
     // Unit direction of the stored axis, components below 1e-12 set to 0.
     cPoint3D Vers() const;
+    // Midpoint of the stored axis.
+    cPoint3D PMed() const { return asse.PMedio(); }
+    // Abscissa of p along the axis from its start.
+    double AscissaLocale(const cPoint3D& p) const { return asse.AscissaLocale(p); }
+    // Exchanges the two bases and the ends of the axis; the base normals stay.
+    void InvertiBasi();
+    void SwapBasi() { InvertiBasi(); }
+    // Lengthens along the axis by d: mode 0 at the first base, 1 at the second, 2 at both.
+    void Estendi(double d, int modo);
+    // A copy expressed in the frame of the axis (start at the origin, axis along z).
+    cPrisma ToLocale() const;
 
+    // Binary record: int32 n, face count, cylinder flag, equal-bases flag; float64 radius;
+    // int32 tag; a cylinder's two base normals or a prism's 2n vertices; the axis ends.
+    // A cylinder takes 124 bytes, a prism 76 + 48 n.
+    [[nodiscard]] bool SaveToFile(FILE* f) const;
+    bool SaveToFile(BinWriter& w) const;
+    // A short or damaged record is refused (false) and leaves the solid unchanged. A prism's
+    // base normals and the inner prism are not stored and stay as they were.
+    [[nodiscard]] bool ReadFromFile(FILE* f);
+    [[nodiscard]] bool ReadFromFile(BinReader& r);
+
+    // ============================================================ cylinder (U_PrismaCilindro.cpp)
     // The k-sided prism inscribed in a cylinder; the empty solid when this is not a cylinder.
     cPrisma CilindroToPrisma(int k) const;
+    // The cylinder on the same axis circumscribing the prism; empty when a base has no plane.
+    cPrisma PrismaToCilindro() const;
+    // The plane of base j of a cylinder (normal j through axis end j).
+    cPiano PianoBaseCilindro(int j) const;
+    // k points of the circle about axis end j, perpendicular to the axis.
+    std::vector<cPoint3D> BaseCilindro(int k, int j) const;
+    // Both circles: 0..k-1 about the axis start, k..2k-1 about its end.
+    std::vector<cPoint3D> BasiCilindro(int k) const;
+    // p inside the cylinder or on its boundary (distances compared at 1/10000).
+    int CilindroContiene(const cPoint3D& p) const;
+    // p on a face or, for a cylinder, on its bases or lateral surface.
+    int SuperficieContiene(const cPoint3D& p) const;
+    // p at radius distance from the axis line (1e-12) and inside the solid.
+    int SuperficieCilindroContiene(const cPoint3D& p) const;
+    // p on the lateral surface.
+    int SuperficieLateraleContiene(const cPoint3D& p) const;
+    // How many bases of the other solid lie wholly on this surface (0, 1 or 2).
+    int VerticiSuSuperficie(const cPrisma& o) const;
+    // 1 when both ends are inside; each end's answer through its pointer when given.
+    int ContieneSegmento(const cSegmento3D& s, int* in1 = nullptr, int* in2 = nullptr) const;
+    // 1 when neither end of the other solid's axis is inside this one.
+    int Esterno(const cPrisma& o) const;
+    // Vertices of the other's first base (primo non-zero) or second base outside this solid.
+    int BaseEsterna(const cPrisma& o, int primo) const;
+    // Where the segment's line crosses the two bases (first base first).
+    Lista<cPoint3D> IntersezioniBasi(const cSegmento3D& s) const;
 
+    // ============================================================ faces and edges (U_PrismaFacce.cpp)
     // The plane of face i; the face appended to the 2D polygon (in the plane's frame,
     // counter-clockwise) and copied into the 3D polygon when the pointers are given. A
     // cylinder answers on its 8-sided prism and leaves the 3D polygon as it was.
     cPiano GetFaccia(int i, cPoligono* p2 = nullptr, cPoligono3D* p3 = nullptr) const;
+    cPiano GetFacciaCilindro(int i, cPoligono* p2 = nullptr) const;
     // Face i as a 3D polygon (closing check on); its plane when asked.
     cPoligono3D GetPoligono3DFaccia(int i, cPiano* piano = nullptr) const;
+    cPoligono3D GetPoligono3DFacciaCil(int i, cPiano* piano = nullptr) const;
+    // Face i in the frame of its plane (empty for a cylinder).
+    cPoligono GetPoligonoFaccia(int i) const;
+    // The plane of the first face whose plane holds p; the face's 2D polygon into *p2.
+    cPiano GetFaccia(const cPoint3D& p, cPoligono* p2 = nullptr) const;
+    // p lies on face i (1e-6 off its plane, outline included).
+    int FacciaContiene(const cPoint3D& p, int i) const;
+    // The face met first along the normal of face i through p; -1 when none.
+    int FacciaOpposta(int i, const cPoint3D& p) const;
+    // Distance of p from the opposite face of face i (twice the radius for a cylinder).
+    double DistFacciaOpposta(const cPoint3D& p, int i) const;
     // The edges in the order above and their count; soloLaterali keeps the n side edges,
     // invertiSopra walks the second base backwards.
     std::vector<cSegmento3D> GetSpigoli(int& count, int soloLaterali = 0, int invertiSopra = 0) const;
+    // The edges through p and their count.
+    std::vector<cSegmento3D> GetSpigoli(const cPoint3D& p, int& count, int soloLaterali = 0) const;
+    // The faces holding the midpoints of the edges through p (lateral ones only with laterali).
+    std::vector<int> GetFaccieSpigolo(const cPoint3D& p, int& count, int laterali = 0) const;
+    // A diagonal plane of a prism of four or more vertices per base (opzione 0: first[0],
+    // first[1], second[2]; else first[3], first[2], second[1]) and the vertices lying on it.
+    // Fewer vertices, or a cylinder, are refused: the default plane, reported.
+    cPiano GetDiagonale(int opzione, cPoligono3D* vertici = nullptr) const;
+    // Face i of the two solids has the same vertices (order ignored).
+    int FacciaUguale(const cPrisma& o, int i) const;
+
+    // ============================================================ containment (U_PrismaContiene.cpp)
+    // The dispatch: a cylinder by CilindroContiene, a prism by ContieneGen.
+    int Contiene(const cPoint3D& p) const;
+    // The first face holding p, skipping faces parallel to *dir when given; -1.
+    int FacciaContiene(const cPoint3D& p, const cPoint3D* dir) const;
+    // The section test: p inside or on the prism.
+    int ContieneGen(const cPoint3D& p) const;
+    // p on one side of every lateral face plane (bases not tested).
+    int FastContiene(const cPoint3D& p) const;
+    // The plane values of p for the two bases have the same sign.
+    int FValueBasiConc(const cPoint3D& p) const;
+    // FastContiene on the convex pieces.
+    int ContieneConcavo(const cPoint3D& p) const;
+    // This solid holds the cylinder's axis ends and its 16 base-circle points.
+    int PrismaContieneCilindro(const cPrisma& c) const;
+    // This solid holds the other (its vertices, or its cylinder points).
+    int operator>(const cPrisma& o) const;
+
+    // ============================================================ lines (U_PrismaIntersezioni.cpp)
+    // Meetings of the line with every face plane; the face of each point into *facce.
+    std::vector<cPoint3D> Intersezione(const cSegmento3D& s, int& count, std::vector<int>* facce = nullptr) const;
+    // The same, kept only inside the faces.
+    std::vector<cPoint3D> IntersezioneCheck(const cSegmento3D& s, int& count, std::vector<int>* facce = nullptr) const;
+    // The meetings on the segment itself.
+    std::vector<cPoint3D> IntersezioniSeg(const cSegmento3D& s, int& count) const;
+    // A cylinder's meetings: base planes first, then the lateral surface.
+    std::vector<cPoint3D> IntersezioneCilindro(const cSegmento3D& s, int& count, int check) const;
+    // Meetings with a cylinder's lateral surface (at most two).
+    std::vector<cPoint3D> IntersezioneSupericieCil(const cSegmento3D& s, int& count, int check) const;
+    // Meetings with the lateral face planes.
+    Lista<cPoint3D> IntersezioneFaccieLat(const cSegmento3D& s) const;
+    // The line met with face i into X; the face and segment checks on request.
+    int IntersezioneFaccia(const cSegmento3D& s, int i, cPoint3D& X, int inFaccia, int inSegmento) const;
+    int HaIntersezioni(const cSegmento3D& s) const;
+    int HaIntersezioni(const cPolilinea3D& p) const;
+    // Nearest and farthest meeting of the line through P along d.
+    int IntersVicina(const cPoint3D& P, const cPoint3D& d, cPoint3D& X, int check, int avanti) const;
+    int IntersLontana(const cPoint3D& P, const cPoint3D& d, cPoint3D& X, int check, int avanti) const;
+
+    // ============================================================ planes (U_PrismaSezioni.cpp)
+    // Crossings of the plane with the edges, in edge order, repeats dropped.
+    Lista<cPoint3D> Intersezione(const cPiano& piano, int soloLaterali = 0, int invertiSopra = 0) const;
+    // A cylinder cut by a plane parallel to its axis; empty for any other plane.
+    Lista<cPoint3D> IntersezioneCil(const cPiano& piano) const;
+    Lista<cPoint3D> IntersezioneCilPiaPar(const cPiano& piano) const;
+    // The rectangle cut from a cylinder by the plane through its axis midpoint with normal n.
+    cPoligono3D GetPoligonoIntersezione(const cPoint3D& n) const;
+    // The longitudinal view on a plane through the axis; the projected inner edges into
+    // *segmenti, whose count is returned.
+    int GetSezione(int k, double angolo, cPoligono3D& contorno, const cPiano* piano, const cPoint3D* punto,
+                   std::vector<cSegmento3D>* segmenti) const;
+
+    // ============================================================ concave and hollow (U_PrismaConcavo.cpp)
+    // Convex prisms of a prism with concave bases; empty with count 0 when none was made.
+    std::vector<cPrisma> ScomponiPrisma(int& count) const;
+    int IsConcavo() const;
+    int BasiAntiorarie() const;
+    // One wall prism per side of a hollow prism, or one copy.
+    std::vector<cPrisma> GetPrismiCava(int& count) const;
 
 private:
     void Imposta(const cPoint3D* b1, const cPoint3D* b2, int nv);
+    // The faces the queries answer for: those of the 8-sided prism for a cylinder.
+    int FacceQuery() const { return cilindro ? 10 : nFacce; }
     // The vertices of face i in numbering order.
     std::vector<cPoint3D> VerticiFaccia(int i) const;
+    // The axis of the bases without touching the equal-bases flag; *uguali receives it.
+    cSegmento3D AsseBasi(int* uguali) const;
 };
+
+// Deletes every solid of the list and empties it.
+void CancellaPrismi(std::vector<cPrisma>& p);
+// Points whose abscissa along the segment lies within it.
+int NumPuntiInterni(const cSegmento3D& s, const cPoint3D* p, int n);

@@ -729,3 +729,53 @@ TEST_F(Primitive, SolidiSfumatiECarichiSuUnPrisma)
 }
 
 } // namespace
+
+namespace {
+
+// Each triangle that GL emitted, one face after the other, has its corners at the window
+// positions of the vertices of the face the solid numbers so: faces primo, primo + 1, ...
+void FacceNellOrdineDelSolido(WOpenGL& gl, const FeedbackGL& fb, const cPrisma& p, const std::vector<int>& facce)
+{
+    size_t t = 0;
+    for (const int i : facce) {
+        const cPoligono3D f = p.GetPoligono3DFaccia(i);
+        const size_t n = static_cast<size_t>(f.NPoint() - 2);
+        ASSERT_LE(t + n, fb.triangoli.size()) << "face " << i;
+        for (size_t k = t; k < t + n; ++k)
+            for (const cPoint3D& v : fb.triangoli[k].v) {
+                bool vertice = false;
+                for (int j = 0; j < f.NPoint(); ++j) {
+                    const cPoint3D w = gl.LpToDpOpenGL(f[j]);
+                    vertice = vertice || (std::fabs(w.x - v.x) < 0.5 && std::fabs(w.y - v.y) < 0.5);
+                }
+                EXPECT_TRUE(vertice) << "face " << i << " triangle " << k;
+            }
+        t += n;
+    }
+    EXPECT_EQ(t, fb.triangoli.size());
+}
+
+TEST_F(Primitive, FacceDiUnPrismaCostruitoDalSolido)
+{
+    // A convex piece of a sheared L-shaped prism, and the 8-sided prism of a cylinder: the sides
+    // come out in face order 1 .. n, then the first base and the second.
+    const cPoint3D l[6] = {{-1.5, -1.5, -1}, {1.5, -1.5, -1}, {1.5, -0.5, -1}, {-0.5, -0.5, -1}, {-0.5, 1.5, -1}, {-1.5, 1.5, -1}};
+    int n = 0;
+    const std::vector<cPrisma> pezzi = cPrisma(l, 6, cPoint3D(0.4, -0.3, 1), 1.5).ScomponiPrisma(n);
+    ASSERT_GE(n, 2);
+    cPrisma cil(cPoint3D(-0.5, 0, -1), cPoint3D(0.5, 0.3, 1), 0.7);
+    for (const cPrisma& p : {pezzi[0], pezzi[1], cil.CilindroToPrisma(8)}) {
+        std::vector<int> laterali;
+        for (int i = 1; i <= p.n; ++i) laterali.push_back(i);
+        f.Corrente();
+        FacceNellOrdineDelSolido(f.gl, Feedback([&] { f.gl.Prisma(p, 1, clRed, ModelloRender, nullptr, 0, 1); }), p,
+                                 laterali);
+        FacceNellOrdineDelSolido(f.gl, Feedback([&] { f.gl.Prisma(p, 1, clRed, ModelloRender, nullptr, 1, 0); }), p,
+                                 {0, p.n + 1});
+    }
+    // The cylinder itself is drawn through that prism.
+    const FeedbackGL fb = Feedback([&] { f.gl.Prisma(cil, 1, clRed, ModelloRender, nullptr, 0, 1); });
+    FacceNellOrdineDelSolido(f.gl, fb, cil.CilindroToPrisma(8), {1, 2, 3, 4, 5, 6, 7, 8});
+}
+
+} // namespace

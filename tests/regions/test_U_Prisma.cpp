@@ -2,26 +2,18 @@
 
 #include "geometry/U_Numerici.h"
 #include "polygons/U_Poligono.h"
+#include "tests/regions/AiutiPrisma.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace {
 
-void AttesoPunto(const cPoint3D& p, const cPoint3D& q, double toll = 1e-12)
-{
-    EXPECT_NEAR(p.x, q.x, toll);
-    EXPECT_NEAR(p.y, q.y, toll);
-    EXPECT_NEAR(p.z, q.z, toll);
-}
-
-// The unit cube: first base z = 0 counter-clockwise seen from above, second base z = 1.
-cPrisma Cubo()
-{
-    const cPoint3D base[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
-    return cPrisma(base, 4, cPoint3D(0, 0, 1), 1.0);
-}
+using aiutiprisma::AttesoPunto;
+using aiutiprisma::Cubo;
 
 TEST(cPrisma, CostruzioneEAsse)
 {
@@ -169,6 +161,223 @@ TEST(cPrisma, CilindroConBaseObliqua)
     // A base plane along the axis has no meeting with the rim lines.
     cil.normale1 = cPoint3D(1, 0, 0);
     EXPECT_TRUE(cil.CilindroToPrisma(8).IsNull());
+}
+
+TEST(cPrisma, AltriCostruttori)
+{
+    // From lists, from a 2D polygon in a tilted plane.
+    Lista<cPoint3D> a, b;
+    for (const cPoint3D& p : {cPoint3D(0, 0, 0), cPoint3D(1, 0, 0), cPoint3D(0, 1, 0)}) {
+        a.Add(p);
+        b.Add(p + cPoint3D(0, 0, 2));
+    }
+    b.Add(cPoint3D(9, 9, 9));
+    const cPrisma l(a, b);
+    EXPECT_EQ(l.n, 3);
+    EXPECT_EQ(l.nFacce, 5);
+    AttesoPunto(l.asse.P2 - l.asse.P1, {0, 0, 2});
+    // A second list shorter than the first is refused: the empty solid.
+    a.Add(cPoint3D(5, 5, 0));
+    b.Delete();
+    EXPECT_TRUE(cPrisma(a, b).IsNull());
+
+    const cPiano piano(cPoint3D(0, 0, 0), cPoint3D(1, 0, 0), cPoint3D(0, 1, 1));
+    const cPoligono q(cPointR(0, 0), cPointR(2, 1));
+    const cPrisma t(q, piano, 3.0);
+    ASSERT_EQ(t.n, 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(piano > t.base1[static_cast<size_t>(i)]);
+        AttesoPunto(t.base2[static_cast<size_t>(i)] - t.base1[static_cast<size_t>(i)], piano.Versore() * 3.0);
+    }
+}
+
+TEST(cPrisma, CopiaConfrontoESpostamento)
+{
+    cPrisma cil(cPoint3D(0, 0, 0), cPoint3D(0, 0, 2), 1.0);
+    cil.normale1 = cPoint3D(1, 0, 1).Vers();
+    const cPrisma copia(cil);
+    AttesoPunto(copia.normale1, cil.normale1);
+    EXPECT_TRUE(copia == cil);
+    cPrisma assegnato;
+    assegnato = cil;
+    EXPECT_EQ(assegnato.nFacce, 2);
+    EXPECT_TRUE(assegnato == cil);
+    // Equal radius and direction in another place: equal; another radius or tag: not.
+    cPrisma altrove(cPoint3D(5, 5, 0), cPoint3D(5, 5, 2), 1.0);
+    altrove.normale1 = cil.normale1;
+    EXPECT_TRUE(altrove == cil);
+    altrove.tag = 3;
+    EXPECT_TRUE(altrove != cil);
+
+    // The inner prism is deep-copied and freed with the solid.
+    cPrisma cavo = Cubo();
+    cavo.interno = std::make_unique<cPrisma>(aiutiprisma::Scatola(0.5, 0.5, 1));
+    cPrisma c2 = cavo;
+    ASSERT_TRUE(c2.interno);
+    EXPECT_NE(c2.interno.get(), cavo.interno.get());
+    EXPECT_TRUE(*c2.interno == *cavo.interno);
+    c2 = c2;
+    ASSERT_TRUE(c2.interno);
+    c2.Delete();
+    EXPECT_FALSE(c2.interno);
+    EXPECT_TRUE(cavo.interno);
+
+    // Translation moves the vertices and the axis of a prism, the axis of a cylinder.
+    cPrisma c = Cubo();
+    c += cPoint3D(1, 2, 3);
+    AttesoPunto(c[0], {1, 2, 3});
+    AttesoPunto(c.asse.P1, {1.5, 2.5, 3});
+    cil += cPoint3D(0, 0, 1);
+    AttesoPunto(cil.asse.P1, {0, 0, 1});
+    AttesoPunto(cil.asse.P2, {0, 0, 3});
+
+    c = Cubo();
+    c.InvertiBasi();
+    AttesoPunto(c[0], {0, 0, 1});
+    AttesoPunto(c.asse.P1, {0.5, 0.5, 1});
+    EXPECT_NEAR(c.AscissaLocale(cPoint3D(7, 7, 0.25)), 0.75, 1e-12);
+    AttesoPunto(c.PMed(), {0.5, 0.5, 0.5});
+}
+
+TEST(cPrisma, Estendi)
+{
+    struct Caso {
+        int modo;
+        cPoint3D inizio, fine;
+        double zSotto, zSopra;
+    };
+    const Caso casi[] = {
+        {0, {0, 0, -1}, {0, 0, 2}, -1, 2},
+        {1, {0, 0, 0}, {0, 0, 3}, 0, 3},
+        {2, {0, 0, -1}, {0, 0, 3}, -1, 3},
+    };
+    const cPoint3D quadrato[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    for (const Caso& k : casi) {
+        cPrisma p(quadrato, 4, cPoint3D(0, 0, 1), 2.0);
+        AttesoPunto(p.asse.P2, {0, 0, 2});
+        p.Estendi(1.0, k.modo);
+        AttesoPunto(p.asse.P1, k.inizio);
+        AttesoPunto(p.asse.P2, k.fine);
+        EXPECT_EQ(p.base1[2].z, k.zSotto) << k.modo;
+        EXPECT_EQ(p.base2[2].z, k.zSopra) << k.modo;
+        cPrisma c(cPoint3D(0, 0, 0), cPoint3D(0, 0, 2), 1.0);
+        c.Estendi(1.0, k.modo);
+        AttesoPunto(c.asse.P1, k.inizio);
+        AttesoPunto(c.asse.P2, k.fine);
+    }
+}
+
+TEST(cPrisma, NelSistemaDellAsse)
+{
+    // A cylinder along x: in its frame the axis runs along z and a tilted base normal keeps its
+    // angle with the axis.
+    cPrisma c(cPoint3D(1, 1, 1), cPoint3D(4, 1, 1), 0.5);
+    c.normale2 = cPoint3D(1, 1, 0).Vers();
+    const cPrisma l = c.ToLocale();
+    AttesoPunto(l.asse.P1, {0, 0, 0});
+    AttesoPunto(l.asse.P2, {0, 0, 3});
+    AttesoPunto(l.normale1, {0, 0, 1});
+    EXPECT_NEAR(l.normale2.Norm(), 1.0, 1e-12);
+    EXPECT_NEAR(l.normale2.z, std::sqrt(0.5), 1e-12);
+    // A prism: its vertices keep their distances from the axis.
+    const cPrisma p = Cubo().ToLocale();
+    for (const cPoint3D& v : p.base1) {
+        EXPECT_NEAR(v.z, 0.0, 1e-12);
+        EXPECT_NEAR(std::hypot(v.x, v.y), std::sqrt(0.5), 1e-12);
+    }
+    AttesoPunto(p.asse.P2, {0, 0, 1});
+}
+
+// ---------------------------------------------------------------- record
+
+TEST(cPrisma, RecordAndataERitorno)
+{
+    struct Caso {
+        const char* nome;
+        cPrisma solido;
+        size_t byte;
+    };
+    cPrisma obliquo = cPrisma(cPoint3D(1, 2, 3), cPoint3D(4, 5, 9), 0.75);
+    obliquo.normale2 = cPoint3D(0, 1, 1).Vers();
+    obliquo.tag = 17;
+    cPrisma vuoto = Cubo();
+    vuoto.Delete();
+    const Caso casi[] = {
+        {"cilindro", obliquo, 124},
+        {"cubo", Cubo(), 76 + 48 * 4},
+        {"triangolo", cPrisma(std::vector<cPoint3D>{{0, 0, 0}, {2, 0, 0}, {0, 1, 0}}.data(), 3, cPoint3D(1, 1, 1), 2.5), 76 + 48 * 3},
+        {"vuoto", vuoto, 76},
+    };
+    for (const Caso& k : casi) {
+        FILE* f = std::tmpfile();
+        ASSERT_TRUE(k.solido.SaveToFile(f)) << k.nome;
+        const std::string scritto = aiutiprisma::Byte(f);
+        EXPECT_EQ(scritto.size(), k.byte) << k.nome;
+        std::rewind(f);
+        cPrisma letto;
+        ASSERT_TRUE(letto.ReadFromFile(f)) << k.nome;
+        std::fclose(f);
+        EXPECT_TRUE(letto == k.solido) << k.nome;
+        EXPECT_EQ(letto.nFacce, k.solido.nFacce) << k.nome;
+        AttesoPunto(letto.asse.P1, k.solido.asse.P1, 0);
+        AttesoPunto(letto.asse.P2, k.solido.asse.P2, 0);
+        FILE* g = std::tmpfile();
+        ASSERT_TRUE(letto.SaveToFile(g));
+        EXPECT_EQ(aiutiprisma::Byte(g), scritto) << k.nome;
+        std::fclose(g);
+    }
+}
+
+TEST(cPrisma, RecordDannegiatoRifiutato)
+{
+    FILE* f = std::tmpfile();
+    ASSERT_TRUE(Cubo().SaveToFile(f));
+    const std::string cubo = aiutiprisma::Byte(f);
+    std::fclose(f);
+    f = std::tmpfile();
+    ASSERT_TRUE(aiutiprisma::Cilindro().SaveToFile(f));
+    const std::string cil = aiutiprisma::Byte(f);
+    std::fclose(f);
+
+    const auto i32 = [](std::string s, size_t at, int32_t v) {
+        std::memcpy(s.data() + at, &v, 4);
+        return s;
+    };
+    const auto f64 = [](std::string s, size_t at, double v) {
+        std::memcpy(s.data() + at, &v, 8);
+        return s;
+    };
+    struct Caso {
+        const char* nome;
+        std::string byte;
+    };
+    const Caso casi[] = {
+        {"vuoto", ""},
+        {"testa tagliata", cubo.substr(0, 20)},
+        {"manca l'asse", cubo.substr(0, cubo.size() - 1)},
+        {"cilindro corto", cil.substr(0, 100)},
+        {"n negativo", i32(cubo, 0, -4)},
+        {"n oltre il file", i32(i32(cubo, 0, 1000000), 4, 1000002)},
+        {"facce sbagliate", i32(cubo, 4, 7)},
+        {"bandiera cilindro 2", i32(cubo, 8, 2)},
+        {"cilindro con vertici", i32(i32(cil, 0, 1), 4, 3)},
+        {"cilindro con tre facce", i32(cil, 4, 3)},
+        {"basi uguali 5", i32(cubo, 12, 5)},
+        {"raggio NaN", f64(cil, 16, std::numeric_limits<double>::quiet_NaN())},
+        {"vertice infinito", f64(cubo, 28, std::numeric_limits<double>::infinity())},
+    };
+    for (const Caso& k : casi) {
+        cPrisma p(cPoint3D(9, 9, 9), cPoint3D(9, 9, 10), 3.0);
+        p.tag = 5;
+        const cPrisma prima(p);
+        FILE* g = aiutiprisma::Stream(k.byte);
+        EXPECT_FALSE(p.ReadFromFile(g)) << k.nome;
+        std::fclose(g);
+        EXPECT_TRUE(p == prima) << k.nome;
+        EXPECT_EQ(p.nFacce, prima.nFacce) << k.nome;
+        AttesoPunto(p.asse.P1, prima.asse.P1, 0);
+        AttesoPunto(p.asse.P2, prima.asse.P2, 0);
+    }
 }
 
 } // namespace

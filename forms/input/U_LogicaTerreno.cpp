@@ -149,8 +149,23 @@ int ImportaPunti(const std::string& file)
     if (e != ".ASC" && e != ".TXT") return 0;
     const CopiaTerreno copia;
     if (svuota) Profilo3D.Punti.Delete();
-    // The readers read the whole file before they change the project and show their messages.
-    const int r = e == ".ASC" ? ImportaDTM(file) : ImportaPianoQuotatoTXT(file);
+    // The readers read the whole file before they change the project. The text reader shows its
+    // own messages; the grid reader none, so its failure, not a cancelled step dialog, is told here.
+    int r = 0;
+    if (e == ".ASC") {
+        bool annullato = false;
+        const SceltaPassoDTM scelta = SetSceltaPassoDTM({});
+        SetSceltaPassoDTM([&](const cIntestazioneDTM& h, int* passo) {
+            const int esito = scelta ? scelta(h, passo) : 1;
+            annullato = esito == 2;
+            return esito;
+        });
+        r = ImportaDTM(file);
+        SetSceltaPassoDTM(scelta);
+        if (r < 1 && !annullato) VSShowMessage("Importazione DTM fallita");
+    } else {
+        r = ImportaPianoQuotatoTXT(file);
+    }
     if (r < 1) {
         copia.Ripristina();
         return 0;

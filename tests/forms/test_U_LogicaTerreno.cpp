@@ -176,12 +176,25 @@ TEST_F(LogicaTerreno, ImportsThatDoNotHappenChangeNothing)
         EXPECT_EQ(Des.AnalisiEseguita, 1) << c.nome;
         EXPECT_EQ(Des.MeshGenerata, 1) << c.nome;
     }
-    // The reader's own message, and no other.
-    boxes.shown.clear();
-    boxes.script = {VS_IDNO, VS_IDYES};
-    ImportaPunti(File("u2.txt", "1 KM 5 5 5"));
-    ASSERT_EQ(boxes.shown.size(), 3u);
-    EXPECT_EQ(boxes.shown[2].text, "Errore nell'importazione delle unità di misura delle lunghezze.");
+    // The reader's own message, and no other; a grid that is not one is told, a cancel is not.
+    struct Messaggio {
+        std::string file;
+        std::vector<std::string> testi;
+    };
+    const Messaggio messaggi[] = {
+        {File("u2.txt", "1 KM 5 5 5"), {"Errore nell'importazione delle unità di misura delle lunghezze."}},
+        {File("g2.asc", "ncols 2\nnrows 2\n1 2 3 4\n"), {"Importazione DTM fallita"}},
+        {asc, {}},
+    };
+    SetSceltaPassoDTM([](const cIntestazioneDTM&, int*) { return 2; });
+    for (const Messaggio& m : messaggi) {
+        boxes.shown.clear();
+        boxes.script = {VS_IDNO, VS_IDYES};
+        EXPECT_EQ(ImportaPunti(m.file), 0);
+        std::vector<std::string> testi;
+        for (size_t i = 2; i < boxes.shown.size(); ++i) testi.push_back(boxes.shown[i].text);
+        EXPECT_EQ(testi, m.testi) << m.file;
+    }
 }
 
 TEST_F(LogicaTerreno, ImportsThatSucceed)

@@ -96,7 +96,7 @@ TfrmElencoBarriere3D::TfrmElencoBarriere3D(QWidget* owner) : QWidget(owner, kFla
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(VSGrid1, 1);
     lay->addLayout(b);
-    resize(560, 240);
+    resize(600, 240);
     Aggiorna();
 }
 
@@ -158,9 +158,11 @@ TfrmBarriera3D::TfrmBarriera3D(QWidget* owner, cBarriera3D* barriera)
             c_.attivo[k] = on ? 1 : 0;
             Aggiorna();
         });
+        Edit[k]->setFixedWidth(90);
         g->addWidget(Check[k], k, 0);
         g->addWidget(Edit[k], k, 1);
     }
+    g->setColumnStretch(2, 1);
 
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);
@@ -220,7 +222,7 @@ TfrmBarriera3D::TfrmBarriera3D(QWidget* owner, cBarriera3D* barriera)
     r2->addStretch();
     for (QPushButton* x : {btAccetta, btAnnulla, btHelp}) r2->addWidget(x);
     lay->addLayout(r2);
-    resize(640, 480);
+    resize(700, 480);
     Ricarica();
     Aggiorna();
 }

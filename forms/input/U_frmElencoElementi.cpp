@@ -111,7 +111,7 @@ TfrmElencoBlocchiDistinti::TfrmElencoBlocchiDistinti(QWidget* owner) : QWidget(o
     lay->addWidget(VSGrid1, 1);
     lay->addWidget(LabelFacce);
     lay->addLayout(b);
-    resize(380, 300);
+    resize(400, 300);
     Aggiorna();
 }
 

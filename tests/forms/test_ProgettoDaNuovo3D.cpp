@@ -36,6 +36,7 @@
 #include <QRadioButton>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -176,6 +177,12 @@ TEST_F(ProgettoDaNuovo3D, EnteredAnalysedSavedAndReopened)
     for (QAction* a : m.menuBar()->actions())
         if (a->text() == "&Geometria") {
             EXPECT_TRUE(a->isEnabled());
+            if (const char* cartella = std::getenv("VS_CATTURE")) {
+                a->menu()->popup(m.mapToGlobal(QPoint(0, 0)));
+                QApplication::processEvents();
+                EXPECT_TRUE(a->menu()->grab().save(QString(cartella) + "/t_menu_geometria_3d.png"));
+                a->menu()->hide();
+            }
             for (QAction* voce : a->menu()->actions())
                 if (voce->isVisible() && !voce->isSeparator()) {
                     EXPECT_TRUE(voce->isEnabled()) << voce->text().toStdString();

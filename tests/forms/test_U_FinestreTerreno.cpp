@@ -288,6 +288,54 @@ TEST_F(FinestreTerreno, BarrierEditorSwitches)
     EXPECT_EQ(Flag(), std::vector<int>{NOTIFY_REDRAW});
 }
 
+TEST_F(FinestreTerreno, GeneratedContourLines)
+{
+    TfrmCurveLivelloPQ l(nullptr);
+    l.btGenera->click();
+    EXPECT_EQ(boxes.shown.back().text, "Non è possibile costruire le curve di livello.\nGenerare prima il modello.");
+    l.btElimina->click();
+    EXPECT_EQ(Flag(), std::vector<int>{NOTIFY_KEEP_ANALYSIS});
+
+    Mesh();
+    Profilo3D.SetLimiti();
+    // Start values 0, 20, 5: the highest level 100; cancelled, then 1, 1, 3 confirmed twice.
+    auto risposta = [](bool conferma) {
+        return [conferma](QDialog& d) {
+            auto& o = static_cast<TfrmOpzGenCL&>(d);
+            EXPECT_EQ(o.Edit[5]->text(), "100.00");
+            EXPECT_FALSE(o.Edit[0]->isEnabled());
+            if (!conferma) {
+                o.btAnnulla->click();
+                return d.result();
+            }
+            Scrivi(o.Edit[2], "1");
+            Scrivi(o.Edit[3], "1");
+            Scrivi(o.Edit[4], "3");
+            o.Aggiorna();
+            EXPECT_EQ(o.Edit[5]->text(), "4.00");
+            o.btOk->click();
+            return d.result();
+        };
+    };
+    script = {risposta(false), risposta(true), risposta(true)};
+    note.sent.clear();
+    l.btGenera->click();
+    EXPECT_EQ(CurveLivPQ.count, 0);
+    EXPECT_TRUE(note.sent.empty());
+    l.btGenera->click();
+    const int n = CurveLivPQ.count;
+    ASSERT_GT(n, 0);
+    EXPECT_DOUBLE_EQ(CurveLivPQ[0].z, 1.0);
+    l.btGenera->click();
+    EXPECT_EQ(CurveLivPQ.count, 2 * n) << "generated again, listed twice";
+    EXPECT_EQ(l.VSGrid1->DataRowCount(), 2 * n);
+    l.VSGrid1->SetCurrentDataRow(1);
+    l.btElimina->click();
+    EXPECT_EQ(CurveLivPQ.count, 2 * n - 1);
+    EXPECT_EQ(Flag(), std::vector<int>(3, NOTIFY_KEEP_ANALYSIS));
+    CurveLivPQ.Delete();
+}
+
 TEST_F(FinestreTerreno, PointEditorAndQueries)
 {
     // 2D without switches: Z disabled; with switches Z follows its switch, its box disabled.
@@ -325,6 +373,16 @@ TEST_F(FinestreTerreno, PointEditorAndQueries)
     EXPECT_DOUBLE_EQ(Profilo3D.Nodi[1].z, 3.0);
     EXPECT_EQ(Flag(), std::vector<int>{7});
     delete nodo;
+
+    // The element table: the same material sends nothing, another one copies its ranges.
+    Mat.resize(2);
+    Mat[1].Kn = cPointR(0.1, 0.2);
+    note.sent.clear();
+    EXPECT_EQ(CambiaMaterialeElemento(1, 0), 0);
+    EXPECT_TRUE(note.sent.empty());
+    EXPECT_EQ(CambiaMaterialeElemento(1, 1), 1);
+    EXPECT_EQ(Profilo3D.Elementi[0].Kn(), cPointR(0.1, 0.2));
+    EXPECT_EQ(Flag(), std::vector<int>{NOTIFY_MODEL_CHANGE});
 }
 
 TEST_F(FinestreTerreno, Pictures)

@@ -176,14 +176,16 @@ int ImportaPunti(const std::string& file)
     return 1;
 }
 
-int EliminaPuntiViciniTerreno(double d)
+int EliminaPuntiViciniTerreno(double d, ProgressMeter* meter)
 {
     Lista<cPoint3D>& l = Profilo3D.Punti;
     const int n = l.count;
+    if (meter) InitMeter(meter);
     MMeter(n, 0);
     const int tolti = EliminaPuntiVicini(l, d, [](int k) { SetPosMeterM(k, 0, 0); });
     SetPosMeterM(n, 0, 0);
     CloseMMeter();
+    if (meter) EndMeter();
     if (tolti > 0) {
         VSShowMessage("Sono stati eliminati " + std::to_string(tolti) + " punti", "");
         CambioMesh(NOTIFY_MODEL_CHANGE);
@@ -341,9 +343,9 @@ std::string ControllaGenerazione()
     return {};
 }
 
-void GeneraCurvePQ(double minima, double passo, int n)
+void GeneraCurvePQ(double minima, double passo, int n, ProgressMeter* meter)
 {
-    GeneraCurveLivello(minima, passo, n, nullptr);
+    GeneraCurveLivello(minima, passo, n, meter);
     NotificaMain(NOTIFY_KEEP_ANALYSIS);
 }
 

@@ -12,6 +12,7 @@
 
 #include <string>
 
+class ProgressMeter;
 class cBarriera3D;
 class cCurvaLivello;
 class cPoint3D;
@@ -31,8 +32,9 @@ int EliminaPunto(int riga);
 int ModificaPunto(int col, int riga, double valore);
 // "Importa da file TXT/DTM" of the chosen file: 1 imported.
 int ImportaPunti(const std::string& file);
-// Removal of the points nearer than d to an earlier one, with its messages: the number removed.
-int EliminaPuntiViciniTerreno(double d);
+// Removal of the points nearer than d to an earlier one, with its messages and the main
+// window's meter (when given): the number removed.
+int EliminaPuntiViciniTerreno(double d, ProgressMeter* meter = nullptr);
 
 // ---------------------------------------------------------------- entered contour lines
 Variante CellaCurva(int col, int riga);
@@ -65,8 +67,8 @@ int ModificaVertice(cPolilinea& p, int col, int riga, double valore);
 Variante CellaCurvaPQ(int col, int riga);
 // The message when no mesh exists (empty: the lines can be generated).
 std::string ControllaGenerazione();
-// Generates the levels and announces them.
-void GeneraCurvePQ(double minima, double passo, int n);
+// Generates the levels under the main window's meter (when given) and announces them.
+void GeneraCurvePQ(double minima, double passo, int n, ProgressMeter* meter = nullptr);
 void EliminaCurvaPQ(int riga);
 // The highest level of the options dialog.
 inline double QuotaMassimaCurve(double minima, double passo, int n) { return n * passo + minima; }

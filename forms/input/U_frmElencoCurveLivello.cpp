@@ -238,7 +238,7 @@ TfrmCurveLivelloPQ::TfrmCurveLivelloPQ(QWidget* owner) : QWidget(owner, kFlagTab
             TfrmOpzGenCL d(nullptr, minima, passo, n);
             if (EseguiModale(d) == QDialog::Rejected) return;
         }
-        GeneraCurvePQ(minima, passo, n);
+        GeneraCurvePQ(minima, passo, n, MeterPrincipale(this));
         Aggiorna();
     });
     connect(btElimina, &QPushButton::clicked, this, [this] {

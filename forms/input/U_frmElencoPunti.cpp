@@ -70,7 +70,7 @@ TfrmElencoPunti::TfrmElencoPunti(QWidget* owner) : QWidget(owner, kFlagTabella)
             TfrmTolleranza t(this, &d);
             if (EseguiModale(t) != QDialog::Accepted) return;
         }
-        EliminaPuntiViciniTerreno(d);
+        EliminaPuntiViciniTerreno(d, MeterPrincipale(this));
         Aggiorna();
     });
     connect(btImporta, &QPushButton::clicked, this, [this] {

@@ -180,7 +180,7 @@ int ImportaPianoQuotatoTXT(const std::string& file)
 {
     cFileTerreno f;
     int r = 0;
-    if (!Letto(file, TipoFileTerreno::PianoQuotato, "Importazione PIANO QUOTATO da file TXT fallita.", 3, 2, f, r))
+    if (!Letto(file, TipoFileTerreno::PianoQuotato, "Importazione PIANO QUOTATO da file TXT fallita.", 3, 0, f, r))
         return r;
     const int importati = AggiungiPuntiPiano(Profilo3D.Punti, f.punti);
     SetEstensioniImportazione(0);
@@ -194,7 +194,7 @@ int ImportaCurveLivelloTXT(const std::string& file)
 {
     cFileTerreno f;
     int r = 0;
-    if (!Letto(file, TipoFileTerreno::CurveLivello, "Importazione CURVE DI LIVELLO da file TXT fallita.", 2, 2, f, r))
+    if (!Letto(file, TipoFileTerreno::CurveLivello, "Importazione CURVE DI LIVELLO da file TXT fallita.", 2, 0, f, r))
         return r;
     int aggiunte = 0;
     for (const cLineaTerreno& l : f.linee) {
@@ -217,7 +217,7 @@ int ImportaLineeVincoloTXT(const std::string& file)
 {
     cFileTerreno f;
     int r = 0;
-    if (!Letto(file, TipoFileTerreno::LineeVincolo, "Importazione LINEE DI VINCOLO da file TXT fallita.", 2, 2, f, r))
+    if (!Letto(file, TipoFileTerreno::LineeVincolo, "Importazione LINEE DI VINCOLO da file TXT fallita.", 2, 0, f, r))
         return r;
     int aggiunte = 0;
     for (const cLineaTerreno& l : f.linee) {

@@ -16,9 +16,9 @@
 //
 //   reader                   success                  unknown unit   unreadable data
 //   ImportaProfiloTXT        3 + pairs                -2             -(3 + pairs read)
-//   ImportaPianoQuotatoTXT   3 + triples              2              -(3 + triples read)
-//   ImportaCurveLivelloTXT   2 + blocks + points      2              -(2 + blocks + points read)
-//   ImportaLineeVincoloTXT   2 + blocks + points      2              -(2 + blocks + points read)
+//   ImportaPianoQuotatoTXT   3 + triples              0              -(3 + triples read)
+//   ImportaCurveLivelloTXT   2 + blocks + points      0              -(2 + blocks + points read)
+//   ImportaLineeVincoloTXT   2 + blocks + points      0              -(2 + blocks + points read)
 //
 // A file that cannot be opened is unreadable data with nothing read.
 

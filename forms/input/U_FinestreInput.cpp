@@ -2,8 +2,13 @@
 
 #include "forms/input/U_frmCarTratti.h"
 #include "forms/input/U_frmElencoBarriere.h"
+#include "forms/input/U_frmElencoBarriere3D.h"
+#include "forms/input/U_frmElencoCurveLivello.h"
+#include "forms/input/U_frmElencoElementi.h"
+#include "forms/input/U_frmElencoLineeVincolo.h"
 #include "forms/input/U_frmElencoMateriali.h"
 #include "forms/input/U_frmElencoPosMassi.h"
+#include "forms/input/U_frmElencoPunti.h"
 #include "forms/input/U_frmNormativa.h"
 #include "forms/input/U_frmOpzModello.h"
 #include "forms/input/U_frmOpzSezCampionatura.h"
@@ -29,6 +34,13 @@ void RegistraFinestreInput()
     RegistraFinestra(IdFinestra::ElencoMateriali, [](QWidget* o) { return new TfrmElencoMateriali(o); });
     RegistraFinestra(IdFinestra::ElencoBarriere, [](QWidget* o) { return new TfrmElencoBarriere(o); });
     RegistraFinestra(IdFinestra::ElencoPosMassi, [](QWidget* o) { return new TfrmElencoPosMassi(o); });
+    RegistraFinestra(IdFinestra::ElencoPunti, [](QWidget* o) { return new TfrmElencoPunti(o); });
+    RegistraFinestra(IdFinestra::ElencoCurveLivello, [](QWidget* o) { return new TfrmElencoCurveLivello(o); });
+    RegistraFinestra(IdFinestra::CurveLivelloPQ, [](QWidget* o) { return new TfrmCurveLivelloPQ(o); });
+    RegistraFinestra(IdFinestra::ElencoLineeVincolo, [](QWidget* o) { return new TfrmElencoLineeVincolo(o); });
+    RegistraFinestra(IdFinestra::ElencoBarriere3D, [](QWidget* o) { return new TfrmElencoBarriere3D(o); });
+    RegistraFinestra(IdFinestra::ElencoPolMat, [](QWidget* o) { return new TfrmElencoPolMat(o); });
+    RegistraFinestra(IdFinestra::ElencoElementi, [](QWidget* o) { return new TfrmElencoElementi(o); });
     RegistraDialogo(IdDialogo::Normativa, Dialogo<TfrmNormativa>());
     RegistraDialogo(IdDialogo::OpzioniAnalisi, Dialogo<TfrmOpzioniAnalisi>());
     RegistraDialogo(IdDialogo::OpzModello, Dialogo<TfrmOpzModello>());

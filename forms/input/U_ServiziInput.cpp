@@ -1,5 +1,7 @@
 #include "forms/input/U_ServiziInput.h"
 
+#include "project/U_ComandiProgetto.h"
+
 #include "ui/widgets/U_VSEdit.h"
 #include "ui/widgets/U_VSGrid.h"
 
@@ -79,4 +81,11 @@ TVSEdit* NuovoEdit(QWidget* parent, TipoUnita unita, int decimali, double min, d
 void SuDoppioClic(VSGrid* g, std::function<void()> f)
 {
     g->viewport()->installEventFilter(new FiltroDoppioClic(g, std::move(f)));
+}
+
+ProgressMeter* MeterPrincipale(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* f = dynamic_cast<FinestraProgetto*>(w)) return f->Meter();
+    return nullptr;
 }

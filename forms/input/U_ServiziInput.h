@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+class ProgressMeter;
 class QLabel;
 class QWidget;
 class TVSEdit;
@@ -39,3 +40,6 @@ void FontTabella(VSGrid* g);
 // A bound edit: unit, decimals and limits, right-aligned; the unit label, when given, shows the
 // unit of the edit's quantity.
 TVSEdit* NuovoEdit(QWidget* parent, TipoUnita unita, int decimali, double min, double max, QLabel* etichetta = nullptr);
+
+// The progress meter of the main window that owns w (null when none).
+ProgressMeter* MeterPrincipale(QWidget* w);

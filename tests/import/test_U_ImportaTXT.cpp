@@ -133,7 +133,7 @@ const std::vector<Caso>& Casi()
          {{0, 0, 1}, {5, 5, 2}}, {}},
         {"spots last triple incomplete", Q, "2 M 0 0 0 1 1", -4, {kPuntiFallito}, {}, {}},
         {"spots decimal comma", Q, "1 M 0,5 0 0", -3, {kPuntiFallito}, {}, {}},
-        {"spots unknown unit", Q, "1 km 0 0 0", 2, {kUnita}, {}, {}},
+        {"spots unknown unit", Q, "1 km 0 0 0", 0, {kUnita}, {}, {}},
         // Contour lines: result 2 + blocks + points.
         {"contours of the example", C, "2 M 3 100 0 0 10 0 20 5 2 105 0 10 20 15", 9,
          {"Sono state importate 2 curve di livello."}, {},
@@ -158,7 +158,7 @@ const std::vector<Caso>& Casi()
         {"contours with a negative count", C, "-1 M", -2, {kCurveFallito}, {}, {}},
         {"contours with a point beyond any terrain", C, "2 M 3 0 10 5 20 5 2 1e119 0 15", -4, {kCurveFallito}, {}, {}},
         {"contours with an elevation beyond any terrain", C, "1 FT 2 1e10 0 0 1 1", -2, {kCurveFallito}, {}, {}},
-        {"contours unknown unit", C, "1 PIEDI 2 100 0 0 1 1", 2, {kUnita}, {}, {}},
+        {"contours unknown unit", C, "1 PIEDI 2 100 0 0 1 1", 0, {kUnita}, {}, {}},
         // Constraint lines.
         {"constraints", V, "2 MM 2 0 0 1000 0 3 0 0 0 1000 1000 1000", 9, {"Sono state importate 2 linee di vincolo."}, {},
          {{0, {{0, 0}, {1, 0}}}, {0, {{0, 0}, {0, 1}, {1, 1}}}}},
@@ -168,7 +168,7 @@ const std::vector<Caso>& Casi()
          {},
          {{0, {{0, 0}, {1, 0}}}}},
         {"constraints not a number", V, "1 M 2 0 0 x 0", -3, {kVincoliFallito}, {}, {}},
-        {"constraints unknown unit", V, "1 yard 2 0 0 1 0", 2, {kUnita}, {}, {}},
+        {"constraints unknown unit", V, "1 yard 2 0 0 1 0", 0, {kUnita}, {}, {}},
     };
     return casi;
 }

@@ -1,0 +1,98 @@
+#pragma once
+// "Linee di Vincolo": the constraint lines with their point editor "Linea di vincolo" and the
+// import from a text file; "Elenco poligoni materiale": the material areas with the material
+// chooser "Proprieta", which also edits an area's vertices in place.
+
+#include <QDialog>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+class TVSCheck;
+class TVSCombo;
+class VSGrid;
+class cPoligono;
+class cPolilinea;
+
+class TfrmElencoLineeVincolo : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmElencoLineeVincolo(QWidget* owner);
+    ~TfrmElencoLineeVincolo() override;
+    void Aggiorna();
+    void Modifica();
+
+    VSGrid* VSGrid1;
+    QPushButton* btAggiungi;
+    QPushButton* btModifica;
+    QPushButton* btElimina;
+    QPushButton* btHelp;
+    QPushButton* btImporta;
+};
+
+class TfrmPuntiLineaVincolo : public QDialog {
+    Q_OBJECT
+public:
+    TfrmPuntiLineaVincolo(QWidget* owner, cPolilinea* linea);
+    ~TfrmPuntiLineaVincolo() override;
+    void Aggiorna();
+
+    VSGrid* VSGrid1;
+    QPushButton* btAggiungi;
+    QPushButton* btInserisci;
+    QPushButton* btElimina;
+    QPushButton* btOk;
+    QPushButton* btHelp;
+
+private:
+    cPolilinea* p_;
+};
+
+class TfrmElencoPolMat : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmElencoPolMat(QWidget* owner);
+    ~TfrmElencoPolMat() override;
+    void Aggiorna();
+    void Modifica();
+
+    VSGrid* VSGrid1;
+    QPushButton* btAggiungi;
+    QPushButton* btModifica;
+    QPushButton* btElimina;
+    QPushButton* btHelp;
+};
+
+// The material chooser: the material index (required), the polygon edited in place (or null),
+// the apply flag of several objects (or null).
+class TfrmProprieta : public QDialog {
+    Q_OBJECT
+public:
+    TfrmProprieta(QWidget* owner, int* materiale, cPoligono* poligono, int* applica);
+    ~TfrmProprieta() override;
+    void Aggiorna();
+    void SetLabel();
+
+    TVSCheck* Check;
+    TVSCombo* Combo;
+    QWidget* PanelVertici;
+    VSGrid* VSGrid1;
+    QPushButton* btAggiungi;
+    QPushButton* btInserisci;
+    QPushButton* btElimina;
+    QLabel* Label[6];
+    QPushButton* btAccetta;
+    QPushButton* btAnnulla;
+    QPushButton* btHelp;
+
+private:
+    int* m_;
+    cPoligono* pol_;
+    int* applica_;
+};
+
+extern TfrmElencoLineeVincolo* frmElencoLineeVincolo;
+extern TfrmPuntiLineaVincolo* frmPuntiLineaVincolo;
+extern TfrmElencoPolMat* frmElencoPolMat;
+extern TfrmProprieta* frmProprieta;

@@ -51,7 +51,7 @@ TEST(Relazione, RecordStoresTextsFlagsAndDrawingsOnly)
     r.NomeFile = "città.rtf";
     r.Testi[2] = "altro";
     r.Massimi = 1;
-    r.Riserva = 4;
+    r.SelezioneTraiettorie = 4;
     r.Disegni.Add(3);
     r.Disegni.Add(8);
     r.Medi = 1;           // not stored
@@ -68,7 +68,7 @@ TEST(Relazione, RecordStoresTextsFlagsAndDrawingsOnly)
     ASSERT_TRUE(letto.ReadFromFile(s.f()));
     EXPECT_EQ(letto.NomeFile, "città.rtf");
     EXPECT_EQ(letto.Testi[2], "altro");
-    EXPECT_EQ(letto.Riserva, 4);
+    EXPECT_EQ(letto.SelezioneTraiettorie, 4);
     ASSERT_EQ(letto.Disegni.count, 2);
     EXPECT_EQ(letto.Disegni[1], 8);
     EXPECT_EQ(letto.Medi, 0);

@@ -60,6 +60,9 @@ CelleStatistiche Statistiche(const R& r, const Lista<int>& richiesti)
     if (richiesto(2)) riga("SC", r.Hvar, r.Vvar, r.Ecvar, &r.Etvar);
     if (richiesto(3)) riga("MEL", r.HdMEL, r.VdMEL, r.EcdMEL, nullptr);
     if (richiesto(4) && OpzAna.VerificaSEL) riga("SEL", r.HdSEL, r.VdSEL, r.EcdSEL, nullptr);
+    // An empty cell is a single blank: a row ending in an empty text would lose its last cell.
+    for (std::string* t : {&c.h, &c.v, &c.ec, &c.et, &c.valore})
+        if (t->empty()) *t = " ";
     return c;
 }
 

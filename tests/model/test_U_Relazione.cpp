@@ -163,3 +163,28 @@ TEST(TestiMemorizzati, BytesAfterTheTextAreKept)
     const Bytes dopo = Written(letto);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&dopo[32]), 18), std::string("Gamma\0Lunga\0Resto", 18));
 }
+
+TEST(Relazione, SelezioneTraiettorieDimensionata)
+{
+    struct Caso {
+        const char* nome;
+        int modo;
+        std::vector<int> prima;
+        int n;
+        std::vector<int> dopo;
+    } const casi[] = {
+        {"vuota, tutte", 0, {}, 3, {1, 1, 1}},
+        {"vuota, scelte", 1, {}, 2, {0, 0}},
+        {"scelte mantenute", 1, {1, 0}, 4, {1, 0, 0, 0}},
+        {"piu lunga", 0, {0, 1, 0, 1}, 2, {0, 1}},
+        {"nessuna traiettoria", 0, {1}, 0, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        cRelazione r;
+        r.SelezioneTraiettorie = c.modo;
+        for (int v : c.prima) r.Disegni.Add(v);
+        r.DimensionaSelezione(c.n);
+        EXPECT_EQ(std::vector<int>(r.Disegni.begin(), r.Disegni.end()), c.dopo);
+    }
+}

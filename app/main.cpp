@@ -2,6 +2,7 @@
 #include "forms/input/U_DialoghiImportazione.h"
 #include "forms/input/U_FinestreInput.h"
 #include "platform/qt/U_QtPiattaforma.h"
+#include "report/qt/U_FinestreRelazione.h"
 #include "simulation/U_RisSezCampionatura.h"
 #include "ui/widgets/U_ServiziFinestre.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     RegistraContaSezioni([] { return SezCamp.NPoint(); });
     InstallaDialoghiImportazione();
     RegistraFinestreInput();
+    RegistraDialoghiRelazione();
     TfrmMain w;
     w.showMaximized();
     return app.exec();

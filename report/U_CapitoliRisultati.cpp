@@ -94,9 +94,11 @@ void RelazioneVORNASLIP::RisultatiTraiettorie()
     const std::string u = UL();
     Titolo("Risultati traiettorie", 1, 1);
     const bool piana = Des.IsAnalisiPiana() != 0;
-    // The largest velocity and bounce height: the 2D sections, or the elements in 3D.
-    const double vmax = piana ? RisCM.RisSez.MaxV : RisCM.MaxMax[0];
-    const double hmax = piana ? RisCM.RisSez.MaxH : RisCM.MaxMax[1];
+    // The largest velocity and bounce height met: the maxima along the 2D profile (the
+    // sections' own scale maxima include the design values), or over the elements in 3D.
+    const auto massimo = [](const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
+    const double vmax = piana ? massimo(RisCM.RisSez.Vmax) : RisCM.MaxMax[0];
+    const double hmax = piana ? massimo(RisCM.RisSez.Hmax) : RisCM.MaxMax[1];
     (void)BEGIN_TABULAZIONI("CR", {60, 80});
     Scrivi("\\par N° traiettorie analizzate\\tab\\tab %d", RisCM.NTraiettorieCalcolate());
     Scrivi("\\par Distanza minima di arresto\\tab %s\\tab %s", u.c_str(), L(RisCM.DistMin).c_str());

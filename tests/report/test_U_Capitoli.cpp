@@ -484,3 +484,57 @@ TEST(CapitoliRisultati, TraiettorieScelteDallaLista)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CapitoliRisultati, FigureDeiCapitoli)
+{
+    Progetto progetto;
+    vsrel::SorgenteFinta sorgente;
+    Des.TipoAnalisi = 1;
+    RisCM.RisSez.N = 1;
+    for (auto* v : {&RisCM.RisSez.X, &RisCM.RisSez.Nm, &RisCM.RisSez.Hmax, &RisCM.RisSez.Vmax, &RisCM.RisSez.Ecmax,
+                    &RisCM.RisSez.Etmax, &RisCM.RisSez.HdMEL, &RisCM.RisSez.VdMEL, &RisCM.RisSez.EcdMEL,
+                    &RisCM.RisSez.HdSEL, &RisCM.RisSez.VdSEL, &RisCM.RisSez.EcdSEL})
+        v->assign(1, 1.0);
+    SezCamp.Sezioni.emplace_back(Linea({cPointR(0, 0), cPointR(1, 0)}));
+    using Vista = std::array<int, 3>;  // view, map kind, statistic
+    struct Caso {
+        const char* nome;
+        void (RelazioneVORNASLIP::*capitolo)();
+        int stampa, disegno, sezioni;
+        std::vector<Vista> viste;
+    } const casi[] = {
+        {"elementi MAX e MEL", &RelazioneVORNASLIP::RisultatiElementi, 1, 1, 1,
+         {{3, 0, 0}, {5, 0, 0}, {2, 0, 0}, {4, 0, 0}, {3, 0, 3}, {5, 0, 3}, {2, 0, 3}, {6, 0, 3}, {7, 0, 3}}},
+        {"elementi senza il disegno", &RelazioneVORNASLIP::RisultatiElementi, 1, 0, 1, {}},
+        {"sezioni di campionatura", &RelazioneVORNASLIP::RisultatiSezioniCampionatura, 1, 1, 1,
+         {{3, 1, 0}, {5, 1, 0}, {2, 1, 0}, {4, 1, 0}, {3, 1, 3}, {5, 1, 3}, {2, 1, 3}, {6, 1, 3}}},
+        {"sezioni 2D", &RelazioneVORNASLIP::RisultatiSezioni2D, 1, 0, 1,
+         {{3, -1, 3}, {5, -1, 3}, {2, -1, 3}, {4, -1, 3}, {7, 0, 3}}},
+        {"sezioni 2D senza stampa", &RelazioneVORNASLIP::RisultatiSezioni2D, 0, 1, 1, {}},
+        {"sezioni 2D senza il capitolo", &RelazioneVORNASLIP::RisultatiSezioni2D, 1, 1, 0, {}},
+    };
+    opzrel.Massimi = 1;
+    opzrel.ProgettoMEL = 1;
+    opzrel.ProgettoSEL = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        opzrel.StampaDisegni = c.stampa;
+        opzrel.DisegnoElementi = opzrel.DisegnoSezioni = c.disegno;
+        opzrel.RisultatiSezioni = c.sezioni;
+        sorgente.richieste.clear();
+        const std::string doc = Capitolo([&](RelazioneVORNASLIP& r) { (r.*c.capitolo)(); });
+        std::vector<Vista> viste;
+        for (const auto& q : sorgente.richieste) {
+            EXPECT_EQ(q.traiettoria, -1);
+            viste.push_back({q.vista, q.mappa, q.statistica});
+        }
+        EXPECT_EQ(viste, c.viste);
+        if (c.sezioni == 0) {
+            EXPECT_TRUE(vsrel::Titoli(doc).empty());
+        }
+    }
+}
+
+} // namespace

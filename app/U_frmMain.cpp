@@ -1250,7 +1250,9 @@ void TfrmMain::Datigenerali1Click()
 
 void TfrmMain::Formato1Click()
 {
-    if (const MostraDialogo& mostra = FabbricaDialogo(IdDialogo::FRel)) mostra(nullptr);
+    // Accepted styles are kept in the settings file for the next start.
+    if (Dialogo(IdDialogo::FRel) == 1 && !file_.ScriviImpostazioni(impostazioni))
+        VSDiagnostic("Impossibile scrivere " + file_.PercorsoImpostazioni());
 }
 
 void TfrmMain::Generarelazione1Click() { Dialogo(IdDialogo::GenRelCM); }

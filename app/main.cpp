@@ -4,6 +4,7 @@
 #include "graphics/results2d/U_RegistraRisultati2D.h"
 #include "graphics/results3d/U_RegistraGrafica3D.h"
 #include "platform/qt/U_QtPiattaforma.h"
+#include "report/qt/U_FinestreRelazione.h"
 #include "simulation/U_RisSezCampionatura.h"
 #include "ui/widgets/U_ServiziFinestre.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     RegistraFinestreInput();
     RegistraFinestreRisultati2D();
     RegistraFinestreGrafica3D();
+    RegistraDialoghiRelazione();
     TfrmMain w;
     w.showMaximized();
     return app.exec();

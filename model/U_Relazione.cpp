@@ -7,6 +7,15 @@ namespace {
 constexpr size_t kTesto = 255;
 }
 
+void cRelazione::DimensionaSelezione(int n)
+{
+    if (n < 0) n = 0;
+    const int nuovo = SelezioneTraiettorie == 0 ? 1 : 0;
+    while (Disegni.count > n) Disegni.DelPos(Disegni.count - 1);
+    while (Disegni.count < n)
+        if (Disegni.Add(nuovo) == 0) break;
+}
+
 Lista<int> cRelazione::ValoreRichiesto() const
 {
     Lista<int> l;
@@ -47,7 +56,7 @@ bool cRelazione::Leggi(BinReader& r)
     RisultatiElementi = v[5];
     RisultatiSezioni = v[6];
     RigheAttive = v[7];
-    Riserva = v[8];
+    SelezioneTraiettorie = v[8];
     Massimi = v[9];
     Disegni = std::move(disegni);
     return true;
@@ -59,7 +68,7 @@ void cRelazione::Scrivi(BinWriter& w) const
     for (int i = 0; i < 4; ++i) vsrec::ScriviTesto(w, Testi[i], kTesto, Campi[i + 1]);
     const int32_t v[10] = {DatiGenerali,      MetodiAnalisi,     DatiInput,
                            CaratteristicheModello, RisultatiTraiettorie, RisultatiElementi,
-                           RisultatiSezioni,  RigheAttive,       Riserva,
+                           RisultatiSezioni,  RigheAttive,       SelezioneTraiettorie,
                            Massimi};
     for (int32_t x : v) w.I32(x);
     w.I32(Disegni.count);

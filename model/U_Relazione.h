@@ -21,7 +21,7 @@ public:
     int32_t RisultatiElementi = 1;
     int32_t RisultatiSezioni = 1;
     int32_t RigheAttive = 1;          // rows of the result tables: 0 all, 1 active only
-    int32_t Riserva = 0;
+    int32_t SelezioneTraiettorie = 0; // trajectories detailed: 0 all, 1 those selected
     int32_t Massimi = 0;              // show maxima
     // Not stored: kept while the program runs.
     int32_t Medi = 0;
@@ -29,7 +29,8 @@ public:
     int32_t ProgettoSEL = 1;
     int32_t Scarto = 0;
     int32_t Dichiarazioni = 1;        // declarations required by the standard
-    Lista<int> Disegni;               // drawings chosen for the report (stored)
+    // Trajectories detailed in the report: one flag per stored trajectory, 1 selected (stored).
+    Lista<int> Disegni;
     int32_t StampaDisegni = 1;        // insert the drawings into the report (not stored)
     // The drawings to insert (not stored): geometry, trajectories, element maps, sampling
     // sections, and the trajectory picture (0 envelope, 1 the selected trajectories).
@@ -39,6 +40,9 @@ public:
     int32_t DisegnoSezioni = 1;
     int32_t TipoDisegnoTraiettorie = 0;
 
+    // Brings the trajectory selection to n flags: the flags kept, new ones 1 when every
+    // trajectory is detailed (SelezioneTraiettorie 0) and 0 otherwise.
+    void DimensionaSelezione(int n);
     // Number of result chapters chosen.
     int Risultati() const { return RisultatiTraiettorie + RisultatiElementi + RisultatiSezioni; }
     // Five flags: maxima, means, variances, design MEL, design SEL.

@@ -310,6 +310,8 @@ bool LeggiRecord(FILE* f, std::string& motivo)
         SezCamp = std::move(sezioni);
         if (!LeggiErrori(r, Des.NErrori)) return rifiuta("errori");
         if (!opzrel.Leggi(r)) return rifiuta("opzioni della relazione");
+        // One selection flag per stored trajectory, whatever the file held.
+        opzrel.DimensionaSelezione(RisCM.NTraiettorie());
     } else {
         Des.NErrori = 0;
         FreeError();

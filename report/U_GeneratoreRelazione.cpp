@@ -48,23 +48,36 @@ struct Uscita {
 
     bool Emetti(std::string_view testo)
     {
-        std::string cp = Utf8ToCp1252(testo);
         std::string righe;
-        righe.reserve(cp.size() + cp.size() / 32);
-        for (char c : cp) {
-            const auto b = static_cast<unsigned char>(c);
-            if (b >= 0x80 && b <= 0x9F) {
-                // Quotes, dashes, the euro sign and the few letters of this block are where
-                // Windows-1252 differs from Latin-1: escaped, readers that take the bytes as
-                // Latin-1 still show them.
-                static const char kHex[] = "0123456789abcdef";
-                righe += "\\'";
-                righe += kHex[b >> 4];
-                righe += kHex[b & 0x0F];
+        righe.reserve(testo.size() + testo.size() / 32);
+        size_t i = 0;
+        while (i < testo.size()) {
+            const auto b = static_cast<unsigned char>(testo[i]);
+            if (b < 0x80) {
+                if (b == '\n') righe += '\r';
+                righe += static_cast<char>(b);
+                ++i;
                 continue;
             }
-            if (c == '\n') righe += '\r';
-            righe += c;
+            // A run of non-ASCII bytes, converted at once.
+            size_t j = i;
+            while (j < testo.size() && static_cast<unsigned char>(testo[j]) >= 0x80) ++j;
+            for (char c : Utf8ToCp1252(testo.substr(i, j - i))) {
+                const auto k = static_cast<unsigned char>(c);
+                if (k >= 0x80 && k <= 0x9F) {
+                    // Quotes, dashes, the euro sign and the few letters of this block are where
+                    // Windows-1252 differs from Latin-1: escaped, readers that take the bytes as
+                    // Latin-1 still show them.
+                    static const char kHex[] = "0123456789abcdef";
+                    righe += "\\'";
+                    righe += kHex[k >> 4];
+                    righe += kHex[k & 0x0F];
+                    continue;
+                }
+                if (c == '\n') righe += '\r';
+                righe += c;
+            }
+            i = j;
         }
         return std::fwrite(righe.data(), 1, righe.size(), file) == righe.size();
     }

@@ -39,10 +39,16 @@ public:
     void Normativa();
     // The result chapters; each decides itself whether it writes anything.
     void RisultatiTraiettorie();
+    // The block of trajectory i (an index into the stored trajectories).
+    void RisTraiettoria2D(int i);
+    void RisTraiettoria3D(int i);
     void RisultatiSezioni2D();
     void RisultatiBarriere2D();
     void RisultatiElementi();
     void RisultatiSezioniCampionatura();
+    // The table of sampling section i with the requested values (maxima, means, standard
+    // deviation, MEL, SEL).
+    void ScriviSezioneCampionatura(int i, Lista<int> valori);
     void RisultatiBarriere3D();
 
     // The 2D results drawing with the given view, trajectory (-1 all), map kind and statistic

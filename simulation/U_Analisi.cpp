@@ -250,6 +250,8 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
     }
     Des.AnalisiEseguita = 1;
     Des.NErrori = NUMERO_ERRORI;
+    // The report's trajectory selection follows the new results.
+    opzrel.DimensionaSelezione(RisCM.NTraiettorie());
     CloseMMeter();
     return EsitoAnalisi::Eseguita;
 }

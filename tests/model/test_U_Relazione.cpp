@@ -51,7 +51,7 @@ TEST(Relazione, RecordStoresTextsFlagsAndDrawingsOnly)
     r.NomeFile = "città.rtf";
     r.Testi[2] = "altro";
     r.Massimi = 1;
-    r.Riserva = 4;
+    r.SelezioneTraiettorie = 4;
     r.Disegni.Add(3);
     r.Disegni.Add(8);
     r.Medi = 1;           // not stored
@@ -68,7 +68,7 @@ TEST(Relazione, RecordStoresTextsFlagsAndDrawingsOnly)
     ASSERT_TRUE(letto.ReadFromFile(s.f()));
     EXPECT_EQ(letto.NomeFile, "città.rtf");
     EXPECT_EQ(letto.Testi[2], "altro");
-    EXPECT_EQ(letto.Riserva, 4);
+    EXPECT_EQ(letto.SelezioneTraiettorie, 4);
     ASSERT_EQ(letto.Disegni.count, 2);
     EXPECT_EQ(letto.Disegni[1], 8);
     EXPECT_EQ(letto.Medi, 0);
@@ -162,4 +162,29 @@ TEST(TestiMemorizzati, BytesAfterTheTextAreKept)
     letto.Ditta = "Gamma";
     const Bytes dopo = Written(letto);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&dopo[32]), 18), std::string("Gamma\0Lunga\0Resto", 18));
+}
+
+TEST(Relazione, SelezioneTraiettorieDimensionata)
+{
+    struct Caso {
+        const char* nome;
+        int modo;
+        std::vector<int> prima;
+        int n;
+        std::vector<int> dopo;
+    } const casi[] = {
+        {"vuota, tutte", 0, {}, 3, {1, 1, 1}},
+        {"vuota, scelte", 1, {}, 2, {0, 0}},
+        {"scelte mantenute", 1, {1, 0}, 4, {1, 0, 0, 0}},
+        {"piu lunga", 0, {0, 1, 0, 1}, 2, {0, 1}},
+        {"nessuna traiettoria", 0, {1}, 0, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        cRelazione r;
+        r.SelezioneTraiettorie = c.modo;
+        for (int v : c.prima) r.Disegni.Add(v);
+        r.DimensionaSelezione(c.n);
+        EXPECT_EQ(std::vector<int>(r.Disegni.begin(), r.Disegni.end()), c.dopo);
+    }
 }

@@ -244,6 +244,7 @@ TEST_F(FileDatiTest, ProjectsRoundTripByteForByte)
             ASSERT_EQ(RisBarriere.count, 2);
             EXPECT_EQ(RisBarriere[1].Barriera, &Profilo.Barriere[1]);
             EXPECT_EQ(opzrel.NomeFile, "relazione frana.rtf");
+            EXPECT_EQ(opzrel.Disegni.count, traiettorie) << "one report selection flag per trajectory";
             ASSERT_GE(NUMERO_ERRORI, 1);
             EXPECT_EQ(errori.back().codice, 1106);
         }

@@ -4,6 +4,7 @@
 #include "model/U_DatiGenerali.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
+#include "model/U_Relazione.h"
 #include "report/U_DisegniRelazione.h"
 #include "report/U_RelazioneVORNASLIP.h"
 #include "report/U_Tabella.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
 
     Des.TipoAnalisi = 0;
     Des.AnalisiEseguita = 1;
+    // The geometry is the one figure: no trajectory envelope.
+    opzrel.DisegnoTraiettorie = 0;
     Gen.Progetto = "Vall{e} \\ d'Aosta";
     Gen.Comune = "Aosta";
     Gen.Progettista = "Niccol\u00f2 Perch\u00e9";

@@ -71,13 +71,20 @@ TEST(RelazioneVORNASLIP, OrdineDeiCapitoli)
         opzrel.RisultatiTraiettorie = opzrel.RisultatiElementi = opzrel.RisultatiSezioni = c.risultati;
         opzrel.Dichiarazioni = c.dichiarazioni;
         const std::string doc = Scrivi();
-        EXPECT_EQ(vsrel::Titoli(doc), c.titoli);
+        // The chapter order: the level-0 headings and the theory's sections.
+        const Titoli tutti = vsrel::Titoli(doc);
+        Titoli principali;
+        for (const std::string& t : tutti)
+            if (t == "Dati" || t == "Risultati" || t == kDichiarazioni || t.rfind("Analisi ", 0) == 0 ||
+                t == "Richiami teorici" || t == "Modello di calcolo" || t == "Equazioni")
+                principali.push_back(t);
+        EXPECT_EQ(principali, c.titoli);
         EXPECT_EQ(Conta(doc, "\\par Progetto:\\tab "), static_cast<size_t>(c.generali));
         // The table of contents closes the document, with one entry per heading.
         const std::string fine = "\\par }\\par }}\\par}";
         ASSERT_GE(doc.size(), fine.size());
         EXPECT_EQ(doc.substr(doc.size() - fine.size()), fine);
-        EXPECT_EQ(Conta(doc, "HYPERLINK"), c.titoli.size());
+        EXPECT_EQ(Conta(doc, "HYPERLINK"), tutti.size());
         EXPECT_EQ(Conta(doc, "\\page "), Conta(doc, "\\page {\\s2") + 1) << "a new page per chapter and the contents";
     }
 }

@@ -276,6 +276,10 @@ TEST_F(AnalisiTest, ResetOfTheAnalysis)
     AzzeraAnalisi();
     EXPECT_EQ(opzrel.Disegni.count, 0);
     EXPECT_EQ(Des.AnalisiEseguita, 0);
+    // A new analysis sizes the report's trajectory selection again.
+    ASSERT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
+    EXPECT_EQ(opzrel.Disegni.count, RisCM.NTraiettorie());
+    AzzeraAnalisi();
     EXPECT_EQ(Des.NErrori, 0);
     EXPECT_EQ(NUMERO_ERRORI, 0);
     EXPECT_EQ(RisCM.NTraiettorie(), 0);

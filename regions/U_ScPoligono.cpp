@@ -1,18 +1,496 @@
-// cScPoligono: convex pieces cut off at concave vertices.
+// cScPoligono: split steps towards a target size and convex pieces cut off at concave vertices.
 
 #include "regions/U_ScPoligono.h"
 
+#include "geometry/U_GeoPunti.h"
+#include "geometry/U_Numerici.h"
+
+#include <cmath>
 #include <numbers>
 #include <utility>
 
+namespace {
+
+constexpr double kPiSc = std::numbers::pi;
+
+// Weights of the chord score.
+double pesi[7] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+
+} // namespace
+
+void GetParms(double& c1, double& c2, double& c3, double& c4, double& c5, double& c6, double& c7)
+{
+    c1 = pesi[0];
+    c2 = pesi[1];
+    c3 = pesi[2];
+    c4 = pesi[3];
+    c5 = pesi[4];
+    c6 = pesi[5];
+    c7 = pesi[6];
+}
+
+void SetParms(double c1, double c2, double c3, double c4, double c5, double c6, double c7)
+{
+    pesi[0] = c1;
+    pesi[1] = c2;
+    pesi[2] = c3;
+    pesi[3] = c4;
+    pesi[4] = c5;
+    pesi[5] = c6;
+    pesi[6] = c7;
+}
+
+double vangle(double x)
+{
+    const double d90 = std::fabs(x - kPiSc / 2.0);
+    const double d180 = std::fabs(x - kPiSc);
+    return d180 > d90 ? d90 / (kPiSc / 2.0) : d180 / kPiSc;
+}
+
+cScPoligono::cScPoligono(double dim) : dimensione(dim) {}
+
 cScPoligono::cScPoligono(const cPoligono& p) : cPoligono(p)
+{
+    Misure();
+}
+
+cScPoligono& cScPoligono::operator=(const cPoligono& p)
+{
+    if (static_cast<const cPoligono*>(this) == &p)
+        return *this;
+    Delete();
+    cPoligono::operator=(p);
+    Misure();
+    return *this;
+}
+
+void cScPoligono::Misure()
 {
     angoloMin = MinAngle();
     angoloMax = MaxAngle(nullptr, 0);
+    baricentro = cPointR();
     area = Area(&baricentro);
     perimetro = Perimetro();
-    angoliRetti = AngoliRetti(std::numbers::pi / 180.0) ? 1.0 : 0.0;
+    angoliRetti = AngoliRetti(kPiSc / 180.0) ? 1.0 : 0.0;
 }
+
+// ================================================================ corners and sides
+
+int cScPoligono::DefineLati(std::vector<int>& angoli) const
+{
+    angoli.clear();
+    const int n = NPoint();
+    if (n == 3) {
+        angoli = {0, 1, 2};
+        return 3;
+    }
+    double aMin = 1000.0;
+    for (int i = 0; i < n; ++i) {
+        const double a = Angolo(i);
+        aMin = rmin(aMin, a);
+        if (std::fabs(a - kPiSc) >= 40.0 * kPiSc / 180.0)
+            angoli.push_back(i);
+    }
+    const int k = static_cast<int>(angoli.size());
+    if (k != 3 && k != 4)
+        return k;
+    if (k == 4 && aMin < kPiSc / 4.0)
+        return 0;
+    return CheckLati(angoli, k) ? k : -k;
+}
+
+int cScPoligono::CheckLati(const std::vector<int>& angoli, int k) const
+{
+    if (k <= 0 || static_cast<int>(angoli.size()) < k)
+        return 0;
+    const double c40 = std::cos(40.0 * kPiSc / 180.0);
+    const double c45 = std::cos(45.0 * kPiSc / 180.0);
+    for (int m = 0; m < k; ++m) {
+        const int a = angoli[static_cast<size_t>(m)];
+        const int b = angoli[static_cast<size_t>((m + 1) % k)];
+        const cPointR corda = (*this)[b] - (*this)[a];
+        if (corda.Norm() < 0.001)
+            return 0;
+        const cPointR uc = corda.Vers();
+        double totale = 0.0;
+        bool primo = true;
+        cPointR prec;
+        for (int e = a; e != b; e = Dopo(e)) {
+            const cPointR lato = (*this)[Dopo(e)] - (*this)[e];
+            const double L = lato.Norm();
+            totale += L;
+            // A side of no length has no direction to test.
+            if (!(L > 0.0))
+                continue;
+            const cPointR u = lato / L;
+            if (k == 4 && u * uc < c40)
+                return 0;
+            if (!primo && u * prec < c45)
+                return 0;
+            prec = u;
+            primo = false;
+        }
+        if (totale < 0.1)
+            return 0;
+    }
+    return 1;
+}
+
+int cScPoligono::IsPoligonoSemplice(double* a, double* p) const
+{
+    std::vector<int> angoli;
+    const int k = DefineLati(angoli);
+    if ((k == 3 || k == 4) && a != nullptr && p != nullptr) {
+        cPoligono c;
+        for (int v : angoli)
+            c.Add((*this)[v]);
+        *a = c.Area();
+        *p = c.Perimetro();
+    }
+    return k;
+}
+
+double cScPoligono::LengthTratto(int a, int b) const
+{
+    double L = 0.0;
+    const int n = NPoint();
+    if (n == 0)
+        return 0.0;
+    for (int e = a % n; e != b % n; e = Dopo(e))
+        L += LengthSide(e);
+    return L;
+}
+
+cPointR cScPoligono::PuntoTratto(int a, int b, double t) const
+{
+    if (a == b || t == 0.0)
+        return (*this)[a];
+    if (t == 1.0)
+        return (*this)[b];
+    const double meta = t * LengthTratto(a, b);
+    double fatto = 0.0;
+    int e = a;
+    for (;;) {
+        const double L = LengthSide(e);
+        if (fatto + L > meta || Dopo(e) == b)
+            break;
+        fatto += L;
+        e = Dopo(e);
+    }
+    return (*this)[e] + VersLato(e) * (meta - fatto);
+}
+
+// ================================================================ chords
+
+double cScPoligono::FAngle(int i, int j) const
+{
+    const double ai = Angolo(i);
+    const double aj = Angolo(j);
+    const double pi = ::Angolo((*this)[Prima(i)], (*this)[i], (*this)[j]);
+    const double pj = ::Angolo((*this)[Prima(j)], (*this)[j], (*this)[i]);
+    // A polygon without a measured widest angle scores the chord by its angle parts alone.
+    const double ri = angoloMax > 0.0 ? std::fabs(ai - angoloMax) / angoloMax : 0.0;
+    const double rj = angoloMax > 0.0 ? std::fabs(aj - angoloMax) / angoloMax : 0.0;
+    return 0.5 * ri + 0.5 * (vangle(pi) + vangle(ai - pi)) + 0.5 * rj +
+           0.5 * (vangle(pj) + vangle(aj - pj));
+}
+
+double cScPoligono::FAngleBisettrice(int i, int j) const
+{
+    const double ai = Angolo(i);
+    const double aj = Angolo(j);
+    if (ai < kPiSc / 2.0 && aj < kPiSc / 2.0)
+        return 1.0;
+    const double pi = ::Angolo((*this)[Prima(i)], (*this)[i], (*this)[j]);
+    const double pj = ::Angolo((*this)[Prima(j)], (*this)[j], (*this)[i]);
+    const double f = (std::fabs(pi - (ai - pi)) + std::fabs(pj - (aj - pj))) / (ai + aj);
+    if (ai > 2.0 * kPiSc / 3.0 && aj > 2.0 * kPiSc / 3.0)
+        return f;
+    auto peso = [](double a) {
+        return (a >= kPiSc / 2.0 && a <= 2.0 * kPiSc / 3.0) ? (a - 2.0 * kPiSc / 3.0) / (kPiSc / 6.0)
+                                                          : 1.0;
+    };
+    const double W = peso(ai) * peso(aj);
+    return f * W + (1.0 - W);
+}
+
+double cScPoligono::QualitaScomposizione(int i, int j, int n1, const int* l1, int n2,
+                                         const int* l2) const
+{
+    const double L = ((*this)[i] - (*this)[j]).Norm();
+    const cScPoligono s1(cPoligono(Data(), l1, n1));
+    const cScPoligono s2(cPoligono(Data(), l2, n2));
+    const double A1 = s1.area;
+    const double A2 = s2.area;
+    if (A1 < 0.0 || A2 < 0.0 || std::fabs(A1) < 0.001 || std::fabs(A2) < 0.001)
+        return 1e20;
+    if (s1.angoloMin < kPiSc / 6.0 || s2.angoloMin < kPiSc / 6.0)
+        return 1e20;
+    const double d1 = OrdinataSulLato((*this)[i], (*this)[j], s1.baricentro);
+    const double d2 = OrdinataSulLato((*this)[i], (*this)[j], s2.baricentro);
+    double B = std::fabs(A1 - A2) / (A1 + A2);
+    if (perimetro > 0.0)
+        B += std::fabs(s1.perimetro - s2.perimetro) / perimetro;
+    if (std::fabs(d1) + std::fabs(d2) > 0.0)
+        B += std::fabs(std::fabs(d1) - std::fabs(d2)) / (std::fabs(d1) + std::fabs(d2));
+    double bonus = 0.0;
+    int N = 0;
+    for (const cScPoligono* s : {&s1, &s2}) {
+        double As = 0.0;
+        double Ps = 0.0;
+        const int k = s->IsPoligonoSemplice(&As, &Ps);
+        double q = 0.0;
+        if ((k == 3 || k == 4) && s->area > 0.0 && s->perimetro > 0.0)
+            q = 0.5 * ((1.0 - std::fabs(As - s->area) / s->area) +
+                       (1.0 - std::fabs(Ps - s->perimetro) / s->perimetro));
+        const double w = k == 3 ? pesi[5] : (k == 4 ? pesi[6] : 0.0);
+        bonus += w * q;
+        if (s->angoliRetti == 0.0)
+            ++N;
+    }
+    const double F = FAngle(i, j);
+    return pesi[0] * L * L / rmin(A1, A2) + pesi[1] * L / rmin(s1.perimetro, s2.perimetro) +
+           pesi[2] * F + pesi[3] * B + pesi[4] * N - bonus;
+}
+
+int cScPoligono::CheckPunti(int i, int j, double ai, double aj) const
+{
+    const cPointR Pi = (*this)[i];
+    const cPointR Pj = (*this)[j];
+    const cPointR corda = Pj - Pi;
+    if (corda.Norm() < 1e-6)
+        return 0;
+    const cPointR lato = (*this)[Dopo(i)] - Pi;
+    if (lato.Norm() > 0.001 && corda.Norm() > 0.001 && lato.Vers() == corda.Vers())
+        return 0;
+    if (!CheckIntersezione(Pi, Pj, 1))
+        return 0;
+    const double g = ::Angolo(Pi, Pj, (*this)[Dopo(j)]);
+    if (g < kPiSc / 6.0 || aj - g < kPiSc / 6.0)
+        return 0;
+    const double m = ::Angolo((*this)[Prima(i)], Pi, Pj);
+    if (m < kPiSc / 6.0 || ai - m < kPiSc / 6.0)
+        return 0;
+    return 1;
+}
+
+void cScPoligono::InserisciRettaSuddivisione(int i, int j, cPoligono* p1, cPoligono* p2) const
+{
+    if (i > j)
+        std::swap(i, j);
+    const int n = NPoint();
+    const cPointR Pi = (*this)[i];
+    const cPointR Pj = (*this)[j];
+    const double L = (Pj - Pi).Norm();
+    const int F = j - i + 1;
+    // No target size: the chord gets no points.
+    const int m = dimensione > 0.0 && L / dimensione < 2e9 ? roundint(L / dimensione, 1.0) : 0;
+    const int s = (m + F + 1) % 2 == 0 ? m : m + 1;
+    const double passo = s > 0 ? L / s : 0.0;
+    const cPointR u = L > 0.0 ? (Pj - Pi) / L : cPointR();
+    for (int v = i; v <= j; ++v)
+        p1->Add((*this)[v], 1);
+    for (int t = 1; t < s; ++t)
+        p1->Add(Pj - u * (t * passo), 1);
+    for (int v = 0; v <= i; ++v)
+        p2->Add((*this)[v], 1);
+    for (int t = 1; t < s; ++t)
+        p2->Add(Pi + u * (t * passo), 1);
+    for (int v = j; v < n; ++v)
+        p2->Add((*this)[v], 1);
+}
+
+TPoint cScPoligono::CercaCorda() const
+{
+    const int n = NPoint();
+    std::vector<double> ang(static_cast<size_t>(n));
+    for (int v = 0; v < n; ++v)
+        ang[static_cast<size_t>(v)] = Angolo(v);
+    double migliore = 1e30;
+    TPoint coppia(-1, -1);
+    std::vector<int> l1;
+    std::vector<int> l2;
+    for (int i = 0; i <= n - 3; ++i) {
+        for (int j = i + 2; j < n; ++j) {
+            const double aj = ang[static_cast<size_t>(j)];
+            if (aj < kPiSc / 3.0 || !CheckPunti(i, j, ang[static_cast<size_t>(i)], aj))
+                continue;
+            l1.clear();
+            l2.clear();
+            for (int v = i; v <= j; ++v)
+                l1.push_back(v);
+            for (int v = 0; v <= i; ++v)
+                l2.push_back(v);
+            for (int v = j; v < n; ++v)
+                l2.push_back(v);
+            const double q = QualitaScomposizione(i, j, static_cast<int>(l1.size()), l1.data(),
+                                                  static_cast<int>(l2.size()), l2.data());
+            if (q < migliore) {
+                migliore = q;
+                coppia = TPoint(i, j);
+            }
+        }
+    }
+    return coppia;
+}
+
+// ================================================================ split steps
+
+int cScPoligono::ScomponiTriangolo(cPoligono* p1, cPoligono* p2, cPoligono* p3)
+{
+    cPointR G;
+    area = Area(&G);
+    cPoligono S(*this);
+    std::vector<int> c;
+    DefineLati(c);
+    if (c.size() < 3)
+        return 1;
+    cPointR M[3];
+    double Lmax = 0.0;
+    // Three sides of no length: the first side stands in for the longest.
+    int k = 0;
+    for (int m = 0; m < 3; ++m) {
+        const int a = c[static_cast<size_t>(m)];
+        const int b = c[static_cast<size_t>((m + 1) % 3)];
+        const double L = LengthTratto(a, b);
+        M[m] = PuntoTratto(a, b, 0.5);
+        S.AddPointLato(M[m]);
+        if (L > Lmax) {
+            Lmax = L;
+            k = m;
+        }
+    }
+    const int inizio = S.PuntoEsiste((*this)[c[static_cast<size_t>(k)]]);
+    const int ns = S.NPoint();
+    const cPointR Ma = M[(k + 1) % 3];
+    const cPointR Mb = M[(k + 2) % 3];
+    bool alPrimo = true;
+    for (int t = 0; t < ns; ++t) {
+        const cPointR v = S[(inizio + t) % ns];
+        (alPrimo ? p1 : p2)->Add(v);
+        if ((v - Ma).Norm() < 0.001) {
+            if (alPrimo) {
+                p2->Add(v);
+                p1->Add(G);
+                alPrimo = false;
+            }
+        } else if ((v - Mb).Norm() < 0.001) {
+            if (!alPrimo) {
+                p1->Add(v);
+                p2->Add(G);
+                alPrimo = true;
+            }
+        }
+    }
+    std::vector<cPoligono> parti = p1->Taglia(M[k], G, 1);
+    if (parti.size() == 2) {
+        *p1 = std::move(parti[0]);
+        *p3 = std::move(parti[1]);
+    }
+    for (cPoligono* p : {p1, p2, p3})
+        p->DividiLati(dimensione, 0, 1);
+    return 1;
+}
+
+int cScPoligono::ScomponiQuadrilatero(cPoligono* p1, cPoligono* p2, cPoligono*,
+                                      const std::vector<int>& angoli)
+{
+    if (angoli.size() < 4)
+        return 1;
+    int c[4];
+    double L[4];
+    double A[4];
+    for (int m = 0; m < 4; ++m)
+        c[m] = angoli[static_cast<size_t>(m)];
+    for (int m = 0; m < 4; ++m) {
+        L[m] = LengthTratto(c[m], c[(m + 1) % 4]);
+        A[m] = Angolo(c[m]);
+    }
+    // Both pairs of opposite sides equal (a parallelogram) propose no side: side 0 then.
+    int s = 0;
+    double diff = 0.0;
+    if (L[0] != L[2]) {
+        s = L[0] <= L[2] ? 2 : 0;
+        diff = std::fabs(L[0] - L[2]);
+    }
+    if (std::fabs(L[1] - L[3]) > diff) {
+        s = L[1] <= L[3] ? 3 : 1;
+        diff = std::fabs(L[1] - L[3]);
+    }
+    const int k = A[s] <= A[(s + 1) % 4] ? s : (s + 1) % 4;
+    const int kp = k == 0 ? 3 : k - 1;
+    const double D = L[s] - L[(s + 2) % 4];
+    cPointR Q1;
+    cPointR Q2;
+    if (diff > 0.0 && L[s] > 0.0 && L[kp] > 0.0) {
+        Q1 = PuntoTratto(c[k], c[(k + 1) % 4], rmin(0.75, D / L[s]));
+        Q2 = PuntoTratto(c[kp], c[k], rmax(0.25, 1.0 - D / L[kp]));
+    }
+    // No excess length to cut off (a parallelogram), or a cut that would fall on the corner:
+    // the quadrilateral is halved from the middle of side s to the middle of its opposite side.
+    if (!(diff > 0.0) || (Q1 - (*this)[c[k]]).Norm() < 1e-6 || (Q2 - (*this)[c[k]]).Norm() < 1e-6) {
+        Q1 = PuntoTratto(c[(s + 2) % 4], c[(s + 3) % 4], 0.5);
+        Q2 = PuntoTratto(c[s], c[(s + 1) % 4], 0.5);
+    }
+    AddPointLato(Q1);
+    AddPointLato(Q2);
+    const int i1 = PuntoEsiste(Q1);
+    const int i2 = PuntoEsiste(Q2);
+    if (i1 < 0 || i2 < 0 || i1 == i2)
+        return 1;
+    std::vector<cPoligono> parti = SubPoligono(i2, i1);
+    *p1 = std::move(parti[0]);
+    *p2 = std::move(parti[1]);
+    p1->DividiLati(dimensione, 0, 1);
+    p2->DividiLati(dimensione, 0, 1);
+    return 1;
+}
+
+int cScPoligono::Scomponi(double dim, cPoligono* p1, cPoligono* p2, cPoligono* p3)
+{
+    dimensione = dim;
+    std::vector<int> angoli;
+    DefineLati(angoli);
+    const int k = IsPoligonoSemplice(nullptr, nullptr);
+    if (k == 4)
+        return ScomponiQuadrilatero(p1, p2, p3, angoli);
+    if (k == 3)
+        return ScomponiTriangolo(p1, p2, p3);
+    const TPoint c = CercaCorda();
+    if (c.x >= 0) {
+        InserisciRettaSuddivisione(c.x, c.y, p1, p2);
+        p1->EliminaPuntiCoincidenti();
+        p2->EliminaPuntiCoincidenti();
+    }
+    return 1;
+}
+
+void cScPoligono::ProiettaConcavita(double dim)
+{
+    dimensione = dim;
+    const double m = 0.6 * dim;
+    const int n = NPoint();
+    std::vector<cPointR> piedi;
+    for (int i = 0; i < n; ++i) {
+        if (!(Angolo(i) > kPiSc))
+            continue;
+        for (int j = 0; j < n; ++j) {
+            if (j == i || Dopo(j) == i)
+                continue;
+            const double L = LengthSide(j);
+            if (!(L > m) || ((*this)[j] - (*this)[i]).Norm() < 0.001)
+                continue;
+            const cPointR u = VersLato(j);
+            const double t = ((*this)[i] - (*this)[j]) * u;
+            if (m < t && t < L - m)
+                piedi.push_back((*this)[j] + u * t);
+        }
+    }
+    for (const cPointR& p : piedi)
+        AddPointLato(p);
+}
+
+// ================================================================ convex decomposition
 
 namespace {
 

@@ -1,7 +1,17 @@
 #pragma once
-// cScPoligono: a polygon that splits itself into pieces. This is the convex decomposition the
-// polygon code needs: one convex piece cut off at a concave vertex, repeated until every piece is
-// convex. The polygon is expected counter-clockwise.
+// cScPoligono: a polygon that splits itself into pieces fit for a quadrilateral-dominant mesh.
+//
+// Two services:
+// - one split step towards a target piece size (Scomponi with a size): an outline of three real
+//   sides becomes three quadrilaterals through its centroid and side midpoints, one of four real
+//   sides loses a corner triangle, any other is cut in two along the best-scoring chord between
+//   two vertices, with points laid on the chord about the target size apart;
+// - convex decomposition of a concave polygon (ScomposizioneConcavo).
+//
+// The outline is counter-clockwise as cPoligono keeps it. Real corners are the vertices whose
+// interior angle differs from a straight angle by 40 degrees or more. The cached measures describe
+// the polygon at construction or at the last assignment; the split steps do not refresh them.
+// The chord score uses seven process-wide weights (GetParms / SetParms), each 1 at start.
 
 #include "polygons/U_Poligono.h"
 
@@ -9,21 +19,84 @@
 
 class cScPoligono : public cPoligono {
 public:
-    // Measures of the polygon as it was copied in.
     double angoloMin = 0.0;      // smallest interior angle
     double angoloMax = 0.0;      // largest interior angle, straight vertices left out
     double area = 0.0;           // signed area
     double perimetro = 0.0;
-    double dimensione = 0.0;     // wanted side length of the pieces (0 here)
+    double dimensione = 0.0;     // target side length of the pieces
     double angoliRetti = 0.0;    // 1 when every vertex is a right angle within one degree
     cPointR baricentro;
 
+    // Empty polygon with a target size.
+    explicit cScPoligono(double dimensione);
+    // Copy of the polygon with its measures; target size 0.
     explicit cScPoligono(const cPoligono& p);
+    cScPoligono(const cScPoligono& o) = default;
+    cScPoligono& operator=(const cScPoligono& o) = default;
+    // Copies the polygon and recomputes its measures (the target size stays).
+    cScPoligono& operator=(const cPoligono& p);
 
-    // Two pieces: a convex one cut off at the first concave vertex followed by a convex one, and
-    // the rest. Empty for a convex polygon or when no such vertex exists.
+    // ------------------------------------------------------------ corners and sides
+    // The real corners in vertex order into angoli; returns their count: 3 for a 3-vertex
+    // polygon; for 3 or 4 corners the count when the sides pass CheckLati, else minus the count,
+    // and 0 for 4 corners with an interior angle below 45 degrees; any other count as it is.
+    int DefineLati(std::vector<int>& angoli) const;
+    // 1 when the outline between consecutive corners makes acceptable real sides.
+    int CheckLati(const std::vector<int>& angoli, int k) const;
+    // The corner count of DefineLati; for 3 or 4 corners the area and perimeter of the polygon of
+    // the corners alone into *a and *p when both are given.
+    int IsPoligonoSemplice(double* a, double* p) const;
+    // Outline length from vertex a forward to vertex b (0 when a = b).
+    double LengthTratto(int a, int b) const;
+    // Point at fraction t of the outline from vertex a forward to vertex b.
+    cPointR PuntoTratto(int a, int b, double t) const;
+
+    // ------------------------------------------------------------ chords
+    // Angle score of the chord i-j (lower is better).
+    double FAngle(int i, int j) const;
+    // Bisection score of the chord i-j.
+    double FAngleBisettrice(int i, int j) const;
+    // Score of the cut i-j into the pieces of the vertex lists l1[0..n1-1] and l2[0..n2-1]; lower
+    // is better, 1e20 for a rejected cut.
+    double QualitaScomposizione(int i, int j, int n1, const int* l1, int n2, const int* l2) const;
+    // 1 when the chord i-j (interior angles ai and aj at its ends) is admissible.
+    int CheckPunti(int i, int j, double ai, double aj) const;
+    // The two pieces of the cut i-j, with points on the chord about the target size apart.
+    void InserisciRettaSuddivisione(int i, int j, cPoligono* p1, cPoligono* p2) const;
+    // The best chord of the general split as (i, j); (-1, -1) when no chord is admissible. This
+    // is the plain search over every pair of vertices.
+    TPoint CercaCorda() const;
+
+    // ------------------------------------------------------------ split steps
+    // Triangle (three real corners) into three quadrilaterals; returns 1.
+    int ScomponiTriangolo(cPoligono* p1, cPoligono* p2, cPoligono* p3);
+    // Quadrilateral (corners in angoli) into a corner triangle and the rest; p3 is not touched.
+    // Returns 1.
+    int ScomponiQuadrilatero(cPoligono* p1, cPoligono* p2, cPoligono* p3,
+                             const std::vector<int>& angoli);
+    // One split step with the target size; the kind of split shows in which pieces are filled
+    // (none when no chord is admissible). Returns 1.
+    int Scomponi(double dimensione, cPoligono* p1, cPoligono* p2, cPoligono* p3);
+    // Sets the target size and inserts on the long sides the feet of the concave vertices.
+    void ProiettaConcavita(double dimensione);
+
+    // ------------------------------------------------------------ convex decomposition
+    // Two pieces: a convex one cut off at a concave vertex, and the rest. Empty for a convex
+    // polygon or when no such cut exists.
     std::vector<cPoligono> Scomponi() const;
     // Convex pieces of the polygon and their number. Empty (n = 0) for a convex polygon, when the
     // first split fails, or, with limite non-zero, once the pieces reach the vertex count.
     std::vector<cPoligono> ScomposizioneConcavo(int& n, int limite) const;
+
+private:
+    void Misure();
+    int Prima(int i) const { return i == 0 ? NPoint() - 1 : i - 1; }
+    int Dopo(int i) const { return (i + 1) % NPoint(); }
 };
+
+// Weights c1 to c7 of the chord score, in that order.
+void GetParms(double& c1, double& c2, double& c3, double& c4, double& c5, double& c6, double& c7);
+void SetParms(double c1, double c2, double c3, double c4, double c5, double c6, double c7);
+
+// Deviation of an angle from the nearer of 90 and 180 degrees, normalised.
+double vangle(double x);

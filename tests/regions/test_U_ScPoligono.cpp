@@ -117,3 +117,354 @@ TEST(ScPoligono, RandomStarShapedPolygons)
     }
     EXPECT_GT(provati, 400);
 }
+
+// ================================================================ split steps towards a size
+
+namespace {
+
+// Distance of x from the outline of q.
+double DistanzaContorno(const cPoligono& q, cPointR x)
+{
+    double d = 1e20;
+    for (int k = 0; k < q.NPoint(); ++k) {
+        const cPointR a = q[k];
+        const cPointR b = q[(k + 1) % q.NPoint()];
+        const double L2 = (b - a).Norm2();
+        const double t = L2 > 0.0 ? std::clamp(((x - a) * (b - a)) / L2, 0.0, 1.0) : 0.0;
+        d = std::min(d, (x - (a + (b - a) * t)).Norm());
+    }
+    return d;
+}
+
+// Every point of a sample strictly inside p lies in exactly one piece (in at least one when the
+// outlines count, in at most one when they do not), and the piece areas add up to p's area.
+void VerificaCopertura(const cPoligono& p, const std::vector<cPoligono>& pezzi, std::mt19937& g,
+                       int campioni)
+{
+    double somma = 0.0;
+    for (const cPoligono& q : pezzi)
+        somma += q.Area();
+    ASSERT_NEAR(somma, p.Area(), 1e-9 * std::fabs(p.Area()) + 1e-12);
+    const cPointR a = p.Pmin();
+    const cPointR b = p.Pmax();
+    std::uniform_real_distribution<double> ux(a.x, b.x);
+    std::uniform_real_distribution<double> uy(a.y, b.y);
+    for (int s = 0; s < campioni; ++s) {
+        const cPointR x(ux(g), uy(g));
+        // The point tests of concave outlines work at 1/1000: points that close to an outline
+        // are left out.
+        bool vicino = DistanzaContorno(p, x) < 2e-3;
+        for (const cPoligono& q : pezzi)
+            vicino = vicino || DistanzaContorno(q, x) < 2e-3;
+        if (vicino || !p.Contiene(x, 0))
+            continue;
+        int conBordo = 0;
+        int senzaBordo = 0;
+        for (const cPoligono& q : pezzi) {
+            conBordo += q.Contiene(x, 1);
+            senzaBordo += q.Contiene(x, 0);
+        }
+        ASSERT_GE(conBordo, 1) << "a hole at " << x.x << " " << x.y;
+        ASSERT_LE(senzaBordo, 1) << "an overlap at " << x.x << " " << x.y;
+    }
+}
+
+std::vector<cPoligono> Pieni(std::initializer_list<const cPoligono*> l)
+{
+    std::vector<cPoligono> r;
+    for (const cPoligono* p : l)
+        if (!p->Null())
+            r.push_back(*p);
+    return r;
+}
+
+// Convex pieces of at most four vertices: convex decomposition, then chords. A convex piece of
+// five vertices or more without an admissible chord loses the triangle at its vertex 1 (counted).
+void Riduci(const cPoligono& p, std::vector<cPoligono>& out, int& ripieghi, int profondita)
+{
+    ASSERT_LT(profondita, 100);
+    if (p.IsConvesso()) {
+        if (p.NPoint() <= 4) {
+            out.push_back(p);
+            return;
+        }
+        const cScPoligono s(p);
+        const TPoint c = s.CercaCorda();
+        cPoligono a;
+        cPoligono b;
+        if (c.x >= 0) {
+            s.InserisciRettaSuddivisione(c.x, c.y, &a, &b);
+        } else {
+            ++ripieghi;
+            a.SetTriangolo(p[0], p[1], p[2]);
+            for (int k = 0; k < p.NPoint(); ++k)
+                if (k != 1)
+                    b.Add(p[k]);
+        }
+        Riduci(a, out, ripieghi, profondita + 1);
+        Riduci(b, out, ripieghi, profondita + 1);
+        return;
+    }
+    int n = 0;
+    const std::vector<cPoligono> pezzi = cScPoligono(p).ScomposizioneConcavo(n, 0);
+    ASSERT_GT(n, 1);
+    for (const cPoligono& q : pezzi)
+        Riduci(q, out, ripieghi, profondita + 1);
+}
+
+cPoligono Rettangolo(double w, double h)
+{
+    return aiuti::Pol({{0, 0}, {w, 0}, {w, h}, {0, h}});
+}
+
+} // namespace
+
+TEST(ScPoligono, RealCorners)
+{
+    cPoligono suddiviso = Rettangolo(20, 10);
+    suddiviso.DividiLati(1.0);
+    struct Caso {
+        const char* nome;
+        cPoligono p;
+        int atteso;
+    };
+    const Caso casi[] = {
+        {"triangle", aiuti::Pol({{0, 0}, {10, 0}, {5, 1}}), 3},
+        {"thin triangle", aiuti::Pol({{0, 0}, {10, 0}, {10, 0.01}}), 3},
+        {"square", Rettangolo(10, 10), 4},
+        {"subdivided rectangle", suddiviso, 4},
+        {"quadrilateral with a 30 degree angle", aiuti::Pol({{0, 0}, {10, 0}, {12.05, 5.64}, {10.39, 6}}), 0},
+        {"triangle with a vertex on a side", aiuti::Pol({{0, 0}, {5, 0.2}, {10, 0}, {5, 8}}), 3},
+        {"rectangle with a real side below 0.1", Rettangolo(10, 0.05), -4},
+        {"regular pentagon", cPoligono(5, 4.0, 0.0), 5},
+        {"L shape", aiuti::Pol(aiuti::kL20), 6},
+    };
+    for (const Caso& c : casi) {
+        const cScPoligono s(c.p);
+        std::vector<int> angoli;
+        EXPECT_EQ(s.DefineLati(angoli), c.atteso) << c.nome;
+        EXPECT_EQ(s.IsPoligonoSemplice(nullptr, nullptr), c.atteso) << c.nome;
+    }
+    // The corner polygon of a subdivided rectangle is the rectangle itself.
+    double a = 0;
+    double p = 0;
+    EXPECT_EQ(cScPoligono(suddiviso).IsPoligonoSemplice(&a, &p), 4);
+    EXPECT_NEAR(a, 200, 1e-9);
+    EXPECT_NEAR(p, 60, 1e-9);
+}
+
+TEST(ScPoligono, WeightsAndAngleDeviation)
+{
+    double c[7];
+    GetParms(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+    for (double v : c)
+        EXPECT_EQ(v, 1.0);
+    SetParms(1, 2, 3, 4, 5, 6, 7);
+    GetParms(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(c[k], k + 1.0);
+    SetParms(1, 1, 1, 1, 1, 1, 1);
+    const double pi = std::numbers::pi;
+    struct Caso {
+        double x, atteso;
+    };
+    for (const Caso& k : {Caso{pi / 2, 0}, Caso{pi, 0}, Caso{0, 1}, Caso{3 * pi / 4, 0.25},
+                          Caso{pi / 4, 0.5}, Caso{3 * pi / 2, 0.5}})
+        EXPECT_NEAR(vangle(k.x), k.atteso, 1e-15) << k.x;
+}
+
+TEST(ScPoligono, OutlinePaths)
+{
+    const cScPoligono s(Rettangolo(10, 10));
+    EXPECT_EQ(s.LengthTratto(0, 0), 0.0);
+    EXPECT_EQ(s.LengthTratto(0, 2), 20.0);
+    EXPECT_EQ(s.LengthTratto(3, 1), 20.0);
+    EXPECT_TRUE(s.PuntoTratto(1, 3, 0.0) == cPointR(10, 0));
+    EXPECT_TRUE(s.PuntoTratto(2, 2, 0.5) == cPointR(10, 10));
+    EXPECT_TRUE(s.PuntoTratto(1, 3, 1.0) == cPointR(0, 10));
+    EXPECT_TRUE(s.PuntoTratto(0, 2, 0.5) == cPointR(10, 0));
+    EXPECT_TRUE(s.PuntoTratto(3, 1, 0.75) == cPointR(5, 0));
+    EXPECT_NEAR((s.PuntoTratto(3, 0, 0.3) - cPointR(0, 7)).Norm(), 0.0, 1e-12);
+}
+
+TEST(ScPoligono, AssignmentAndSizeConstructor)
+{
+    cScPoligono s(2.5);
+    EXPECT_EQ(s.dimensione, 2.5);
+    EXPECT_EQ(s.NPoint(), 0);
+    s = aiuti::Pol(aiuti::kL20);
+    EXPECT_EQ(s.area, 300.0);
+    EXPECT_EQ(s.perimetro, 80.0);
+    EXPECT_EQ(s.angoliRetti, 1.0);
+    EXPECT_NEAR(s.angoloMax, 1.5 * std::numbers::pi, 1e-12);
+    EXPECT_EQ(s.dimensione, 2.5);
+}
+
+TEST(ScPoligono, TriangleIntoThreeQuadrilaterals)
+{
+    std::mt19937 g(7);
+    for (const double dim : {1e9, 1.0}) {
+        const cPoligono T = aiuti::Pol({{0, 0}, {8, 0}, {3, 5}});
+        cScPoligono s(T);
+        cPoligono a, b, c;
+        EXPECT_EQ(s.Scomponi(dim, &a, &b, &c), 1);
+        const std::vector<cPoligono> pezzi = Pieni({&a, &b, &c});
+        ASSERT_EQ(pezzi.size(), 3u) << dim;
+        VerificaCopertura(T, pezzi, g, 400);
+        for (const cPoligono& q : pezzi) {
+            EXPECT_TRUE(q.IsConvesso());
+            EXPECT_EQ(q.NPoint() % 2, 0) << "even vertex counts for a quadrilateral mesh";
+            if (dim > 1e6) {
+                EXPECT_EQ(q.NPoint(), 4);
+            }
+        }
+        // Every piece has the centroid as a vertex.
+        for (const cPoligono& q : pezzi)
+            EXPECT_GE(q.PuntoEsiste(cPointR(11.0 / 3, 5.0 / 3), nullptr), 0);
+    }
+    // A triangle of no size does not leave the longest side undefined.
+    cScPoligono nullo(aiuti::Pol({{1, 1}, {1, 1}, {1, 1}}));
+    cPoligono a, b, c;
+    EXPECT_EQ(nullo.ScomponiTriangolo(&a, &b, &c), 1);
+}
+
+TEST(ScPoligono, QuadrilateralSplit)
+{
+    std::mt19937 g(11);
+    struct Caso {
+        const char* nome;
+        cPoligono p;
+    };
+    cPoligono rombo = aiuti::Pol({{0, 0}, {10, 0}, {14, 6}, {4, 6}});
+    const Caso casi[] = {
+        {"trapezium", aiuti::Pol({{0, 0}, {12, 0}, {9, 6}, {2, 6}})},
+        {"kite-like quadrilateral", aiuti::Pol({{0, 0}, {10, 1}, {11, 9}, {-1, 7}})},
+        {"rectangle", Rettangolo(10, 6)},
+        {"square", Rettangolo(5, 5)},
+        {"parallelogram", rombo},
+    };
+    for (const Caso& c : casi) {
+        cScPoligono s(c.p);
+        std::vector<int> angoli;
+        ASSERT_EQ(s.DefineLati(angoli), 4) << c.nome;
+        cPoligono a, b, t;
+        EXPECT_EQ(s.Scomponi(1e9, &a, &b, &t), 1);
+        EXPECT_TRUE(t.Null()) << c.nome;
+        ASSERT_FALSE(a.Null()) << c.nome;
+        ASSERT_FALSE(b.Null()) << c.nome;
+        EXPECT_GT(a.Area(), 1e-6) << c.nome;
+        EXPECT_GT(b.Area(), 1e-6) << c.nome;
+        VerificaCopertura(c.p, {a, b}, g, 400);
+    }
+    // Both pairs of opposite sides equal: side 0 is taken and the rectangle is halved.
+    cScPoligono r(Rettangolo(10, 6));
+    cPoligono a, b, t;
+    r.Scomponi(1e9, &a, &b, &t);
+    EXPECT_NEAR(a.Area(), 30.0, 1e-9);
+    EXPECT_NEAR(b.Area(), 30.0, 1e-9);
+    // A trapezium loses a corner triangle at the end of its longer side with the smaller angle.
+    cScPoligono tr(aiuti::Pol({{0, 0}, {12, 0}, {9, 6}, {3, 6}}));
+    cPoligono c1, c2, c3;
+    tr.Scomponi(1e9, &c1, &c2, &c3);
+    EXPECT_GE(c1.PuntoEsiste(cPointR(0, 0), nullptr), 0);
+    EXPECT_LT(c1.Area(), c2.Area());
+}
+
+TEST(ScPoligono, GeneralSplitByChord)
+{
+    std::mt19937 g(5);
+    const cPoligono esagono(6, 4.0, 0.0);
+    cScPoligono s(esagono);
+    const TPoint corda = s.CercaCorda();
+    ASSERT_GE(corda.x, 0);
+    for (const double dim : {1e9, 0.7, 1.9}) {
+        cScPoligono t(esagono);
+        cPoligono a, b, c;
+        t.Scomponi(dim, &a, &b, &c);
+        ASSERT_FALSE(a.Null());
+        ASSERT_FALSE(b.Null());
+        EXPECT_TRUE(c.Null());
+        EXPECT_EQ(a.NPoint() % 2, 0) << "the first piece has an even vertex count";
+        VerificaCopertura(esagono, {a, b}, g, 400);
+        // The pieces meet along the chord between the vertices the search chose.
+        EXPECT_GE(a.PuntoEsiste(esagono[corda.x], nullptr), 0);
+        EXPECT_GE(a.PuntoEsiste(esagono[corda.y], nullptr), 0);
+    }
+    // An L shape: six corners, split along a chord from its concave vertex.
+    cScPoligono L(aiuti::Pol(aiuti::kL20));
+    cPoligono a, b, c;
+    L.Scomponi(5.0, &a, &b, &c);
+    ASSERT_FALSE(a.Null());
+    VerificaCopertura(aiuti::Pol(aiuti::kL20), {a, b}, g, 400);
+    // A dart: its only chord with a wide end angle leaves less than 30 degrees at the tip, so
+    // no chord is admissible and the pieces stay empty.
+    cScPoligono z(aiuti::Pol({{0, 0}, {10, 5}, {0, 10}, {3, 5}}));
+    cPoligono za, zb, zc;
+    EXPECT_EQ(z.Scomponi(1.0, &za, &zb, &zc), 1);
+    EXPECT_TRUE(za.Null());
+    EXPECT_TRUE(zb.Null());
+}
+
+TEST(ScPoligono, FeetOfConcaveVertices)
+{
+    cScPoligono s(aiuti::Pol(aiuti::kL20));
+    s.ProiettaConcavita(5.0);
+    EXPECT_EQ(s.dimensione, 5.0);
+    ASSERT_EQ(s.NPoint(), 8);
+    EXPECT_GE(s.PuntoEsiste(cPointR(10, 0), nullptr), 0);
+    EXPECT_GE(s.PuntoEsiste(cPointR(0, 10), nullptr), 0);
+    // A larger size keeps every foot away: 0.6 size exceeds the room on every side.
+    cScPoligono t(aiuti::Pol(aiuti::kL20));
+    t.ProiettaConcavita(20.0);
+    EXPECT_EQ(t.NPoint(), 6);
+}
+
+TEST(ScPoligono, RandomSimplePolygonsSplitIntoConvexTrianglesAndQuadrilaterals)
+{
+    std::mt19937 g(20261212);
+    std::uniform_real_distribution<double> ang(0.0, 2.0 * std::numbers::pi);
+    std::uniform_real_distribution<double> rag(0.3, 5.0);
+    int ripieghi = 0;
+    int pezziTotali = 0;
+    for (int prova = 0; prova < 2000; ++prova) {
+        const int nv = 3 + prova % 38;
+        std::vector<double> a(static_cast<size_t>(nv));
+        for (double& t : a)
+            t = ang(g);
+        std::sort(a.begin(), a.end());
+        std::vector<cPointR> v;
+        for (const double t : a) {
+            const double r = rag(g);
+            v.emplace_back(r * std::cos(t), r * std::sin(t));
+        }
+        const cPoligono P(v.data(), nv);
+        if (P.Check() == 0 || P.Area() < 1e-3)
+            continue;
+        // One split step at a size of about a tenth of the polygon.
+        {
+            cScPoligono s(P);
+            cPoligono p1, p2, p3;
+            s.Scomponi(0.1 * P.Dim().Norm(), &p1, &p2, &p3);
+            const std::vector<cPoligono> passo = Pieni({&p1, &p2, &p3});
+            if (!passo.empty()) {
+                SCOPED_TRACE(prova);
+                VerificaCopertura(P, passo, g, 30);
+            }
+        }
+        std::vector<cPoligono> pezzi;
+        Riduci(P, pezzi, ripieghi, 0);
+        for (const cPoligono& q : pezzi) {
+            ASSERT_TRUE(q.IsConvesso()) << prova;
+            ASSERT_LE(q.NPoint(), 4) << prova;
+            ASSERT_GE(q.NPoint(), 3) << prova;
+            ASSERT_GT(q.Area(), 0.0) << prova;
+        }
+        pezziTotali += static_cast<int>(pezzi.size());
+        SCOPED_TRACE(prova);
+        VerificaCopertura(P, pezzi, g, 60);
+        if (HasFatalFailure())
+            return;
+    }
+    RecordProperty("pieces", pezziTotali);
+    RecordProperty("fallbacks", ripieghi);
+}

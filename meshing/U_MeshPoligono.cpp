@@ -444,7 +444,8 @@ cPoligono MeshPoligono::Suddividi5(cPoligono& p, ELEM* e, int scoreAngoli, int c
             if (a1 / A >= 1e-8 && a2 / A >= 1e-8)
                 score = (scoreAngoli && controlloAngoli) ? std::fabs(1 - std::max(r1, r2))
                                                          : std::fabs(1 - std::min(a1, a2) / std::max(a1, a2));
-            if (score < best) {
+            // Scores equal but for rounding do not replace the first.
+            if (score < best - 1e-12) {
                 best = score;
                 bi = i;
                 bj = j;

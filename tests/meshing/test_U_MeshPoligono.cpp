@@ -61,6 +61,537 @@ void VerificaMesh(const MeshPoligono& m)
 
 } // namespace
 
+// ================================================================ data model and storage
+
+TEST(MeshPoligonoModello, DimensioneENodi)
+{
+    cPoligono p = Rett(0, 0, 10, 5);
+    MeshPoligono m(p, 10);
+    EXPECT_NEAR(m.dim, std::sqrt(1.25), 1e-12);
+    EXPECT_NEAR(m.params.tolSpostamento, 0.3 * m.dim, 1e-12);
+    // A point 5e-7 from node 0 and 2e-7 from the last node: node 0 is met first.
+    MeshPoligono m2(p, 10);
+    m2.AddNodo(cPointR(0, 0));
+    m2.AddNodo(cPointR(3, 3));
+    MeshPoligono::NODE v;
+    v.punto = cPointR(7e-7, 0);
+    m2.nodi.push_back(v);
+    EXPECT_EQ(m2.NodoEsiste(cPointR(5e-7, 0)), 0);
+    m2.SetIndicizzato(1);
+    EXPECT_EQ(m2.NodoEsiste(cPointR(5e-7, 0)), 0);
+    m2.SetIndicizzato(0);
+    EXPECT_EQ(m2.AddNodo(cPointR(3 + 5e-7, 3)), 1);
+    EXPECT_EQ(m2.nNodi(), 3);
+    double d = 0;
+    int k = 0;
+    EXPECT_EQ(m2.NodoEsiste(cPointR(3.5, 3), &d, &k), -1);
+    EXPECT_EQ(k, 1);
+    EXPECT_NEAR(d, 0.5, 1e-12);
+    MeshPoligono vuoto(p, 10);
+    EXPECT_EQ(vuoto.NodoEsiste(cPointR(1, 1), &d, &k), -1);
+    EXPECT_EQ(k, -1);
+    EXPECT_NEAR(d, 1e10, 1.0);
+}
+
+TEST(MeshPoligonoModello, ExecuteTipiSconosciuti)
+{
+    cPoligono p = Rett(0, 0, 4, 4);
+    for (int tipo : {3, 5, -1}) {
+        MeshPoligono m(p, 4);
+        int ne = -1, nn = -1;
+        EXPECT_EQ(m.Execute(tipo, ne, nn, 0, 0), 0);
+        EXPECT_EQ(ne, 0);
+        EXPECT_EQ(nn, 0);
+    }
+}
+
+TEST(MeshPoligonoModello, IncidenzeETipi)
+{
+    cPoligono p = Rett(0, 0, 4, 2);
+    const double d = 1.0;
+    MeshPoligono m(p, 4, &d);
+    Griglia(m, 2, 2);
+    cPoligono t1 = DaPunti({{2, 0}, {3, 0}, {3, 1}});
+    cPoligono t2 = DaPunti({{2, 0}, {3, 1}, {2, 1}});
+    cPoligono pent = DaPunti({{3, 0}, {4, 0}, {4, 1}, {3.5, 1.5}, {3, 1}});
+    m.AddElemento(t1);
+    m.AddElemento(t2);
+    m.AddElemento(pent);
+    int n3 = 0;
+    EXPECT_EQ(m.NTipiElementi(n3), 5);
+    EXPECT_EQ(n3, 2);
+    int ne = 0;
+    const auto righe = m.GetIncidenze(ne);
+    ASSERT_EQ(ne, 7);
+    // Each row is as long as its element: a triangle has 3 entries, a pentagon 5.
+    EXPECT_EQ(righe[4].size(), 3u);
+    EXPECT_EQ(righe[0].size(), 4u);
+    EXPECT_EQ(righe[6].size(), 5u);
+    // More than five vertices: refused, nothing written.
+    cPoligono esa(6, 1.0, 0.0);
+    EXPECT_EQ(m.AddElemento(esa), -1);
+    EXPECT_EQ(m.nElementi(), 7);
+}
+
+TEST(MeshPoligonoModello, CheckPoligono)
+{
+    EXPECT_EQ(MeshPoligono(Rett(0, 0, 3, 2), 2).CheckPoligono(1.0), 1);
+    cPoligono rombo = DaPunti({{2, 0}, {4, 2}, {2, 4}, {0, 2}});
+    EXPECT_EQ(MeshPoligono(rombo, 2).CheckPoligono(1.0), 0);
+}
+
+// ================================================================ element construction
+
+TEST(MeshPoligonoElementi, CreaElementoDaPoligoni)
+{
+    struct Caso {
+        const char* nome;
+        cPoligono poligono;
+        std::vector<int> nodiElementi;   // node count of each element made
+    };
+    const std::vector<Caso> casi = {
+        {"triangolo", DaPunti({{0, 0}, {1, 0}, {0, 1}}), {3}},
+        {"quadrato", Rett(0, 0, 1, 1), {4}},
+        {"pentagono", DaPunti({{0, 0}, {2, 0}, {3, 1}, {1, 2}, {-1, 1}}), {5}},
+        {"esagono", cPoligono(6, 1.0, 0.0), {4, 4}},
+        {"ottagono", cPoligono(8, 1.0, 0.0), {5, 5}},
+        {"L concava", DaPunti({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}), {4, 4}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        cPoligono q = c.poligono;
+        MeshPoligono m(q, 2);
+        cPoligono lavoro = q;
+        const int r = m.CreaElemento(lavoro);
+        EXPECT_EQ(r, static_cast<int>(c.nodiElementi.size()));
+        ASSERT_EQ(m.nElementi(), static_cast<int>(c.nodiElementi.size()));
+        std::vector<int> conti;
+        double a = 0;
+        for (int i = 0; i < m.nElementi(); ++i) {
+            conti.push_back(m.elementi[static_cast<size_t>(i)].nNodi);
+            a += m.Pol(i).Area();
+        }
+        std::sort(conti.begin(), conti.end());
+        EXPECT_EQ(conti, c.nodiElementi);
+        EXPECT_NEAR(a, q.Area(), 1e-9);
+    }
+}
+
+TEST(MeshPoligonoElementi, EsagonoTagliatoLungo03)
+{
+    cPoligono h(6, 1.0, 0.0);
+    MeshPoligono m(h, 2);
+    cPoligono lavoro = h;
+    ASSERT_EQ(m.CreaElemento(lavoro), 2);
+    // The kept half (3, 4, 5, 0) first, then the cut-off half (0, 1, 2, 3).
+    const int attesi[2][4] = {{3, 4, 5, 0}, {0, 1, 2, 3}};
+    for (int e = 0; e < 2; ++e)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_TRUE(m.GetNodo(m.elementi[static_cast<size_t>(e)].nodi[k]) && h[attesi[e][k]]) << e << " " << k;
+}
+
+TEST(MeshPoligonoElementi, SommaEleEAggiungiElemento)
+{
+    cPoligono p = Rett(0, 0, 1, 1);
+    MeshPoligono m(p, 1);
+    cPoligono a = DaPunti({{0, 0}, {1, 0}, {1, 1}});
+    cPoligono b = DaPunti({{0, 0}, {1, 1}, {0, 1}});
+    m.AddElemento(a);
+    m.AddElemento(b);
+    m.GetAdiacenze(0);
+    MeshPoligono::ELEM u;
+    ASSERT_EQ(m.SommaEle(0, 1, u), 1);
+    ASSERT_EQ(u.nNodi, 4);
+    // The first node is the first triangle's node after the shared side (side 2: node 2 -> 0).
+    EXPECT_EQ(u.nodi[0], m.elementi[0].nodi[0]);
+    EXPECT_NEAR(m.Pol(&u).Area(), 1.0, 1e-12);
+    // pos -1 appends; mode 0 overwrites in place.
+    const cPoligono q = DaPunti({{0, 0}, {0.5, 0}, {0.5, 0.5}, {0, 0.5}});
+    EXPECT_EQ(m.AggiungiElemento(q, -1, 0, nullptr), 2);
+    EXPECT_EQ(m.nElementi(), 3);
+    EXPECT_EQ(m.AggiungiElemento(q, 0, 0, nullptr), 0);
+    EXPECT_EQ(m.nElementi(), 3);
+    EXPECT_EQ(m.elementi[0].nNodi, 4);
+    EXPECT_EQ(m.AggiungiElemento(q, 1, 1, nullptr), 1);
+    EXPECT_EQ(m.nElementi(), 4);
+    // Degenerate or outside: refused.
+    EXPECT_EQ(m.AggiungiElemento(DaPunti({{0, 0}, {1e-3, 0}, {0, 1e-3}}), -1, 0, nullptr), -1);
+    EXPECT_EQ(m.AggiungiElemento(Rett(5, 5, 6, 6), -1, 0, nullptr), -1);
+}
+
+TEST(MeshPoligonoElementi, Suddividi5DaElementoLatiDisuguali)
+{
+    cPoligono pent = DaPunti({{0, 0}, {2, 0}, {2, 1}, {1, 2}, {0, 1}});
+    MeshPoligono m(pent, 1);
+    cPoligono w = pent;
+    m.AddElemento(w);
+    cPoligono p = m.Pol(0);
+    // Longest side 2, shortest sqrt(2)... ratio 2 / 1 = 2 > 1.5: nothing done.
+    EXPECT_EQ(m.Suddividi5DaElemento(p, &m.elementi[0]), 0);
+}
+
+// ================================================================ topology
+
+TEST(MeshPoligonoTopologia, DueQuadrilateri)
+{
+    cPoligono p = Rett(0, 0, 2, 1);
+    MeshPoligono m(p, 2);
+    Griglia(m, 2, 1);
+    for (int ind : {0, 1}) {
+        m.SetIndicizzato(ind);
+        EXPECT_EQ(m.GetAdiacenze(1), 2);
+        const MeshPoligono::ELEM& a = m.elementi[0];
+        const MeshPoligono::ELEM& b = m.elementi[1];
+        EXPECT_EQ(a.adiacenti[1], 1);
+        EXPECT_EQ(b.adiacenti[3], 0);
+        for (int k : {0, 2, 3})
+            EXPECT_EQ(a.adiacenti[k], -1);
+        for (const auto& n : m.nodi)
+            EXPECT_TRUE(n.flag & 1);
+        // Vertices of the polygon get bit 2.
+        EXPECT_TRUE(m.nodi[0].flag & 2);
+        const TPoint kl = a || b;
+        EXPECT_EQ(kl.x, 1);
+        EXPECT_EQ(kl.y, 3);
+    }
+    m.CostruisciIncidenze();
+    const Lista<int> senza = m.NodiConnessi(1, 0, 0);
+    EXPECT_EQ(senza.count, 5);
+    const Lista<int> con = m.NodiConnessi(1, 1, 0);
+    EXPECT_EQ(con.count, 6);
+}
+
+TEST(MeshPoligonoTopologia, NodiDistintiMaiConfrontati)
+{
+    // Two squares touching along x = 1 through distinct (coincident) nodes: no neighbours.
+    cPoligono p = Rett(0, 0, 2, 1);
+    MeshPoligono m(p, 2);
+    cPoligono a = Rett(0, 0, 1, 1);
+    m.AddElemento(a);
+    MeshPoligono::NODE v;
+    for (cPointR q : {cPointR(1, 0), cPointR(2, 0), cPointR(2, 1), cPointR(1, 1)}) {
+        v.punto = q;
+        m.nodi.push_back(v);
+    }
+    MeshPoligono::ELEM e;
+    e.nNodi = e.nNodiIniziali = 4;
+    for (int k = 0; k < 4; ++k)
+        e.nodi[k] = 4 + k;
+    m.AddElemento(e, -1);
+    m.GetAdiacenze(0);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(m.elementi[0].adiacenti[k], -1);
+}
+
+// ================================================================ quality and repair
+
+TEST(MeshPoligonoQualita, QuadratoETriangoloEquilatero)
+{
+    cPoligono p = Rett(0, 0, 2, 2);
+    MeshPoligono m(p, 2);
+    cPoligono q = Rett(0, 0, 1, 1);
+    m.AddElemento(q);
+    MeshPoligono::QUALITA Q;
+    m.QualitaElemento(&m.elementi[0], Q);
+    EXPECT_NEAR(Q.lMin, 1, 1e-12);
+    EXPECT_NEAR(Q.lMax, 1, 1e-12);
+    EXPECT_NEAR(Q.hMin, 1, 1e-12);
+    EXPECT_NEAR(Q.hMax, 1, 1e-12);
+    EXPECT_NEAR(Q.qualita, 1, 1e-12);
+    EXPECT_EQ(Q.tipoQualita, 0);
+    EXPECT_NEAR(Q.angMin, 90, 1e-9);
+    EXPECT_NEAR(Q.angMax, 90, 1e-9);
+    cPoligono t = DaPunti({{0, 0}, {1, 0}, {0.5, std::sqrt(3.0) / 2}});
+    m.AddElemento(t);
+    m.QualitaElemento(&m.elementi[1], Q);
+    EXPECT_NEAR(Q.formaTriangolo, 1.0, 1e-9);
+}
+
+TEST(MeshPoligonoQualita, SistemaQuadrilateri)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<cPointR> quad;
+        int tagli;
+        int elementiDopo;
+    };
+    const std::vector<Caso> casi = {
+        {"rettangolo 4 x 1", {{0, 0}, {4, 0}, {4, 1}, {0, 1}}, 0, 1},
+        // 175 degrees at (1, 0.0437): split into two triangles (far side shorter than dim).
+        {"vertice a 175 gradi", {{0, 0}, {1, -0.0437}, {2, 0}, {1, 1}}, 1, 2},
+        {"concavo", {{0, 0}, {2, 0}, {0.5, 0.5}, {0, 2}}, 1, 2},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        cPoligono p = DaPunti(c.quad);
+        const double d = 5.0;
+        MeshPoligono m(Rett(-10, -10, 10, 10), 1, &d);
+        cPoligono w = p;
+        m.AddElemento(w);
+        m.GetAdiacenze(1);
+        EXPECT_EQ(m.SistemaQuadrilateri(), c.tagli);
+        EXPECT_EQ(m.nElementi(), c.elementiDopo);
+        double a = 0;
+        for (int i = 0; i < m.nElementi(); ++i)
+            a += m.Pol(i).Area();
+        EXPECT_NEAR(a, p.Area(), 1e-9);
+    }
+}
+
+TEST(MeshPoligonoQualita, VerticePiattoSulBordoDiventaTriangolo)
+{
+    const double d = 5.0;
+    MeshPoligono m(Rett(-10, -10, 10, 10), 1, &d);
+    cPoligono q = DaPunti({{0, 0}, {1, 0}, {2, 0}, {1, 1}});
+    m.AddElemento(q);
+    m.GetAdiacenze(1);
+    EXPECT_EQ(m.SistemaQuadrilateri(), 0);
+    ASSERT_EQ(m.nElementi(), 1);
+    EXPECT_EQ(m.elementi[0].nNodi, 3);
+    EXPECT_EQ(m.nNodi(), 3);
+}
+
+// ================================================================ removal
+
+TEST(MeshPoligonoRimozione, CancellaNodoCondiviso)
+{
+    // Two triangles meeting only at node (1, 0), which is straight on both free sides of the
+    // first: it stays because the second still uses it.
+    const double d = 1.0;
+    MeshPoligono m(Rett(-5, -5, 5, 5), 1, &d);
+    cPoligono a = DaPunti({{0, 0}, {1, 0}, {2, 0}, {1, 1}});
+    cPoligono b = DaPunti({{1, 0}, {1.5, -1}, {0.5, -1}});
+    m.AddElemento(a);
+    m.AddElemento(b);
+    m.GetAdiacenze(1);
+    const int nn = m.nNodi();
+    EXPECT_EQ(m.CancellaNodo(1, &m.elementi[0]), 0);
+    EXPECT_EQ(m.nNodi(), nn);
+    EXPECT_EQ(m.elementi[0].nNodi, 4);
+    // Without the second element the node goes.
+    m.DeleteElemento(1);
+    EXPECT_EQ(m.CancellaNodo(1, &m.elementi[0]), 1);
+    EXPECT_EQ(m.elementi[0].nNodi, 3);
+}
+
+TEST(MeshPoligonoRimozione, NodiCoincidentiESliver)
+{
+    const double d = 1.0;
+    MeshPoligono m(Rett(0, 0, 2, 1), 2, &d);
+    Griglia(m, 1, 1);
+    // Second square with its left nodes 5e-5 from the first's right nodes.
+    cPoligono b = DaPunti({{1 + 5e-5, 0}, {2, 0}, {2, 1}, {1 + 5e-5, 1}});
+    m.AddElemento(b);
+    // A sliver on the bottom side.
+    cPoligono s = DaPunti({{0.2, 0}, {0.8, 0}, {0.5, 5e-5}});
+    m.AddElemento(s);
+    EXPECT_EQ(m.nNodi(), 11);
+    m.GetAdiacenze(1);
+    m.CostruisciIncidenze();
+    // Nodes 5e-5 apart merge even when both are fixed (polygon vertices are at x = 0 and 2 only;
+    // these are boundary nodes).
+    EXPECT_EQ(m.EliminaNodiCoincidenti(0.01), 2);
+    EXPECT_EQ(m.nNodi(), 9);
+    m.RimuoviNodiElementi();
+    EXPECT_EQ(m.nElementi(), 2);
+    EXPECT_EQ(m.nNodi(), 6);
+    EXPECT_EQ(m.elementi[0].adiacenti[1] + m.elementi[1].adiacenti[3], 1);
+}
+
+TEST(MeshPoligonoRimozione, CheckIncidenzeElementi)
+{
+    const double d = 1.0;
+    MeshPoligono m(Rett(0, 0, 10, 10), 1, &d);
+    for (int i = 0; i < 10; ++i)
+        m.AddNodo(cPointR(i, i * i * 0.1));
+    MeshPoligono::ELEM e;
+    e.nodi[0] = 4, e.nodi[1] = 7, e.nodi[2] = 7, e.nodi[3] = 9;
+    e.nNodi = e.nNodiIniziali = 4;
+    m.AddElemento(e, -1);
+    EXPECT_EQ(m.CheckIncidenzeElementi(1), 1);
+    EXPECT_EQ(m.elementi[0].nNodi, 3);
+    EXPECT_EQ(m.elementi[0].nodi[0], 4);
+    EXPECT_EQ(m.elementi[0].nodi[1], 7);
+    EXPECT_EQ(m.elementi[0].nodi[2], 9);
+    EXPECT_EQ(m.elementi[0].nodi[3], -1);
+    // The area check is off while checkarea is 0.
+    EXPECT_EQ(m.CheckArea(1), 1);
+}
+
+// ================================================================ renumbering
+
+TEST(MeshPoligonoRinumerazione, NodiInutilizzatiInFondo)
+{
+    const double d = 1.0;
+    MeshPoligono m(Rett(0, 0, 2, 1), 2, &d);
+    m.AddNodo(cPointR(0.5, 0.5));   // used by no element
+    Griglia(m, 2, 1);
+    ASSERT_EQ(m.nNodi(), 7);
+    for (int ind : {0, 1}) {
+        m.SetIndicizzato(ind);
+        ASSERT_EQ(m.RinumeraNodi(), 1);
+        // Every number in range; the loose node last.
+        for (int i = 0; i < m.nNodi(); ++i)
+            EXPECT_EQ(m.nodi[static_cast<size_t>(i)].numero, i);
+        EXPECT_TRUE(m.nodi[6].punto && cPointR(0.5, 0.5));
+        // The first element's nodes keep its order.
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(m.elementi[0].nodi[k], k);
+    }
+    m.params.rinumera = 0;
+    EXPECT_EQ(m.RinumeraNodi(), 0);
+}
+
+TEST(MeshPoligonoRinumerazione, ElementiPerColonne)
+{
+    const double d = 1.0;
+    for (int ind : {0, 1}) {
+        MeshPoligono m(Rett(0, 0, 2, 2), 2, &d);
+        m.SetIndicizzato(ind);
+        Griglia(m, 2, 2);   // rows first
+        m.RinumeraElementi();
+        // Columns from left to right, bottom to top inside a column.
+        const cPointR attesi[4] = {{0.5, 0.5}, {0.5, 1.5}, {1.5, 0.5}, {1.5, 1.5}};
+        for (int i = 0; i < 4; ++i) {
+            cPointR g;
+            m.Pol(i).Area(&g);
+            EXPECT_TRUE(g && attesi[i]) << i;
+        }
+    }
+}
+
+// ================================================================ special points
+
+TEST(MeshPoligonoPuntiNotevoli, PuntoInQuadrilateroFisso)
+{
+    cPoligono p = Rett(0, 0, 2, 2);
+    const double d = 2.0;
+    MeshPoligono m(p, 1, &d);
+    cPointR punti[1] = {cPointR(1, 1)};
+    m.SetPuntiNotevoli(punti, 1, nullptr, 0, nullptr);
+    cPoligono q = p;
+    m.AddElemento(q);
+    ASSERT_EQ(m.ManipolaMesh(), 1);
+    ASSERT_EQ(m.nElementi(), 4);
+    for (const auto& e : m.elementi)
+        EXPECT_EQ(e.nNodi, 3);
+    const int c = m.NodoEsiste(cPointR(1, 1));
+    ASSERT_GE(c, 0);
+    EXPECT_TRUE(m.nodi[static_cast<size_t>(c)].flag & 8);
+    EXPECT_EQ(m.params.errPuntiNotevoli, 0);
+}
+
+TEST(MeshPoligonoPuntiNotevoli, PuntoSuNodoEPuntoSuLatoCondiviso)
+{
+    cPoligono p = Rett(0, 0, 2, 1);
+    const double d = 1.0;
+    MeshPoligono m(p, 2, &d);
+    cPointR punti[1] = {cPointR(1, 0.5)};
+    m.SetPuntiNotevoli(punti, 1, nullptr, 0, nullptr);
+    Griglia(m, 2, 1);
+    m.GetAdiacenze(1);
+    m.CostruisciIncidenze();
+    // The shared side's nodes are boundary nodes and may not leave the boundary: the point is
+    // inserted and splits both elements.
+    EXPECT_EQ(m.InserisciNodo(punti[0]), 1);
+    EXPECT_EQ(m.nElementi(), 4);
+    EXPECT_NEAR(AreaTotale(m), 2.0, 1e-12);
+    const int n = m.NodoEsiste(punti[0]);
+    ASSERT_GE(n, 0);
+    EXPECT_TRUE(m.nodi[static_cast<size_t>(n)].flag & 8);
+    // Now a node: verification passes without changes.
+    EXPECT_EQ(m.CheckPuntiNotevoli(0), 1);
+    MeshPoligono vuoto(p, 2, &d);
+    EXPECT_EQ(vuoto.CheckPuntiNotevoli(1), 1);
+}
+
+// ================================================================ splitting and merge rules
+
+TEST(MeshPoligonoDivisione, DividiElementoPerIMezzi)
+{
+    const double d = 1.0;
+    MeshPoligono m(Rett(0, 0, 1, 1), 1, &d);
+    Griglia(m, 1, 1);
+    EXPECT_EQ(m.DividiElemento(0, 0, 2), 2);
+    ASSERT_EQ(m.nElementi(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(m.Pol(i).Area(), 0.5, 1e-12);
+        EXPECT_NEAR(m.Pol(i).Dim().x, 0.5, 1e-12);
+    }
+}
+
+TEST(MeshPoligonoDivisione, RegoleDiUnione)
+{
+    const double d = 1.0;
+    MeshPoligono m(Rett(0, 0, 4, 4), 1, &d);
+    cSegmento seg[2] = {cSegmento(cPointR(0, 2), cPointR(2, 2)), cSegmento(cPointR(2, 2), cPointR(2, 4))};
+    m.SetPuntiNotevoli(nullptr, 0, seg, 2, nullptr);
+    const int f1 = m.AddNodo(cPointR(1, 1)), f2 = m.AddNodo(cPointR(1.01, 1));
+    m.nodi[static_cast<size_t>(f1)].flag = 2;
+    m.nodi[static_cast<size_t>(f2)].flag = 2;
+    int a = f1, b = f2;
+    EXPECT_EQ(m.SpostaCome(a, b, 0, 0), 0);
+    // A fixed node at the joint takes a segment node of the other segment.
+    const int x = m.AddNodo(cPointR(2, 2)), s = m.AddNodo(cPointR(2, 2.1));
+    m.nodi[static_cast<size_t>(x)].flag = 2 | 16;
+    m.nodi[static_cast<size_t>(s)].flag = 16;
+    a = s, b = x;
+    EXPECT_EQ(m.SpostaCome(a, b, 2, 0), 1);
+    EXPECT_EQ(a, x);
+    EXPECT_EQ(b, s);
+    // A free node always gives way.
+    const int l = m.AddNodo(cPointR(3, 3));
+    a = f1, b = l;
+    EXPECT_EQ(m.SpostaCome(a, b, 0, 1), 1);
+    EXPECT_EQ(b, l);
+}
+
+TEST(MeshPoligonoDivisione, AggiustaElementiSenzaLatiLunghi)
+{
+    const double d = 1.0;
+    MeshPoligono m(Rett(0, 0, 3, 3), 1, &d);
+    Griglia(m, 3, 3);
+    EXPECT_EQ(m.AggiustaElementi(), 0);
+    EXPECT_EQ(m.nElementi(), 9);
+}
+
+// ================================================================ smoothing
+
+TEST(MeshPoligonoSmoothing, SpentoENodiFissi)
+{
+    const double d = 1.0;
+    MeshPoligono m(Rett(0, 0, 2, 2), 2, &d);
+    Griglia(m, 2, 2);
+    m.nodi[static_cast<size_t>(m.NodoEsiste(cPointR(1, 1)))].punto = cPointR(1.3, 1.2);
+    EXPECT_EQ(m.Smoothing(), 0);
+    m.params.smoothing = 1;
+    m.GetAdiacenze(1);
+    const int c = m.NodoEsiste(cPointR(1.3, 1.2));
+    m.nodi[static_cast<size_t>(c)].flag = 8;
+    EXPECT_EQ(m.Smoothing(), 1);
+    EXPECT_TRUE(m.nodi[static_cast<size_t>(c)].punto && cPointR(1.3, 1.2));
+    m.nodi[static_cast<size_t>(c)].flag = 0;
+    m.Smoothing();
+    EXPECT_NEAR(m.nodi[static_cast<size_t>(c)].punto.x, 1.0, 1e-6);
+    EXPECT_NEAR(m.nodi[static_cast<size_t>(c)].punto.y, 1.0, 1e-6);
+}
+
+TEST(MeshPoligonoSmoothing, NodiDiBordoEquispaziati)
+{
+    const double d = 1.0;
+    MeshPoligono m(Rett(0, 0, 4, 1), 1, &d);
+    for (double x : {0.3, 1.9, 3.5}) {
+        const int n = m.AddNodo(cPointR(x, 0));
+        m.nodi[static_cast<size_t>(n)].flag = 1;
+    }
+    m.SmoothingElementiContorno();
+    EXPECT_NEAR(m.nodi[0].punto.x, 1.0, 1e-12);
+    EXPECT_NEAR(m.nodi[1].punto.x, 2.0, 1e-12);
+    EXPECT_NEAR(m.nodi[2].punto.x, 3.0, 1e-12);
+}
+
+// ================================================================ clean-up sequence
+
 TEST(MeshPoligonoPulizia, GrigliaGrezza)
 {
     cPoligono p = Rett(0, 0, 4, 4);

@@ -604,3 +604,114 @@ TEST(MeshPoligonoPulizia, GrigliaGrezza)
     EXPECT_NEAR(AreaTotale(m), 16.0, 1e-9);
     EXPECT_EQ(m.nElementi(), 16);
 }
+
+namespace {
+
+// Raw mesh of 4 x 4 unit squares where the right half's nodes on x = 2 lie 1e-5 from the left
+// half's, with a sliver on the bottom side; optionally a special segment across row 2 and a
+// special point.
+void MeshGrezza(MeshPoligono& m)
+{
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+            const double x0 = i == 2 ? 2 + 1e-5 : i, x1 = i + 1;
+            cPoligono q = DaPunti({{x0, double(j)}, {x1, double(j)}, {x1, j + 1.0}, {x0, j + 1.0}});
+            m.AddElemento(q);
+        }
+    cPoligono s = DaPunti({{0.2, 0}, {0.8, 0}, {0.5, 5e-6}});
+    m.AddElemento(s);
+}
+
+void Confronta(const MeshPoligono& a, const MeshPoligono& b)
+{
+    ASSERT_EQ(a.nNodi(), b.nNodi());
+    ASSERT_EQ(a.nElementi(), b.nElementi());
+    for (int i = 0; i < a.nNodi(); ++i) {
+        EXPECT_EQ(a.nodi[static_cast<size_t>(i)].punto.x, b.nodi[static_cast<size_t>(i)].punto.x);
+        EXPECT_EQ(a.nodi[static_cast<size_t>(i)].punto.y, b.nodi[static_cast<size_t>(i)].punto.y);
+        EXPECT_EQ(a.nodi[static_cast<size_t>(i)].flag, b.nodi[static_cast<size_t>(i)].flag);
+    }
+    for (int i = 0; i < a.nElementi(); ++i)
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(a.elementi[static_cast<size_t>(i)].nodi[k], b.elementi[static_cast<size_t>(i)].nodi[k]);
+            EXPECT_EQ(a.elementi[static_cast<size_t>(i)].adiacenti[k], b.elementi[static_cast<size_t>(i)].adiacenti[k]);
+        }
+}
+
+} // namespace
+
+TEST(MeshPoligonoPulizia, NodiCoincidentiSliverSegmentoEPunto)
+{
+    cPoligono p = Rett(0, 0, 4, 4);
+    const double d = 1.0;
+    cSegmento seg[1] = {cSegmento(cPointR(0, 2.5), cPointR(4, 2.5))};
+    cPointR punti[1] = {cPointR(0.5, 0.5)};
+    MeshPoligono m(p, 4, &d);
+    m.SetPuntiNotevoli(punti, 1, seg, 1, nullptr);
+    MeshGrezza(m);
+    ASSERT_EQ(m.nElementi(), 17);
+    ASSERT_EQ(m.ManipolaMesh(), 1);
+    VerificaMesh(m);
+    EXPECT_NEAR(AreaTotale(m), 16.0, 1e-4);
+    // The point became a node and no element straddles the segment.
+    const int n = m.NodoEsiste(punti[0]);
+    ASSERT_GE(n, 0);
+    EXPECT_TRUE(m.nodi[static_cast<size_t>(n)].flag & 8);
+    EXPECT_EQ(m.params.errPuntiNotevoli, 0);
+    for (int i = 0; i < m.nElementi(); ++i) {
+        int su = 0;
+        const cPoligono P = m.Pol(i);
+        for (int k = 0; k < P.NPoint(); ++k)
+            EXPECT_FALSE(P[k].y > 2.5 + 1e-9 && P.Succ(k).y < 2.5 - 1e-9) << i;
+        (void)su;
+    }
+    for (double x : {0.0, 1.0, 2.0, 3.0, 4.0})
+        EXPECT_GE(m.NodoEsiste(cPointR(x, 2.5)), 0) << x;
+    // No node at the old near-coincident places beside x = 2.
+    for (int i = 0; i < m.nNodi(); ++i) {
+        const cPointR q = m.nodi[static_cast<size_t>(i)].punto;
+        EXPECT_FALSE(std::fabs(q.x - 2) > 1e-9 && std::fabs(q.x - 2) < 1e-3);
+        EXPECT_EQ(m.nodi[static_cast<size_t>(i)].numero, i);
+    }
+    // Renumbered: elements in columns left to right.
+    double xPrec = -1;
+    for (int i = 0; i < m.nElementi(); ++i) {
+        cPointR lo, hi;
+        m.Pol(i).Dim(&lo, &hi);
+        const double xc = 0.5 * (lo.x + hi.x);
+        EXPECT_GE(xc, xPrec - 0.2 * d) << i;
+        xPrec = xc;
+    }
+}
+
+TEST(MeshPoligonoPulizia, SemplificeEIndicizzataDannoLaStessaMesh)
+{
+    cPoligono p = Rett(0, 0, 4, 4);
+    const double d = 1.0;
+    cSegmento seg[2] = {cSegmento(cPointR(0, 2.5), cPointR(4, 2.5)), cSegmento(cPointR(0.3, 0), cPointR(3.1, 4))};
+    cPointR punti[2] = {cPointR(0.5, 0.5), cPointR(3.3, 1.6)};
+    MeshPoligono a(p, 4, &d), b(p, 4, &d);
+    b.SetIndicizzato(1);
+    for (MeshPoligono* m : {&a, &b}) {
+        m->SetPuntiNotevoli(punti, 2, seg, 2, nullptr);
+        MeshGrezza(*m);
+    }
+    const int ea = a.ManipolaMesh(), eb = b.ManipolaMesh();
+    EXPECT_EQ(ea, eb);
+    EXPECT_EQ(ea, 1);
+    Confronta(a, b);
+    VerificaMesh(b);
+}
+
+TEST(MeshPoligonoPulizia, EsitoFallitoRiportato)
+{
+    // An element outside the polygon's area makes the final check fail: reported, not hidden.
+    cPoligono p = Rett(0, 0, 2, 1);
+    const double d = 1.0;
+    MeshPoligono m(p, 2, &d);
+    m.params.mostraErrori = 1;
+    Griglia(m, 1, 1);
+    EXPECT_EQ(m.ManipolaMesh(), 0);
+    EXPECT_EQ(m.params.errMesh, 1);
+    EXPECT_EQ(m.params.errArea, 1);
+}

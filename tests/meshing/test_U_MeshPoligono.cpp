@@ -715,3 +715,118 @@ TEST(MeshPoligonoPulizia, EsitoFallitoRiportato)
     EXPECT_EQ(m.params.errMesh, 1);
     EXPECT_EQ(m.params.errArea, 1);
 }
+
+// ================================================================ special segments
+
+TEST(MeshPoligonoSegmenti, SpostamentoOTaglio)
+{
+    struct Caso {
+        const char* nome;
+        double y;              // height of the horizontal segment across a 3 x 3 grid
+        int elementi;          // after DividiElementi
+        bool nodiSpostati;     // interior nodes of row 1 pulled onto the segment
+    };
+    const std::vector<Caso> casi = {
+        // The boundary nodes at x = 0 and 3 are pulled onto the segment too: no cut at all.
+        {"10% della cella: nodi spostati", 1.1, 9, true},
+        {"a meta' cella: celle tagliate", 1.5, 12, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const double d = 1.0;
+        MeshPoligono m(Rett(0, 0, 3, 3), 3, &d);
+        cSegmento seg[1] = {cSegmento(cPointR(0, c.y), cPointR(3, c.y))};
+        m.SetPuntiNotevoli(nullptr, 0, seg, 1, nullptr);
+        Griglia(m, 3, 3);
+        m.GetAdiacenze(1);
+        m.CostruisciIncidenze();
+        m.GetPuntiNotevoli(0);
+        m.DividiElementi();
+        EXPECT_EQ(m.nElementi(), c.elementi);
+        EXPECT_NEAR(AreaTotale(m), 9.0, 1e-9);
+        for (int i = 0; i < m.nElementi(); ++i) {
+            const cPoligono P = m.Pol(i);
+            for (int k = 0; k < P.NPoint(); ++k)
+                EXPECT_FALSE((P[k].y - c.y) * (P.Succ(k).y - c.y) < -1e-12) << i;
+        }
+        EXPECT_EQ(m.NodoEsiste(cPointR(1, 1)) < 0, c.nodiSpostati);
+        const int n = m.NodoEsiste(cPointR(1, c.y));
+        ASSERT_GE(n, 0);
+        EXPECT_TRUE(m.nodi[static_cast<size_t>(n)].flag & 16);
+    }
+}
+
+TEST(MeshPoligonoSegmenti, NodiTroppoViciniOLontani)
+{
+    // Offsets of 5e-6 (below 1e-5) and 0.35 dim (beyond tolSpostamento) leave the node alone.
+    for (double off : {5e-6, 0.35}) {
+        const double d = 1.0;
+        MeshPoligono m(Rett(0, 0, 3, 3), 3, &d);
+        cSegmento seg[1] = {cSegmento(cPointR(0, 1 + off), cPointR(3, 1 + off))};
+        m.SetPuntiNotevoli(nullptr, 0, seg, 1, nullptr);
+        Griglia(m, 3, 3);
+        m.GetAdiacenze(1);
+        m.CostruisciIncidenze();
+        EXPECT_EQ(m.SpostaNodiSuSegmenti(), 0) << off;
+    }
+}
+
+// ================================================================ triangles and checks
+
+TEST(MeshPoligonoTriangoli, QuadratoInDueTriangoliResta)
+{
+    const double d = 1.0;
+    MeshPoligono m(Rett(0, 0, 1, 1), 1, &d);
+    cPoligono a = DaPunti({{0, 0}, {1, 0}, {1, 1}});
+    cPoligono b = DaPunti({{0, 0}, {1, 1}, {0, 1}});
+    m.AddElemento(a);
+    m.AddElemento(b);
+    m.GetAdiacenze(1);
+    m.CostruisciIncidenze();
+    EXPECT_EQ(m.RimuoviTriangoli(), 0);
+    EXPECT_EQ(m.EliminaTriangoli(), 0);
+    EXPECT_EQ(m.nElementi(), 2);
+    // No border triangle with exactly one free side... both have two: nothing collapsed.
+    EXPECT_EQ(m.Elimina3Bordo(), 0);
+    EXPECT_EQ(m.CheckElementiRegione(), 1);
+    EXPECT_EQ(m.CheckLatiVincolati(1), 0);
+}
+
+TEST(MeshPoligonoTriangoli, SliverAccantoATriangoloBuono)
+{
+    // A flat triangle (angles about 10, 10, 160) on the long side of a good one: merged or
+    // re-cut into better elements.
+    const double d = 1.0;
+    cPoligono p = DaPunti({{0, 0}, {2, -0.176}, {4, 0}, {2, 3}});
+    MeshPoligono m(p, 1, &d);
+    cPoligono sliver = DaPunti({{0, 0}, {2, -0.176}, {4, 0}});
+    cPoligono buono = DaPunti({{0, 0}, {4, 0}, {2, 3}});
+    m.AddElemento(sliver);
+    m.AddElemento(buono);
+    m.GetAdiacenze(1);
+    m.CostruisciIncidenze();
+    EXPECT_EQ(m.EliminaTriangoli(), 1);
+    // The quadrilateral would have a 160-degree corner: the pair is re-cut along the other
+    // diagonal into two better triangles.
+    ASSERT_EQ(m.nElementi(), 2);
+    for (int i = 0; i < 2; ++i) {
+        MeshPoligono::QUALITA Q;
+        m.QualitaElemento(&m.elementi[static_cast<size_t>(i)], Q);
+        EXPECT_GT(Q.rapportoAngoli, 0.1);
+    }
+    EXPECT_NEAR(AreaTotale(m), p.Area(), 1e-9);
+}
+
+TEST(MeshPoligonoTriangoli, ModificaRifiutaNodiFissi)
+{
+    const double d = 1.0;
+    cPoligono p = DaPunti({{0, 0}, {4, 0}, {2, 0.3}});
+    MeshPoligono m(p, 1, &d);
+    cPoligono t = p;
+    m.AddElemento(t);
+    m.GetAdiacenze(1);
+    m.CostruisciIncidenze();
+    std::vector<double> q(1, 0.0);
+    EXPECT_EQ(m.ModificaElementoTriangolare(0, q), 0);
+    EXPECT_TRUE(m.nodi[2].punto && cPointR(2, 0.3));
+}

@@ -19,8 +19,7 @@ int MeshPoligono::EliminaNodiCoincidenti(double f, int prudente)
     const double r = f * dim;
     const double banda = 3.0 * r;
     ListaNodiOrdinata(1e-8);
-    if (static_cast<int>(incidenze.size()) != nNodi())
-        CostruisciIncidenze();
+    CostruisciIncidenze();
     int c = 0;
     for (int i = 0; i + 1 < nodiOrdinati.count; ++i) {
         for (int j = i + 1; j < nodiOrdinati.count;) {
@@ -271,16 +270,11 @@ int MeshPoligono::GetElemento(cPointR p, int& lato) const
             const cPoligono P = Pol(j);
             if (P.NPoint() < 3 || !P.Contiene(p, 1))
                 continue;
-            int v = 0;
-            const int s = P.PuntoLato(p, v);
-            lato = v ? -1 : s;
-            if (v)
-                lato = s;
-            // A point strictly inside gives -1.
+            // The side only for a point on the outline; -1 strictly inside.
             int su = 0;
             P.Contiene(p, 1, &su);
-            if (!su)
-                lato = -1;
+            int v = 0;
+            lato = su ? P.PuntoLato(p, v) : -1;
             return j;
         }
     return -1;
@@ -384,8 +378,7 @@ int MeshPoligono::CheckPuntiNotevoli(int ripara)
 
 void MeshPoligono::SistemaPuntiNotevoli()
 {
-    if (static_cast<int>(incidenze.size()) != nNodi())
-        CostruisciIncidenze();
+    CostruisciIncidenze();
     std::vector<std::tuple<double, int, int>> terne;
     for (int i = 0; i < nPuntiNotevoli; ++i) {
         double d = 0;
@@ -817,8 +810,7 @@ int MeshPoligono::FindNodo(double x, int* uguali) const
 
 int MeshPoligono::Elimina3Bordo()
 {
-    if (static_cast<int>(incidenze.size()) != nNodi())
-        CostruisciIncidenze();
+    CostruisciIncidenze();
     int c = 0;
     for (int i = nElementi() - 1; i >= 0; --i) {
         const ELEM e = elementi[static_cast<size_t>(i)];
@@ -858,8 +850,7 @@ int MeshPoligono::CheckLatiVincolati(int correggi)
     for (int i = 0; i < nPuntiNotevoli; ++i)
         listaPunti.AddCheck(puntiNotevoli[i], 0);
     listaPunti.OrdinaPuntiXY(0);
-    if (static_cast<int>(incidenze.size()) != nNodi())
-        CostruisciIncidenze();
+    CostruisciIncidenze();
     int c = 0;
     bool mosso = false;
     for (int n = nNodi() - 1; n >= 0; --n) {

@@ -210,6 +210,8 @@ int MeshPoligono::CheckSpostamentoNodo(int n, int stretto) const
     if (!PuntoInRegione(nodi[static_cast<size_t>(n)].punto))
         return 0;
     for (int ie : incidenze[static_cast<size_t>(n)]) {
+        if (ie >= nElementi())
+            continue;
         cPoligono P = Pol(ie);
         P.EliminaPuntiCoincidenti();
         double a = P.Area();
@@ -295,6 +297,8 @@ int MeshPoligono::SpostaNodoToNodo(int a, int b, int elimina)
     const std::vector<int> riga = incidenze[static_cast<size_t>(a)];
     int c = 0;
     for (int ie : riga) {
+        if (ie >= nElementi())
+            continue;
         ELEM& e = elementi[static_cast<size_t>(ie)];
         int pa = -1, pb = -1;
         for (int k = 0; k < e.nNodi; ++k) {
@@ -485,8 +489,7 @@ int MeshPoligono::DividiElementi()
     }
     CheckArea(1);
     if (params.nodiSuSegmenti) {
-        if (static_cast<int>(incidenze.size()) != nNodi())
-            CostruisciIncidenze();
+        CostruisciIncidenze();
         const int mossi = SpostaNodiSuSegmenti();
         CheckArea(1);
         if (mossi) {
@@ -497,8 +500,7 @@ int MeshPoligono::DividiElementi()
     }
     SistemaConcavi();
     for (int pass = params.spostaPrimaDiTagliare ? 0 : 1; pass <= 1; ++pass) {
-        if (static_cast<int>(incidenze.size()) != nNodi())
-            CostruisciIncidenze();
+        CostruisciIncidenze();
         for (int s = 0; s < nSegmentiNotevoli; ++s) {
             const cSegmento& seg = segmentiNotevoli[s];
             for (int i = 0; i < nElementi(); ++i) {
@@ -722,6 +724,9 @@ int MeshPoligono::VerificaQualitaElementi(int n, std::vector<double>& q, double&
     const std::vector<int>& riga = incidenze[static_cast<size_t>(n)];
     if (riga.empty())
         return 1;
+    for (int e : riga)
+        if (e >= nElementi() || e >= static_cast<int>(q.size()))
+            return 0;
     if (!CheckSpostamentoNodo(n, 1))
         return 0;
     Lista<int> uno;

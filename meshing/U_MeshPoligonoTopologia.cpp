@@ -164,7 +164,8 @@ Lista<int> MeshPoligono::ElementiConnessi(const Lista<int>& l) const
         if (n < 0 || n >= static_cast<int>(incidenze.size()))
             continue;
         for (int e : incidenze[static_cast<size_t>(n)])
-            AddUnico(r, e);
+            if (e < nElementi())
+                AddUnico(r, e);
     }
     return r;
 }
@@ -175,6 +176,8 @@ Lista<int> MeshPoligono::NodiConnessi(int n, int conSe, int soloSpeciali) const
     if (n < 0 || n >= static_cast<int>(incidenze.size()))
         return r;
     for (int ie : incidenze[static_cast<size_t>(n)]) {
+        if (ie >= nElementi())
+            continue;
         const ELEM& e = elementi[static_cast<size_t>(ie)];
         for (int k = 0; k < e.nNodi; ++k) {
             const int m = e.nodi[k];

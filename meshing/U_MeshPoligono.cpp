@@ -279,14 +279,38 @@ int MeshPoligono::NodoEsisteIndicizzato(cPointR p) const
 
 void MeshPoligono::SpostaPunto(int n, cPointR p)
 {
+    ultimoSpostato = n;
+    puntoPrima = nodi[static_cast<size_t>(n)].punto;
+    flagPrima = nodi[static_cast<size_t>(n)].flag;
     nodi[static_cast<size_t>(n)].punto = p;
     HashAggiorna(n);
 }
 
 void MeshPoligono::SetNodo(int n, const NODE& v)
 {
+    ultimoSpostato = n;
+    puntoPrima = nodi[static_cast<size_t>(n)].punto;
+    flagPrima = nodi[static_cast<size_t>(n)].flag;
     nodi[static_cast<size_t>(n)] = v;
     HashAggiorna(n);
+}
+
+bool MeshPoligono::StessoLato(cPointR a, cPointR b) const
+{
+    auto su = [&](const cPoligono& P) {
+        for (int k = 0; k < P.NPoint(); ++k) {
+            const cSegmento s = P.Lato(k);
+            if ((s > a) && (s > b))
+                return true;
+        }
+        return false;
+    };
+    if (su(pol))
+        return true;
+    for (int j = 0; regione != nullptr && j < regione->Npol(); ++j)
+        if (su((*regione)[j]))
+            return true;
+    return false;
 }
 
 int MeshPoligono::NodoEsiste(cPointR p, const Lista<int>& l) const

@@ -263,7 +263,14 @@ private:
     mutable std::vector<int> hashNodo;
     mutable bool hashValido = false;
 
+    // The last node moved and where it was, for the boundary test of CheckSpostamentoNodo.
+    int ultimoSpostato = -1;
+    cPointR puntoPrima;
+    int flagPrima = 0;
+
     void HashInvalida() { hashValido = false; }
+    // a and b lie on one side of the outline (of pol, or of a polygon of the region).
+    bool StessoLato(cPointR a, cPointR b) const;
     void HashAggiorna(int n) const;
     void HashCostruisci() const;
     int NodoEsisteIndicizzato(cPointR p) const;

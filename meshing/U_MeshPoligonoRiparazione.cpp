@@ -207,7 +207,12 @@ int MeshPoligono::CheckSpostamentoNodo(int n, int stretto) const
 {
     if (n < 0 || n >= nNodi() || n >= static_cast<int>(incidenze.size()))
         return 0;
-    if (!PuntoInRegione(nodi[static_cast<size_t>(n)].punto))
+    const cPointR p = nodi[static_cast<size_t>(n)].punto;
+    if (!PuntoInRegione(p))
+        return 0;
+    // A boundary node moves only along its side of the outline: elsewhere the mesh would gain
+    // or lose area.
+    if (n == ultimoSpostato && (flagPrima & 1) && !StessoLato(puntoPrima, p))
         return 0;
     for (int ie : incidenze[static_cast<size_t>(n)]) {
         if (ie >= nElementi())

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 namespace {
@@ -829,4 +830,55 @@ TEST(MeshPoligonoTriangoli, ModificaRifiutaNodiFissi)
     std::vector<double> q(1, 0.0);
     EXPECT_EQ(m.ModificaElementoTriangolare(0, q), 0);
     EXPECT_TRUE(m.nodi[2].punto && cPointR(2, 0.3));
+}
+
+TEST(MeshPoligonoPulizia, GriglieDeformateConSegmentiEPunti)
+{
+    // Perturbed grids, some cells given as two triangles, random special segments and points:
+    // the clean-up must end with a valid mesh of the polygon's area in both forms (boundary
+    // nodes pulled off the outline used to lose area here).
+    for (int seed = 0; seed < 150; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 g(static_cast<unsigned>(seed));
+        std::uniform_real_distribution<double> U(0, 1);
+        const int n = 3 + seed % 5;
+        const double d = 1.0;
+        const cPoligono p = Rett(0, 0, n, n);
+        const int np = seed % 3, ns = (seed / 3) % 3;
+        std::vector<cPointR> punti;
+        std::vector<cSegmento> seg;
+        for (int i = 0; i < np; ++i)
+            punti.emplace_back(U(g) * n, U(g) * n);
+        for (int i = 0; i < ns; ++i)
+            seg.emplace_back(cPointR(U(g) * n, U(g) * n), cPointR(U(g) * n, U(g) * n));
+        std::vector<cPointR> V(static_cast<size_t>((n + 1) * (n + 1)));
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i) {
+                const bool interno = i > 0 && i < n && j > 0 && j < n;
+                V[static_cast<size_t>(j * (n + 1) + i)] =
+                    cPointR(i + (interno ? (U(g) - 0.5) * 0.5 : 0), j + (interno ? (U(g) - 0.5) * 0.5 : 0));
+            }
+        for (int ind : {0, 1}) {
+            MeshPoligono m(p, n, &d);
+            m.SetIndicizzato(ind);
+            std::vector<cPointR> pc = punti;
+            m.SetPuntiNotevoli(pc.empty() ? nullptr : pc.data(), np, seg.empty() ? nullptr : seg.data(), ns, nullptr);
+            for (int j = 0; j < n; ++j)
+                for (int i = 0; i < n; ++i) {
+                    const cPointR a = V[static_cast<size_t>(j * (n + 1) + i)], b = V[static_cast<size_t>(j * (n + 1) + i + 1)];
+                    const cPointR c = V[static_cast<size_t>((j + 1) * (n + 1) + i + 1)], e = V[static_cast<size_t>((j + 1) * (n + 1) + i)];
+                    if ((i + 2 * j + seed) % 4 == 0) {
+                        cPoligono t1 = DaPunti({a, b, c}), t2 = DaPunti({a, c, e});
+                        m.AddElemento(t1);
+                        m.AddElemento(t2);
+                    } else {
+                        cPoligono q = DaPunti({a, b, c, e});
+                        m.AddElemento(q);
+                    }
+                }
+            EXPECT_EQ(m.ManipolaMesh(), 1) << ind;
+            VerificaMesh(m);
+            EXPECT_NEAR(AreaTotale(m), n * n, 1e-4 * n * n);
+        }
+    }
 }

@@ -4,7 +4,6 @@
 #include "geometry/U_GeoPunti.h"
 #include "geometry/U_Vettori.h"
 #include "platform/U_Diagnostica.h"
-#include "platform/U_Messaggi.h"
 #include "regions/U_Regione.h"
 #include "regions/U_ScPoligono.h"
 
@@ -140,7 +139,7 @@ int MeshPoligono::Execute(int tipo, int& nEl, int& nNod, int elementi0, int nodi
         if (params.errPuntiNotevoli)
             testo += "Errore punti notevoli";
         if (params.errMesh || params.errPuntiNotevoli)
-            VSShowMessage(testo, "");
+            VSDiagnostic(testo);
     }
     nEl = nElementi();
     nNod = nNodi();

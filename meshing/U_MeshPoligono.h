@@ -1,0 +1,289 @@
+#pragma once
+// MeshPoligono: quadrilateral-dominant mesher of one plane polygon. A generation type builds a raw
+// mesh of convex pieces (CreaElemento, AddElemento); ManipolaMesh then cleans it: merges
+// coincident nodes, repairs or removes bad elements, follows the special segments, makes every
+// special point a node, merges triangles and renumbers.
+//
+// Nodes and elements are numbered by their index. Every element lists at most five nodes
+// counter-clockwise; entries beyond nNodi hold -1. A node's flag bits: 1 on the mesh boundary,
+// 2 at a vertex of pol, 4 that vertex is concave, 8 special point, 16 on a special segment.
+//
+// Plain and indexed forms: with SetIndicizzato(1) the node lookups use a point hash, the sorts
+// are O(n log n) and the node renumbering keeps a priority set; the mesh is the same.
+
+#include "geometry/U_HashPiano.h"
+#include "geometry/U_LPointR.h"
+#include "geometry/U_Lista.h"
+#include "geometry/U_PointR.h"
+#include "geometry/U_Segmento.h"
+#include "polygons/U_Poligono.h"
+
+#include <vector>
+
+class cRegione;
+
+class cPARAMS_MESHPOL {
+public:
+    int rinumera = 1;
+    int nodiSuSegmenti = 1;
+    int spostaPrimaDiTagliare = 1;
+    int soloQuadConcavi = 0;
+    int accorpaTriangoli = 1;
+    int proiezioneAssiale = 1;
+    double rapportoArea = 0.3;
+    double tolArea = 0.0;
+    double tolSpostamento = 0.0;
+    double tolNodo = 0.0;
+    double tolVicino = 0.0;
+    double tolMezzo = 0.0;
+    double fArea = 0.01;
+    double fSpostamento = 0.3;
+    double fNodo = 0.1;
+    double fVicino = 0.2;
+    double fMezzo = 0.5;
+    int smoothing = 0;
+    int controlloSovrapposizioni = 1;
+    int areaDaRegione = 0;
+    int mostraErrori = 0;
+    int errMesh = 0;
+    int errPuntiNotevoli = 0;
+    int errArea = 0;
+    int areaNegativa = 0;
+    int esitoSovrapposizioni[2] = {0, 0};
+
+    cPARAMS_MESHPOL() { Init(1.0); }
+    // Clears the error fields and scales the tolerances by the element size.
+    void Init(double dim);
+};
+
+// The program's parameters, made with the defaults by the first mesher; every mesher copies them.
+extern cPARAMS_MESHPOL* parms_meshpol;
+// Non-zero switches CheckArea on (the clean-up sets it around its final check).
+extern int checkarea;
+// Non-zero switches CheckElementiRegione on (nothing sets it).
+extern int checkregione;
+
+class MeshPoligono {
+public:
+    struct NODE {
+        cPointR punto;
+        int numero = -1;
+        int flag = 0;
+    };
+    struct ELEM {
+        int nodi[5] = {-1, -1, -1, -1, -1};
+        int adiacenti[5] = {-1, -1, -1, -1, -1};
+        int nNodi = 0;
+        int nNodiIniziali = 0;
+        int segmento = -1;
+        // The shared side: (side of this, side of o), (-1, -1) when none.
+        TPoint operator||(const ELEM& o) const;
+    };
+    struct QUALITA {
+        double lMin = 0, lMax = 0, hMin = 1e20, hMax = -1e20, angMin = 1e20, angMax = -1e20;
+        double formaTriangolo = 1e10, rapportoAngoli = 0;
+        int latoMin = -1, latoMax = -1, verticeHMin = -1, verticeHMax = -1;
+        int verticeAngMin = -1, verticeAngMax = -1, tipoQualita = 0, verticeTriangolo = -1;
+        double qualita = 0;
+    };
+
+    cPoligono pol;
+    cPoligono polIniziale;
+    int nDiv = 0;
+    int nCateneX = 0;
+    int nCateneY = 0;
+    int primoElemento = 0;
+    int primoNodo = 0;
+    cPointR* puntiNotevoli = nullptr;   // borrowed
+    int nPuntiNotevoli = 0;
+    LPointR listaPunti;
+    LPointR puntiContorno;
+    int nSegmentiNotevoli = 0;
+    cSegmento* segmentiNotevoli = nullptr;   // borrowed
+    cRegione* regione = nullptr;              // borrowed
+    double dim = 0.0;
+    int scomposizione = 0;
+    // Node-to-element table, one row per node (empty when not built).
+    std::vector<std::vector<int>> incidenze;
+    Lista<int> nodiOrdinati;
+    Lista<int> segmentiVincolati;
+    cPARAMS_MESHPOL params;
+    int ammettiDispari = 0;
+    int nDivForzate[2] = {-1, -1};
+    std::vector<NODE> nodi;
+    std::vector<ELEM> elementi;
+
+    MeshPoligono(const cPoligono& p, int nDiv, const double* dim = nullptr, int ammettiDispari = 1);
+    ~MeshPoligono();
+    MeshPoligono(const MeshPoligono&) = delete;
+    MeshPoligono& operator=(const MeshPoligono&) = delete;
+
+    int nNodi() const { return static_cast<int>(nodi.size()); }
+    int nElementi() const { return static_cast<int>(elementi.size()); }
+
+    // Plain (0) or indexed (1) node lookups, sorts and renumbering.
+    void SetIndicizzato(int on);
+    int Indicizzato() const { return indicizzato; }
+
+    // ------------------------------------------------------------ input and run
+    void SetRegione(cRegione* r) { regione = r; }
+    int PuntoInRegione(cPointR p) const;
+    void SetPuntiNotevoli(cPointR* p, int n, cSegmento* s, int ns, const Lista<int>* vincolati);
+    int GetPuntiNotevoli(int soloPunti);
+    // Generation type (0, 1, 2, 4); the counts out; start counts (only 0 is accepted). Non-zero
+    // on success; 0 when the generation or the final check of the clean-up failed.
+    int Execute(int tipo, int& nEl, int& nNod, int elementi0 = 0, int nodi0 = 0);
+
+    // ------------------------------------------------------------ results
+    cPointR GetNodo(int i) const { return nodi[static_cast<size_t>(i)].punto; }
+    int GetNodi(std::vector<cPointR>& out) const;
+    LPointR GetNodi() const;
+    // One row per element, as long as the element's node count.
+    std::vector<std::vector<int>> GetIncidenze(int& n) const;
+    void GetIncidenze(int i, int* nod, int& nn, int* adiacenti) const;
+    int NTipiElementi(int& n3) const;
+
+    // ------------------------------------------------------------ storage
+    void AllocaVarFem(int nEl, int nNod);
+    int NodoEsiste(cPointR p, double* dist = nullptr, int* indice = nullptr) const;
+    int NodoEsiste(cPointR p, const Lista<int>& l) const;
+    int AddNodo(cPointR p, int riservato = 0);
+    // Appends the element made of p's vertices (at most five) and empties p; the new count, or
+    // -1 when p has more than five vertices.
+    int AddElemento(cPoligono& p);
+    int AddElemento(const ELEM& e, int pos);
+    void DeleteMesh();
+    int CheckPoligono(double tol) const;
+
+    // ------------------------------------------------------------ element construction
+    int TipoNodo(int n) const;
+    int CreaElemento(cPoligono& p);
+    cPoligono Suddividi5(cPoligono& p, ELEM* e, int scoreAngoli, int controlloAngoli);
+    int Suddividi5DaElemento(cPoligono& p, ELEM* e);
+    int AggiungiElemento(const cPoligono& poly, int pos, int modo, const cSegmento* seg);
+    ELEM CostruisciElemento(const cPoligono& poly, const Lista<int>& candidati) const;
+    int SommaEle(int a, int b, ELEM& out) const;
+    cPoligono Pol(const ELEM* e) const;
+    cPoligono Pol(int i) const { return Pol(&elementi[static_cast<size_t>(i)]); }
+    cSegmento LatoE(const ELEM* e, int k) const;
+    int NodiSpostabiliEle(const ELEM* e, int* tipi) const;
+    int IndexNodo(const ELEM* e, cPointR p, int& pos) const;
+
+    // ------------------------------------------------------------ quality and repair
+    void QualitaElemento(const ELEM* e, QUALITA& q) const;
+    int SistemaQuadrilateri();
+    int SuddividiQuadrilatero(const ELEM* q, int k, int modo, ELEM* out1, ELEM* out2);
+    int Sistema5(int conSegmento);
+    int SistemaConcavi();
+    int DividiQuadrilateri();
+
+    // ------------------------------------------------------------ topology
+    int GetAdiacenze(int conFlag);
+    int CostruisciIncidenze();
+    Lista<int> ElementiConnessi(const Lista<int>& nodiLista) const;
+    Lista<int> NodiConnessi(int n, int conSe, int soloSpeciali) const;
+    Lista<int> GetListaIncidenze(const ELEM* a, const ELEM* b) const;
+    Lista<int> GetListaAdiacenze(const ELEM* a, const ELEM* b) const;
+    Lista<int> ElementiVicini(const ELEM* e, int secondoStrato) const;
+    int GetTriangoloAdiacente(const ELEM& e) const;
+    int LatiEsterni(const ELEM* e, int* out) const;
+    int EsisteSegmento(const cSegmento& s) const;
+
+    // ------------------------------------------------------------ special segments
+    int DividiElementi();
+    int SpostaNodiSuSegmenti();
+    int SpostaNodo(const cPoligono& pezzo, int s, ELEM* e);
+    int SpostaNodo(const cSegmento& seg, int n, int s, cPointR Q, int s0, double d);
+    int SpostaNodoToNodo(int a, int b, int elimina);
+    int CheckSpostamentoNodo(int n, int stretto) const;
+    int CheckSovrapposizioni(const Lista<int>& l) const;
+    Lista<int> GetSegNot(cPointR p, Lista<double>* offsets, int* quale, int modo) const;
+    int GetSegmentoNotevole(cPointR p, double& dist) const;
+
+    // ------------------------------------------------------------ triangles
+    int RimuoviTriangoli();
+    int AccorpaTriangoli(int t);
+    int EliminaTriangoli();
+    int AggiustaTriangoli();
+    int ModificaElementoTriangolare(int t, std::vector<double>& q);
+    int VerificaQualitaElementi(int n, std::vector<double>& q, double& delta);
+    void DeleteElemento(int i);
+
+    // ------------------------------------------------------------ removal and checks
+    void ListaNodiOrdinata(double tol);
+    int EliminaNodiCoincidenti(double f, int prudente = 0);
+    void EliminaNodo(int n, int pos);
+    int CancellaNodo(int k, ELEM* e);
+    int RimuoviNodiElementi();
+    int CheckIncidenzeElementi(int correggi);
+    int CheckArea(int conSovrapposizioni);
+
+    // ------------------------------------------------------------ clean-up
+    // The clean-up sequence; 1 when the final area and overlap check passed.
+    int ManipolaMesh();
+    int Elimina3Bordo();
+    int CheckLatiVincolati(int correggi);
+    int CheckElementiRegione() const;
+    int RimuoviElementiFuoriRegione();
+    int CheckElementiSovrapposti();
+
+    // ------------------------------------------------------------ renumbering
+    int RinumeraNodi();
+    int GetNextElementoRenum(int nEl, const NODE* wn, const ELEM* we) const;
+    void RinumeraElementi();
+    int RiordinaNodi();
+    int FindNodo(double x, int* uguali) const;
+
+    // ------------------------------------------------------------ special points
+    int GetNodoMesh(cPointR p, int soloLiberi, double* dist) const;
+    void SistemaPuntiNotevoli();
+    int CheckPuntiNotevoli(int ripara);
+    int AggiustaPuntiNotevoli(const Lista<int>& mancanti);
+    int InserisciNodo(cPointR p);
+    int GetElemento(cPointR p, int& lato) const;
+
+    // ------------------------------------------------------------ smoothing
+    int Smoothing();
+    std::vector<std::vector<int>> IncidenzeSegmenti(int ordina, Lista<int>* primo) const;
+    int SmoothingElementi();
+    void SmoothingElementiContorno();
+
+    // ------------------------------------------------------------ splitting and merge rules
+    int DividiElemento(int e, int s1, int s2);
+    int AggiustaElementi();
+    int SpostaCome(int& a, int& b, int ka, int kb) const;
+    int NodiSpostabiliSuSegmento(int& a, int& b, int ka, int kb) const;
+    int Semplice(int nx, int ny) const;
+
+private:
+    int indicizzato = 0;
+    // Indexed lookups: hash of node points (a moved node is added again under a new id) and the
+    // node each id stands for; rebuilt lazily after nodes were deleted or reordered.
+    mutable cHashPiano hash{1e-3, 1e-6};
+    mutable std::vector<int> hashNodo;
+    mutable bool hashValido = false;
+
+    // The last node moved and where it was, for the boundary test of CheckSpostamentoNodo.
+    int ultimoSpostato = -1;
+    cPointR puntoPrima;
+    int flagPrima = 0;
+
+    void HashInvalida() { hashValido = false; }
+    // a and b lie on one side of the outline (of pol, or of a polygon of the region).
+    bool StessoLato(cPointR a, cPointR b) const;
+    void HashAggiorna(int n) const;
+    void HashCostruisci() const;
+    int NodoEsisteIndicizzato(cPointR p) const;
+    // Sets a node's point (keeps the hash current).
+    void SpostaPunto(int n, cPointR p);
+    void SetNodo(int n, const NODE& v);
+    // The generation type; the generation types are added with the grid, strip and
+    // decomposition meshers.
+    int Genera(int tipo);
+    // Removes node entry k of e (later entries move down, the last neighbour entry is cleared).
+    static void TogliNodoElemento(ELEM& e, int k);
+    // Node numbers above n decrease by one in every element; the node array closes the gap.
+    void ChiudiNodo(int n);
+    void RimuoviNodiLiberi();
+    void OrdinaNodiPerLista(const std::vector<int>& ordine);
+};

@@ -92,12 +92,14 @@ TfrmGrafica::TfrmGrafica(QWidget* owner) : QWidget(owner), world_(std::make_uniq
     SetWorld();
     InitFont(0);
     frmGrafica = this;
+    RegistraSorgenteDisegni(this);
     AggiornaComandi();
 }
 
 TfrmGrafica::~TfrmGrafica()
 {
     if (frmGrafica == this) frmGrafica = nullptr;
+    if (SorgenteDisegni() == this) RegistraSorgenteDisegni(nullptr);
 }
 
 QAction* TfrmGrafica::NuovaAzione(QToolBar* barra, const char* nome, const QString& testo, const QString& hint,

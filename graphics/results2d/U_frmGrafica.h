@@ -7,6 +7,7 @@
 
 #include "graphics/results2d/U_StatoGrafica.h"
 #include "polygons/U_Polilinea.h"
+#include "report/U_DisegniRelazione.h"
 #include "ui/widgets/U_Finestre.h"
 
 #include <QImage>
@@ -29,7 +30,7 @@ class WORLD;
 class TCanvas;
 struct TFont;
 
-class TfrmGrafica : public QWidget, public FinestraGrafica {
+class TfrmGrafica : public QWidget, public FinestraGrafica, public SorgenteDisegniRelazione {
     Q_OBJECT
 public:
     explicit TfrmGrafica(QWidget* owner = nullptr);
@@ -72,9 +73,10 @@ public:
     bool SalvaDxf(const std::string& file);
     void btDxfClick();                             // "Esporta"
     // The JPEG picture of the current view for the report, and its size.
-    bool StampaSuStream(std::vector<uint8_t>& stream, int& larghezza, int& altezza);
-    void GetParametriRtf(int& vista, int& traiettoria, int& mappa, int& statistica) const;
-    void ImpostaParametriRtf(int vista, int traiettoria, int mappa, int statistica);
+    // SorgenteDisegniRelazione: the report's figures, while the window is open.
+    bool StampaSuStream(std::vector<uint8_t>& stream, int& larghezza, int& altezza) override;
+    void GetParametriRtf(int& vista, int& traiettoria, int& mappa, int& statistica) const override;
+    void ImpostaParametriRtf(int vista, int traiettoria, int mappa, int statistica) override;
 
     void btOpzVisDiagClick();
     void DidascalieClick();

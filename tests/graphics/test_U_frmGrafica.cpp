@@ -10,6 +10,7 @@
 #include "drawing/U_Dxf.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_SceltaFile.h"
+#include "report/U_RelazioneVORNASLIP.h"
 #include "tests/project/ProgettoFile.h"
 
 #include <QAction>
@@ -291,6 +292,29 @@ TEST_P(UsciteGrafica, ImmagineDelRapportoENegliAppunti)
     QApplication::clipboard()->clear();
     QTest::keyClick(w, Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->image().size(), w->Area()->size());
+}
+
+// While the window is open it gives the report its figures; once closed, the report has none.
+TEST_P(UsciteGrafica, FigureDellaRelazione)
+{
+    EXPECT_EQ(SorgenteDisegni(), w);
+    auto figure = [&](const char* nome) {
+        const std::string file = File(nome);
+        bool ok = false;
+        RelazioneVORNASLIP r(ok, file, "VORNASLIP", false);
+        EXPECT_TRUE(ok) << r.Errore();
+        EXPECT_TRUE(r.Execute()) << r.Errore();
+        const std::vector<uint8_t> b = Leggi(file);
+        const std::string doc(b.begin(), b.end());
+        size_t n = 0;
+        for (size_t p = doc.find("\\pict"); p != std::string::npos; p = doc.find("\\pict", p + 1)) ++n;
+        return n;
+    };
+    EXPECT_GT(figure("con_finestra.rtf"), 0u);
+    delete w;
+    w = nullptr;
+    EXPECT_EQ(SorgenteDisegni(), nullptr);
+    EXPECT_EQ(figure("senza_finestra.rtf"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, UsciteGrafica, ::testing::Values("Esempio2D", "Esempio3D"),

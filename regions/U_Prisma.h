@@ -349,6 +349,8 @@ public:
     std::vector<cPoligono> GetPoligoniProiezione(const cPiano& piano, int& count, std::vector<cPoligono>& buchi,
                                                  int& nBuchi) const;
     cPoligono GetPoligonoFacciaSuPiano(const cPiano& piano, int i) const;
+    // The sides of the closed point list (point i to point i + 1) whose midpoint lies outside.
+    std::vector<int> CheckLati(const Lista<cPoint3D>& punti) const;
 
     // ============================================================ fitting (U_PrismaRaccordo.cpp)
     // A copy moved vertex by vertex onto the other solid where its edges cross it.

@@ -2,23 +2,37 @@
 
 #include "regions/U_Prisma.h"
 
+#include "platform/U_Diagnostica.h"
 #include "polygons/U_Poligono.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 // A point this close to an edge's line lies on it.
 constexpr double kSuSpigolo = 1e-6;
 } // namespace
 
+namespace {
+// An edge index outside the base is reported; the caller gets an empty segment.
+bool IndiceValido(int i, int n)
+{
+    if (i >= 0 && i < n) return true;
+    VSDiagnostic("Spigolo prisma: indice " + std::to_string(i) + " fuori dai " + std::to_string(n) + " vertici");
+    return false;
+}
+} // namespace
+
 cSegmento3D cPrisma::SpigoloLat(int i) const
 {
+    if (!IndiceValido(i, n)) return cSegmento3D();
     return cSegmento3D(base1[static_cast<size_t>(i)], base2[static_cast<size_t>(i)]);
 }
 
 cSegmento3D cPrisma::SpigoloBase(int i, int secondaBase) const
 {
+    if (!IndiceValido(i, n)) return cSegmento3D();
     const std::vector<cPoint3D>& b = secondaBase ? base2 : base1;
     return cSegmento3D(b[static_cast<size_t>(i)], b[static_cast<size_t>((i + 1) % n)]);
 }

@@ -1,5 +1,6 @@
 #include "regions/U_Prisma.h"
 
+#include "platform/U_Diagnostica.h"
 #include "tests/regions/AiutiPrisma.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,12 @@ TEST(cPrismaVertici, SpigoliSingoli)
     const cSegmento3D u = c.SpigoloBase(3, 1);
     AttesoPunto(u.P1, {0, 1, 1});
     AttesoPunto(u.P2, {0, 0, 1});
+    // An index outside the base, or a solid without vertices: an empty segment, reported.
+    RecordingDiagnostics diag;
+    EXPECT_EQ(c.SpigoloLat(4).Norm(), 0.0);
+    EXPECT_EQ(c.SpigoloBase(-1, 0).Norm(), 0.0);
+    EXPECT_EQ(Cilindro().SpigoloBase(0, 1).Norm(), 0.0);
+    EXPECT_EQ(diag.reports.size(), 3U);
 }
 
 TEST(cPrismaVertici, SpigoloVicino)

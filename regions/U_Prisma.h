@@ -235,6 +235,140 @@ public:
     // One wall prism per side of a hollow prism, or one copy.
     std::vector<cPrisma> GetPrismiCava(int& count) const;
 
+    // ============================================================ two solids (U_PrismaUnione.cpp)
+    // 1 when an edge of this solid meets the surface of the other (only this solid's edges).
+    int HaIntersezioni(const cPrisma& o) const;
+    // Meetings of the other solid's edges (lateral, first base, second base) with this solid's
+    // faces, one list per face (its count in conta); suSpigolo keeps those on the edges.
+    std::vector<std::vector<cPoint3D>> Intersezione(const cPrisma& o, std::vector<int>& conta, int suSpigolo) const;
+    // This solid's base vertices that are also vertices of the other.
+    std::vector<cPoint3D> GetVerticiComuni(const cPrisma& o, int& count) const;
+    // The lateral edges through none of the points.
+    std::vector<cSegmento3D> GetAltriSpigoli(const cPoint3D* p, int np, int& count) const;
+    // The plane through three points shared by the two solids; the default plane when none.
+    cPiano FacciaIntersezione1(const cPrisma& o) const;
+    // The plane of contact of the two solids; the prism between the near and far meetings into
+    // *w when given.
+    cPiano FacciaIntersezione(const cPrisma& o, double angolo, int base, cPrisma* w = nullptr) const;
+    // The four-sided prism whose bases are the bounding rectangles of the bases in their planes.
+    cPrisma GetIngombro() const;
+    // This solid lengthened over the other when they continue each other along one axis.
+    cPrisma Somma(const cPrisma& o, int& ok) const;
+
+    // ============================================================ offsets (U_PrismaOffset.cpp)
+    // The lateral surface offset by d (inwards for d > 0).
+    cPrisma operator||(const double& d) const;
+    // One offset per side of the bases.
+    cPrisma operator||(const double* d) const;
+    // Shrunk by x laterally and at both ends.
+    cPrisma Riduci(double x) const;
+    // Moves the first base by v1 (f1 != -1) and the second by v2 (f2 != -1); always 1.
+    int Sposta(int f1, cPoint3D v1, int f2, cPoint3D v2);
+    // A copy with face i projected onto the plane; empty when a side edge is parallel to it.
+    cPrisma ProiezioneFaccia(int i, const cPiano& piano) const;
+
+    // ============================================================ vertices and edges (U_PrismaVertici.cpp)
+    cSegmento3D SpigoloLat(int i) const;
+    // Side i of the first base (secondaBase 0) or of the second.
+    cSegmento3D SpigoloBase(int i, int secondaBase) const;
+    // The edge nearest to p among those p projects onto; an empty segment when none.
+    cSegmento3D GetSpigoloVicino(const cPoint3D& p, int soloLaterali = 0) const;
+    // Index of the first edge through p (1e-6), within its extent when asked; -1.
+    int GetSpigolo(const cPoint3D& p, cSegmento3D* s, int entro, int soloLaterali = 0) const;
+    // The sides of face i, or (tutti 0) its sides 1 and 3: a lateral face's side edges.
+    std::vector<cSegmento3D> GetSpigoliFaccia(int i, int& count, int tutti) const;
+    // The vertex indices of face i in each base.
+    void GetVertexFaccia(int i, std::vector<int>& v1, int& n1, std::vector<int>& v2, int& n2) const;
+    // p is a vertex; *primaBase 1 for the first base, 0 for the second.
+    int IsVertice(const cPoint3D& p, int* primaBase = nullptr) const;
+    // p at radius distance from the axis line.
+    int IsVerticeCil(const cPoint3D& p, int* trovato = nullptr) const;
+    cPoint3D VerticeVicino(const cPoint3D& p) const;
+    // The nearest point of the base circles of a cylinder.
+    cPoint3D VerticeVicinoCil(const cPoint3D& p) const;
+    int IsBase(int i) const { return i == 0 || i == nFacce - 1 ? 1 : 0; }
+    double Xmin() const;
+    double Xmax() const;
+    double Ymin() const;
+    double Ymax() const;
+    double Zmin() const;
+    double Zmax() const;
+    // Both corners of the extents; returns the maximum z.
+    double Dim(cPoint3D& pmin, cPoint3D& pmax) const;
+
+    // ============================================================ distances (U_PrismaDistanze.cpp)
+    cPoint3D BaricentroFaccia(int i) const;
+    // The nearest side face holding p; -1.
+    int FacciaLateraleVicina(const cPoint3D& p) const;
+    // 0 or the last face: the base whose plane is nearer; -1 for a solid without faces.
+    int BaseVicina(const cPoint3D& p) const;
+    // 0 or the other's last face: the other's base nearer to this solid's base (0 or last).
+    int BaseVicina(const cPrisma& o, int base) const;
+    double DistanzaFaccia(const cPoint3D& p, int i) const;
+    // The farthest / nearest face opposite the faces at p.
+    int FacciaOppostaDistMax(const cPoint3D& p) const;
+    int FacciaOppostaDistMin(const cPoint3D& p) const;
+    // The face with the nearest plane; its distance into *d (1e30 when none).
+    int FacciaVicina(const cPoint3D& p, double* d = nullptr) const;
+    // The nearest face holding p, skipping faces parallel to *dir; -1.
+    int FacciaVicinaCheck(const cPoint3D& p, double* d = nullptr, const cPoint3D* dir = nullptr) const;
+    cPoint3D PuntoSuFaccia(const cPoint3D& p, int i) const;
+    // Faces 0 and 1 of a cylinder as PuntoSuFaccia; any other index the lateral surface.
+    cPoint3D PuntoSuFacciaCil(const cPoint3D& p, int i, int vicino) const;
+    int FacciaContieneProiezione(const cPoint3D& p, int i) const;
+    // Distance of p from the solid (0 inside); trovato 0 when no face holds p.
+    double DistanzaPunto(const cPoint3D& p, int& trovato, int* faccia = nullptr) const;
+    // The faces parallel to the plane (1 - |n . ni| below *toll, 0.015 by default).
+    Lista<int> GetFacceParalleleToll(const cPiano& piano, const double* toll = nullptr) const;
+
+    // ============================================================ plane sections (U_PrismaPiano.cpp)
+    // Position code against the plane.
+    int PosPiano(const cPiano& piano) const;
+    // The section polygons (empty with count 0 when none); their plane versions into *piani.
+    std::vector<cPoligono3D> GetSezione(const cPiano& piano, int& count, std::vector<cPoligono>* piani = nullptr) const;
+    cPoligono3D GetSezionePianoOrtogonale(const cPiano& piano) const;
+    // The lateral faces lying in the plane.
+    std::vector<cPoligono3D> GetPoligoniFacceTangenti(const cPiano& piano, int& count) const;
+    // Closed polygons chained from the points through the faces; the points used are removed.
+    std::vector<cPoligono3D> PoligonoFromPoints(Lista<cPoint3D>& punti, int& count) const;
+    // The polygons in the plane's frame, counter-clockwise.
+    static std::vector<cPoligono> GetPoligoniPiani(const cPiano& piano, int count, const cPoligono3D* p);
+
+    // ============================================================ axial sections (U_PrismaAssiali.cpp)
+    // Crossings of the plane with the lateral edges (on the edges when suSpigolo).
+    cPoligono3D GetSezioneTrasv(const cPiano& piano, int suSpigolo) const;
+    // Bisector of the transverse section's corner at p; an empty segment when p is no corner.
+    cSegmento3D Bisettrice(const cPoint3D& p) const;
+    // Keeps the points on the base planes: along the first base outwards, back along the second.
+    void OrdinaPuntiIntersezione(Lista<cPoint3D>& punti, const cPoint3D& p) const;
+    // The axial section of a cylinder through p.
+    cPoligono3D Poligono3D(const cPoint3D& p) const;
+    // The axial section of a prism in the plane through p (the plane may be replaced).
+    cPoligono3D Poligono3D(cPiano& piano, const cPoint3D& p) const;
+    // The faces seen from the plane's normal side, in its frame; the inner prism's bases as holes.
+    std::vector<cPoligono> GetPoligoniProiezione(const cPiano& piano, int& count, std::vector<cPoligono>& buchi,
+                                                 int& nBuchi) const;
+    cPoligono GetPoligonoFacciaSuPiano(const cPiano& piano, int i) const;
+    // The sides of the closed point list (point i to point i + 1) whose midpoint lies outside.
+    std::vector<int> CheckLati(const Lista<cPoint3D>& punti) const;
+
+    // ============================================================ fitting (U_PrismaRaccordo.cpp)
+    // A copy moved vertex by vertex onto the other solid where its edges cross it.
+    cPrisma Ingombro(const cPrisma& o, int check, int soloLaterali) const;
+    int CheckIngombro(const cPrisma& o) const;
+    // Joins the other prism to this one at the end near p; this one too when entrambi.
+    int RaccordaPrisma(const cPoint3D& p, cPrisma& o, int entrambi);
+    // Keeps the points nearer to base i (0 or the last face) and not beyond the other base.
+    void PuntiViciniBase(int i, Lista<cPoint3D>& punti) const;
+
+    // ============================================================ checks (U_PrismaControlli.cpp)
+    int CheckBasi() const;
+    int CheckLunghezzeSpigoli() const;
+    int CheckPrisma(double toll) const;
+    int CheckAdiacenzaFaccia(const cPrisma& o, int fo, int f) const;
+    int CheckAdiacenza(const cPrisma& o) const;
+    int CheckPrismaProlungato(const cPrisma& o) const;
+
 private:
     void Imposta(const cPoint3D* b1, const cPoint3D* b2, int nv);
     // The faces the queries answer for: those of the 8-sided prism for a cylinder.
@@ -249,3 +383,7 @@ private:
 void CancellaPrismi(std::vector<cPrisma>& p);
 // Points whose abscissa along the segment lies within it.
 int NumPuntiInterni(const cSegmento3D& s, const cPoint3D* p, int n);
+// The segment end nearer to p (the start on a tie).
+cPoint3D EstremoVicino(const cSegmento3D& s, const cPoint3D& p);
+// A copy of the prism whose nearest face holding p is nearest; the empty prism when none.
+cPrisma GetPrismaVicino(const cPrisma* p, int n, const cPoint3D& q);

@@ -1,6 +1,7 @@
 #include "app/U_frmMain.h"
 #include "forms/input/U_DialoghiImportazione.h"
 #include "forms/input/U_FinestreInput.h"
+#include "forms/results/U_FinestreRisultati.h"
 #include "graphics/results2d/U_RegistraRisultati2D.h"
 #include "platform/qt/U_QtPiattaforma.h"
 #include "simulation/U_RisSezCampionatura.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     InstallaDialoghiImportazione();
     RegistraFinestreInput();
     RegistraFinestreRisultati2D();
+    RegistraFinestreRisultati();
     TfrmMain w;
     w.showMaximized();
     return app.exec();

@@ -1,0 +1,186 @@
+// The result windows from the main window on both examples, read back through their tables.
+
+#include "forms/results/U_FinestreRisultati.h"
+#include "forms/results/U_LogicaBarriere.h"
+#include "forms/results/U_frmResBarriere.h"
+#include "forms/results/U_frmRisBarriere3D.h"
+#include "forms/results/U_frmValoriSez.h"
+#include "model/U_Normativa.h"
+#include "simulation/U_RisBarriera.h"
+#include "tests/app/FinestraProva.h"
+#include "ui/widgets/U_RadioG.h"
+#include "ui/widgets/U_VSEdit.h"
+#include "ui/widgets/U_VSGrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+using C = Comando;
+
+// The text and colour a table draws in data cell (col, row).
+DisegnoCella Cella(VSGrid* g, int col, int row) { return g->Disegna(col, row, RettangoloCella{0, 0, 80, 18}); }
+
+std::string Testo(VSGrid* g, int col, int row) { return Cella(g, col, row).testo; }
+
+class FinestreRisultati : public vsapp::MainProva {
+protected:
+    void SetUp() override
+    {
+        MainProva::SetUp();
+        RegistraFinestreRisultati();
+    }
+    void TearDown() override
+    {
+        MainProva::TearDown();
+        for (IdFinestra id : {IdFinestra::ResBarriere, IdFinestra::RisBarriere3D, IdFinestra::Risultati,
+                              IdFinestra::ResElementi, IdFinestra::ResElementiFrattile, IdFinestra::SezCampionatura,
+                              IdFinestra::SezCampionaturaFrattile})
+            RegistraFinestra(id, {});
+    }
+    std::string CopiaEsempio3D()
+    {
+        namespace fs = std::filesystem;
+        const std::string sorgente = std::string(VS_SOURCE_DIR) + "/examples/";
+        fs::copy(sorgente + "Esempio3D.vsl", tmp / "Esempio3D.vsl");
+        fs::copy(sorgente + "Esempio3D", tmp / "Esempio3D", fs::copy_options::recursive);
+        return tmp / "Esempio3D.vsl";
+    }
+    void Apri(const std::string& marker)
+    {
+        Finestra();
+        files.script = {marker};
+        Clic(C::Apri1);
+        ASSERT_EQ(Des.AnalisiEseguita, 1);
+    }
+    template <class W>
+    W* ApriDaMenu(C c, IdFinestra id)
+    {
+        TfrmMain& m = *w;
+        if (QWidget* aperta = m.Finestra(id)) aperta->close();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(m.Azione(c)->isEnabled());
+        Clic(c);
+        auto* f = dynamic_cast<W*>(m.Finestra(id));
+        EXPECT_NE(f, nullptr);
+        if (f) {
+            EXPECT_TRUE(f->isVisible());
+        }
+        return f;
+    }
+};
+
+TEST_F(FinestreRisultati, BarrierResults2DFromTheMenu)
+{
+    Apri(CopiaEsempio());
+    auto* f = ApriDaMenu<TfrmResBarriere>(C::Risultatibarriere1, IdFinestra::ResBarriere);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Risultati barriere");
+    EXPECT_EQ(f->VSGrid1->DataRowCount(), 2);
+    EXPECT_FALSE(f->TabControl1->isTabVisible(0)) << "SEL off: only the MEL tab";
+    EXPECT_EQ(f->TabControl1->currentIndex(), 1);
+    EXPECT_EQ(f->VSGrid1->TestoIntestazione(6), "Hd [m]");
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 2; col <= kColonneBarriere; ++col)
+            EXPECT_EQ(Testo(f->VSGrid1, col, row), ToStrUM(CellaBarriera2D(1, col, row), col >= 6 && col <= 7 ? LUNG1 : UDIM, 2))
+                << col << "," << row;
+    EXPECT_EQ(Testo(f->VSGrid1, 5, 2), "100.00") << "the sentinel of a barrier never reached";
+    EXPECT_EQ(Cella(f->VSGrid1, 5, 2).colore, clBlack);
+    EXPECT_EQ(Testo(f->VSGrid1, 2, 1), ToStrUM(RisBarriere[0].Tratto.VdMEL, UDIM, 2));
+
+    // A failing factor is red.
+    Profilo.Barriere[0].Rmel = 0.5 * Norma.gE[0] * RisBarriere[0].Tratto.GetEnergiaCinetica(1);
+    EXPECT_EQ(Testo(f->VSGrid1, 5, 1), "0.50");
+    EXPECT_EQ(Cella(f->VSGrid1, 5, 1).colore, TColor(255));
+    EXPECT_EQ(Cella(f->VSGrid1, 7, 1).colore, clBlack);
+
+    // Details: the heights, then the velocities of the next row once the window is open.
+    EXPECT_EQ(f->lbNmi->text().toStdString(), "Nmi = " + std::to_string(RisBarriere[0].Tratto.Nmi));
+    f->btAltezze->click();
+    ASSERT_NE(frmValoriSez, nullptr);
+    EXPECT_EQ(frmValoriSez->Logica().tipo, 3);
+    EXPECT_EQ(frmValoriSez->Logica().valori.count, RisBarriere[0].Tratto.ListaH.count);
+    f->btVelocita->click();
+    EXPECT_EQ(frmValoriSez->Logica().tipo, 5);
+    EXPECT_EQ(frmValoriSez->Logica().xp, ParametriProgetto(RisBarriere[0].Tratto.ListaV));
+    // Closing the barrier window closes the design values too.
+    f->close();
+    EXPECT_EQ(frmValoriSez, nullptr);
+}
+
+TEST_F(FinestreRisultati, BarrierResults3DFromTheMenuWithSel)
+{
+    Apri(CopiaEsempio3D());
+    OpzAna.VerificaSEL = 1;
+    auto* f = ApriDaMenu<TfrmRisBarriere3D>(C::Risultatibarriere1, IdFinestra::RisBarriere3D);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->TabControl1->isTabVisible(0));
+    EXPECT_EQ(f->VSGrid1->DataRowCount(), 1);
+    EXPECT_EQ(f->VSGrid2->DataRowCount(), 2);
+    for (int livello : {1, 0}) {
+        f->TabControl1->setCurrentIndex(livello);
+        EXPECT_EQ(f->Livello(), livello);
+        for (int col = 2; col <= kColonneBarriere; ++col) {
+            const int u = col >= 6 && col <= 7 ? LUNG1 : UDIM;
+            EXPECT_EQ(Testo(f->VSGrid1, col, 1), ToStrUM(CellaBarriera3D(livello, col, 1), u, 2));
+            for (int t = 1; t <= 2; ++t)
+                EXPECT_EQ(Testo(f->VSGrid2, col, t), ToStrUM(CellaTratto3D(livello, 0, col, t), u, 2));
+        }
+    }
+    f->btVelocita->click();
+    ASSERT_NE(frmValoriSez, nullptr);
+    EXPECT_EQ(frmValoriSez->Logica().valori.count, RisBarriere3D[0].Tratti[0].ListaV.count);
+    f->VSGrid2->KeyDown(GridEditor::tGiu, false);
+    ASSERT_EQ(f->VSGrid2->CurrentDataRow(), 2);
+    EXPECT_EQ(frmValoriSez->Logica().valori.count, RisBarriere3D[0].Tratti[1].ListaV.count);
+    EXPECT_EQ(f->lbNm->text().toStdString(), TestoNm(0, 1));
+}
+
+TEST_F(FinestreRisultati, DesignValuesWindowViewsAndFractile)
+{
+    Lista<double> v;
+    for (int i = 0; i < 20; ++i) v.Add(0.5 * ((i * 7) % 20) + 1.0);
+    const double x = 4.0;
+    auto* f = new TfrmValoriSez(nullptr, &x, nullptr, v, 3);
+    f->show();
+    ASSERT_EQ(frmValoriSez, f);
+    EXPECT_EQ(f->windowTitle(), "Valori di progetto");
+    EXPECT_EQ(f->VSGrid1->DataRowCount(), 20);
+    EXPECT_EQ(f->VSGrid1->TestoIntestazione(2), "H [m]");
+    EXPECT_EQ(Testo(f->VSGrid1, 2, 1), ToStrUM(v[0], LUNG1, 4));
+    EXPECT_EQ(f->lbRiga1->text().toStdString(), "X = 4.00 m");
+    EXPECT_EQ(f->lbTabella[1][1]->text().toStdString(),
+              ToStrUM(Norma.GAltezza(1) * ParametriProgetto(v) + FrancoDiProgetto(), LUNG1, 2));
+    EXPECT_EQ(f->lbTabella[1][2]->text(), "") << "SEL off";
+    EXPECT_EQ(f->lbTabella[1][1]->toolTip(), "Altezza di progetto più franco minimo");
+
+    f->RadioG1->Button(2)->click();
+    EXPECT_EQ(f->VSGrid1->DataRowCount(), 20) << "one row per class";
+    EXPECT_EQ(f->VSGrid1->TestoIntestazione(2), "F [%]");
+    EXPECT_EQ(Testo(f->VSGrid1, 2, 20), "100.00");
+    f->RadioG1->Button(1)->click();
+    EXPECT_EQ(f->VSGrid1->CurrentDataRow(), 1);
+    EXPECT_EQ(Testo(f->VSGrid1, 2, 1), ToStrUM(1.0, LUNG1, 4)) << "sorted";
+
+    // A new fractile recomputes the design value.
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(f->VSEdit1, &entra);
+    f->VSEdit1->selectAll();
+    QTest::keyClicks(f->VSEdit1, "50");
+    QFocusEvent esce(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(f->VSEdit1, &esce);
+    double p = 0.5;
+    EXPECT_EQ(f->Logica().frattile, 50.0);
+    EXPECT_EQ(f->Logica().xp, ParametriProgetto(v, &p));
+    EXPECT_EQ(f->lbRiga2->text().left(4), "H50 ");
+    f->close();
+    QApplication::processEvents();
+    EXPECT_EQ(frmValoriSez, nullptr);
+}
+
+} // namespace

@@ -3,11 +3,18 @@
 #include "forms/results/U_FinestreRisultati.h"
 #include "forms/results/U_LogicaBarriere.h"
 #include "forms/results/U_frmResBarriere.h"
+#include "forms/results/U_frmResElementi.h"
+#include "forms/results/U_frmResElementiFrattile.h"
+#include "forms/results/U_frmRisultati.h"
+#include "forms/results/U_frmValNum.h"
+#include "simulation/U_Risultati.h"
+#include "ui/widgets/U_VSCheck.h"
 #include "forms/results/U_frmRisBarriere3D.h"
 #include "forms/results/U_frmValoriSez.h"
 #include "model/U_Normativa.h"
 #include "simulation/U_RisBarriera.h"
 #include "tests/app/FinestraProva.h"
+#include "tests/graphics/Esempi.h"
 #include "ui/widgets/U_RadioG.h"
 #include "ui/widgets/U_VSEdit.h"
 #include "ui/widgets/U_VSGrid.h"
@@ -56,6 +63,18 @@ protected:
         files.script = {marker};
         Clic(C::Apri1);
         ASSERT_EQ(Des.AnalisiEseguita, 1);
+    }
+    void VerificaSintesi()
+    {
+        auto* f = ApriDaMenu<TfrmRisultati>(C::Risultati2, IdFinestra::Risultati);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), "Risultati");
+        const SintesiRisultati s = CalcolaSintesi();
+        EXPECT_EQ(f->lbTraiettorie->text().toInt(), RisCM.NTraiettorieCalcolate());
+        EXPECT_EQ(f->lbDistMin->text().toStdString(), ToStrUM(RisCM.DistMin, LUNG1, 2));
+        EXPECT_EQ(f->lbDistMax->text().toStdString(), ToStrUM(RisCM.DistMax, LUNG1, 2));
+        EXPECT_EQ(f->lbVmax->text().toStdString(), ToStrUM(s.vMax, UDIM, 2));
+        EXPECT_EQ(f->lbHmax->text().toStdString(), ToStrUM(s.hMax, LUNG1, 2));
     }
     template <class W>
     W* ApriDaMenu(C c, IdFinestra id)
@@ -180,6 +199,95 @@ TEST_F(FinestreRisultati, DesignValuesWindowViewsAndFractile)
     EXPECT_EQ(f->lbRiga2->text().left(4), "H50 ");
     f->close();
     QApplication::processEvents();
+    EXPECT_EQ(frmValoriSez, nullptr);
+}
+
+TEST_F(FinestreRisultati, SummaryOf2DExample)
+{
+    Apri(CopiaEsempio());
+    VerificaSintesi();
+}
+
+TEST_F(FinestreRisultati, SummaryOf3DExample)
+{
+    Apri(CopiaEsempio3D());
+    VerificaSintesi();
+}
+
+TEST_F(FinestreRisultati, ValuesAlongTheProfileInCentimetres)
+{
+    ASSERT_TRUE(vsgraf::CaricaEsempio("Esempio2D"));
+    umis.lung1 = 1;
+    TfrmValNum f(nullptr, 3);
+    const cRisSezione& s = RisCM.RisSez;
+    EXPECT_EQ(f.windowTitle(), "Valori numerici");
+    EXPECT_EQ(f.VSGrid1->DataRowCount(), s.N);
+    EXPECT_EQ(f.VSGrid1->TestoIntestazione(3), "Hmax [cm]");
+    EXPECT_EQ(f.VSGrid1->TestoIntestazione(4), "Hd [cm]");
+    for (int r : {1, 40, s.N}) {
+        EXPECT_EQ(Testo(f.VSGrid1, 2, r), ToStrUM(s.X[r - 1], LUNG1, 2));
+        EXPECT_EQ(Testo(f.VSGrid1, 3, r), ToStrUM(s.Hmax[r - 1], LUNG1, 2));
+        EXPECT_EQ(Testo(f.VSGrid1, 4, r), ToStrUM(s.HdMEL[r - 1], LUNG1, 2));
+    }
+}
+
+TEST_F(FinestreRisultati, ElementResultsFromTheMenu)
+{
+    Apri(CopiaEsempio3D());
+    auto* f = ApriDaMenu<TfrmResElementi>(C::Risultatielementi1, IdFinestra::ResElementi);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Risultati elementi");
+    const int n = Profilo3D.NElementi();
+    EXPECT_EQ(f->VSGrid1->DataRowCount(), n);
+    for (int r : {1, n / 2, n}) {
+        const cRisElemento& x = RisCM.RisEle[static_cast<size_t>(r - 1)];
+        EXPECT_EQ(Testo(f->VSGrid1, 1, r), std::to_string(r));
+        EXPECT_EQ(Testo(f->VSGrid1, 2, r), TestoBaricentro(r - 1));
+        EXPECT_EQ(Testo(f->VSGrid1, 3, r), std::to_string(x.NMassi));
+        EXPECT_EQ(Testo(f->VSGrid1, 4, r), ToStrUM(x.Hmax, LUNG1, 2));
+        EXPECT_EQ(Testo(f->VSGrid1, 5, r), ToStrUM(x.Vmax, UDIM, 2));
+        EXPECT_EQ(Testo(f->VSGrid1, 7, r), ToStrUM(x.Etmax, UDIM, 2));
+    }
+    const LPointR medi = RisCM.MaxRisEle(1);
+    EXPECT_EQ(Testo(f->VSGrid2, 1, 2), "MEDI");
+    EXPECT_EQ(Testo(f->VSGrid2, 4, 2), TestoSintesi(medi, 1, UDIM, 2, false));
+    EXPECT_EQ(Testo(f->VSGrid2, 2, 2), "");
+
+    // The filter, then a summary cell: the row of the listed element.
+    f->VSCheck1->click();
+    ASSERT_TRUE(f->Mappa().Filtro());
+    EXPECT_EQ(f->VSGrid1->CurrentDataRow(), 1);
+    const LPointR massimi = RisCM.MaxRisEle(0);
+    const int k = static_cast<int>(massimi.items[1].x);
+    f->VSGrid2SelectCell(4, 1);
+    EXPECT_EQ(f->VSGrid1->CurrentDataRow(), f->Mappa().RigaDi(k));
+    EXPECT_EQ(f->Mappa().Elemento(f->VSGrid1->CurrentDataRow()), k);
+    f->VSCheck1->click();
+    EXPECT_EQ(f->VSGrid1->CurrentDataRow(), 1);
+    EXPECT_EQ(f->VSGrid1->DataRowCount(), n);
+}
+
+TEST_F(FinestreRisultati, ElementDesignValuesAndTheirDetails)
+{
+    Apri(CopiaEsempio3D());
+    auto* f = ApriDaMenu<TfrmResElementiFrattile>(C::Risultatielementialfrattile1, IdFinestra::ResElementiFrattile);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->PageControl1->isTabVisible(0));
+    // The element with the largest MEL design height.
+    const LPointR mel = RisCM.MaxRisEle(3);
+    const int k = static_cast<int>(mel.items[0].x);
+    EXPECT_EQ(Testo(f->VSGrid2, 3, 1), TestoSintesi(mel, 0, LUNG1, 2, true));
+    f->VSGrid2SelectCell(3, 1);
+    ASSERT_EQ(f->VSGrid1->CurrentDataRow(), k + 1);
+    const cRisElemento& r = RisCM.RisEle[static_cast<size_t>(k)];
+    EXPECT_EQ(Testo(f->VSGrid1, 4, k + 1), ToStrUM(r.HdMEL, LUNG1, 2));
+    EXPECT_EQ(Testo(f->VSGrid1, 5, k + 1), ToStrUM(r.VdMEL, UDIM, 2));
+    f->btAltezze->click();
+    ASSERT_NE(frmValoriSez, nullptr);
+    EXPECT_EQ(frmValoriSez->Logica().riga1, "Is = " + std::to_string(k + 1));
+    EXPECT_EQ(frmValoriSez->lbTabella[1][1]->text().toStdString(), Testo(f->VSGrid1, 4, k + 1))
+        << "the design-values window agrees with the table";
+    f->close();
     EXPECT_EQ(frmValoriSez, nullptr);
 }
 

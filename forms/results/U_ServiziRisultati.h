@@ -1,0 +1,20 @@
+#pragma once
+// Helpers shared by the result windows: the table fonts, the highlight of an element in the 2D
+// results window and the tabs of the energy levels.
+
+#include <string>
+
+class QTabBar;
+class QWidget;
+class VSGrid;
+
+// Arial, headers size 9 maroon, cells size 8 black.
+void FontRisultati(VSGrid* g);
+// Declares a read-only data column with limits 0 and 100, header centred with its hint.
+void ColonnaRisultati(VSGrid* g, int col, int tipo, int unita, int decimali, const std::string& titolo,
+                      const std::string& hint, int allineamento, int larghezza);
+// Moves the highlight of the open 2D results window from element prima to element dopo
+// (-1: none), drawing over its picture.
+void EvidenziaElemento2D(int prima, int dopo);
+// The tabs "SEL" (0) and "MEL" (1), on "MEL", "SEL" shown only with the SEL check option.
+QTabBar* TabLivelli(QWidget* parent);

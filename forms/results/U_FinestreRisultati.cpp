@@ -4,6 +4,7 @@
 #include "forms/results/U_frmResElementi.h"
 #include "forms/results/U_frmResElementiFrattile.h"
 #include "forms/results/U_frmRisultati.h"
+#include "forms/results/U_frmSezCampionatura.h"
 #include "forms/results/U_frmRisBarriere3D.h"
 #include "ui/widgets/U_Finestre.h"
 
@@ -13,5 +14,8 @@ void RegistraFinestreRisultati()
     RegistraFinestra(IdFinestra::Risultati, [](QWidget* o) { return new TfrmRisultati(o); });
     RegistraFinestra(IdFinestra::ResElementi, [](QWidget* o) { return new TfrmResElementi(o); });
     RegistraFinestra(IdFinestra::ResElementiFrattile, [](QWidget* o) { return new TfrmResElementiFrattile(o); });
+    RegistraFinestra(IdFinestra::SezCampionatura, [](QWidget* o) { return new TfrmSezCampionatura(o); });
+    RegistraFinestra(IdFinestra::SezCampionaturaFrattile,
+                     [](QWidget* o) { return new TfrmSezCampionaturaFrattile(o); });
     RegistraFinestra(IdFinestra::RisBarriere3D, [](QWidget* o) { return new TfrmRisBarriere3D(o); });
 }

@@ -7,6 +7,8 @@
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo3D.h"
+#include "simulation/U_RisSezCampionatura.h"
+#include "simulation/U_SezCampionatura.h"
 #include "ui/widgets/U_VSGrid.h"
 
 #include <QTabBar>
@@ -43,6 +45,43 @@ void EvidenziaElemento2D(int prima, int dopo)
         Profilo3D.Elementi[dopo].Disegna(&d, status.Scala, 0);
     }
     frmGrafica->Area()->update();
+}
+
+void EvidenziaSezione2D(int prima, int dopo)
+{
+    if (frmGrafica == nullptr || !frmGrafica->isVisible()) return;
+    const int n = SezCamp.NPoint();
+    TCanvas* c = frmGrafica->Area()->Canvas();
+    frmGrafica->SetDC(c);
+    VS_Dxf d(c);
+    if (prima >= 0 && prima < n) {
+        SezCamp[prima].Selezionata = 0;
+        SezCamp[prima].DisegnaContorno(&d, status.Scala, nullptr);
+    }
+    if (dopo >= 0 && dopo < n) {
+        SezCamp[dopo].Selezionata = 1;
+        SezCamp[dopo].DisegnaContorno(&d, status.Scala, nullptr);
+    }
+    frmGrafica->Area()->update();
+}
+
+void SegnaTratto2D(const cSezCampionatura& s, int prima, int dopo)
+{
+    const int n = s.Linea.NPoint() - 1;
+    if (frmGrafica == nullptr || !frmGrafica->isVisible() || dopo < 0 || dopo >= n) return;
+    TCanvas* c = frmGrafica->Area()->Canvas();
+    frmGrafica->SetDC(c);
+    VS_Dxf d(c);
+    TColor teal = 0x808000;
+    s.DisegnaContorno(&d, status.Scala, &teal);
+    if (prima >= 0 && prima < n) s.DisegnaTratto(&d, status.Scala, prima, &teal);
+    s.DisegnaTratto(&d, status.Scala, dopo, nullptr);
+    frmGrafica->Area()->update();
+}
+
+void RidisegnaGrafica2D()
+{
+    if (frmGrafica != nullptr && frmGrafica->isVisible()) frmGrafica->Ridisegna();
 }
 
 QTabBar* TabLivelli(QWidget* parent)

@@ -6,6 +6,10 @@
 #include "forms/results/U_frmResElementi.h"
 #include "forms/results/U_frmResElementiFrattile.h"
 #include "forms/results/U_frmRisultati.h"
+#include "forms/results/U_frmSezCampionatura.h"
+#include "forms/results/U_frmValueCampionatura.h"
+#include "forms/results/U_LogicaSezioni.h"
+#include "simulation/U_RisSezCampionatura.h"
 #include "forms/results/U_frmValNum.h"
 #include "simulation/U_Risultati.h"
 #include "ui/widgets/U_VSCheck.h"
@@ -40,10 +44,12 @@ protected:
     {
         MainProva::SetUp();
         RegistraFinestreRisultati();
+        RegistraContaSezioni([] { return SezCamp.NPoint(); });
     }
     void TearDown() override
     {
         MainProva::TearDown();
+        RegistraContaSezioni({});
         for (IdFinestra id : {IdFinestra::ResBarriere, IdFinestra::RisBarriere3D, IdFinestra::Risultati,
                               IdFinestra::ResElementi, IdFinestra::ResElementiFrattile, IdFinestra::SezCampionatura,
                               IdFinestra::SezCampionaturaFrattile})
@@ -288,6 +294,80 @@ TEST_F(FinestreRisultati, ElementDesignValuesAndTheirDetails)
     EXPECT_EQ(frmValoriSez->lbTabella[1][1]->text().toStdString(), Testo(f->VSGrid1, 4, k + 1))
         << "the design-values window agrees with the table";
     f->close();
+    EXPECT_EQ(frmValoriSez, nullptr);
+}
+
+TEST_F(FinestreRisultati, SectionTablesAndTheDetailWindow)
+{
+    Apri(CopiaEsempio3D());
+    auto* f = ApriDaMenu<TfrmSezCampionatura>(C::Risultatisezionicampionatura1, IdFinestra::SezCampionatura);
+    ASSERT_NE(f, nullptr);
+    const int n = NSezioni();
+    EXPECT_EQ(f->VSGrid1->DataRowCount(), n);
+    for (int r : {1, n}) {
+        EXPECT_EQ(Testo(f->VSGrid1, 2, r), TestoEstremo(r - 1, false));
+        EXPECT_EQ(Testo(f->VSGrid1, 3, r), TestoEstremo(r - 1, true));
+        for (int c = 5; c <= 8; ++c) EXPECT_EQ(Testo(f->VSGrid1, c, r), ToStrUM(CellaSezione(c, r), c == 5 ? LUNG1 : UDIM, 2));
+    }
+    // "MEDI" under "Vmax [m/s]": the section with the largest mean velocity.
+    const std::vector<cPoint3D> medi = SezCamp.MaxSezCampionatura(1);
+    EXPECT_EQ(Testo(f->VSGrid2, 4, 2), TestoSintesiSez(medi, 1, UDIM, 2, sintesiDove));
+    f->VSGrid2SelectCell(4, 2);
+    EXPECT_EQ(f->VSGrid1->CurrentDataRow(), static_cast<int>(medi[1].x) + 1);
+
+    f->btDettagli->click();
+    ASSERT_NE(frmValueCampionatura, nullptr);
+    auto* d = frmValueCampionatura;
+    EXPECT_EQ(d->Logica().modo, 0);
+    EXPECT_FALSE(d->pnDettagli->isVisibleTo(d));
+    EXPECT_EQ(d->lbElemento->text(), "Dati complessivi sezione");
+    const cSezCampionatura& s = SezCamp[static_cast<int>(medi[1].x)];
+    EXPECT_EQ(Testo(d->VSGrid1, 3, 2), ToStrUM(s[s.NValori() - 1].Vmax, UDIM, 2));
+    d->sbsucc->click();
+    EXPECT_EQ(Testo(d->VSGrid1, 3, 1), ToStrUM(s[0].Hmax, LUNG1, 2));
+
+    // A section added after the window opened shows after Aggiorna.
+    cSezCampionatura copia = SezCamp[0];
+    SezCamp.Add(copia);
+    f->Aggiorna();
+    EXPECT_EQ(f->VSGrid1->DataRowCount(), n + 1);
+    // Removed again: no row past the end is read.
+    SezCamp.DelPos(n);
+    f->Aggiorna();
+    EXPECT_EQ(f->VSGrid1->DataRowCount(), n);
+}
+
+TEST_F(FinestreRisultati, SectionDesignValuesAndTheirDetails)
+{
+    Apri(CopiaEsempio3D());
+    auto* f = ApriDaMenu<TfrmSezCampionaturaFrattile>(C::Risultatisezionicampionaturaalfrattile1,
+                                                     IdFinestra::SezCampionaturaFrattile);
+    ASSERT_NE(f, nullptr);
+    const std::vector<cPoint3D> mel = SezCamp.MaxSezCampionatura(3);
+    EXPECT_EQ(Testo(f->VSGrid2, 1, 2), "Sezione/Posizione");
+    EXPECT_EQ(Testo(f->VSGrid2, 3, 1), TestoSintesiSez(mel, 0, LUNG1, 2, sintesiValore));
+    f->VSGrid2SelectCell(3, 1);
+    EXPECT_EQ(f->VSGrid1->CurrentDataRow(), 1) << "only the position row selects";
+    f->VSGrid2SelectCell(3, 2);
+    const int s = static_cast<int>(mel[0].x);
+    EXPECT_EQ(f->VSGrid1->CurrentDataRow(), s + 1);
+    EXPECT_EQ(Testo(f->VSGrid1, 5, s + 1), ToStrUM(CellaSezioneFrattile(1, 5, s + 1), LUNG1, 2));
+    f->btDettagli->click();
+    ASSERT_NE(frmValueCampionatura, nullptr);
+    auto* d = frmValueCampionatura;
+    EXPECT_TRUE(d->pnDettagli->isVisibleTo(d));
+    EXPECT_EQ(d->VSGrid1->Colonna(7)->width, -1) << "SEL off: only MEL";
+    // The whole-section record keeps no samples; the tract of the largest design height does.
+    const int t = static_cast<int>(mel[0].y);
+    d->AggiornaWindow(&SezCamp[s], 1, &t);
+    EXPECT_EQ(d->lbElemento->text().toStdString(),
+              "Tratto n° " + std::to_string(t + 1) + "/" + std::to_string(SezCamp[s].Linea.NPoint() - 1));
+    d->btAltezze->click();
+    ASSERT_NE(frmValoriSez, nullptr);
+    EXPECT_EQ(frmValoriSez->Logica().valori.count, SezCamp[s][t].ListaH.count);
+    EXPECT_EQ(frmValoriSez->Logica().riga1, "Is = " + std::to_string(t + 1));
+    EXPECT_EQ(frmValoriSez->lbTabella[1][1]->text().toStdString(), Testo(d->VSGrid1, 6, 1));
+    d->close();
     EXPECT_EQ(frmValoriSez, nullptr);
 }
 

@@ -5,20 +5,31 @@
 #include "drawing/U_Dxf.h"
 #include "drawing/U_FontDisegno.h"
 #include "drawing/U_World.h"
+#include "forms/results/U_FinestreRisultati.h"
+#include "forms/results/U_frmResElementi.h"
+#include "forms/results/U_frmResElementiFrattile.h"
+#include "forms/results/U_frmSezCampionatura.h"
+#include "forms/results/U_frmValNum.h"
+#include "forms/results/U_frmValoriSez.h"
+#include "forms/results/U_frmValueCampionatura.h"
+#include "forms/results/U_frmValueDia.h"
 #include "graphics/captions/U_frmElencoDida.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/results2d/U_DisegnoGrafica.h"
 #include "graphics/results2d/U_frmOpzVisDiag.h"
 #include "model/U_Descrittore.h"
+#include "model/U_GestionePosizione.h"
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
 #include "platform/U_Aiuto.h"
 #include "platform/U_Jpeg.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_MetafileCanvas.h"
+#include "platform/U_Notifica.h"
 #include "platform/U_SceltaFile.h"
 #include "platform/qt/U_QtCanvas.h"
 #include "platform/qt/U_QtPiattaforma.h"
+#include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_Risultati.h"
 #include "ui/U_UnitaMisura.h"
 
@@ -195,7 +206,8 @@ void TfrmGrafica::CreaBarre()
     Azione("btMAX")->setChecked(true);
     toolBar1_->addSeparator();
     // The sampling-section tables come with the result windows.
-    NuovaAzione(toolBar1_, "btElencoSezCamp", "Elenco", "Elenco sezioni di campionatura", false)->setEnabled(false);
+    connect(NuovaAzione(toolBar1_, "btElencoSezCamp", "Elenco", "Elenco sezioni di campionatura", false),
+            &QAction::triggered, this, [this] { btElencoSezCampClick(); });
     toolBar1_->addSeparator();
     connect(NuovaAzione(toolBar1_, "btDelSezCamp", "Cancella", "Cancella sezione di campionatura", true),
             &QAction::triggered, this, [this] {
@@ -232,7 +244,8 @@ void TfrmGrafica::CreaBarre()
     }
     toolBar2_->addSeparator();
     // The numeric-values table comes with the result windows.
-    NuovaAzione(toolBar2_, "ToolButton8", "Valori", "Valori numerici", false)->setEnabled(false);
+    connect(NuovaAzione(toolBar2_, "ToolButton8", "Valori", "Valori numerici", false), &QAction::triggered, this,
+            [this] { ToolButton8Click(); });
     lb->addWidget(toolBar2_);
     lb->addStretch(1);
     centro->addWidget(bandaDestra_);
@@ -342,7 +355,8 @@ void TfrmGrafica::CreaBarre()
     addAction(copia);
     voce(popup_, "Impaginadisegno1", "Impagina disegno", [] {})->setEnabled(false);
     voce(popup_, "Didascalie1", "Didascalie", [this] { DidascalieClick(); });
-    voce(popup_, "Impostacomeunica1", "Imposta come unica traiettoria di calcolo", [] {})->setEnabled(false);
+    voce(popup_, "Impostacomeunica1", "Imposta come unica traiettoria di calcolo",
+         [this] { Impostacomeunicatraiettoriadicalcolo1Click(); });
 }
 
 void TfrmGrafica::AggiornaFatti()
@@ -384,6 +398,9 @@ void TfrmGrafica::AggiornaComandi()
     abilita("btInterroga", a.Interroga);
     for (const char* v : {"btMAX", "btMED", "btSCARTO"}) abilita(v, a.MaxMedSqm);
     abilita("btSezTra", a.ProiettaTraiettoria);
+    abilita("btElencoSezCamp", a.ElencoSezioni && !Stato.Piana);
+    abilita("ToolButton8", Stato.Piana && Stato.AnalisiEseguita && Stato.Vista >= 2 && Stato.Vista <= 5 && Stato.Vista != 4);
+    abilita("Impostacomeunica1", a.UnicaTraiettoria);
     abilita("btInsSezCamp", a.SezioniCampionatura);
     abilita("btDelSezCamp", a.SezioniCampionatura);
     abilita("btMEL", a.MEL);
@@ -470,6 +487,7 @@ bool TfrmGrafica::Disegna(TCanvas* c, const std::string* dxf)
 void TfrmGrafica::Aggiorna(int risultati, int estensioni)
 {
     AggiornaFatti();
+    AggiornaFinestreRisultati();
     SetPanelTraiettoria();
     if (risultati) {
         if (!Stato.AnalisiEseguita) {
@@ -580,7 +598,141 @@ void TfrmGrafica::MousePremuto(QMouseEvent* e)
                            : e->button() == Qt::RightButton ? mbRight
                                                             : mbLeft;
     if (world_->InitMoveZoom(b, e->position().toPoint().x(), e->position().toPoint().y())) return;
-    if (b == mbRight) popup_->popup(e->globalPosition().toPoint());
+    const TPoint l = Logico(e->position().toPoint());
+    const cPointR p(l.x / status.Scala, l.y / status.Scala);
+    if (Stato.TipoMappa == 1 && (Stato.StrumentoSezione == 0 || Stato.StrumentoSezione == 1) &&
+        ActionSezCampionatura(b, p))
+        return;
+    if (b == mbRight) {
+        popup_->popup(e->globalPosition().toPoint());
+        return;
+    }
+    Interroga(p);
+}
+
+void TfrmGrafica::Interroga(cPointR p)
+{
+    const int progetto = Stato.Statistica > 2 ? 1 : 0;
+    const int vista = Stato.Vista;
+    if (Stato.Piana && vista >= 2 && vista <= 5) {
+        if (Stato.Interroga && Des.AnalisiEseguita) {
+            if (vista != 3 && vista != 5) {
+                VSShowMessage("Funzione attiva nelle viste Altezza e Velocità");
+                return;
+            }
+            valoriQ_ = RisCM.GetValueDiagrammi(p.x);
+            const double x = valoriQ_.P.x;
+            MostraValoriSez(this, &x, nullptr, RisCM.GetValoriSezione(x, vista), vista);
+            return;
+        }
+        valoriQ_ = RisCM.GetValueDiagrammi(p.x);
+        const double x = valoriQ_.P.x;
+        MostraValueDia(this, valoriQ_, progetto, &x);
+        return;
+    }
+    if (Stato.ModoStrumento != 13 || !Des.AnalisiEseguita) return;
+    if (Stato.TipoMappa == 1) {
+        // Without sections there is nothing to show.
+        int s = -1;
+        int t = SezCamp.GetSezione(p, s);
+        if (s < 0 || s >= SezCamp.NPoint()) return;
+        sezioneQ_ = SezCamp[s];
+        MostraValueCampionatura(this, &sezioneQ_, progetto, &t);
+        if (frmValoriSez != nullptr && t >= 0) frmValoriSez->Aggiorna(nullptr, &t, sezioneQ_.GetValoriSezione(t, vista), vista);
+        return;
+    }
+    valoriQ_ = RisCM.GetValue3D(p, 1);
+    MostraValueDia(this, valoriQ_, progetto, nullptr);
+    if (frmValoriSez != nullptr)
+        frmValoriSez->Aggiorna(nullptr, nullptr, RisCM.GetValoriElemento(p, 1, vista), vista);
+}
+
+bool TfrmGrafica::ActionSezCampionatura(int bottone, cPointR p)
+{
+    if (Stato.StrumentoSezione == 1) {
+        const int k = SezCamp.Get(p);
+        if (k < 0) return false;
+        SezCamp.DelPos(k);
+        if (frmSezCampionatura) frmSezCampionatura->Aggiorna();
+        if (frmSezCampionaturaFrattile) frmSezCampionaturaFrattile->Aggiorna();
+        NotificaMain(NOTIFY_REDRAW | NOTIFY_MODIFIED);
+        return true;
+    }
+    if (Stato.StrumentoSezione != 0) return false;
+    if (bottone != mbRight) {
+        if (frmValueCampionatura) frmValueCampionatura->close();
+        sezioneInCorso_.Add(p, 0);
+        TCanvas* c = area_->Canvas();
+        SetDC(c);
+        VS_Dxf d(c);
+        TPen penna{0x400080, 2 * static_cast<int>(status.Scala) / 100, psSolid};  // purple
+        sezioneInCorso_.Disegna(&d, status.Scala, &penna);
+        area_->update();
+        return true;
+    }
+    if (sezioneInCorso_.NPoint() == 0) return false;
+    if (SezCamp.Add(sezioneInCorso_)) {
+        sezioneQ_ = SezCamp[SezCamp.NPoint() - 1];
+        MostraValueCampionatura(this, &sezioneQ_, Stato.Statistica > 2 ? 1 : 0, nullptr);
+        status.Modificato = 1;
+        if (frmSezCampionatura) frmSezCampionatura->Aggiorna();
+        if (frmSezCampionaturaFrattile) frmSezCampionaturaFrattile->Aggiorna();
+    }
+    sezioneInCorso_.Delete();
+    NotificaMain(NOTIFY_REDRAW | NOTIFY_MODIFIED);
+    return true;
+}
+
+void TfrmGrafica::ToolButton8Click()
+{
+    if (frmValNum && frmValNum->Vista() != Stato.Vista) frmValNum->close();
+    if (!frmValNum) new TfrmValNum(this, Stato.Vista);
+    frmValNum->Aggiorna();
+    frmValNum->show();
+    frmValNum->raise();
+}
+
+void TfrmGrafica::btElencoSezCampClick()
+{
+    const bool progetto = Stato.Statistica > 2;
+    QWidget* w = nullptr;
+    if (Stato.TipoMappa == 1) {
+        if (SezCamp.NPoint() == 0) return;
+        if (progetto) w = frmSezCampionaturaFrattile ? frmSezCampionaturaFrattile : new TfrmSezCampionaturaFrattile(this);
+        else w = frmSezCampionatura ? frmSezCampionatura : new TfrmSezCampionatura(this);
+    } else {
+        if (progetto) w = frmResElementiFrattile ? frmResElementiFrattile : new TfrmResElementiFrattile(this);
+        else w = frmResElementi ? frmResElementi : new TfrmResElementi(this);
+    }
+    w->show();
+    w->raise();
+}
+
+void TfrmGrafica::Impostacomeunicatraiettoriadicalcolo1Click()
+{
+    const int i = Stato.Selezionata;
+    if (i < 0 || i >= RisCM.NTraiettorie()) return;
+    const cTraiettoria& t = RisCM.Traiettorie[static_cast<size_t>(i)];
+    if (t.Posizione < 0 || t.Posizione >= static_cast<int>(gPosMassi.Pos.size())) return;
+    cPosizione copia = gPosMassi[t.Posizione];
+    copia.Tipo = 0;
+    if (Des.IsAnalisiPiana()) {
+        if (t.N2D() == 0) return;
+        const cPointR p0 = t.Parabole.front().P0;
+        copia.Punto = cPoint3D(p0.x, 0.0, p0.y);
+    } else {
+        if (t.N3D() == 0) return;
+        copia.Punto = t.Parabole3D.front().P0;
+    }
+    copia.Velocita = t.FirstVelocita(Des.TipoAnalisi);
+    for (int k = 0; k < 3; ++k) copia.NPassi[k] = copia.NPassiV[k] = 0;
+    copia.Passi = cPoint3D();
+    copia.PassiV = cPoint3D();
+    copia.Attiva = 1;
+    gPosMassi[t.Posizione].Attiva = 0;
+    gPosMassi.Add(copia);
+    VSShowMessage("Per analizzare la sola traiettoria selezionata, occorre azzerare e rieseguire il calcolo.", "");
+    NotificaMain(NOTIFY_REDRAW | NOTIFY_MODIFIED);
 }
 
 void TfrmGrafica::MouseMosso(QMouseEvent* e)
@@ -646,6 +798,9 @@ void TfrmGrafica::showEvent(QShowEvent* e)
 
 void TfrmGrafica::closeEvent(QCloseEvent* e)
 {
+    // The detail windows show this window's copies of the queried values.
+    if (frmValueDia && frmValueDia->parentWidget() == this) frmValueDia->close();
+    if (frmValueCampionatura && frmValueCampionatura->parentWidget() == this) frmValueCampionatura->close();
     if (opzVisDiag_) opzVisDiag_->close();
     if (elencoDida_) elencoDida_->close();
     if (frmGrafica == this) frmGrafica = nullptr;

@@ -7,6 +7,8 @@
 
 #include "graphics/results2d/U_StatoGrafica.h"
 #include "polygons/U_Polilinea.h"
+#include "simulation/U_Risultati.h"
+#include "simulation/U_SezCampionatura.h"
 #include "ui/widgets/U_Finestre.h"
 
 #include <QImage>
@@ -77,6 +79,21 @@ public:
     void ImpostaParametriRtf(int vista, int traiettoria, int mappa, int statistica);
 
     void btOpzVisDiagClick();
+    // "Valori numerici": the values along the profile of the view shown.
+    void ToolButton8Click();
+    // "Elenco": the element or sampling-section table of the map shown (design values for the
+    // statistics MEL and SEL).
+    void btElencoSezCampClick();
+    // Entry (tool 0) and deletion (tool 1) of sampling sections at world point p; true when the
+    // click was used.
+    bool ActionSezCampionatura(int bottone, cPointR p);
+    // The queries of a click at world point p with the left or middle button.
+    void Interroga(cPointR p);
+    // Turns the selected trajectory into the only one of the next analysis.
+    void Impostacomeunicatraiettoriadicalcolo1Click();
+    // The section being entered (world coordinates), empty when no entry is under way.
+    const cPolilinea& SezioneInCorso() const { return sezioneInCorso_; }
+    const cValueSezione& ValoriInterrogati() const { return valoriQ_; }
     void DidascalieClick();
 
     // Enabling of the commands from the state.
@@ -121,6 +138,9 @@ private:
     QPointer<TfrmOpzVisDiag> opzVisDiag_;
     QPointer<QWidget> elencoDida_;
     std::string fileEsporta_ = "disegno";
+    cValueSezione valoriQ_;           // the values of the last query
+    cSezCampionatura sezioneQ_;       // the section of the last query
+    cPolilinea sezioneInCorso_;       // the sampling section being entered
 };
 
 // The open 2D results window, null when none.

@@ -69,8 +69,18 @@ void TGraficoLinee::Disegna(QPainter& p, const QRect& r) const
         p.restore();
         return;
     }
-    const double x0 = xMin, x1 = xMax > xMin ? xMax : xMin + 1.0;
-    const double y0 = yMin, y1 = yMax > yMin ? yMax : yMin + 1.0;
+    // A range of one value (a single class) is opened around it, the values down to zero.
+    double x0 = xMin, x1 = xMax;
+    if (!(x1 > x0)) {
+        const double d = std::max(1.0, std::fabs(xMin) * 0.5);
+        x0 = xMin - d;
+        x1 = xMin + d;
+    }
+    double y0 = yMin, y1 = yMax;
+    if (!(y1 > y0)) {
+        y0 = std::min(0.0, yMin);
+        y1 = y0 < yMin ? yMin : y0 + 1.0;
+    }
     auto X = [&](double x) { return a.left() + (x - x0) / (x1 - x0) * a.width(); };
     auto Y = [&](double y) { return a.bottom() - (y - y0) / (y1 - y0) * a.height(); };
 

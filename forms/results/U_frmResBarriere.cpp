@@ -90,18 +90,21 @@ TfrmResBarriere::TfrmResBarriere(QWidget* owner) : QWidget(owner, kFlagTabella)
     };
 
     auto* pannello = new QWidget(this);
-    QFont grassetto = pannello->font();
-    grassetto.setBold(true);
-    pannello->setFont(grassetto);
     lbVmax = new QLabel(pannello);
     lbVmed = new QLabel(pannello);
     lbNmi = new QLabel(pannello);
     lbNmp = new QLabel(pannello);
+    for (QLabel* l : {lbVmax, lbVmed, lbNmi, lbNmp}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->setMinimumWidth(180);
+    }
     lbNmi->setToolTip("Numero massi che impatta sulla barriera");
     lbNmp->setToolTip("Numero massi che oltrepassa la barriera");
     btAltezze = new QPushButton("Dettagli altezza ...", pannello);
     btVelocita = new QPushButton("Dettagli velocità ...", pannello);
-    for (QPushButton* b : {btAltezze, btVelocita}) b->setFixedWidth(120);
+    for (QPushButton* b : {btAltezze, btVelocita}) b->setMinimumWidth(120);
     auto* gp = new QGridLayout(pannello);
     gp->addWidget(lbVmax, 0, 0);
     gp->addWidget(lbVmed, 0, 1);

@@ -76,7 +76,7 @@ TfrmRisBarriere3D::TfrmRisBarriere3D(QWidget* owner)
 
     btAltezze = new QPushButton("Dettagli altezza ...", this);
     btVelocita = new QPushButton("Dettagli velocità ...", this);
-    for (QPushButton* b : {btAltezze, btVelocita}) b->setFixedWidth(120);
+    for (QPushButton* b : {btAltezze, btVelocita}) b->setMinimumWidth(120);
     connect(btAltezze, &QPushButton::clicked, this, [this] { Dettagli(3); });
     connect(btVelocita, &QPushButton::clicked, this, [this] { Dettagli(5); });
     auto* riga2 = new QHBoxLayout;

@@ -13,6 +13,7 @@
 #include "forms/results/U_frmValoriSez.h"
 #include "forms/results/U_frmValueCampionatura.h"
 #include "forms/results/U_frmValueDia.h"
+#include "graphics/captions/U_frmDidascalia.h"
 #include "graphics/captions/U_frmElencoDida.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/results2d/U_DisegnoGrafica.h"
@@ -21,6 +22,7 @@
 #include "model/U_GestionePosizione.h"
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
+#include "model/U_Profilo3D.h"
 #include "platform/U_Aiuto.h"
 #include "platform/U_Jpeg.h"
 #include "platform/U_Messaggi.h"
@@ -304,7 +306,8 @@ void TfrmGrafica::CreaBarre()
         else area_->unsetCursor();
     });
     // Placing captions with the mouse, the page layout and the preview come with their windows.
-    NuovaAzione(barraBasso_, "btDida", "Didascalia", "Didascalia", false)->setEnabled(false);
+    connect(NuovaAzione(barraBasso_, "btDida", "Didascalia", "Didascalia", false), &QAction::triggered, this,
+            [this] { btDidaClick(); });
     connect(NuovaAzione(barraBasso_, "btDxf", "Esporta", "Esporta", false), &QAction::triggered, this,
             &TfrmGrafica::btDxfClick);
     NuovaAzione(barraBasso_, "btOpzImpaginatore", "Impaginatore", "Opzioni impaginatore", false)->setEnabled(false);
@@ -599,6 +602,12 @@ void TfrmGrafica::MousePremuto(QMouseEvent* e)
                                                             : mbLeft;
     if (world_->InitMoveZoom(b, e->position().toPoint().x(), e->position().toPoint().y())) return;
     const TPoint l = Logico(e->position().toPoint());
+    riferimento_ = l;
+    didascalia_ = LDidascalia.count > 0 ? GetDidascalia(l, Stato.Vista, LDidascalia, -1, 0) : -1;
+    if (didascalia_ >= 0 && b == mbLeft) {
+        trascinaDida_ = true;
+        return;
+    }
     const cPointR p(l.x / status.Scala, l.y / status.Scala);
     if (Stato.TipoMappa == 1 && (Stato.StrumentoSezione == 0 || Stato.StrumentoSezione == 1) &&
         ActionSezCampionatura(b, p))
@@ -606,6 +615,13 @@ void TfrmGrafica::MousePremuto(QMouseEvent* e)
     if (b == mbRight) {
         popup_->popup(e->globalPosition().toPoint());
         return;
+    }
+    if (!Stato.Piana && Stato.Vista != vgGeometria && Stato.ModoStrumento != 13 && Profilo3D.PosLegenda.x < 1e19) {
+        const cPointR a = Profilo3D.PosLegenda, d = Profilo3D.DimLegenda;
+        if (p.x >= a.x && p.x <= a.x + d.x && p.y <= a.y && p.y >= a.y - d.y) {
+            trascinaLegenda_ = true;
+            return;
+        }
     }
     Interroga(p);
 }
@@ -742,13 +758,89 @@ void TfrmGrafica::MouseMosso(QMouseEvent* e)
     const double s = status.Scala;
     panel1_->setText(QString("X = %1  Y = %2")
                          .arg(ToQString(ToStrUM(l.x / s, LUNG1, 2)), ToQString(ToStrUM(l.y / s, LUNG1, 2))));
-    if (world_->MoveZoom(p.x(), p.y(), l)) area_->update();
+    if (world_->MoveZoom(p.x(), p.y(), l)) {
+        area_->update();
+        return;
+    }
+    if (trascinaDida_ && didascalia_ >= 0 && didascalia_ < LDidascalia.count) {
+        CorniceDidascalia& c = LDidascalia[didascalia_].Cornice;
+        const double dx = l.x - riferimento_.x, dy = l.y - riferimento_.y;
+        c.Left += dx, c.Right += dx, c.Top += dy, c.Bottom += dy;
+        riferimento_ = l;
+        Ridisegna();
+        return;
+    }
+    if (trascinaLegenda_) {
+        Profilo3D.PosLegenda.x += (l.x - riferimento_.x) * 0.01;
+        Profilo3D.PosLegenda.y += (l.y - riferimento_.y) * 0.01;
+        riferimento_ = l;
+        Ridisegna();
+        return;
+    }
+    riferimento_ = l;
 }
 
 void TfrmGrafica::MouseRilasciato(QMouseEvent* e)
 {
     const bool pan = Azione("btPan")->isChecked();
-    if (world_->EndMoveZoom(pan, Logico(e->position().toPoint()))) area_->update();
+    const TPoint l = Logico(e->position().toPoint());
+    if (world_->EndMoveZoom(pan, l)) {
+        area_->update();
+        return;
+    }
+    if (trascinaDida_ || trascinaLegenda_) {
+        if (trascinaDida_ && didascalia_ >= 0 && didascalia_ < LDidascalia.count) {
+            CorniceDidascalia& c = LDidascalia[didascalia_].Cornice;
+            const double dx = l.x - riferimento_.x, dy = l.y - riferimento_.y;
+            c.Left += dx, c.Right += dx, c.Top += dy, c.Bottom += dy;
+        }
+        if (trascinaLegenda_) {
+            Profilo3D.PosLegenda.x += (l.x - riferimento_.x) * 0.01;
+            Profilo3D.PosLegenda.y += (l.y - riferimento_.y) * 0.01;
+        }
+        const bool dida = trascinaDida_;
+        trascinaDida_ = trascinaLegenda_ = false;
+        didascalia_ = -1;
+        if (dida && frmElencoDida) frmElencoDida->Aggiorna();
+        // The moved caption or legend is a change of the project.
+        NotificaMain(NOTIFY_REDRAW | NOTIFY_MODIFIED);
+        Ridisegna();
+    }
+}
+
+void TfrmGrafica::btDidaClick()
+{
+    DIDASCALIA d;
+    d.Visibile = 1;
+    int ultima = -1;
+    for (int i = 0; i < LDidascalia.count; ++i)
+        if (LDidascalia[i].Vista == Stato.Vista) ultima = i;
+    if (ultima >= 0) {
+        d = LDidascalia[ultima];
+        CorniceDidascalia& c = d.Cornice;
+        const double w = c.Right - c.Left, h = c.Bottom - c.Top;
+        c.Left += w, c.Right += w, c.Top += h, c.Bottom += h;
+    } else {
+        static const char* const testi[8] = {"Geometria modello", "Traiettorie", "Energia cinetica", "Altezze",
+                                             "Energia potenziale", "Velocità", "Flusso",
+                                             "Posizioni di arresto dei massi"};
+        int mie = 0;
+        for (int i = 0; i < LDidascalia.count; ++i) mie += LDidascalia[i].Vista == Stato.Vista;
+        d.SetTestoUtf8(Stato.Vista >= 0 && Stato.Vista < 8 ? std::string(testi[Stato.Vista])
+                                                          : "Disegno " + std::to_string(mie + 1));
+        d.Vista = Stato.Vista;
+        d.Font = OpzFont[static_cast<size_t>(std::clamp(Stato.Vista, 0, 9))].Testo;
+        d.Font.lfEscapement = d.Font.lfOrientation = 0;
+        d.Colore = 0;
+        d.Angolo = 0;
+        d.Indice = -1;
+        d.Cornice = CorniceDidascalia();
+    }
+    if (SetDidascalia(&d, 116, nullptr) == 2 || d.TestoUtf8().empty()) return;
+    LDidascalia.Add(d);
+    NotificaMain(NOTIFY_REDRAW | NOTIFY_MODIFIED);
+    if (frmElencoDida) frmElencoDida->Aggiorna();
+    Ridisegna();
 }
 
 void TfrmGrafica::keyPressEvent(QKeyEvent* e)

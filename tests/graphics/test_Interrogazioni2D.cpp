@@ -8,6 +8,8 @@
 #include "forms/results/U_frmValoriSez.h"
 #include "forms/results/U_frmValueCampionatura.h"
 #include "forms/results/U_frmValueDia.h"
+#include "drawing/U_Didascalia.h"
+#include "drawing/U_FontDisegno.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/results2d/U_frmGrafica.h"
 #include "model/U_Descrittore.h"
@@ -205,6 +207,42 @@ TEST_F(Interrogazioni2D, DiscardedAnalysisClosesTheDetailWindows)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmValoriSez, nullptr);
     EXPECT_EQ(frmValNum, nullptr);
+}
+
+TEST_F(Interrogazioni2D, CaptionDragMovesItAndAnnouncesTheChange)
+{
+    Apri("Esempio2D");
+    w->CambiaVista(vgTraiettorie);
+    DIDASCALIA d;
+    d.SetTestoUtf8("Traiettorie di prova");
+    d.Indice = -1;
+    d.Vista = vgTraiettorie;
+    d.Font = OpzFont[vgTraiettorie].Testo;
+    const cRisSezione& s = RisCM.RisSez;
+    d.Cornice.Left = s.X[s.N / 2] * status.Scala;
+    d.Cornice.Top = 0.0;
+    LDidascalia.Add(d);
+    w->Ridisegna();  // the drawing measures the frame
+    const CorniceDidascalia prima = LDidascalia[0].Cornice;
+    ASSERT_GT(prima.Right, prima.Left);
+    TCanvas* c = w->Area()->Canvas();
+    w->SetDC(c);
+    const TPoint centro{static_cast<int>((prima.Left + prima.Right) / 2), static_cast<int>((prima.Top + prima.Bottom) / 2)};
+    const TPoint dp = c->LPtoDP(centro);
+    const QPoint da(dp.x, dp.y), a(dp.x + 40, dp.y + 20);
+    QTest::mousePress(w->Area(), Qt::LeftButton, {}, da);
+    ASSERT_EQ(w->DidascaliaTrascinata(), 0);
+    QMouseEvent mossa(QEvent::MouseMove, QPointF(a), QPointF(w->Area()->mapToGlobal(a)), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w->Area(), &mossa);
+    QTest::mouseRelease(w->Area(), Qt::LeftButton, {}, a);
+    EXPECT_EQ(w->DidascaliaTrascinata(), -1);
+    const TPoint l0 = c->DPtoLP(TPoint{da.x(), da.y()}), l1 = c->DPtoLP(TPoint{a.x(), a.y()});
+    EXPECT_NEAR(LDidascalia[0].Cornice.Left - prima.Left, l1.x - l0.x, 2.0);
+    EXPECT_NEAR(LDidascalia[0].Cornice.Top - prima.Top, l1.y - l0.y, 2.0);
+    ASSERT_FALSE(note.sent.empty());
+    EXPECT_EQ(note.sent.back().flags, NOTIFY_REDRAW | NOTIFY_MODIFIED) << "the move is announced";
+    EXPECT_EQ(frmValueDia, nullptr) << "a press on a caption queries nothing";
 }
 
 } // namespace

@@ -96,6 +96,21 @@ TfrmGrafica::TfrmGrafica(QWidget* owner) : QWidget(owner), world_(std::make_uniq
     area_->Disegnatore = [this](TCanvas* c) { Disegna(c, nullptr); };
     area_->Ridimensionato = [this] { world_->Resize(); };
     area_->MousePremuto = [this](QMouseEvent* e) { MousePremuto(e); };
+    area_->DoppioClic = [this](QMouseEvent* e) {
+        // On a caption: its editor (an empty text removes it); elsewhere a single click.
+        const TPoint l = Logico(e->position().toPoint());
+        int k = LDidascalia.count > 0 && e->button() == Qt::LeftButton
+                    ? GetDidascalia(l, Stato.Vista, LDidascalia, -1, 0)
+                    : -1;
+        if (k < 0) {
+            MousePremuto(e);
+            return;
+        }
+        trascinaDida_ = false;
+        if (ModificaDidascalia(&LDidascalia, k, 116, -1)) NotificaMain(NOTIFY_REDRAW | NOTIFY_MODIFIED);
+        if (frmElencoDida) frmElencoDida->Aggiorna();
+        Ridisegna();
+    };
     area_->MouseMosso = [this](QMouseEvent* e) { MouseMosso(e); };
     area_->MouseRilasciato = [this](QMouseEvent* e) { MouseRilasciato(e); };
     area_->Rotella = [this](QWheelEvent* e) { world_->Zoom(e->angleDelta().y() >= 0 ? 1 : 0); };

@@ -23,6 +23,7 @@
 #include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_Risultati.h"
 #include "tests/project/ProgettoFile.h"
+#include "ui/widgets/U_Finestre.h"
 #include "ui/widgets/U_VSGrid.h"
 
 #include <QAction>
@@ -243,6 +244,21 @@ TEST_F(Interrogazioni2D, CaptionDragMovesItAndAnnouncesTheChange)
     ASSERT_FALSE(note.sent.empty());
     EXPECT_EQ(note.sent.back().flags, NOTIFY_REDRAW | NOTIFY_MODIFIED) << "the move is announced";
     EXPECT_EQ(frmValueDia, nullptr) << "a press on a caption queries nothing";
+
+    // A double click on the caption opens its editor (cancelled here) and queries nothing.
+    int aperti = 0;
+    const EsecutoreModale vecchio = SetEsecutoreModale([&aperti](QDialog&) {
+        ++aperti;
+        return 0;
+    });
+    w->Ridisegna();
+    const CorniceDidascalia ora = LDidascalia[0].Cornice;
+    const TPoint qui = c->LPtoDP(TPoint{static_cast<int>((ora.Left + ora.Right) / 2), static_cast<int>((ora.Top + ora.Bottom) / 2)});
+    QTest::mouseDClick(w->Area(), Qt::LeftButton, {}, QPoint(qui.x, qui.y));
+    SetEsecutoreModale(vecchio);
+    EXPECT_EQ(aperti, 1);
+    EXPECT_EQ(LDidascalia.count, 1);
+    EXPECT_EQ(frmValueDia, nullptr);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/U_frmMain.h"
 
+#include "forms/results/U_FinestreRisultati.h"
+
 #include "app/U_EtichettaClic.h"
 #include "ui/widgets/U_Finestre.h"
 #include "app/U_OperazioniMenu.h"
@@ -1237,6 +1239,7 @@ void TfrmMain::Chiuditutto1Click()
     ChiudiFinestra(F::SezCampionaturaFrattile);
     if (frmErrori) frmErrori->close();
     ChiudiFinestra(F::CarTraiettorie);
+    AggiornaFinestreRisultati();
 }
 
 // ---- Relazione, Window, Strumenti, Help

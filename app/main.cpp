@@ -1,6 +1,7 @@
 #include "app/U_frmMain.h"
 #include "forms/input/U_DialoghiImportazione.h"
 #include "forms/input/U_FinestreInput.h"
+#include "forms/results/U_FinestreRisultati.h"
 #include "graphics/results2d/U_RegistraRisultati2D.h"
 #include "graphics/results3d/U_RegistraGrafica3D.h"
 #include "platform/qt/U_QtPiattaforma.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     RegistraFinestreRisultati2D();
     RegistraFinestreGrafica3D();
     RegistraDialoghiRelazione();
+    RegistraFinestreRisultati();
     TfrmMain w;
     w.showMaximized();
     return app.exec();

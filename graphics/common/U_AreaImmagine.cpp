@@ -59,6 +59,12 @@ void TAreaImmagine::mousePressEvent(QMouseEvent* e)
     if (MousePremuto) MousePremuto(e);
 }
 
+void TAreaImmagine::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (DoppioClic) DoppioClic(e);
+    else if (MousePremuto) MousePremuto(e);
+}
+
 void TAreaImmagine::mouseMoveEvent(QMouseEvent* e)
 {
     if (MouseMosso) MouseMosso(e);

@@ -23,6 +23,8 @@ public:
     std::function<void(TCanvas*)> Disegnatore;
     // Mouse and wheel of the area, in device coordinates of the area.
     std::function<void(QMouseEvent*)> MousePremuto, MouseMosso, MouseRilasciato;
+    // A double click; without it the second press goes to MousePremuto.
+    std::function<void(QMouseEvent*)> DoppioClic;
     std::function<void(QWheelEvent*)> Rotella;
     // After a change of size (the new image is blank); without it the scene is redrawn.
     std::function<void()> Ridimensionato;
@@ -50,6 +52,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;

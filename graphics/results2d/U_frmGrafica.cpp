@@ -5,20 +5,33 @@
 #include "drawing/U_Dxf.h"
 #include "drawing/U_FontDisegno.h"
 #include "drawing/U_World.h"
+#include "forms/results/U_FinestreRisultati.h"
+#include "forms/results/U_frmResElementi.h"
+#include "forms/results/U_frmResElementiFrattile.h"
+#include "forms/results/U_frmSezCampionatura.h"
+#include "forms/results/U_frmValNum.h"
+#include "forms/results/U_frmValoriSez.h"
+#include "forms/results/U_frmValueCampionatura.h"
+#include "forms/results/U_frmValueDia.h"
+#include "graphics/captions/U_frmDidascalia.h"
 #include "graphics/captions/U_frmElencoDida.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/results2d/U_DisegnoGrafica.h"
 #include "graphics/results2d/U_frmOpzVisDiag.h"
 #include "model/U_Descrittore.h"
+#include "model/U_GestionePosizione.h"
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
+#include "model/U_Profilo3D.h"
 #include "platform/U_Aiuto.h"
 #include "platform/U_Jpeg.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_MetafileCanvas.h"
+#include "platform/U_Notifica.h"
 #include "platform/U_SceltaFile.h"
 #include "platform/qt/U_QtCanvas.h"
 #include "platform/qt/U_QtPiattaforma.h"
+#include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_Risultati.h"
 #include "ui/U_UnitaMisura.h"
 
@@ -83,6 +96,21 @@ TfrmGrafica::TfrmGrafica(QWidget* owner) : QWidget(owner), world_(std::make_uniq
     area_->Disegnatore = [this](TCanvas* c) { Disegna(c, nullptr); };
     area_->Ridimensionato = [this] { world_->Resize(); };
     area_->MousePremuto = [this](QMouseEvent* e) { MousePremuto(e); };
+    area_->DoppioClic = [this](QMouseEvent* e) {
+        // On a caption: its editor (an empty text removes it); elsewhere a single click.
+        const TPoint l = Logico(e->position().toPoint());
+        int k = LDidascalia.count > 0 && e->button() == Qt::LeftButton
+                    ? GetDidascalia(l, Stato.Vista, LDidascalia, -1, 0)
+                    : -1;
+        if (k < 0) {
+            MousePremuto(e);
+            return;
+        }
+        trascinaDida_ = false;
+        if (ModificaDidascalia(&LDidascalia, k, 116, -1)) NotificaMain(NOTIFY_REDRAW | NOTIFY_MODIFIED);
+        if (frmElencoDida) frmElencoDida->Aggiorna();
+        Ridisegna();
+    };
     area_->MouseMosso = [this](QMouseEvent* e) { MouseMosso(e); };
     area_->MouseRilasciato = [this](QMouseEvent* e) { MouseRilasciato(e); };
     area_->Rotella = [this](QWheelEvent* e) { world_->Zoom(e->angleDelta().y() >= 0 ? 1 : 0); };
@@ -197,7 +225,8 @@ void TfrmGrafica::CreaBarre()
     Azione("btMAX")->setChecked(true);
     toolBar1_->addSeparator();
     // The sampling-section tables come with the result windows.
-    NuovaAzione(toolBar1_, "btElencoSezCamp", "Elenco", "Elenco sezioni di campionatura", false)->setEnabled(false);
+    connect(NuovaAzione(toolBar1_, "btElencoSezCamp", "Elenco", "Elenco sezioni di campionatura", false),
+            &QAction::triggered, this, [this] { btElencoSezCampClick(); });
     toolBar1_->addSeparator();
     connect(NuovaAzione(toolBar1_, "btDelSezCamp", "Cancella", "Cancella sezione di campionatura", true),
             &QAction::triggered, this, [this] {
@@ -234,7 +263,8 @@ void TfrmGrafica::CreaBarre()
     }
     toolBar2_->addSeparator();
     // The numeric-values table comes with the result windows.
-    NuovaAzione(toolBar2_, "ToolButton8", "Valori", "Valori numerici", false)->setEnabled(false);
+    connect(NuovaAzione(toolBar2_, "ToolButton8", "Valori", "Valori numerici", false), &QAction::triggered, this,
+            [this] { ToolButton8Click(); });
     lb->addWidget(toolBar2_);
     lb->addStretch(1);
     centro->addWidget(bandaDestra_);
@@ -293,7 +323,8 @@ void TfrmGrafica::CreaBarre()
         else area_->unsetCursor();
     });
     // Placing captions with the mouse, the page layout and the preview come with their windows.
-    NuovaAzione(barraBasso_, "btDida", "Didascalia", "Didascalia", false)->setEnabled(false);
+    connect(NuovaAzione(barraBasso_, "btDida", "Didascalia", "Didascalia", false), &QAction::triggered, this,
+            [this] { btDidaClick(); });
     connect(NuovaAzione(barraBasso_, "btDxf", "Esporta", "Esporta", false), &QAction::triggered, this,
             &TfrmGrafica::btDxfClick);
     NuovaAzione(barraBasso_, "btOpzImpaginatore", "Impaginatore", "Opzioni impaginatore", false)->setEnabled(false);
@@ -344,7 +375,8 @@ void TfrmGrafica::CreaBarre()
     addAction(copia);
     voce(popup_, "Impaginadisegno1", "Impagina disegno", [] {})->setEnabled(false);
     voce(popup_, "Didascalie1", "Didascalie", [this] { DidascalieClick(); });
-    voce(popup_, "Impostacomeunica1", "Imposta come unica traiettoria di calcolo", [] {})->setEnabled(false);
+    voce(popup_, "Impostacomeunica1", "Imposta come unica traiettoria di calcolo",
+         [this] { Impostacomeunicatraiettoriadicalcolo1Click(); });
 }
 
 void TfrmGrafica::AggiornaFatti()
@@ -386,6 +418,9 @@ void TfrmGrafica::AggiornaComandi()
     abilita("btInterroga", a.Interroga);
     for (const char* v : {"btMAX", "btMED", "btSCARTO"}) abilita(v, a.MaxMedSqm);
     abilita("btSezTra", a.ProiettaTraiettoria);
+    abilita("btElencoSezCamp", a.ElencoSezioni && !Stato.Piana);
+    abilita("ToolButton8", Stato.Piana && Stato.AnalisiEseguita && Stato.Vista >= 2 && Stato.Vista <= 5 && Stato.Vista != 4);
+    abilita("Impostacomeunica1", a.UnicaTraiettoria);
     abilita("btInsSezCamp", a.SezioniCampionatura);
     abilita("btDelSezCamp", a.SezioniCampionatura);
     abilita("btMEL", a.MEL);
@@ -472,6 +507,7 @@ bool TfrmGrafica::Disegna(TCanvas* c, const std::string* dxf)
 void TfrmGrafica::Aggiorna(int risultati, int estensioni)
 {
     AggiornaFatti();
+    AggiornaFinestreRisultati();
     SetPanelTraiettoria();
     if (risultati) {
         if (!Stato.AnalisiEseguita) {
@@ -582,7 +618,154 @@ void TfrmGrafica::MousePremuto(QMouseEvent* e)
                            : e->button() == Qt::RightButton ? mbRight
                                                             : mbLeft;
     if (world_->InitMoveZoom(b, e->position().toPoint().x(), e->position().toPoint().y())) return;
-    if (b == mbRight) popup_->popup(e->globalPosition().toPoint());
+    const TPoint l = Logico(e->position().toPoint());
+    riferimento_ = l;
+    didascalia_ = LDidascalia.count > 0 ? GetDidascalia(l, Stato.Vista, LDidascalia, -1, 0) : -1;
+    if (didascalia_ >= 0 && b == mbLeft) {
+        trascinaDida_ = true;
+        return;
+    }
+    const cPointR p(l.x / status.Scala, l.y / status.Scala);
+    if (Stato.TipoMappa == 1 && (Stato.StrumentoSezione == 0 || Stato.StrumentoSezione == 1) &&
+        ActionSezCampionatura(b, p))
+        return;
+    if (b == mbRight) {
+        popup_->popup(e->globalPosition().toPoint());
+        return;
+    }
+    if (!Stato.Piana && Stato.Vista != vgGeometria && Stato.ModoStrumento != 13 && Profilo3D.PosLegenda.x < 1e19) {
+        const cPointR a = Profilo3D.PosLegenda, d = Profilo3D.DimLegenda;
+        if (p.x >= a.x && p.x <= a.x + d.x && p.y <= a.y && p.y >= a.y - d.y) {
+            trascinaLegenda_ = true;
+            return;
+        }
+    }
+    Interroga(p);
+}
+
+void TfrmGrafica::Interroga(cPointR p)
+{
+    const int progetto = Stato.Statistica > 2 ? 1 : 0;
+    const int vista = Stato.Vista;
+    if (Stato.Piana && vista >= 2 && vista <= 5) {
+        if (Stato.Interroga && Des.AnalisiEseguita) {
+            if (vista != 3 && vista != 5) {
+                VSShowMessage("Funzione attiva nelle viste Altezza e Velocità");
+                return;
+            }
+            valoriQ_ = RisCM.GetValueDiagrammi(p.x);
+            const double x = valoriQ_.P.x;
+            MostraValoriSez(this, &x, nullptr, RisCM.GetValoriSezione(x, vista), vista);
+            return;
+        }
+        valoriQ_ = RisCM.GetValueDiagrammi(p.x);
+        const double x = valoriQ_.P.x;
+        MostraValueDia(this, valoriQ_, progetto, &x);
+        return;
+    }
+    if (Stato.ModoStrumento != 13 || !Des.AnalisiEseguita) return;
+    if (Stato.TipoMappa == 1) {
+        // Without sections there is nothing to show.
+        int s = -1;
+        int t = SezCamp.GetSezione(p, s);
+        if (s < 0 || s >= SezCamp.NPoint()) return;
+        sezioneQ_ = SezCamp[s];
+        MostraValueCampionatura(this, &sezioneQ_, progetto, &t);
+        if (frmValoriSez != nullptr && t >= 0) frmValoriSez->Aggiorna(nullptr, &t, sezioneQ_.GetValoriSezione(t, vista), vista);
+        return;
+    }
+    valoriQ_ = RisCM.GetValue3D(p, 1);
+    MostraValueDia(this, valoriQ_, progetto, nullptr);
+    if (frmValoriSez != nullptr)
+        frmValoriSez->Aggiorna(nullptr, nullptr, RisCM.GetValoriElemento(p, 1, vista), vista);
+}
+
+bool TfrmGrafica::ActionSezCampionatura(int bottone, cPointR p)
+{
+    if (Stato.StrumentoSezione == 1) {
+        const int k = SezCamp.Get(p);
+        if (k < 0) return false;
+        SezCamp.DelPos(k);
+        if (frmSezCampionatura) frmSezCampionatura->Aggiorna();
+        if (frmSezCampionaturaFrattile) frmSezCampionaturaFrattile->Aggiorna();
+        NotificaMain(NOTIFY_REDRAW | NOTIFY_MODIFIED);
+        return true;
+    }
+    if (Stato.StrumentoSezione != 0) return false;
+    if (bottone != mbRight) {
+        if (frmValueCampionatura) frmValueCampionatura->close();
+        sezioneInCorso_.Add(p, 0);
+        TCanvas* c = area_->Canvas();
+        SetDC(c);
+        VS_Dxf d(c);
+        TPen penna{0x400080, 2 * static_cast<int>(status.Scala) / 100, psSolid};  // purple
+        sezioneInCorso_.Disegna(&d, status.Scala, &penna);
+        area_->update();
+        return true;
+    }
+    if (sezioneInCorso_.NPoint() == 0) return false;
+    if (SezCamp.Add(sezioneInCorso_)) {
+        sezioneQ_ = SezCamp[SezCamp.NPoint() - 1];
+        MostraValueCampionatura(this, &sezioneQ_, Stato.Statistica > 2 ? 1 : 0, nullptr);
+        status.Modificato = 1;
+        if (frmSezCampionatura) frmSezCampionatura->Aggiorna();
+        if (frmSezCampionaturaFrattile) frmSezCampionaturaFrattile->Aggiorna();
+    }
+    sezioneInCorso_.Delete();
+    NotificaMain(NOTIFY_REDRAW | NOTIFY_MODIFIED);
+    return true;
+}
+
+void TfrmGrafica::ToolButton8Click()
+{
+    if (frmValNum && frmValNum->Vista() != Stato.Vista) frmValNum->close();
+    if (!frmValNum) new TfrmValNum(this, Stato.Vista);
+    frmValNum->Aggiorna();
+    frmValNum->show();
+    frmValNum->raise();
+}
+
+void TfrmGrafica::btElencoSezCampClick()
+{
+    const bool progetto = Stato.Statistica > 2;
+    QWidget* w = nullptr;
+    if (Stato.TipoMappa == 1) {
+        if (SezCamp.NPoint() == 0) return;
+        if (progetto) w = frmSezCampionaturaFrattile ? frmSezCampionaturaFrattile : new TfrmSezCampionaturaFrattile(this);
+        else w = frmSezCampionatura ? frmSezCampionatura : new TfrmSezCampionatura(this);
+    } else {
+        if (progetto) w = frmResElementiFrattile ? frmResElementiFrattile : new TfrmResElementiFrattile(this);
+        else w = frmResElementi ? frmResElementi : new TfrmResElementi(this);
+    }
+    w->show();
+    w->raise();
+}
+
+void TfrmGrafica::Impostacomeunicatraiettoriadicalcolo1Click()
+{
+    const int i = Stato.Selezionata;
+    if (i < 0 || i >= RisCM.NTraiettorie()) return;
+    const cTraiettoria& t = RisCM.Traiettorie[static_cast<size_t>(i)];
+    if (t.Posizione < 0 || t.Posizione >= static_cast<int>(gPosMassi.Pos.size())) return;
+    cPosizione copia = gPosMassi[t.Posizione];
+    copia.Tipo = 0;
+    if (Des.IsAnalisiPiana()) {
+        if (t.N2D() == 0) return;
+        const cPointR p0 = t.Parabole.front().P0;
+        copia.Punto = cPoint3D(p0.x, 0.0, p0.y);
+    } else {
+        if (t.N3D() == 0) return;
+        copia.Punto = t.Parabole3D.front().P0;
+    }
+    copia.Velocita = t.FirstVelocita(Des.TipoAnalisi);
+    for (int k = 0; k < 3; ++k) copia.NPassi[k] = copia.NPassiV[k] = 0;
+    copia.Passi = cPoint3D();
+    copia.PassiV = cPoint3D();
+    copia.Attiva = 1;
+    gPosMassi[t.Posizione].Attiva = 0;
+    gPosMassi.Add(copia);
+    VSShowMessage("Per analizzare la sola traiettoria selezionata, occorre azzerare e rieseguire il calcolo.", "");
+    NotificaMain(NOTIFY_REDRAW | NOTIFY_MODIFIED);
 }
 
 void TfrmGrafica::MouseMosso(QMouseEvent* e)
@@ -592,13 +775,89 @@ void TfrmGrafica::MouseMosso(QMouseEvent* e)
     const double s = status.Scala;
     panel1_->setText(QString("X = %1  Y = %2")
                          .arg(ToQString(ToStrUM(l.x / s, LUNG1, 2)), ToQString(ToStrUM(l.y / s, LUNG1, 2))));
-    if (world_->MoveZoom(p.x(), p.y(), l)) area_->update();
+    if (world_->MoveZoom(p.x(), p.y(), l)) {
+        area_->update();
+        return;
+    }
+    if (trascinaDida_ && didascalia_ >= 0 && didascalia_ < LDidascalia.count) {
+        CorniceDidascalia& c = LDidascalia[didascalia_].Cornice;
+        const double dx = l.x - riferimento_.x, dy = l.y - riferimento_.y;
+        c.Left += dx, c.Right += dx, c.Top += dy, c.Bottom += dy;
+        riferimento_ = l;
+        Ridisegna();
+        return;
+    }
+    if (trascinaLegenda_) {
+        Profilo3D.PosLegenda.x += (l.x - riferimento_.x) * 0.01;
+        Profilo3D.PosLegenda.y += (l.y - riferimento_.y) * 0.01;
+        riferimento_ = l;
+        Ridisegna();
+        return;
+    }
+    riferimento_ = l;
 }
 
 void TfrmGrafica::MouseRilasciato(QMouseEvent* e)
 {
     const bool pan = Azione("btPan")->isChecked();
-    if (world_->EndMoveZoom(pan, Logico(e->position().toPoint()))) area_->update();
+    const TPoint l = Logico(e->position().toPoint());
+    if (world_->EndMoveZoom(pan, l)) {
+        area_->update();
+        return;
+    }
+    if (trascinaDida_ || trascinaLegenda_) {
+        if (trascinaDida_ && didascalia_ >= 0 && didascalia_ < LDidascalia.count) {
+            CorniceDidascalia& c = LDidascalia[didascalia_].Cornice;
+            const double dx = l.x - riferimento_.x, dy = l.y - riferimento_.y;
+            c.Left += dx, c.Right += dx, c.Top += dy, c.Bottom += dy;
+        }
+        if (trascinaLegenda_) {
+            Profilo3D.PosLegenda.x += (l.x - riferimento_.x) * 0.01;
+            Profilo3D.PosLegenda.y += (l.y - riferimento_.y) * 0.01;
+        }
+        const bool dida = trascinaDida_;
+        trascinaDida_ = trascinaLegenda_ = false;
+        didascalia_ = -1;
+        if (dida && frmElencoDida) frmElencoDida->Aggiorna();
+        // The moved caption or legend is a change of the project.
+        NotificaMain(NOTIFY_REDRAW | NOTIFY_MODIFIED);
+        Ridisegna();
+    }
+}
+
+void TfrmGrafica::btDidaClick()
+{
+    DIDASCALIA d;
+    d.Visibile = 1;
+    int ultima = -1;
+    for (int i = 0; i < LDidascalia.count; ++i)
+        if (LDidascalia[i].Vista == Stato.Vista) ultima = i;
+    if (ultima >= 0) {
+        d = LDidascalia[ultima];
+        CorniceDidascalia& c = d.Cornice;
+        const double w = c.Right - c.Left, h = c.Bottom - c.Top;
+        c.Left += w, c.Right += w, c.Top += h, c.Bottom += h;
+    } else {
+        static const char* const testi[8] = {"Geometria modello", "Traiettorie", "Energia cinetica", "Altezze",
+                                             "Energia potenziale", "Velocità", "Flusso",
+                                             "Posizioni di arresto dei massi"};
+        int mie = 0;
+        for (int i = 0; i < LDidascalia.count; ++i) mie += LDidascalia[i].Vista == Stato.Vista;
+        d.SetTestoUtf8(Stato.Vista >= 0 && Stato.Vista < 8 ? std::string(testi[Stato.Vista])
+                                                          : "Disegno " + std::to_string(mie + 1));
+        d.Vista = Stato.Vista;
+        d.Font = OpzFont[static_cast<size_t>(std::clamp(Stato.Vista, 0, 9))].Testo;
+        d.Font.lfEscapement = d.Font.lfOrientation = 0;
+        d.Colore = 0;
+        d.Angolo = 0;
+        d.Indice = -1;
+        d.Cornice = CorniceDidascalia();
+    }
+    if (SetDidascalia(&d, 116, nullptr) == 2 || d.TestoUtf8().empty()) return;
+    LDidascalia.Add(d);
+    NotificaMain(NOTIFY_REDRAW | NOTIFY_MODIFIED);
+    if (frmElencoDida) frmElencoDida->Aggiorna();
+    Ridisegna();
 }
 
 void TfrmGrafica::keyPressEvent(QKeyEvent* e)
@@ -648,6 +907,9 @@ void TfrmGrafica::showEvent(QShowEvent* e)
 
 void TfrmGrafica::closeEvent(QCloseEvent* e)
 {
+    // The detail windows show this window's copies of the queried values.
+    if (frmValueDia && frmValueDia->parentWidget() == this) frmValueDia->close();
+    if (frmValueCampionatura && frmValueCampionatura->parentWidget() == this) frmValueCampionatura->close();
     if (opzVisDiag_) opzVisDiag_->close();
     if (elencoDida_) elencoDida_->close();
     if (frmGrafica == this) frmGrafica = nullptr;

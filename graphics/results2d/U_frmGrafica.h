@@ -6,8 +6,11 @@
 // Its state lives in cStatoGrafica, its drawing in U_DisegnoGrafica.
 
 #include "graphics/results2d/U_StatoGrafica.h"
+#include "platform/U_TPoint.h"
 #include "polygons/U_Polilinea.h"
 #include "report/U_DisegniRelazione.h"
+#include "simulation/U_Risultati.h"
+#include "simulation/U_SezCampionatura.h"
 #include "ui/widgets/U_Finestre.h"
 
 #include <QImage>
@@ -79,6 +82,26 @@ public:
     void ImpostaParametriRtf(int vista, int traiettoria, int mappa, int statistica) override;
 
     void btOpzVisDiagClick();
+    // "Valori numerici": the values along the profile of the view shown.
+    void ToolButton8Click();
+    // "Elenco": the element or sampling-section table of the map shown (design values for the
+    // statistics MEL and SEL).
+    void btElencoSezCampClick();
+    // Entry (tool 0) and deletion (tool 1) of sampling sections at world point p; true when the
+    // click was used.
+    bool ActionSezCampionatura(int bottone, cPointR p);
+    // The queries of a click at world point p with the left or middle button.
+    void Interroga(cPointR p);
+    // "Didascalia": a new caption of the view, beside the last one of the view.
+    void btDidaClick();
+    // The caption being dragged (-1 none) and whether the legend is being dragged.
+    int DidascaliaTrascinata() const { return trascinaDida_ ? didascalia_ : -1; }
+    bool LegendaTrascinata() const { return trascinaLegenda_; }
+    // Turns the selected trajectory into the only one of the next analysis.
+    void Impostacomeunicatraiettoriadicalcolo1Click();
+    // The section being entered (world coordinates), empty when no entry is under way.
+    const cPolilinea& SezioneInCorso() const { return sezioneInCorso_; }
+    const cValueSezione& ValoriInterrogati() const { return valoriQ_; }
     void DidascalieClick();
 
     // Enabling of the commands from the state.
@@ -123,6 +146,13 @@ private:
     QPointer<TfrmOpzVisDiag> opzVisDiag_;
     QPointer<QWidget> elencoDida_;
     std::string fileEsporta_ = "disegno";
+    cValueSezione valoriQ_;           // the values of the last query
+    cSezCampionatura sezioneQ_;       // the section of the last query
+    cPolilinea sezioneInCorso_;       // the sampling section being entered
+    int didascalia_ = -1;             // caption under the mouse at the last press
+    bool trascinaDida_ = false;
+    bool trascinaLegenda_ = false;
+    TPoint riferimento_{0, 0};        // drag reference, logical units
 };
 
 // The open 2D results window, null when none.

@@ -112,7 +112,7 @@ std::string TestoBaricentro(int e)
     return b;
 }
 
-double CellaElemento(int col, int e)
+double CellaRisElemento(int col, int e)
 {
     if (e < 0 || e >= NElementiRisultati()) return 0.0;
     const cRisElemento& r = RisCM.RisEle[static_cast<size_t>(e)];

@@ -50,7 +50,7 @@ int NElementiRisultati();
 std::string TestoBaricentro(int e);
 // Main table of the element results: col 1 e + 1, 3 crossing trajectories, 4 Hmax, 5 Vmax,
 // 6 Ecmax, 7 Etmax (col 2 is the text above).
-double CellaElemento(int col, int e);
+double CellaRisElemento(int col, int e);
 // Design values at a level (1 MEL, 0 SEL): col 1 e + 1, 3 crossings, 4 H, 5 V, 6 E.
 double CellaElementoFrattile(int livello, int col, int e);
 

@@ -42,8 +42,8 @@ TfrmResElementi::TfrmResElementi(QWidget* owner) : QWidget(owner, kFlagTabella)
         const int e = mappa_.Elemento(row);
         if (e < 0) return;
         if (col == 2) v = TestoBaricentro(e);
-        else if (col == 1 || col == 3) v = static_cast<int>(CellaElemento(col, e));
-        else v = CellaElemento(col, e);
+        else if (col == 1 || col == 3) v = static_cast<int>(CellaRisElemento(col, e));
+        else v = CellaRisElemento(col, e);
     };
     VSGrid1->OnRowChanged = [this](int p, int n) {
         if (p < 1 && n < 1) return;

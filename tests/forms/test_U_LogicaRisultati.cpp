@@ -109,12 +109,12 @@ TEST_F(LogicaRisultati, ElementRowMapAndCells)
 
     const int e = m.Elemento(1);
     const cRisElemento& r = RisCM.RisEle[static_cast<size_t>(e)];
-    EXPECT_EQ(CellaElemento(1, e), e + 1);
-    EXPECT_EQ(CellaElemento(3, e), r.NMassi);
-    EXPECT_EQ(CellaElemento(4, e), r.Hmax);
-    EXPECT_EQ(CellaElemento(5, e), r.Vmax);
-    EXPECT_EQ(CellaElemento(6, e), r.Ecmax);
-    EXPECT_EQ(CellaElemento(7, e), r.Etmax);
+    EXPECT_EQ(CellaRisElemento(1, e), e + 1);
+    EXPECT_EQ(CellaRisElemento(3, e), r.NMassi);
+    EXPECT_EQ(CellaRisElemento(4, e), r.Hmax);
+    EXPECT_EQ(CellaRisElemento(5, e), r.Vmax);
+    EXPECT_EQ(CellaRisElemento(6, e), r.Ecmax);
+    EXPECT_EQ(CellaRisElemento(7, e), r.Etmax);
     EXPECT_EQ(CellaElementoFrattile(1, 4, e), r.HdMEL);
     EXPECT_EQ(CellaElementoFrattile(0, 4, e), r.HdSEL);
     EXPECT_EQ(CellaElementoFrattile(1, 5, e), r.VdMEL);

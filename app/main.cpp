@@ -1,6 +1,7 @@
 #include "app/U_frmMain.h"
 #include "forms/input/U_DialoghiImportazione.h"
 #include "forms/input/U_FinestreInput.h"
+#include "graphics/input/U_RegistraInputGrafico.h"
 #include "graphics/results2d/U_RegistraRisultati2D.h"
 #include "platform/qt/U_QtPiattaforma.h"
 #include "simulation/U_RisSezCampionatura.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     InstallaDialoghiImportazione();
     RegistraFinestreInput();
     RegistraFinestreRisultati2D();
+    RegistraFinestreInputGrafico();
     TfrmMain w;
     w.showMaximized();
     return app.exec();

@@ -8,11 +8,11 @@
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/input/U_DisegnoInput.h"
 #include "graphics/input/U_frmGriglia.h"
+#include "graphics/results2d/U_StatoGrafica.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo.h"
-#include "geometry/U_Numerici.h"
 #include "model/U_Profilo3D.h"
 #include "platform/U_Aiuto.h"
 #include "platform/U_Notifica.h"
@@ -181,8 +181,8 @@ void TfrmInputGrafico::CreaBarre()
         connect(a, &QAction::triggered, this, [this, fase] { CambiaFase(fase); });
     }
     barraFasi_->addSeparator();
-    // The display-options dialog of the input phases comes with its own issue.
-    NuovaAzione(barraFasi_, "btFiltro", "Visualizzazione", "Opzioni di visualizzazione", false)->setEnabled(false);
+    connect(NuovaAzione(barraFasi_, "btFiltro", "Visualizzazione", "Opzioni di visualizzazione", false),
+            &QAction::triggered, this, &TfrmInputGrafico::btFiltroClick);
     alto->addWidget(barraFasi_);
     barraTerreno_ = new QToolBar(this);
     barraTerreno_->setObjectName("ToolBarTerreno");
@@ -399,9 +399,7 @@ void TfrmInputGrafico::SetWorld()
 
 void TfrmInputGrafico::InitFont()
 {
-    const int w = world_->WXmax - world_->WXmin, h = world_->WYmax - world_->WYmin;
-    int s = roundint(static_cast<double>((w > h ? w : h) / 100), 1.0);
-    if (s % 2 != 0) ++s;
+    const int s = DimensioneFontDefault(world_->WXmax - world_->WXmin, world_->WYmax - world_->WYmin, 100);
     TFont f;
     f.Name = "Times New Roman";
     f.SetSize(s);
@@ -494,6 +492,7 @@ void TfrmInputGrafico::Solito(bool, bool chiudiQuery)
 {
     (void)chiudiQuery; // the node and element query windows come with their own issue
     Stato.Switch.fill(0);
+    if (opzVis_) opzVis_->Aggiorna(&OpzFont[static_cast<size_t>(15 + std::clamp(Stato.Fase, 0, 9))]);
     CreaFontFase();
     AggiornaComandi();
     Ridisegna();
@@ -545,6 +544,21 @@ void TfrmInputGrafico::btGrigliaClick()
 void TfrmInputGrafico::CloseWindows()
 {
     if (griglia_) griglia_->close();
+}
+
+void TfrmInputGrafico::btFiltroClick()
+{
+    if (!opzVis_)
+        opzVis_ = new TfrmOpzVisualizzazione(this, &OpzFont[static_cast<size_t>(15 + std::clamp(Stato.Fase, 0, 9))], 0, 9);
+    opzVis_->show();
+    opzVis_->raise();
+}
+
+void TfrmInputGrafico::SetSfondo(TColor c)
+{
+    sfondo_ = c;
+    area_->SetSfondo(c);
+    Ridisegna();
 }
 
 void TfrmInputGrafico::ApriElenco()
@@ -750,6 +764,7 @@ void TfrmInputGrafico::showEvent(QShowEvent* e)
 void TfrmInputGrafico::closeEvent(QCloseEvent* e)
 {
     CloseWindows();
+    if (opzVis_) opzVis_->close();
     gomma_.Delete();
     if (!Stato.Piana) Profilo3D.Selected(0, -1);
     if (frmInputGrafico == this) frmInputGrafico = nullptr;

@@ -6,6 +6,7 @@
 
 #include "graphics/input/U_StatoInput.h"
 #include "graphics/input/U_frmGriglia.h"
+#include "graphics/input/U_frmOpzVisualizzazione.h"
 #include "platform/U_Canvas.h"
 #include "polygons/U_Poligono.h"
 #include "polygons/U_Polilinea.h"
@@ -63,6 +64,12 @@ public:
     // Selection commands.
     void btSelAllClick();
     void btDeselezionaClick();
+    // The display options ("Opzioni di visualizzazione").
+    void btFiltroClick();
+    TfrmOpzVisualizzazione* OpzVisualizzazione() const { return opzVis_; }
+    // The window's background colour.
+    TColor Sfondo() const { return sfondo_; }
+    void SetSfondo(TColor c);
     // Opens the grid dialog.
     void btGrigliaClick();
     TfrmGriglia* Griglia() const { return griglia_; }
@@ -111,6 +118,8 @@ private:
     QLabel* panel1_ = nullptr;
     QMenu* popup_ = nullptr;
     QPointer<TfrmGriglia> griglia_;
+    QPointer<TfrmOpzVisualizzazione> opzVis_;
+    TColor sfondo_ = clWhite;
     std::array<QPointer<QWidget>, kNumeroFinestre> elenchi_;
 };
 

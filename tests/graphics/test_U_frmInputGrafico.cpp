@@ -3,11 +3,15 @@
 // selection tools. With VS_SCREENSHOTS=<folder> every phase is also saved there as a PNG.
 
 #include "Esempi.h"
+#include "drawing/U_Disegno.h"
 #include "drawing/U_World.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/input/U_RegistraInputGrafico.h"
 #include "graphics/input/U_frmGriglia.h"
 #include "graphics/input/U_frmInputGrafico.h"
+#include "graphics/input/U_frmOpzVisualizzazione.h"
+#include "platform/U_Notifica.h"
+#include "ui/widgets/U_PanelColor.h"
 #include "model/U_Descrittore.h"
 #include "model/U_GestionePosizione.h"
 #include "model/U_Globali.h"
@@ -393,6 +397,72 @@ TEST_F(FinestraInput, BottoniOpzioneEDialogoGriglia)
     Clic("btGriglia");
     EXPECT_EQ(w->Griglia(), g);
     Fotografa(g, "griglia");
+}
+
+TEST_F(FinestraInput, OpzioniDiVisualizzazione)
+{
+    Apri("Esempio3D");
+    Clic("btCurveLivello");
+    Clic("btFiltro");
+    TfrmOpzVisualizzazione* o = w->OpzVisualizzazione();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->windowTitle(), "Opzioni visualizzazione");
+    EXPECT_EQ(o->Record(), &OpzFont[15 + fiCurveLivello]);
+    EXPECT_TRUE(o->Mostra[0]->isVisible());
+    EXPECT_FALSE(o->Mostra[6]->isVisible()); // "Facce 3D"
+    Fotografa(o, "opzioni-visualizzazione");
+
+    // The spot heights of another phase go with their show flag.
+    const QImage conPunti = w->Area()->Immagine();
+    {
+        RecordingChanges notifiche;
+        o->Mostra[0]->click();
+        EXPECT_EQ(OpzVis[0], 0);
+        ASSERT_EQ(notifiche.sent.size(), 1u);
+        EXPECT_EQ(notifiche.sent[0].flags, NOTIFY_REDRAW);
+    }
+    w->Aggiorna(1, 0);
+    EXPECT_NE(w->Area()->Immagine(), conPunti);
+    o->Mostra[0]->click();
+    w->Aggiorna(1, 0);
+    EXPECT_EQ(w->Area()->Immagine(), conPunti);
+
+    // A font goes to the active phase's record only, or to every input phase with the same font.
+    o->ScegliFont = [](TFont& f) {
+        f.SetSize(31);
+        return true;
+    };
+    o->FontClick(false);
+    std::unique_ptr<TFont> f = CreaFont(&OpzFont[15 + fiCurveLivello].Testo, 0);
+    EXPECT_EQ(f->Size(), 31);
+    EXPECT_NE(CreaFont(&OpzFont[15 + fiPunti].Testo, 0)->Size(), 31);
+    o->VSCheck9->click();
+    o->FontClick(true);
+    for (int i = 15; i <= 24; ++i) EXPECT_EQ(CreaFont(&OpzFont[static_cast<size_t>(i)].Quote, 0)->Size(), 31) << i;
+    // A phase change points the dialog at the new phase's record.
+    Clic("btLineeVincolo");
+    EXPECT_EQ(o->Record(), &OpzFont[15 + fiLineeVincolo]);
+
+    // The background colour of the window.
+    o->ScegliColore = [](TColor& c) {
+        c = 0x00FFFF;
+        return true;
+    };
+    o->SfondoClick();
+    EXPECT_EQ(w->Sfondo(), static_cast<TColor>(0x00FFFF));
+    EXPECT_EQ(w->Area()->Immagine().pixel(2, 2), qRgb(255, 255, 0));
+    EXPECT_EQ(o->Shape1->Color(), static_cast<TColor>(0x00FFFF));
+    Clic("btFiltro");
+    EXPECT_EQ(w->OpzVisualizzazione(), o);
+}
+
+TEST_F(FinestraInput, OpzioniDiVisualizzazioneIn2D)
+{
+    Apri("Esempio2D");
+    Clic("btFiltro");
+    ASSERT_NE(w->OpzVisualizzazione(), nullptr);
+    EXPECT_FALSE(w->OpzVisualizzazione()->findChild<QWidget*>("GroupBox1")->isVisible());
+    EXPECT_EQ(w->OpzVisualizzazione()->Record(), &OpzFont[15]);
 }
 
 TEST_F(FinestraInput, RegistrataPerInputGrafico)

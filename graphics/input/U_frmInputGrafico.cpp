@@ -5,6 +5,7 @@
 #include "drawing/U_Dxf.h"
 #include "drawing/U_FontDisegno.h"
 #include "drawing/U_World.h"
+#include "forms/input/U_frmScalaProfilo.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/input/U_DisegnoInput.h"
 #include "graphics/input/U_frmGriglia.h"
@@ -305,8 +306,8 @@ void TfrmInputGrafico::CreaBarre()
     basso->addStretch(1);
     layout->addLayout(basso);
 
-    // The popup of the drawing. Its commands come with the outputs and the profile
-    // transformations.
+    // The popup of the drawing. Copying, captions, page layout, mirroring and reversing the
+    // profile come with the outputs and the editing of the window.
     popup_ = new QMenu(this);
     popup_->setObjectName("PopupMenu1");
     QAction* copia = voce(popup_, "Copiaimmagine1", "Copia immagine ", [] {});
@@ -318,7 +319,7 @@ void TfrmInputGrafico::CreaBarre()
     voce(popup_, "Disegnapoligonocontorno1", "Disegna poligono contorno", [] {})->setVisible(false);
     voce(popup_, "Specchiaprofilo1", "Specchia profilo", [] {});
     voce(popup_, "Invertiprofilo1", "Inverti profilo", [] {});
-    voce(popup_, "Scalaprofilo1", "Scala profilo", [] {});
+    voce(popup_, "Scalaprofilo1", "Scala profilo", [this] { ScalaProfiloClick(); });
 }
 
 void TfrmInputGrafico::InitWindow()
@@ -377,7 +378,6 @@ void TfrmInputGrafico::AggiornaComandi()
     abilita("btProprieta", elenco != IdFinestra::Numero && FinestraRegistrata(elenco));
     abilita("Specchiaprofilo1", false);
     abilita("Invertiprofilo1", false);
-    abilita("Scalaprofilo1", false);
 }
 
 void TfrmInputGrafico::SetDC(TCanvas* c)
@@ -444,15 +444,24 @@ void TfrmInputGrafico::Aggiorna(int, int estensioni)
     AggiornaComandi();
 }
 
-void TfrmInputGrafico::SegnaVertice(int a, int b, int segnoA, int segnoB)
+void TfrmInputGrafico::Evidenzia(const std::function<void(VS_Dxf*)>& disegno)
 {
     TCanvas* c = area_->Canvas();
     SetDC(c);
-    VS_Dxf d(c);
-    const double s = status.Scala;
-    if (a >= 0 && a < Profilo.NPoint()) Profilo.DisegnaPunto(&d, s, a, segnoA);
-    if (b >= 0 && b < Profilo.NPoint()) Profilo.DisegnaPunto(&d, s, b, segnoB);
+    {
+        VS_Dxf d(c);
+        disegno(&d);
+    }
     area_->update();
+}
+
+void TfrmInputGrafico::SegnaVertice(int a, int b, int segnoA, int segnoB)
+{
+    Evidenzia([&](VS_Dxf* d) {
+        const double s = status.Scala;
+        if (a >= 0 && a < Profilo.NPoint()) Profilo.DisegnaPunto(d, s, a, segnoA);
+        if (b >= 0 && b < Profilo.NPoint()) Profilo.DisegnaPunto(d, s, b, segnoB);
+    });
 }
 
 // ------------------------------------------------------------------------ phases and tools
@@ -544,6 +553,13 @@ void TfrmInputGrafico::btGrigliaClick()
 void TfrmInputGrafico::CloseWindows()
 {
     if (griglia_) griglia_->close();
+}
+
+void TfrmInputGrafico::ScalaProfiloClick()
+{
+    if (frmScalaProfilo == nullptr) new TfrmScalaProfilo(this);
+    frmScalaProfilo->show();
+    frmScalaProfilo->raise();
 }
 
 void TfrmInputGrafico::btFiltroClick()

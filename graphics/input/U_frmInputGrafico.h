@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -24,6 +25,7 @@ class QMenu;
 class QToolBar;
 class TAreaImmagine;
 class WORLD;
+class VS_Dxf;
 
 class TfrmInputGrafico : public QWidget, public FinestraGrafica {
     Q_OBJECT
@@ -51,6 +53,9 @@ public:
     void Ridisegna();
     // Draws the drawing of the active phase on a surface's canvas with the window's mapping.
     void Disegna(TCanvas* c);
+    // Draws a highlight directly on the window, over the drawing, with the window's mapping (the
+    // list forms mark their current item so); it lasts until the next redraw.
+    void Evidenzia(const std::function<void(VS_Dxf*)>& disegno);
     // Marks profile vertices a and b directly on the window (negative indices skipped).
     void SegnaVertice(int a, int b, int segnoA, int segnoB);
 
@@ -72,6 +77,8 @@ public:
     void SetSfondo(TColor c);
     // Opens the grid dialog.
     void btGrigliaClick();
+    // "Scala profilo" of the popup.
+    void ScalaProfiloClick();
     TfrmGriglia* Griglia() const { return griglia_; }
     // Closes the grid dialog and the query windows.
     void CloseWindows();

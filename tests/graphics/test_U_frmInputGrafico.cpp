@@ -5,6 +5,8 @@
 #include "Esempi.h"
 #include "drawing/U_Disegno.h"
 #include "drawing/U_World.h"
+#include "forms/input/U_frmProfilo.h"
+#include "forms/input/U_frmScalaProfilo.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/input/U_RegistraInputGrafico.h"
 #include "graphics/input/U_frmGriglia.h"
@@ -21,6 +23,7 @@
 #include "tests/project/ProgettoFile.h"
 #include "ui/widgets/U_VSCheck.h"
 #include "ui/widgets/U_VSEdit.h"
+#include "ui/widgets/U_VSGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -463,6 +466,43 @@ TEST_F(FinestraInput, OpzioniDiVisualizzazioneIn2D)
     ASSERT_NE(w->OpzVisualizzazione(), nullptr);
     EXPECT_FALSE(w->OpzVisualizzazione()->findChild<QWidget*>("GroupBox1")->isVisible());
     EXPECT_EQ(w->OpzVisualizzazione()->Record(), &OpzFont[15]);
+}
+
+TEST_F(FinestraInput, SegnaVerticeDallaTabellaDelProfilo)
+{
+    Apri("Esempio2D");
+    ASSERT_GT(Profilo.NPoint(), 4);
+    const QImage prima = w->Area()->Immagine();
+    auto colore = [&](int i) { return w->Area()->Immagine().pixel(Pixel(Profilo.Punti[i])); };
+    w->SegnaVertice(-1, 3, 0, 1);
+    EXPECT_EQ(colore(3), qRgb(255, 0, 0));
+    EXPECT_EQ(colore(2), prima.pixel(Pixel(Profilo.Punti[2])));
+    // The profile table marks the vertex of its current row and unmarks the previous one.
+    auto* tabella = new TfrmProfilo(nullptr);
+    tabella->show();
+    tabella->VSGrid1->SetCurrentDataRow(3);
+    QWidget* griglia = tabella->VSGrid1->focusProxy() != nullptr ? tabella->VSGrid1->focusProxy() : tabella->VSGrid1;
+    QTest::keyClick(griglia, Qt::Key_Up); // row 3 to row 2: vertex 2 plain, vertex 1 marked
+    EXPECT_EQ(colore(1), qRgb(255, 0, 0));
+    EXPECT_EQ(colore(2), qRgb(0, 0, 0));
+    delete tabella;
+    // The next redraw drops the marks.
+    w->Ridisegna();
+    EXPECT_EQ(w->Area()->Immagine(), prima);
+}
+
+TEST_F(FinestraInput, ScalaProfiloDalMenu)
+{
+    Apri("Esempio2D");
+    QAction* scala = w->findChild<QAction*>("Scalaprofilo1");
+    ASSERT_NE(scala, nullptr);
+    ASSERT_TRUE(scala->isEnabled());
+    scala->trigger();
+    ASSERT_NE(frmScalaProfilo, nullptr);
+    TfrmScalaProfilo* f = frmScalaProfilo;
+    scala->trigger();
+    EXPECT_EQ(frmScalaProfilo, f); // brought up, not a second one
+    delete f;
 }
 
 TEST_F(FinestraInput, RegistrataPerInputGrafico)

@@ -6,6 +6,7 @@
 #include "drawing/U_FontDisegno.h"
 #include "drawing/U_World.h"
 #include "forms/input/U_frmScalaProfilo.h"
+#include "graphics/captions/U_frmDidascalia.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/input/U_DisegnoInput.h"
 #include "graphics/input/U_frmGriglia.h"
@@ -663,6 +664,17 @@ void TfrmInputGrafico::MousePremuto(QMouseEvent* e)
     const TPoint p = Logico(q);
     if (world_->InitMoveZoom(b, q.x(), q.y())) return;
     world_->PuntoTrascina = p;
+    if (OpzGInput.Didascalie) {
+        int k = GetDidascalia(p, Stato.Fase, LDida, -1, 0);
+        if (k >= 0) {
+            // A double click edits the caption; dragging it comes with the outputs of the window.
+            if (e->type() == QEvent::MouseButtonDblClick) {
+                ModificaDidascalia(&LDida, k, 116, -1);
+                Ridisegna();
+            }
+            return;
+        }
+    }
     if (b == mbRight && Stato.Modo != miInserisci) {
         popup_->popup(e->globalPosition().toPoint());
         return;

@@ -7,6 +7,8 @@
 #include "drawing/U_World.h"
 #include "forms/input/U_frmProfilo.h"
 #include "forms/input/U_frmScalaProfilo.h"
+#include "drawing/U_Didascalia.h"
+#include "graphics/captions/U_frmDidascalia.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/input/U_RegistraInputGrafico.h"
 #include "graphics/input/U_frmGriglia.h"
@@ -503,6 +505,44 @@ TEST_F(FinestraInput, ScalaProfiloDalMenu)
     scala->trigger();
     EXPECT_EQ(frmScalaProfilo, f); // brought up, not a second one
     delete f;
+}
+
+TEST_F(FinestraInput, ClicSuUnaDidascalia)
+{
+    Apri("Esempio2D");
+    LDida.Delete();
+    DIDASCALIA dida;
+    dida.SetTestoUtf8("Sezione A");
+    dida.Vista = fiProfilo;
+    dida.Indice = -1; // the captions of the input window carry no index
+    dida.Cornice.Left = (Est.Min.x + 10) * 100;
+    dida.Cornice.Top = (Est.Max.y - 5) * 100;
+    LDida.Add(dida);
+    w->Ridisegna(); // the frame takes the measured text
+    const CorniceDidascalia& c = LDida[0].Cornice;
+    const QPoint su = Pixel(cPointR((c.Left + c.Right) / 200.0, (c.Top + c.Bottom) / 200.0));
+    int modali = 0;
+    const EsecutoreModale prima = SetEsecutoreModale([&](QDialog&) {
+        ++modali;
+        return 2;
+    });
+    Clic("btSelSingolo");
+    // A click on the caption stays with the caption; a double click opens its dialog.
+    QTest::mouseClick(w->Area(), Qt::LeftButton, Qt::NoModifier, su);
+    EXPECT_EQ(modali, 0);
+    QTest::mouseDClick(w->Area(), Qt::LeftButton, Qt::NoModifier, su);
+    EXPECT_EQ(modali, 1);
+    // With the captions off the click goes to the tool like any other.
+    OpzGInput.Didascalie = 0;
+    QTest::mouseDClick(w->Area(), Qt::LeftButton, Qt::NoModifier, su);
+    EXPECT_EQ(modali, 1);
+    // Another phase's captions are not hit.
+    OpzGInput.Didascalie = 1;
+    Clic("btMasso");
+    QTest::mouseDClick(w->Area(), Qt::LeftButton, Qt::NoModifier, su);
+    EXPECT_EQ(modali, 1);
+    SetEsecutoreModale(prima);
+    LDida.Delete();
 }
 
 TEST_F(FinestraInput, RegistrataPerInputGrafico)

@@ -469,7 +469,6 @@ void TfrmInputGrafico::SegnaVertice(int a, int b, int segnoA, int segnoB)
 
 void TfrmInputGrafico::CambiaFase(int fase)
 {
-    const int prima = Stato.Fase;
     const bool cambiata = Stato.CambiaFase(fase);
     // The button group keeps the active phase's button down.
     for (const auto* gruppo : {&kFasi, &kFasiTerreno})
@@ -485,23 +484,20 @@ void TfrmInputGrafico::CambiaFase(int fase)
     }
     boxAttivo_ = polAttivo_ = false;
     gomma_.Delete();
-    if (Stato.Fase == fiModello && prima != fiModello) {
+    if (Stato.Fase == fiModello) {
         // The main window's model generation, when it is there.
         if (QAction* g = window()->findChild<QAction*>("Generamodello1"); g != nullptr && g->isEnabled())
             g->trigger();
         Azione("btIntNodo")->setChecked(false);
         Azione("btIntEle")->setChecked(false);
         if (Stato.Modo == miIntNodo || Stato.Modo == miIntEle) Stato.Modo = miNessuno;
-        Solito(true, false);
-        return;
     }
-    Solito(true, true);
+    Solito();
 }
 
-void TfrmInputGrafico::Solito(bool, bool chiudiQuery)
+void TfrmInputGrafico::Solito()
 {
-    (void)chiudiQuery; // the node and element query windows come with their own issue
-    Stato.Switch.fill(0);
+    // The selection went with the phase (cStatoInput::CambiaFase).
     if (opzVis_) opzVis_->Aggiorna(&OpzFont[static_cast<size_t>(15 + std::clamp(Stato.Fase, 0, 9))]);
     CreaFontFase();
     AggiornaComandi();

@@ -93,7 +93,8 @@ private:
     QAction* NuovaAzione(QToolBar* barra, const char* nome, const QString& testo, const QString& hint, bool checkable);
     void CreaBarre();
     void InitWindow();
-    void Solito(bool sender, bool chiudiQuery);
+    // The common tail of a phase change: the display options and the fonts follow the phase.
+    void Solito();
     void MousePremuto(QMouseEvent* e);
     void MouseMosso(QMouseEvent* e);
     void MouseRilasciato(QMouseEvent* e);

@@ -2,6 +2,7 @@
 #include "forms/input/U_DialoghiImportazione.h"
 #include "forms/input/U_FinestreInput.h"
 #include "forms/results/U_FinestreRisultati.h"
+#include "graphics/input/U_RegistraInputGrafico.h"
 #include "graphics/results2d/U_RegistraRisultati2D.h"
 #include "graphics/results3d/U_RegistraGrafica3D.h"
 #include "platform/qt/U_QtPiattaforma.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     RegistraFinestreGrafica3D();
     RegistraDialoghiRelazione();
     RegistraFinestreRisultati();
+    RegistraFinestreInputGrafico();
     TfrmMain w;
     w.showMaximized();
     return app.exec();

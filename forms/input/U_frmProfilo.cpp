@@ -1,6 +1,7 @@
 #include "forms/input/U_frmProfilo.h"
 
 #include "forms/input/U_ServiziInput.h"
+#include "graphics/input/U_frmInputGrafico.h"
 #include "platform/U_Aiuto.h"
 #include "platform/U_SceltaFile.h"
 #include "ui/widgets/U_VSGrid.h"
@@ -25,6 +26,10 @@ TfrmProfilo::TfrmProfilo(QWidget* owner) : QWidget(owner, kFlagTabella)
     FontTabella(VSGrid1);
     VSGrid1->OnCellLoaded = [this](int col, int row, Variante& v) {
         v = col == 1 ? Variante(row) : Variante(logica_.Valore(col, row));
+    };
+    // The current vertex marked on the graphic input window.
+    VSGrid1->OnRowChanged = [](int prima, int dopo) {
+        if ((prima > 0 || dopo > 0) && frmInputGrafico != nullptr) frmInputGrafico->SegnaVertice(prima - 1, dopo - 1, 0, 1);
     };
     VSGrid1->OnEndCellEdit = [this](int col, int row, const std::string&) {
         double v = logica_.Valore(col, row);

@@ -1,0 +1,796 @@
+#include "graphics/input/U_frmInputGrafico.h"
+
+#include "drawing/U_Didascalia.h"
+#include "drawing/U_Disegno.h"
+#include "drawing/U_Dxf.h"
+#include "drawing/U_FontDisegno.h"
+#include "drawing/U_World.h"
+#include "forms/input/U_frmScalaProfilo.h"
+#include "graphics/captions/U_frmDidascalia.h"
+#include "graphics/common/U_AreaImmagine.h"
+#include "graphics/input/U_DisegnoInput.h"
+#include "graphics/input/U_frmGriglia.h"
+#include "graphics/results2d/U_StatoGrafica.h"
+#include "model/U_Descrittore.h"
+#include "model/U_Globali.h"
+#include "model/U_Opzioni.h"
+#include "model/U_Profilo.h"
+#include "model/U_Profilo3D.h"
+#include "platform/U_Aiuto.h"
+#include "platform/U_Notifica.h"
+#include "platform/qt/U_QtCanvas.h"
+#include "platform/qt/U_QtPiattaforma.h"
+#include "ui/U_UnitaMisura.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+TfrmInputGrafico* frmInputGrafico = nullptr;
+
+namespace {
+
+struct BottoneFase {
+    const char* nome;
+    const char* testo;
+    const char* hint;
+    int fase;
+};
+constexpr BottoneFase kFasi[] = {
+    {"btProfilo", "Profilo", "Profilo", fiProfilo},
+    {"btMasso", "Masso", "Masso", fiMassi},
+    {"btBarriere", "Barriere", "Barriere", fiBarriere},
+    {"btMateriali", "Materiali", "Materiali", fiMateriali},
+    {"btGeneraModello", "Modello", "Modello", fiModello},
+};
+constexpr BottoneFase kFasiTerreno[] = {
+    {"btPunti", "Punti", "Piano quotato", fiPunti},
+    {"btCurveLivello", "Curve", "Curve di livello", fiCurveLivello},
+    {"btLineeVincolo", "Vincoli", "Linee di vincolo", fiLineeVincolo},
+    {"btFacce", "Facce", "Facce 3D", fiFacce},
+    {"btCurveGenerate", "Curve PQ", "Curve di livello da generare", fiCurveGenerate},
+};
+struct BottoneModo {
+    const char* nome;
+    const char* testo;
+    const char* hint;
+    int modo; // -1: a plain button
+};
+constexpr BottoneModo kStrumenti[] = {
+    {"btInserisci", "Inserisci", "Inserisci", miInserisci},
+    {"btSposta", "Sposta", "Sposta", miSposta},
+    {"btModifica", "Modifica", "Modifica", -1},
+    {"btCancella", "Elimina", "Elimina", miCancella},
+    {"btSpezza", "Spezza", "Spezza", miSpezza},
+    {"btCopia", "Copia", "Copia e/o trasla", -1},
+    {"btProprieta", "Elenco", "Elenco", -1},
+    {nullptr, nullptr, nullptr, -1},
+    {"btSelSingolo", "Sel. singolo", "Seleziona singolo", miSelSingolo},
+    {"btSelBox", "Sel. box", "Seleziona box", miSelBox},
+    {"btSelPol", "Sel. poligono", "Seleziona poligono", miSelPol},
+    {"btSelAll", "Sel. tutto", "Seleziona tutto", -1},
+    {"btDeseleziona", "Deseleziona", "Deseleziona", -1},
+    {nullptr, nullptr, nullptr, -1},
+    {"btIntNodo", "Nodo", "Interroga nodo", miIntNodo},
+    {"btIntEle", "Elemento", "Interroga elemento", miIntEle},
+};
+
+// The list form of a phase (IdFinestra::Numero: none).
+IdFinestra ElencoFase(int fase, bool piana)
+{
+    using F = IdFinestra;
+    if (piana) {
+        switch (fase) {
+        case fiProfilo: return F::Profilo;
+        case fiMassi: return F::ElencoPosMassi;
+        case fiBarriere: return F::ElencoBarriere;
+        case fiMateriali: return F::CarTratti;
+        default: return F::Numero;
+        }
+    }
+    switch (fase) {
+    case fiPunti: return F::ElencoPunti;
+    case fiCurveLivello: return F::ElencoCurveLivello;
+    case fiLineeVincolo: return F::ElencoLineeVincolo;
+    case fiMassi: return F::ElencoPosMassi;
+    case fiBarriere: return F::ElencoBarriere3D;
+    case fiModello: return F::ElencoElementi;
+    case fiMateriali: return F::ElencoPolMat;
+    case fiCurveGenerate: return F::CurveLivelloPQ;
+    default: return F::Numero; // the 3D faces list is not part of the program
+    }
+}
+
+} // namespace
+
+TfrmInputGrafico::TfrmInputGrafico(QWidget* owner) : QWidget(owner), world_(std::make_unique<WORLD>())
+{
+    setObjectName("frmInputGrafico");
+    setWindowTitle("Input grafico");
+    setAttribute(Qt::WA_DeleteOnClose);
+    Stato.Inizia(Des.IsAnalisiPiana() != 0);
+
+    area_ = new TAreaImmagine(this);
+    area_->setObjectName("AreaDisegno");
+    area_->SetSfondo(clWhite);
+    area_->setMinimumSize(200, 150);
+    CreaBarre();
+
+    world_->SetFormA(area_);
+    area_->Disegnatore = [this](TCanvas* c) { Disegna(c); };
+    area_->Ridimensionato = [this] { world_->Resize(); };
+    area_->MousePremuto = [this](QMouseEvent* e) { MousePremuto(e); };
+    area_->MouseMosso = [this](QMouseEvent* e) { MouseMosso(e); };
+    area_->MouseRilasciato = [this](QMouseEvent* e) { MouseRilasciato(e); };
+    area_->Rotella = [this](QWheelEvent* e) { world_->Zoom(e->angleDelta().y() >= 0 ? 1 : 0); };
+
+    InitWindow();
+    SetWorld();
+    InitFont();
+    frmInputGrafico = this;
+    AggiornaComandi();
+}
+
+TfrmInputGrafico::~TfrmInputGrafico()
+{
+    if (frmInputGrafico == this) frmInputGrafico = nullptr;
+}
+
+QAction* TfrmInputGrafico::NuovaAzione(QToolBar* barra, const char* nome, const QString& testo, const QString& hint,
+                                       bool checkable)
+{
+    auto* a = new QAction(testo, this);
+    a->setObjectName(nome);
+    a->setToolTip(hint);
+    a->setCheckable(checkable);
+    if (barra != nullptr) {
+        barra->addAction(a);
+        if (QWidget* w = barra->widgetForAction(a)) w->setObjectName(nome);
+    }
+    return a;
+}
+
+QAction* TfrmInputGrafico::Azione(const char* nome) const { return findChild<QAction*>(nome); }
+
+void TfrmInputGrafico::CreaBarre()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // Top: the phases, the display options, then the terrain phases of a 3D project.
+    auto* alto = new QHBoxLayout;
+    alto->setSpacing(0);
+    barraFasi_ = new QToolBar(this);
+    barraFasi_->setObjectName("ToolBarFasi");
+    barraFasi_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* gruppo = new QActionGroup(this);
+    for (const BottoneFase& b : kFasi) {
+        QAction* a = NuovaAzione(barraFasi_, b.nome, b.testo, b.hint, true);
+        gruppo->addAction(a);
+        const int fase = b.fase;
+        connect(a, &QAction::triggered, this, [this, fase] { CambiaFase(fase); });
+    }
+    barraFasi_->addSeparator();
+    connect(NuovaAzione(barraFasi_, "btFiltro", "Visualizzazione", "Opzioni di visualizzazione", false),
+            &QAction::triggered, this, &TfrmInputGrafico::btFiltroClick);
+    alto->addWidget(barraFasi_);
+    barraTerreno_ = new QToolBar(this);
+    barraTerreno_->setObjectName("ToolBarTerreno");
+    barraTerreno_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const BottoneFase& b : kFasiTerreno) {
+        QAction* a = NuovaAzione(barraTerreno_, b.nome, b.testo, b.hint, true);
+        gruppo->addAction(a);
+        const int fase = b.fase;
+        connect(a, &QAction::triggered, this, [this, fase] { CambiaFase(fase); });
+    }
+    alto->addWidget(barraTerreno_);
+    alto->addStretch(1);
+    layout->addLayout(alto);
+
+    // Middle: the drawing and the tools.
+    auto* centro = new QHBoxLayout;
+    centro->setSpacing(0);
+    centro->addWidget(area_, 1);
+    barraStrumenti_ = new QToolBar(this);
+    barraStrumenti_->setObjectName("ToolBarStrumenti");
+    barraStrumenti_->setOrientation(Qt::Vertical);
+    barraStrumenti_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const BottoneModo& b : kStrumenti) {
+        if (b.nome == nullptr) {
+            barraStrumenti_->addSeparator();
+            continue;
+        }
+        QAction* a = NuovaAzione(barraStrumenti_, b.nome, b.testo, b.hint, b.modo >= 0);
+        if (b.modo >= 0) {
+            const int modo = b.modo;
+            connect(a, &QAction::triggered, this, [this, modo](bool giu) { Strumento(modo, giu); });
+        }
+    }
+    connect(Azione("btSelAll"), &QAction::triggered, this, &TfrmInputGrafico::btSelAllClick);
+    connect(Azione("btDeseleziona"), &QAction::triggered, this, &TfrmInputGrafico::btDeselezionaClick);
+    connect(Azione("btProprieta"), &QAction::triggered, this, &TfrmInputGrafico::ApriElenco);
+    centro->addWidget(barraStrumenti_);
+    layout->addLayout(centro, 1);
+
+    // Bottom: navigation, grid, outputs, the coordinates, the option buttons.
+    auto* basso = new QHBoxLayout;
+    basso->setSpacing(0);
+    barraBasso_ = new QToolBar(this);
+    barraBasso_->setObjectName("ToolBarBasso");
+    barraBasso_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto voce = [this](QMenu* m, const char* nome, const QString& testo, std::function<void()> f) {
+        QAction* v = m->addAction(testo);
+        v->setObjectName(nome);
+        connect(v, &QAction::triggered, this, std::move(f));
+        return v;
+    };
+    auto* menuZoom = new QMenu(this);
+    menuZoom->setObjectName("PopupMenuZoom");
+    voce(menuZoom, "Zoomp", "Zoom +", [this] { world_->Zoom(0); });
+    voce(menuZoom, "Zoomm", "Zoom -", [this] { world_->Zoom(1); });
+    voce(menuZoom, "Zoomf", "Zoom finestra", [this] {
+        world_->BandaRichiesta = 1;
+        world_->ModoZoom = 0;
+    });
+    voce(menuZoom, "ZoomD1", "Zoom dinamico", [this] {
+        world_->ModoZoom = 1;
+        world_->BandaRichiesta = 0;
+        world_->ModoPan = 0;
+        Azione("btPan")->setChecked(false);
+    });
+    voce(menuZoom, "Zoomt", "Zoom tutto", [this] {
+        SetWorld();
+        world_->Move(0);
+    });
+    QAction* zoom = NuovaAzione(barraBasso_, "btZoom", "Zoom", "Zoom", false);
+    zoom->setMenu(menuZoom);
+    connect(zoom, &QAction::triggered, this, [this] { world_->Zoom(0); });
+    if (auto* b = qobject_cast<QToolButton*>(barraBasso_->widgetForAction(zoom)))
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* menuMuovi = new QMenu(this);
+    menuMuovi->setObjectName("PopupMenuMuovi");
+    voce(menuMuovi, "Left", "Sinistra", [this] { world_->Move(2); });
+    voce(menuMuovi, "Right", "Destra", [this] { world_->Move(1); });
+    voce(menuMuovi, "Up", "Su", [this] { world_->Move(3); });
+    voce(menuMuovi, "Down", "Giù", [this] { world_->Move(4); });
+    QAction* muovi = NuovaAzione(barraBasso_, "btMuovi", "Sposta", "Sposta", false);
+    muovi->setMenu(menuMuovi);
+    connect(muovi, &QAction::triggered, this, [this] { world_->Move(2); });
+    if (auto* b = qobject_cast<QToolButton*>(barraBasso_->widgetForAction(muovi)))
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(NuovaAzione(barraBasso_, "btPan", "Pan", "Spostamento dinamico", true), &QAction::toggled, this,
+            [this](bool on) {
+                world_->ModoZoom = 0;
+                world_->ModoPan = on ? 1 : 0;
+                if (on) area_->setCursor(Qt::SizeAllCursor);
+                else area_->unsetCursor();
+            });
+    barraBasso_->addSeparator();
+    connect(NuovaAzione(barraBasso_, "btGriglia", "Griglia", "Snap/Griglia", false), &QAction::triggered, this,
+            &TfrmInputGrafico::btGrigliaClick);
+    // Captions placed with the mouse, the export, the page layout and the preview of this
+    // window come with their own issue.
+    NuovaAzione(barraBasso_, "btDida", "Didascalia", "Didascalia", false)->setEnabled(false);
+    NuovaAzione(barraBasso_, "btDxf", "Esporta", "Esporta", false)->setEnabled(false);
+    NuovaAzione(barraBasso_, "btOpzImp", "Impaginatore", "Opzioni impaginatore", false)->setEnabled(false);
+    NuovaAzione(barraBasso_, "btPreview", "Preview", "Preview", false)->setEnabled(false);
+    connect(NuovaAzione(barraBasso_, "btHelp", "?", "Help", false), &QAction::triggered, this,
+            [] { ApplicationHelpContext(80); });
+    panel1_ = new QLabel(barraBasso_);
+    panel1_->setObjectName("Panel1");
+    panel1_->setFixedWidth(185);
+    panel1_->setAutoFillBackground(true);
+    panel1_->setStyleSheet("QLabel { background: white; }");
+    barraBasso_->addWidget(panel1_);
+    basso->addWidget(barraBasso_);
+    barraOpzioni_ = new QToolBar(this);
+    barraOpzioni_->setObjectName("ToolBarOpzioni");
+    barraOpzioni_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const char* opzioni[] = {"btSNAP", "btGRID", "btNUM", "btFILL"};
+    const char* testi[] = {"SNAP", "GRID", "NUM", "FILL"};
+    for (int k = 0; k < 4; ++k)
+        connect(NuovaAzione(barraOpzioni_, opzioni[k], testi[k], testi[k], true), &QAction::triggered, this,
+                [this, k] { OpzioneClick(k); });
+    basso->addWidget(barraOpzioni_);
+    basso->addStretch(1);
+    layout->addLayout(basso);
+
+    // The popup of the drawing. Copying, captions, page layout, mirroring and reversing the
+    // profile come with the outputs and the editing of the window.
+    popup_ = new QMenu(this);
+    popup_->setObjectName("PopupMenu1");
+    QAction* copia = voce(popup_, "Copiaimmagine1", "Copia immagine ", [] {});
+    copia->setShortcut(QKeySequence("Ctrl+C"));
+    copia->setEnabled(false);
+    voce(popup_, "Didascalie1", "Didascalie", [] {})->setEnabled(false);
+    voce(popup_, "Impaginadisegno1", "Impagina disegno", [] {})->setEnabled(false);
+    popup_->addSeparator();
+    voce(popup_, "Disegnapoligonocontorno1", "Disegna poligono contorno", [] {})->setVisible(false);
+    voce(popup_, "Specchiaprofilo1", "Specchia profilo", [] {});
+    voce(popup_, "Invertiprofilo1", "Inverti profilo", [] {});
+    voce(popup_, "Scalaprofilo1", "Scala profilo", [this] { ScalaProfiloClick(); });
+}
+
+void TfrmInputGrafico::InitWindow()
+{
+    const bool piana = Stato.Piana;
+    barraTerreno_->setVisible(!piana);
+    Azione("btGeneraModello")->setVisible(!piana);
+    Azione("btIntNodo")->setVisible(!piana);
+    Azione("btIntEle")->setVisible(!piana);
+    Azione("btFacce")->setVisible(false);
+    Azione(piana ? "btProfilo" : "btPunti")->setChecked(true);
+    Azione("btSNAP")->setChecked(OpzGInput.Snap != 0);
+    Azione("btGRID")->setChecked(OpzGInput.Griglia != 0);
+    Azione("btNUM")->setChecked(OpzGInput.Numera != 0);
+    Azione("btFILL")->setChecked(OpzGInput.Filla != 0);
+    world_->Modo = Stato.Modo;
+    world_->TipoDisegno = Stato.Fase;
+}
+
+bool TfrmInputGrafico::event(QEvent* e)
+{
+    // The commands follow the state whenever the window is activated or a key or mouse event
+    // went through.
+    const bool r = QWidget::event(e);
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+    case QEvent::KeyRelease:
+    case QEvent::Show: AggiornaComandi(); break;
+    default: break;
+    }
+    return r;
+}
+
+void TfrmInputGrafico::AggiornaComandi()
+{
+    const AbilitazioniInput a = Stato.Abilitazioni(Des.MeshGenerata != 0, Profilo.NPoint());
+    auto abilita = [this](const char* nome, bool on) {
+        if (QAction* x = Azione(nome)) x->setEnabled(on);
+    };
+    abilita("btPunti", a.Punti);
+    abilita("btCurveLivello", a.CurveLivello);
+    abilita("btFacce", a.Facce);
+    abilita("btLineeVincolo", a.LineeVincolo);
+    abilita("btCurveGenerate", a.CurveGenerate);
+    // Inserting, moving, deleting, splitting, editing, copying and the queries come with
+    // their own issues: the buttons follow the phase table and stay off until then.
+    abilita("btInserisci", false);
+    abilita("btSposta", false);
+    abilita("btCancella", false);
+    abilita("btModifica", false);
+    abilita("btSpezza", false);
+    abilita("btCopia", false);
+    abilita("btIntNodo", false);
+    abilita("btIntEle", false);
+    const IdFinestra elenco = ElencoFase(Stato.Fase, Stato.Piana);
+    abilita("btProprieta", elenco != IdFinestra::Numero && FinestraRegistrata(elenco));
+    abilita("Specchiaprofilo1", false);
+    abilita("Invertiprofilo1", false);
+}
+
+void TfrmInputGrafico::SetDC(TCanvas* c)
+{
+    world_->SetDim();
+    world_->SetDC(c);
+}
+
+void TfrmInputGrafico::SetWorld()
+{
+    const double s = status.Scala;
+    world_->SetWorldDim(cPointR(Est.Min.x * s, Est.Min.y * s), cPointR(Est.Max.x * s, Est.Max.y * s), margine_);
+    world_->SetWorld();
+    w_xmin = static_cast<int32_t>(Est.Min.x * s);
+    w_ymin = static_cast<int32_t>(Est.Min.y * s);
+    w_xmax = static_cast<int32_t>(Est.Max.x * s);
+    w_ymax = static_cast<int32_t>(Est.Max.y * s);
+}
+
+void TfrmInputGrafico::InitFont()
+{
+    const int s = DimensioneFontDefault(world_->WXmax - world_->WXmin, world_->WYmax - world_->WYmin, 100);
+    TFont f;
+    f.Name = "Times New Roman";
+    f.SetSize(s);
+    const LOGFONTA lf = CreaLogFont(&f, 0);
+    for (size_t i = 15; i <= 24; ++i) {
+        if (!OpzFont[i].TestoImpostato()) OpzFont[i].Testo = lf;
+        if (!OpzFont[i].QuoteImpostato()) OpzFont[i].Quote = lf;
+    }
+    CreaFontFase();
+}
+
+void TfrmInputGrafico::CreaFontFase()
+{
+    const FONT_DISEGNO& r = OpzFont[static_cast<size_t>(15 + std::clamp(Stato.Fase, 0, 9))];
+    world_->FontQuote = CreaFont(&r.Quote, r.ColoreQuote);
+    world_->FontTesto = CreaFont(&r.Testo, r.ColoreTesto);
+}
+
+void TfrmInputGrafico::Ridisegna()
+{
+    world_->Modo = Stato.Modo;
+    world_->TipoDisegno = Stato.Fase;
+    area_->Ridisegna();
+}
+
+void TfrmInputGrafico::Disegna(TCanvas* c)
+{
+    SetDC(c);
+    VS_Dxf d(c);
+    d.FontTesto = world_->FontTesto.get();
+    d.FontQuote = world_->FontQuote.get();
+    DisegnaInput(&d, Stato);
+    SegnaVerticiSelezionati(&d, Stato);
+    SegnaTratto(&d, Stato);
+}
+
+void TfrmInputGrafico::Aggiorna(int, int estensioni)
+{
+    if (estensioni) SetWorld();
+    CreaFontFase();
+    Ridisegna();
+    AggiornaComandi();
+}
+
+void TfrmInputGrafico::Evidenzia(const std::function<void(VS_Dxf*)>& disegno)
+{
+    TCanvas* c = area_->Canvas();
+    SetDC(c);
+    {
+        VS_Dxf d(c);
+        disegno(&d);
+    }
+    area_->update();
+}
+
+void TfrmInputGrafico::SegnaVertice(int a, int b, int segnoA, int segnoB)
+{
+    Evidenzia([&](VS_Dxf* d) {
+        const double s = status.Scala;
+        if (a >= 0 && a < Profilo.NPoint()) Profilo.DisegnaPunto(d, s, a, segnoA);
+        if (b >= 0 && b < Profilo.NPoint()) Profilo.DisegnaPunto(d, s, b, segnoB);
+    });
+}
+
+// ------------------------------------------------------------------------ phases and tools
+
+void TfrmInputGrafico::CambiaFase(int fase)
+{
+    const bool cambiata = Stato.CambiaFase(fase);
+    // The button group keeps the active phase's button down.
+    for (const auto* gruppo : {&kFasi, &kFasiTerreno})
+        for (const BottoneFase& b : *gruppo)
+            if (b.fase == Stato.Fase && !(b.fase == fiProfilo && !Stato.Piana)) Azione(b.nome)->setChecked(true);
+    if (!cambiata) return;
+    if (Stato.Fase == fiMassi || Stato.Fase == fiMateriali || Stato.Fase == fiFacce) {
+        if (Stato.Fase != fiMassi) {
+            Azione("btSelBox")->setChecked(false);
+            Azione("btSelPol")->setChecked(false);
+        }
+        DeselezionaModoAttivo();
+    }
+    boxAttivo_ = polAttivo_ = false;
+    gomma_.Delete();
+    if (Stato.Fase == fiModello) {
+        // The main window's model generation, when it is there.
+        if (QAction* g = window()->findChild<QAction*>("Generamodello1"); g != nullptr && g->isEnabled())
+            g->trigger();
+        Azione("btIntNodo")->setChecked(false);
+        Azione("btIntEle")->setChecked(false);
+        if (Stato.Modo == miIntNodo || Stato.Modo == miIntEle) Stato.Modo = miNessuno;
+    }
+    Solito();
+}
+
+void TfrmInputGrafico::Solito()
+{
+    // The selection went with the phase (cStatoInput::CambiaFase).
+    if (opzVis_) opzVis_->Aggiorna(&OpzFont[static_cast<size_t>(15 + std::clamp(Stato.Fase, 0, 9))]);
+    CreaFontFase();
+    AggiornaComandi();
+    Ridisegna();
+}
+
+void TfrmInputGrafico::Strumento(int modo, bool giu)
+{
+    Stato.Strumento(modo, giu);
+    DeselezionaModoAttivo();
+}
+
+void TfrmInputGrafico::DeselezionaModoAttivo()
+{
+    for (const BottoneModo& b : kStrumenti)
+        if (b.nome != nullptr && b.modo >= 0) Azione(b.nome)->setChecked(b.modo == Stato.Modo);
+    world_->Modo = Stato.Modo;
+}
+
+void TfrmInputGrafico::OpzioneClick(int quale)
+{
+    int32_t* campi[] = {&OpzGInput.Snap, &OpzGInput.Griglia, &OpzGInput.Numera, &OpzGInput.Filla};
+    const char* nomi[] = {"btSNAP", "btGRID", "btNUM", "btFILL"};
+    if (quale < 0 || quale > 3) return;
+    *campi[quale] = *campi[quale] ? 0 : 1;
+    Azione(nomi[quale])->setChecked(*campi[quale] != 0);
+    CreaFontFase();
+    Ridisegna();
+}
+
+void TfrmInputGrafico::btSelAllClick()
+{
+    Stato.SelezionaTutto();
+    Ridisegna();
+}
+
+void TfrmInputGrafico::btDeselezionaClick()
+{
+    Stato.Deseleziona();
+    Ridisegna();
+}
+
+void TfrmInputGrafico::btGrigliaClick()
+{
+    if (!griglia_) griglia_ = new TfrmGriglia(this);
+    griglia_->show();
+    griglia_->raise();
+}
+
+void TfrmInputGrafico::CloseWindows()
+{
+    if (griglia_) griglia_->close();
+}
+
+void TfrmInputGrafico::ScalaProfiloClick()
+{
+    if (frmScalaProfilo == nullptr) new TfrmScalaProfilo(this);
+    frmScalaProfilo->show();
+    frmScalaProfilo->raise();
+}
+
+void TfrmInputGrafico::btFiltroClick()
+{
+    if (!opzVis_)
+        opzVis_ = new TfrmOpzVisualizzazione(this, &OpzFont[static_cast<size_t>(15 + std::clamp(Stato.Fase, 0, 9))], 0, 9);
+    opzVis_->show();
+    opzVis_->raise();
+}
+
+void TfrmInputGrafico::SetSfondo(TColor c)
+{
+    sfondo_ = c;
+    area_->SetSfondo(c);
+    Ridisegna();
+}
+
+void TfrmInputGrafico::ApriElenco()
+{
+    const IdFinestra id = ElencoFase(Stato.Fase, Stato.Piana);
+    if (id == IdFinestra::Numero || !FinestraRegistrata(id)) return;
+    QPointer<QWidget>& w = elenchi_[static_cast<size_t>(id)];
+    if (!w) w = FabbricaFinestra(id)(window());
+    if (!w) return;
+    w->show();
+    w->raise();
+}
+
+// ------------------------------------------------------------------------ mouse and keys
+
+TPoint TfrmInputGrafico::Logico(QPoint p)
+{
+    TCanvas* c = area_->Canvas();
+    SetDC(c);
+    return c->DPtoLP(TPoint{p.x(), p.y()});
+}
+
+void TfrmInputGrafico::BandaBox()
+{
+    TCanvas* c = area_->Canvas();
+    SetDC(c);
+    const int rop = c->SetROP2(R2_NOT);
+    const TBrushStyle stile = c->Brush->Style;
+    c->Brush->Style = bsClear;
+    c->Rectangle(box1_.x, box1_.y, box2_.x, box2_.y);
+    c->Brush->Style = stile;
+    c->SetROP2(rop);
+    area_->update();
+}
+
+void TfrmInputGrafico::BandaPoligono()
+{
+    if (selPol_.NPoint() == 0) return;
+    TCanvas* c = area_->Canvas();
+    SetDC(c);
+    const int rop = c->SetROP2(R2_NOT);
+    VS_Dxf d(c);
+    d.Line(selPol_[selPol_.NPoint() - 1], click_, status.Scala);
+    c->SetROP2(rop);
+    area_->update();
+}
+
+void TfrmInputGrafico::ApplicaPoligono()
+{
+    Stato.SelezionaPoligono(selPol_);
+    NotificaMain(NOTIFY_REDRAW);
+    Ridisegna();
+}
+
+void TfrmInputGrafico::SelezionaPoligono()
+{
+    if (!polAttivo_) {
+        trascina_ = click_;
+        polAttivo_ = true;
+        selPol_ = cPoligono();
+    }
+    const int chiuso = selPol_.Closed(click_, 0.001);
+    TCanvas* c = area_->Canvas();
+    SetDC(c);
+    VS_Dxf d(c);
+    SetPen(&d, 0x0000FF, psSolid, 0, 0);
+    if (!chiuso) {
+        selPol_.DisegnaC(&d, status.Scala);
+        SetPen(&d, clBlack, psSolid, 0, 0);
+        area_->update();
+        return;
+    }
+    SetBrush(&d, clWhite, bsClear, 0);
+    selPol_.DisegnaContorno(&d, status.Scala);
+    SetPen(&d, clBlack, psSolid, 0, 0);
+    polAttivo_ = false;
+    ApplicaPoligono();
+}
+
+void TfrmInputGrafico::MousePremuto(QMouseEvent* e)
+{
+    const QPoint q = e->position().toPoint();
+    const TMouseButton b = e->button() == Qt::MiddleButton ? mbMiddle
+                           : e->button() == Qt::RightButton ? mbRight
+                                                            : mbLeft;
+    const TPoint p = Logico(q);
+    if (world_->InitMoveZoom(b, q.x(), q.y())) return;
+    world_->PuntoTrascina = p;
+    if (OpzGInput.Didascalie) {
+        int k = GetDidascalia(p, Stato.Fase, LDida, -1, 0);
+        if (k >= 0) {
+            // A double click edits the caption; dragging it comes with the outputs of the window.
+            if (e->type() == QEvent::MouseButtonDblClick) {
+                ModificaDidascalia(&LDida, k, 116, -1);
+                Ridisegna();
+            }
+            return;
+        }
+    }
+    if (b == mbRight && Stato.Modo != miInserisci) {
+        popup_->popup(e->globalPosition().toPoint());
+        return;
+    }
+    const double s = status.Scala;
+    click_ = cPointR(p.x / s, p.y / s);
+    if (b != mbLeft) return;
+    switch (Stato.Modo) {
+    case miSelSingolo:
+        Stato.SelezioneSingola(click_, OpzGInput.Tolleranza);
+        Ridisegna();
+        break;
+    case miSelBox:
+        boxAttivo_ = true;
+        selPol_ = cPoligono();
+        box1_ = box2_ = TPoint{static_cast<int>(click_.x * s), static_cast<int>(click_.y * s)};
+        break;
+    case miSelPol: SelezionaPoligono(); break;
+    default: break;
+    }
+}
+
+void TfrmInputGrafico::MouseMosso(QMouseEvent* e)
+{
+    const QPoint q = e->position().toPoint();
+    const TPoint p = Logico(q);
+    const double s = status.Scala;
+    panel1_->setText(QString("X = %1;  Y = %2")
+                         .arg(ToQString(ToStrUM(p.x / 100.0, LUNG1, 2)), ToQString(ToStrUM(p.y / 100.0, LUNG1, 2))));
+    if (world_->MoveZoom(q.x(), q.y(), p)) {
+        area_->update();
+        return;
+    }
+    if (boxAttivo_) {
+        BandaBox();
+        box2_ = p;
+        BandaBox();
+        return;
+    }
+    if (polAttivo_) {
+        const cPointR w(p.x / s, p.y / s);
+        BandaPoligono();
+        click_ = click_ + (w - trascina_);
+        BandaPoligono();
+        trascina_ = w;
+    }
+}
+
+void TfrmInputGrafico::MouseRilasciato(QMouseEvent* e)
+{
+    const TPoint p = Logico(e->position().toPoint());
+    if (world_->EndMoveZoom(Azione("btPan")->isChecked(), p)) {
+        area_->update();
+        return;
+    }
+    if (boxAttivo_) {
+        boxAttivo_ = false;
+        BandaBox();
+        box2_ = p;
+        const double s = status.Scala;
+        selPol_ = cPoligono(cPointR(box1_.x / s, box1_.y / s), cPointR(box2_.x / s, box2_.y / s));
+        ApplicaPoligono();
+    }
+}
+
+void TfrmInputGrafico::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        if (Stato.Modo == miInserisci) {
+            gomma_.Delete();
+            Ridisegna();
+        } else if (Stato.Modo == miSelPol) {
+            selPol_ = cPoligono();
+            polAttivo_ = false;
+            Ridisegna();
+        }
+        return;
+    case Qt::Key_Home:
+        SetWorld();
+        world_->Move(0);
+        return;
+    case Qt::Key_Left: world_->Move(2); return;
+    case Qt::Key_Up: world_->Move(3); return;
+    case Qt::Key_Right: world_->Move(1); return;
+    case Qt::Key_Down: world_->Move(4); return;
+    case Qt::Key_Plus:
+        if (e->modifiers() & Qt::KeypadModifier) {
+            world_->Zoom(0);
+            return;
+        }
+        break;
+    case Qt::Key_Minus:
+        if (e->modifiers() & Qt::KeypadModifier) {
+            world_->Zoom(1);
+            return;
+        }
+        break;
+    default: break;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TfrmInputGrafico::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (ingrandito_) return;
+    ingrandito_ = true;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->setWindowTitle("Input grafico");
+        sub->showMaximized();
+    }
+}
+
+void TfrmInputGrafico::closeEvent(QCloseEvent* e)
+{
+    CloseWindows();
+    if (opzVis_) opzVis_->close();
+    gomma_.Delete();
+    if (!Stato.Piana) Profilo3D.Selected(0, -1);
+    if (frmInputGrafico == this) frmInputGrafico = nullptr;
+    QWidget::closeEvent(e);
+}

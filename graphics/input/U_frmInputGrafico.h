@@ -1,0 +1,135 @@
+#pragma once
+// TfrmInputGrafico: the graphic input window. The slope and the objects of the project drawn by
+// input phase (the 2D profile, or the 3D terrain in plan), with the tool bars of the phases and
+// tools, zoom and pan, the input grid with its snap and the selection of the active phase's
+// objects. Its state lives in cStatoInput, its drawing in U_DisegnoInput.
+
+#include "graphics/input/U_StatoInput.h"
+#include "graphics/input/U_frmGriglia.h"
+#include "graphics/input/U_frmOpzVisualizzazione.h"
+#include "platform/U_Canvas.h"
+#include "polygons/U_Poligono.h"
+#include "polygons/U_Polilinea.h"
+#include "ui/U_IdFinestre.h"
+#include "ui/widgets/U_Finestre.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+class TAreaImmagine;
+class WORLD;
+class VS_Dxf;
+
+class TfrmInputGrafico : public QWidget, public FinestraGrafica {
+    Q_OBJECT
+public:
+    explicit TfrmInputGrafico(QWidget* owner = nullptr);
+    ~TfrmInputGrafico() override;
+
+    // FinestraGrafica
+    void Aggiorna(int risultati, int estensioni) override;
+
+    cStatoInput Stato;
+    WORLD& World() { return *world_; }
+    TAreaImmagine* Area() const { return area_; }
+    QAction* Azione(const char* nome) const;
+    QMenu* Popup() const { return popup_; }
+    const cPoligono& PoligonoSelezione() const { return selPol_; }
+    bool SelezionePoligonoAttiva() const { return polAttivo_; }
+    bool SelezioneBoxAttiva() const { return boxAttivo_; }
+    cPointR PuntoClick() const { return click_; }
+
+    void SetWorld();
+    void InitFont();
+    // The fonts of the active phase from its drawing-font record.
+    void CreaFontFase();
+    void Ridisegna();
+    // Draws the drawing of the active phase on a surface's canvas with the window's mapping.
+    void Disegna(TCanvas* c);
+    // Draws a highlight directly on the window, over the drawing, with the window's mapping (the
+    // list forms mark their current item so); it lasts until the next redraw.
+    void Evidenzia(const std::function<void(VS_Dxf*)>& disegno);
+    // Marks profile vertices a and b directly on the window (negative indices skipped).
+    void SegnaVertice(int a, int b, int segnoA, int segnoB);
+
+    // Phase and tool buttons.
+    void CambiaFase(int fase);
+    void Strumento(int modo, bool giu);
+    void DeselezionaModoAttivo();
+    void AggiornaComandi();
+    // Option buttons "SNAP", "GRID", "NUM", "FILL".
+    void OpzioneClick(int quale);
+    // Selection commands.
+    void btSelAllClick();
+    void btDeselezionaClick();
+    // The display options ("Opzioni di visualizzazione").
+    void btFiltroClick();
+    TfrmOpzVisualizzazione* OpzVisualizzazione() const { return opzVis_; }
+    // The window's background colour.
+    TColor Sfondo() const { return sfondo_; }
+    void SetSfondo(TColor c);
+    // Opens the grid dialog.
+    void btGrigliaClick();
+    // "Scala profilo" of the popup.
+    void ScalaProfiloClick();
+    TfrmGriglia* Griglia() const { return griglia_; }
+    // Closes the grid dialog and the query windows.
+    void CloseWindows();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    QAction* NuovaAzione(QToolBar* barra, const char* nome, const QString& testo, const QString& hint, bool checkable);
+    void CreaBarre();
+    void InitWindow();
+    // The common tail of a phase change: the display options and the fonts follow the phase.
+    void Solito();
+    void MousePremuto(QMouseEvent* e);
+    void MouseMosso(QMouseEvent* e);
+    void MouseRilasciato(QMouseEvent* e);
+    TPoint Logico(QPoint p);
+    void SetDC(TCanvas* c = nullptr);
+    // Rubber bands, drawn by inversion on the retained image.
+    void BandaBox();
+    void BandaPoligono();
+    void SelezionaPoligono();
+    void ApplicaPoligono();
+    void ApriElenco();
+
+    std::unique_ptr<WORLD> world_;
+    TAreaImmagine* area_ = nullptr;
+    double margine_ = 0.05;
+    bool ingrandito_ = false;
+    cPointR click_;     // metres
+    cPointR trascina_;  // metres
+    TPoint box1_{}, box2_{};
+    bool boxAttivo_ = false;
+    bool polAttivo_ = false;
+    cPoligono selPol_;
+    cPolilinea gomma_;
+    QToolBar* barraFasi_ = nullptr;
+    QToolBar* barraTerreno_ = nullptr;
+    QToolBar* barraStrumenti_ = nullptr;
+    QToolBar* barraBasso_ = nullptr;
+    QToolBar* barraOpzioni_ = nullptr;
+    QLabel* panel1_ = nullptr;
+    QMenu* popup_ = nullptr;
+    QPointer<TfrmGriglia> griglia_;
+    QPointer<TfrmOpzVisualizzazione> opzVis_;
+    TColor sfondo_ = clWhite;
+    std::array<QPointer<QWidget>, kNumeroFinestre> elenchi_;
+};
+
+// The open graphic input window, null when none.
+extern TfrmInputGrafico* frmInputGrafico;

@@ -1,0 +1,205 @@
+#include "graphics/input/U_frmOpzVisualizzazione.h"
+
+#include "drawing/U_Disegno.h"
+#include "drawing/U_World.h"
+#include "graphics/input/U_frmInputGrafico.h"
+#include "graphics/results2d/U_StatoGrafica.h"
+#include "graphics/results2d/U_frmOpzVisDiag.h"
+#include "model/U_Descrittore.h"
+#include "model/U_Globali.h"
+#include "platform/U_Notifica.h"
+#include "platform/qt/U_QtCanvas.h"
+#include "platform/qt/U_QtPiattaforma.h"
+#include "ui/widgets/U_PanelColor.h"
+#include "ui/widgets/U_VSCheck.h"
+
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+TfrmOpzVisualizzazione* frmOpzVisualizzazione = nullptr;
+
+namespace {
+
+class FormaColore : public TPanelColor {
+public:
+    std::function<void()> OnClick;
+    using TPanelColor::TPanelColor;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton && OnClick) OnClick();
+    }
+};
+
+} // namespace
+
+TfrmOpzVisualizzazione::TfrmOpzVisualizzazione(QWidget* owner, FONT_DISEGNO* record, int primo, int ultimo)
+    : QDialog(owner), record_(record), primo_(primo), ultimo_(ultimo)
+{
+    setObjectName("frmOpzVisualizzazione");
+    setWindowTitle("Opzioni visualizzazione");
+    setAttribute(Qt::WA_DeleteOnClose);
+    frmOpzVisualizzazione = this;
+
+    auto* layout = new QVBoxLayout(this);
+    auto* mostra = new QGroupBox(" Attiva/Disattiva visualizzazione ... ", this);
+    mostra->setObjectName("GroupBox1");
+    auto* lm = new QGridLayout(mostra);
+    struct Voce {
+        const char* nome;
+        const char* testo;
+    } voci[8] = {{"VSCheck1", "Punti piano quotato"}, {"VSCheck2", "Curve di livello"},
+                 {"VSCheck3", "Linee di vincolo"},    {"VSCheck4", "Posizioni distacco massi"},
+                 {"VSCheck5", "Barriere"},            {"VSCheck6", "Materiale"},
+                 {"VSCheck8", "Facce 3D"},            {"VSCheck7", "Curve di livello generate"}};
+    for (int i = 0; i < 8; ++i) {
+        auto* c = new TVSCheck(voci[i].testo, mostra);
+        c->setObjectName(voci[i].nome);
+        c->tipomsg = NOTIFY_REDRAW;
+        c->SetVar(&OpzVis[i]);
+        Mostra[static_cast<size_t>(i)] = c;
+        if (i != 6) lm->addWidget(c, i < 6 ? i % 3 : 2, i < 6 ? i / 3 : 2);
+    }
+    Mostra[6]->setVisible(false);
+    mostra->setVisible(Des.IsAnalisiPiana() == 0);
+    layout->addWidget(mostra);
+
+    auto* sfondo = new QWidget(this);
+    auto* ls = new QHBoxLayout(sfondo);
+    auto* forma = new FormaColore(sfondo);
+    forma->setObjectName("Shape1");
+    forma->setFixedSize(40, 18);
+    forma->SetColor(frmInputGrafico != nullptr ? frmInputGrafico->Sfondo() : clWhite);
+    forma->OnClick = [this] { SfondoClick(); };
+    Shape1 = forma;
+    ls->addWidget(forma);
+    ls->addWidget(new QLabel("Colore di sfondo", sfondo));
+    ls->addStretch(1);
+    layout->addWidget(sfondo);
+
+    auto* caratteri = new QGroupBox(" Caratteri ... ", this);
+    auto* lc = new QHBoxLayout(caratteri);
+    VSCheck9 = new TVSCheck("Usa lo stesso carattere per tutti i disegni", caratteri);
+    VSCheck9->setObjectName("VSCheck9");
+    VSCheck9->SetVar(&StessoFont);
+    lc->addWidget(VSCheck9);
+    auto* calcola = new QPushButton("Calcola altezza automaticamente", caratteri);
+    calcola->setObjectName("btCalcolaAltezza");
+    connect(calcola, &QPushButton::clicked, this, &TfrmOpzVisualizzazione::CalcolaAltezzaClick);
+    lc->addWidget(calcola);
+    auto* quote = new QPushButton("Quotature", caratteri);
+    quote->setObjectName("SpeedButton1");
+    connect(quote, &QPushButton::clicked, this, [this] { FontClick(true); });
+    lc->addWidget(quote);
+    auto* testo = new QPushButton("Testo", caratteri);
+    testo->setObjectName("SpeedButton2");
+    connect(testo, &QPushButton::clicked, this, [this] { FontClick(false); });
+    lc->addWidget(testo);
+    layout->addWidget(caratteri);
+
+    auto* bottoni = new QHBoxLayout;
+    bottoni->addStretch(1);
+    bottoni->addWidget(new QPushButton("Help", this)); // no help topic of its own
+    layout->addLayout(bottoni);
+
+    ScegliColore = [this](TColor& c) {
+        const QColor q = QColorDialog::getColor(Colore(c), this, "Colore");
+        if (!q.isValid()) return false;
+        c = DaQColor(q);
+        return true;
+    };
+    ScegliFont = [this](TFont& f) {
+        QFont q(FamigliaPerDialogo(f.Name));
+        q.setPointSize(std::max(1, f.Size()));
+        q.setBold(f.Bold());
+        q.setItalic((f.Style & fsItalic) != 0);
+        bool ok = false;
+        const QFont scelto = QFontDialog::getFont(&ok, q, this, "Carattere");
+        if (!ok) return false;
+        const QColor c = QColorDialog::getColor(Colore(f.Color), this, "Colore");
+        f.Name = FacciaDaFamiglia(scelto.family());
+        f.SetSize(std::max(1, scelto.pointSize()));
+        f.Style = (scelto.bold() ? fsBold : 0) | (scelto.italic() ? fsItalic : 0) |
+                  (scelto.underline() ? fsUnderline : 0) | (scelto.strikeOut() ? fsStrikeOut : 0);
+        if (c.isValid()) f.Color = DaQColor(c);
+        return true;
+    };
+}
+
+TfrmOpzVisualizzazione::~TfrmOpzVisualizzazione()
+{
+    if (frmOpzVisualizzazione == this) frmOpzVisualizzazione = nullptr;
+}
+
+void TfrmOpzVisualizzazione::Copia(bool quote)
+{
+    if (primo_ == -1 || ultimo_ == -1 || record_ == nullptr) return;
+    auto copia = [&](FONT_DISEGNO& r) {
+        if (&r == record_) return;
+        if (quote) {
+            r.Quote = record_->Quote;
+            r.ColoreQuote = record_->ColoreQuote;
+        } else {
+            r.Testo = record_->Testo;
+            r.ColoreTesto = record_->ColoreTesto;
+        }
+    };
+    if (StessoFont) {
+        for (int i = 15 + std::max(0, primo_); i <= std::min(15 + ultimo_, kNumeroOpzFont - 1); ++i)
+            copia(OpzFont[static_cast<size_t>(i)]);
+    } else if (frmInputGrafico != nullptr) {
+        copia(OpzFont[static_cast<size_t>(15 + std::clamp(frmInputGrafico->Stato.Fase, 0, 9))]);
+    }
+}
+
+void TfrmOpzVisualizzazione::FontClick(bool quote)
+{
+    if (record_ == nullptr || !ScegliFont) return;
+    LOGFONTA& lf = quote ? record_->Quote : record_->Testo;
+    int32_t& colore = quote ? record_->ColoreQuote : record_->ColoreTesto;
+    std::unique_ptr<TFont> f = CreaFont(&lf, colore);
+    if (!ScegliFont(*f)) return;
+    lf = CreaLogFont(f.get(), 0);
+    colore = f->Color;
+    Copia(quote);
+    if (frmInputGrafico != nullptr) frmInputGrafico->Aggiorna(1, 0);
+    NotificaMain(NOTIFY_KEEP_ANALYSIS);
+}
+
+void TfrmOpzVisualizzazione::CalcolaAltezzaClick()
+{
+    if (record_ == nullptr || frmInputGrafico == nullptr) return;
+    const WORLD& w = frmInputGrafico->World();
+    const int s = DimensioneFontDefault(w.WXmax - w.WXmin, w.WYmax - w.WYmin, 100);
+    std::unique_ptr<TFont> f = CreaFont(&record_->Testo, record_->ColoreTesto);
+    f->SetSize(s);
+    const LOGFONTA lf = CreaLogFont(f.get(), 0);
+    record_->Testo = lf;
+    record_->Quote = lf;
+    Copia(false);
+    Copia(true);
+    NotificaMain(NOTIFY_KEEP_ANALYSIS);
+}
+
+void TfrmOpzVisualizzazione::SfondoClick()
+{
+    if (frmInputGrafico == nullptr || !ScegliColore) return;
+    TColor c = frmInputGrafico->Sfondo();
+    if (!ScegliColore(c)) return;
+    if (c != frmInputGrafico->Sfondo()) {
+        frmInputGrafico->SetSfondo(c);
+        NotificaMain(NOTIFY_KEEP_ANALYSIS);
+    }
+    Shape1->SetColor(frmInputGrafico->Sfondo());
+}

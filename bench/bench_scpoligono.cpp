@@ -1,6 +1,7 @@
-// One general split step of a polygon of n vertices: the search over every pair of vertices for
-// the best admissible chord (each pair is checked against the whole outline and scored by
-// building its two pieces, so the search grows as n³), then the cut with points on the chord.
+// One general split step of a polygon of n vertices: the search for the best admissible chord,
+// then the cut with points on the chord. The plain search checks every pair of vertices against
+// the whole outline and scores it by building its two pieces (it grows as n³); the indexed search
+// bounds each pair's score from prefix sums and scores in full only the pairs that can win.
 
 #include "regions/U_ScPoligono.h"
 
@@ -52,5 +53,35 @@ void BM_ScomponiCorda(benchmark::State& state)
 
 } // namespace
 
+// The two chord searches alone; both must choose the same chord.
+template <bool indicizzata>
+void BM_CercaCorda(benchmark::State& state)
+{
+    const cScPoligono s(Ondulato(static_cast<int>(state.range(0))));
+    TPoint c;
+    for (auto _ : state) {
+        c = indicizzata ? s.CercaCordaIndicizzata() : s.CercaCordaAmmessa();
+        benchmark::DoNotOptimize(c.x);
+    }
+    // The chord chosen, to compare the two searches.
+    state.counters["i"] = c.x;
+    state.counters["j"] = c.y;
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_CercaCordaPiana(benchmark::State& state)
+{
+    BM_CercaCorda<false>(state);
+}
+
+void BM_CercaCordaIndicizzata(benchmark::State& state)
+{
+    BM_CercaCorda<true>(state);
+}
+
 BENCHMARK(BM_ScomponiCorda)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)
-    ->Iterations(1)->Complexity(benchmark::oNCubed);
+    ->Iterations(1);
+BENCHMARK(BM_CercaCordaPiana)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity(benchmark::oNCubed);
+BENCHMARK(BM_CercaCordaIndicizzata)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();

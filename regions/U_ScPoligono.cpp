@@ -5,6 +5,7 @@
 #include "geometry/U_GeoPunti.h"
 #include "geometry/U_Numerici.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -300,7 +301,30 @@ void cScPoligono::InserisciRettaSuddivisione(int i, int j, cPoligono* p1, cPolig
         p2->Add((*this)[v], 1);
 }
 
+namespace {
+
+// Vertex lists of the two pieces of the cut i-j (i < j): i..j, and 0..i with j..n-1.
+void ListePezzi(int n, int i, int j, std::vector<int>& l1, std::vector<int>& l2)
+{
+    l1.clear();
+    l2.clear();
+    for (int v = i; v <= j; ++v)
+        l1.push_back(v);
+    for (int v = 0; v <= i; ++v)
+        l2.push_back(v);
+    for (int v = j; v < n; ++v)
+        l2.push_back(v);
+}
+
+} // namespace
+
 TPoint cScPoligono::CercaCorda() const
+{
+    const TPoint c = CercaCordaIndicizzata();
+    return c.x >= 0 ? c : CordaRipiego();
+}
+
+TPoint cScPoligono::CercaCordaAmmessa() const
 {
     const int n = NPoint();
     std::vector<double> ang(static_cast<size_t>(n));
@@ -315,20 +339,178 @@ TPoint cScPoligono::CercaCorda() const
             const double aj = ang[static_cast<size_t>(j)];
             if (aj < kPiSc / 3.0 || !CheckPunti(i, j, ang[static_cast<size_t>(i)], aj))
                 continue;
-            l1.clear();
-            l2.clear();
-            for (int v = i; v <= j; ++v)
-                l1.push_back(v);
-            for (int v = 0; v <= i; ++v)
-                l2.push_back(v);
-            for (int v = j; v < n; ++v)
-                l2.push_back(v);
+            ListePezzi(n, i, j, l1, l2);
             const double q = QualitaScomposizione(i, j, static_cast<int>(l1.size()), l1.data(),
                                                   static_cast<int>(l2.size()), l2.data());
             if (q < migliore) {
                 migliore = q;
                 coppia = TPoint(i, j);
             }
+        }
+    }
+    return coppia;
+}
+
+TPoint cScPoligono::CordaRipiego() const
+{
+    const int n = NPoint();
+    std::vector<double> ang(static_cast<size_t>(n));
+    for (int v = 0; v < n; ++v)
+        ang[static_cast<size_t>(v)] = Angolo(v);
+    double migliore = 1e30;
+    double apertura = -1.0;
+    TPoint coppia(-1, -1);
+    std::vector<int> l1;
+    std::vector<int> l2;
+    for (int i = 0; i <= n - 3; ++i) {
+        for (int j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1)
+                continue;
+            const cPointR Pi = (*this)[i];
+            const cPointR Pj = (*this)[j];
+            if ((Pj - Pi).Norm() < 1e-6)
+                continue;
+            // The chord leaves both ends strictly inside their interior angles and crosses no
+            // side, so it runs inside the polygon.
+            const double ai = ang[static_cast<size_t>(i)];
+            const double aj = ang[static_cast<size_t>(j)];
+            const double g = ::Angolo(Pi, Pj, (*this)[Dopo(j)]);
+            const double m = ::Angolo((*this)[Prima(i)], Pi, Pj);
+            const double minima = rmin(rmin(g, aj - g), rmin(m, ai - m));
+            if (!(minima > 1e-9) || !CheckIntersezione(Pi, Pj, 1))
+                continue;
+            ListePezzi(n, i, j, l1, l2);
+            const double q = QualitaScomposizione(i, j, static_cast<int>(l1.size()), l1.data(),
+                                                  static_cast<int>(l2.size()), l2.data());
+            if (q < migliore || (q == migliore && minima > apertura)) {
+                migliore = q;
+                apertura = minima;
+                coppia = TPoint(i, j);
+            }
+        }
+    }
+    return coppia;
+}
+
+TPoint cScPoligono::CercaCordaIndicizzata() const
+{
+    const int n = NPoint();
+    // The bound holds for weights that are not negative; small polygons gain nothing.
+    for (const double c : pesi)
+        if (c < 0.0)
+            return CercaCordaAmmessa();
+    if (n < 8)
+        return CercaCordaAmmessa();
+    const auto z = [](int v) { return static_cast<size_t>(v); };
+    std::vector<double> ang(z(n));
+    for (int v = 0; v < n; ++v)
+        ang[z(v)] = Angolo(v);
+    // Prefix sums over the sides k -> k + 1: twice the signed area term, the length; and over
+    // the vertices: those that are neither right nor straight, and the real corners.
+    std::vector<double> sA(z(n + 1), 0.0);
+    std::vector<double> sL(z(n + 1), 0.0);
+    std::vector<int> sStorti(z(n + 1), 0);
+    std::vector<int> sAngoli(z(n + 1), 0);
+    double scala = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const cPointR a = (*this)[k];
+        const cPointR b = (*this)[Dopo(k)];
+        sA[z(k + 1)] = sA[z(k)] + (a.x * b.y - b.x * a.y);
+        sL[z(k + 1)] = sL[z(k)] + (b - a).Norm();
+        const double ak = ang[z(k)];
+        const bool retto = std::fabs(ak - kPiSc) <= kPiSc / 18000.0 ||
+                           std::fabs(ak - kPiSc / 2.0) <= kPiSc / 180.0 ||
+                           std::fabs(ak - 1.5 * kPiSc) <= kPiSc / 180.0;
+        sStorti[z(k + 1)] = sStorti[z(k)] + (retto ? 0 : 1);
+        sAngoli[z(k + 1)] = sAngoli[z(k)] + (std::fabs(ak - kPiSc) >= 40.0 * kPiSc / 180.0 ? 1 : 0);
+        scala += (std::fabs(a.x) + std::fabs(a.y)) * (std::fabs(a.x) + std::fabs(a.y));
+    }
+    // Room for the rounding of the sums here and in the pieces' own measures.
+    const double eA = 1e-9 * scala + 1e-300;
+    const double eP = 1e-9 * sL[z(n)] + 1e-300;
+    const double bonus3 = pesi[5];
+    const double bonus4 = pesi[6];
+    auto bonusMax = [&](int nv, int interni) {
+        const bool puo3 = nv == 3 || (interni <= 3 && interni + 2 >= 3);
+        const bool puo4 = nv != 3 && interni <= 4 && interni + 2 >= 4;
+        return rmax(puo3 ? bonus3 : 0.0, puo4 ? bonus4 : 0.0);
+    };
+
+    struct Candidato {
+        double minimo;
+        int i;
+        int j;
+    };
+    std::vector<Candidato> candidati;
+    for (int i = 0; i <= n - 3; ++i) {
+        const cPointR Pi = (*this)[i];
+        const double ai = ang[z(i)];
+        for (int j = i + 2; j < n; ++j) {
+            const double aj = ang[z(j)];
+            if (aj < kPiSc / 3.0)
+                continue;
+            const cPointR Pj = (*this)[j];
+            // The angle tests of CheckPunti: the rest of it is left to the pairs scored.
+            if ((Pj - Pi).Norm() < 1e-6)
+                continue;
+            const double g = ::Angolo(Pi, Pj, (*this)[Dopo(j)]);
+            if (g < kPiSc / 6.0 || aj - g < kPiSc / 6.0)
+                continue;
+            const double m = ::Angolo((*this)[Prima(i)], Pi, Pj);
+            if (m < kPiSc / 6.0 || ai - m < kPiSc / 6.0)
+                continue;
+            const double L = (Pi - Pj).Norm();
+            const double chiusura = Pj.x * Pi.y - Pi.x * Pj.y;
+            const double A1 = 0.5 * (sA[z(j)] - sA[z(i)] + chiusura);
+            const double A2 = 0.5 * (sA[z(n)] - (sA[z(j)] - sA[z(i)]) - chiusura);
+            double minimo = -1e300;
+            if (A1 > eA && A2 > eA) {
+                const double P1 = sL[z(j)] - sL[z(i)] + L;
+                const double P2 = sL[z(n)] - (sL[z(j)] - sL[z(i)]) + L;
+                double B = rmax(0.0, std::fabs(A1 - A2) - 2.0 * eA) / (A1 + A2 + 2.0 * eA);
+                if (perimetro > 0.0)
+                    B += rmax(0.0, std::fabs(P1 - P2) - 2.0 * eP) / perimetro;
+                const int storti1 = sStorti[z(j)] - sStorti[z(i + 1)];
+                const int storti2 = sStorti[z(n)] - sStorti[z(j + 1)] + sStorti[z(i)];
+                const int N = (storti1 > 0 ? 1 : 0) + (storti2 > 0 ? 1 : 0);
+                const int angoli1 = sAngoli[z(j)] - sAngoli[z(i + 1)];
+                const int angoli2 = sAngoli[z(n)] - sAngoli[z(j + 1)] + sAngoli[z(i)];
+                const double bonus = bonusMax(j - i + 1, angoli1) + bonusMax(n - j + i + 1, angoli2);
+                const double t1 = pesi[0] * L * L / (rmin(A1, A2) + eA);
+                const double t2 = pesi[1] * L / (rmin(P1, P2) + eP);
+                const double t3 = pesi[2] * FAngle(i, j);
+                const double t4 = pesi[3] * B;
+                const double t5 = pesi[4] * N;
+                const double somma = t1 + t2 + t3 + t4 + t5;
+                minimo = somma - bonus - 1e-9 * (somma + bonus) - 1e-12;
+                // A rejected cut scores exactly 1e20.
+                minimo = rmin(minimo, 1e20);
+                if (std::isnan(minimo))
+                    minimo = -1e300;
+            }
+            candidati.push_back({minimo, i, j});
+        }
+    }
+    std::sort(candidati.begin(), candidati.end(),
+              [](const Candidato& a, const Candidato& b) { return a.minimo < b.minimo; });
+    // The plain search keeps the first pair in (i, j) order with the lowest score; a pair
+    // whose bound exceeds the best score so far cannot be it.
+    double migliore = 1e30;
+    TPoint coppia(-1, -1);
+    std::vector<int> l1;
+    std::vector<int> l2;
+    for (const Candidato& c : candidati) {
+        if (c.minimo > migliore)
+            break;
+        if (!CheckPunti(c.i, c.j, ang[z(c.i)], ang[z(c.j)]))
+            continue;
+        ListePezzi(n, c.i, c.j, l1, l2);
+        const double q = QualitaScomposizione(c.i, c.j, static_cast<int>(l1.size()), l1.data(),
+                                              static_cast<int>(l2.size()), l2.data());
+        if (q < migliore ||
+            (q == migliore && (c.i < coppia.x || (c.i == coppia.x && c.j < coppia.y)))) {
+            migliore = q;
+            coppia = TPoint(c.i, c.j);
         }
     }
     return coppia;

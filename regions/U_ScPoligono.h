@@ -63,9 +63,19 @@ public:
     int CheckPunti(int i, int j, double ai, double aj) const;
     // The two pieces of the cut i-j, with points on the chord about the target size apart.
     void InserisciRettaSuddivisione(int i, int j, cPoligono* p1, cPoligono* p2) const;
-    // The best chord of the general split as (i, j); (-1, -1) when no chord is admissible. This
-    // is the plain search over every pair of vertices.
+    // The chord of the general split as (i, j), i < j: the best admissible chord, else the
+    // fallback chord; (-1, -1) when the polygon has no chord inside it.
     TPoint CercaCorda() const;
+    // The best admissible chord; (-1, -1) when none. The plain search over every pair of
+    // vertices, each checked against the whole outline and scored by building its pieces.
+    TPoint CercaCordaAmmessa() const;
+    // The same chord as CercaCordaAmmessa, found by bounding each pair's score from prefix sums
+    // and scoring in full only the pairs whose bound does not exceed the best score.
+    TPoint CercaCordaIndicizzata() const;
+    // Fallback when no chord is admissible: among the chords that run inside the polygon from
+    // vertex to vertex, the lowest score, then the widest smallest angle left at its ends, then
+    // the first in (i, j) order. (-1, -1) when there is none.
+    TPoint CordaRipiego() const;
 
     // ------------------------------------------------------------ split steps
     // Triangle (three real corners) into three quadrilaterals; returns 1.
@@ -75,7 +85,7 @@ public:
     int ScomponiQuadrilatero(cPoligono* p1, cPoligono* p2, cPoligono* p3,
                              const std::vector<int>& angoli);
     // One split step with the target size; the kind of split shows in which pieces are filled
-    // (none when no chord is admissible). Returns 1.
+    // (none only when the polygon has no chord inside it). Returns 1.
     int Scomponi(double dimensione, cPoligono* p1, cPoligono* p2, cPoligono* p3);
     // Sets the target size and inserts on the long sides the feet of the concave vertices.
     void ProiettaConcavita(double dimensione);

@@ -178,8 +178,7 @@ std::vector<cPoligono> Pieni(std::initializer_list<const cPoligono*> l)
     return r;
 }
 
-// Convex pieces of at most four vertices: convex decomposition, then chords. A convex piece of
-// five vertices or more without an admissible chord loses the triangle at its vertex 1 (counted).
+// Convex pieces of at most four vertices: convex decomposition, then the class's chords.
 void Riduci(const cPoligono& p, std::vector<cPoligono>& out, int& ripieghi, int profondita)
 {
     ASSERT_LT(profondita, 100);
@@ -190,17 +189,12 @@ void Riduci(const cPoligono& p, std::vector<cPoligono>& out, int& ripieghi, int 
         }
         const cScPoligono s(p);
         const TPoint c = s.CercaCorda();
+        ASSERT_GE(c.x, 0) << "a convex polygon always has a chord";
+        if (s.CercaCordaAmmessa().x < 0)
+            ++ripieghi;
         cPoligono a;
         cPoligono b;
-        if (c.x >= 0) {
-            s.InserisciRettaSuddivisione(c.x, c.y, &a, &b);
-        } else {
-            ++ripieghi;
-            a.SetTriangolo(p[0], p[1], p[2]);
-            for (int k = 0; k < p.NPoint(); ++k)
-                if (k != 1)
-                    b.Add(p[k]);
-        }
+        s.InserisciRettaSuddivisione(c.x, c.y, &a, &b);
         Riduci(a, out, ripieghi, profondita + 1);
         Riduci(b, out, ripieghi, profondita + 1);
         return;
@@ -396,13 +390,50 @@ TEST(ScPoligono, GeneralSplitByChord)
     L.Scomponi(5.0, &a, &b, &c);
     ASSERT_FALSE(a.Null());
     VerificaCopertura(aiuti::Pol(aiuti::kL20), {a, b}, g, 400);
-    // A dart: its only chord with a wide end angle leaves less than 30 degrees at the tip, so
-    // no chord is admissible and the pieces stay empty.
-    cScPoligono z(aiuti::Pol({{0, 0}, {10, 5}, {0, 10}, {3, 5}}));
-    cPoligono za, zb, zc;
-    EXPECT_EQ(z.Scomponi(1.0, &za, &zb, &zc), 1);
-    EXPECT_TRUE(za.Null());
-    EXPECT_TRUE(zb.Null());
+}
+
+TEST(ScPoligono, FallbackChordWhenNoneIsAdmissible)
+{
+    std::mt19937 g(9);
+    struct Caso {
+        const char* nome;
+        std::vector<cPointR> punti;
+        TPoint corda; // the fallback chord
+    };
+    const std::vector<Caso> casi = {
+        // Its only chord with a wide end angle leaves less than 30 degrees at the tip; the
+        // fallback cuts from the concave vertex, the only chord inside.
+        {"dart", {{0, 0}, {10, 5}, {0, 10}, {3, 5}}, TPoint(1, 3)},
+        // Convex, five real corners, every chord leaves less than 30 degrees at an end.
+        {"flat pentagon", {{0, 0}, {10, 0}, {11, 1}, {5, 4}, {-1, 1}}, TPoint(-1, -1)},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const cPoligono P = aiuti::Pol(c.punti);
+        cScPoligono s(P);
+        ASSERT_EQ(s.CercaCordaAmmessa().x, -1);
+        const TPoint r = s.CordaRipiego();
+        ASSERT_GE(r.x, 0);
+        if (c.corda.x >= 0) {
+            EXPECT_EQ(r.x, c.corda.x);
+            EXPECT_EQ(r.y, c.corda.y);
+        }
+        EXPECT_EQ(s.CercaCorda().x, r.x);
+        EXPECT_EQ(s.CercaCorda().y, r.y);
+        cPoligono a, b, t;
+        EXPECT_EQ(s.Scomponi(1.0, &a, &b, &t), 1);
+        ASSERT_FALSE(a.Null());
+        ASSERT_FALSE(b.Null());
+        EXPECT_TRUE(t.Null());
+        VerificaCopertura(P, {a, b}, g, 400);
+    }
+    // A chord along collinear vertices or outside a notch never serves as the fallback.
+    const cPoligono U = aiuti::Pol({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {7, 10}, {7, 3},
+                                    {3, 3}, {3, 10}, {0, 10}});
+    const TPoint u = cScPoligono(U).CordaRipiego();
+    ASSERT_GE(u.x, 0);
+    EXPECT_FALSE(u.x == 0 && u.y == 2);
+    EXPECT_FALSE(u.x == 4 && u.y == 7);
 }
 
 TEST(ScPoligono, FeetOfConcaveVertices)
@@ -467,4 +498,68 @@ TEST(ScPoligono, RandomSimplePolygonsSplitIntoConvexTrianglesAndQuadrilaterals)
     }
     RecordProperty("pieces", pezziTotali);
     RecordProperty("fallbacks", ripieghi);
+}
+
+TEST(ScPoligono, IndexedChordSearchChoosesThePlainSearchsChord)
+{
+    std::mt19937 g(41);
+    std::uniform_real_distribution<double> ang(0.0, 2.0 * std::numbers::pi);
+    std::uniform_real_distribution<double> rag(0.3, 5.0);
+    std::uniform_real_distribution<double> peso(0.0, 3.0);
+    double c[7];
+    GetParms(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+    std::vector<cPoligono> poligoni;
+    // Random star-shaped polygons, far from the origin too.
+    for (int prova = 0; prova < 300; ++prova) {
+        const int nv = 8 + prova % 50;
+        std::vector<double> a(static_cast<size_t>(nv));
+        for (double& t : a)
+            t = ang(g);
+        std::sort(a.begin(), a.end());
+        const cPointR o = prova % 3 == 0 ? cPointR(1e5, -3e4) : cPointR();
+        std::vector<cPointR> v;
+        for (const double t : a) {
+            const double r = rag(g);
+            v.emplace_back(o.x + r * std::cos(t), o.y + r * std::sin(t));
+        }
+        poligoni.emplace_back(v.data(), nv);
+    }
+    // Regular and wavy outlines: many pairs with equal scores, rectangles with right angles.
+    poligoni.emplace_back(12, 3.0, 0.0);
+    poligoni.emplace_back(40, 1.0, 0.3);
+    for (const int nv : {60, 125}) {
+        std::vector<cPointR> v;
+        for (int k = 0; k < nv; ++k) {
+            const double t = 2.0 * std::numbers::pi * k / nv;
+            const double r = 100.0 + 8.0 * std::sin(5.0 * t);
+            v.emplace_back(r * std::cos(t), r * std::sin(t));
+        }
+        poligoni.emplace_back(v.data(), nv);
+    }
+    {
+        cPoligono r = Rettangolo(30, 10);
+        r.DividiLati(2.5, 0, 0);
+        poligoni.push_back(r);
+    }
+    int scelte = 0;
+    for (size_t k = 0; k < poligoni.size(); ++k) {
+        SCOPED_TRACE(k);
+        // Every fourth polygon with other weights, one of them negative now and then.
+        if (k % 4 == 1)
+            SetParms(peso(g), peso(g), peso(g), peso(g), peso(g), peso(g), peso(g));
+        else if (k % 20 == 3)
+            SetParms(1, 1, 1, 1, -1, 1, 1);
+        else
+            SetParms(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+        const cScPoligono s(poligoni[k]);
+        const TPoint piana = s.CercaCordaAmmessa();
+        const TPoint indicizzata = s.CercaCordaIndicizzata();
+        EXPECT_EQ(indicizzata.x, piana.x);
+        EXPECT_EQ(indicizzata.y, piana.y);
+        if (piana.x >= 0)
+            ++scelte;
+    }
+    SetParms(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+    // Most of the polygons have an admissible chord: the comparison is not between two -1s.
+    EXPECT_GT(scelte, static_cast<int>(poligoni.size()) / 2);
 }

@@ -12,6 +12,7 @@
 // are O(n log n) and the node renumbering keeps a priority set; the mesh is the same.
 
 #include "geometry/U_HashPiano.h"
+#include "meshing/U_Chain.h"
 #include "geometry/U_LPointR.h"
 #include "geometry/U_Lista.h"
 #include "geometry/U_PointR.h"
@@ -110,6 +111,9 @@ public:
     cPARAMS_MESHPOL params;
     int ammettiDispari = 0;
     int nDivForzate[2] = {-1, -1};
+    // Chains along x (one per y level) and along y (one per x level) of the strip type.
+    std::vector<cChain> cateneX;
+    std::vector<cChain> cateneY;
     std::vector<NODE> nodi;
     std::vector<ELEM> elementi;
 
@@ -154,6 +158,29 @@ public:
     int AddElemento(const ELEM& e, int pos);
     void DeleteMesh();
     int CheckPoligono(double tol) const;
+
+    // ------------------------------------------------------------ generation types
+    // The raw meshes, without the clean-up that Execute runs after them.
+    // Axis-parallel grid through the special points and segment ends; 0 when an element could
+    // not be built (the mesh is then dropped and errMesh set).
+    int MeshRettangolare();
+    // Cells between chains laid through the key points; always 1.
+    int Mesh1();
+    // Removes one of every two values of the ascending v closer than f * dim (the first value
+    // always stays); axis 0: x values, 1: y values.
+    int CheckAscisse(int asse, const LPointR& punti, std::vector<double>& v, int& n, double f) const;
+    static void ModificaAscisse(std::vector<double>& v, int& n, double d);
+    static int GetAscissa(cPointR p, int asse, const std::vector<double>& v, int n);
+    // Chains at the n ascending levels v, orientation o (0: into cateneX, 1: into cateneY),
+    // densified so that neighbouring chains are at most about s apart.
+    void CostruisciCatene(std::vector<double>& v, int& n, int o, double s);
+    static cPoligono GetPoligonoIntersezione(const cChain& a1, const cChain& a2, const cChain& b1,
+                                             const cChain& b2);
+    // pol as a four-sided patch between four base chains; 1 when every cell became an element.
+    int Mesh2();
+    // pol cut into four-sided pieces, each meshed by Mesh2 into one mesh; 0 on failure (the mesh
+    // is then dropped).
+    int MeshScomposizione();
 
     // ------------------------------------------------------------ element construction
     int TipoNodo(int n) const;

@@ -1,0 +1,373 @@
+// cChain: sorted polylines read as functions, their crossings, subdivision and interpolation.
+#include "meshing/U_Chain.h"
+
+#include "geometry/U_GeoPunti.h"
+#include "geometry/U_Numerici.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+const cPointR kNessuno(1e20, 1e20);
+
+cPointR Versore(cPointR a, cPointR b)
+{
+    const cPointR d = b - a;
+    const double n = d.Norm();
+    return n > 0.0 ? cPointR(d.x / n, d.y / n) : cPointR(0.0, 0.0);
+}
+}  // namespace
+
+cChain::cChain(int o, double l) : orientamento(o), livello(l), limiteInizio(kNessuno), limiteFine(kNessuno) {}
+
+cChain::cChain(const cChain& c)
+    : orientamento(c.orientamento), livello(c.livello), direzione(c.direzione), tag(c.tag),
+      limiteInizio(kNessuno), limiteFine(kNessuno), punti(c.punti), attributi(c.attributi)
+{
+}
+
+cChain& cChain::operator=(const cChain& c)
+{
+    if (this != &c) {
+        orientamento = c.orientamento;
+        livello = c.livello;
+        direzione = c.direzione;
+        tag = c.tag;
+        punti = c.punti;
+        attributi = c.attributi;
+    }
+    return *this;
+}
+
+void cChain::Delete()
+{
+    punti.clear();
+    attributi.clear();
+}
+
+void cChain::Direzione()
+{
+    direzione = punti.empty() ? cPointR() : Versore(punti.front(), punti.back());
+}
+
+double cChain::Length() const
+{
+    double l = 0.0;
+    for (size_t i = 1; i < punti.size(); ++i)
+        l += (punti[i] - punti[i - 1]).Norm();
+    return l;
+}
+
+double cChain::LengthD() const
+{
+    return punti.size() < 2 ? 0.0 : (punti.back() - punti.front()).Norm();
+}
+
+int cChain::Esiste(cPointR p) const
+{
+    for (size_t i = 0; i < punti.size(); ++i)
+        if ((punti[i] - p).Norm2() < 1e-12)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int cChain::GetAttr(cPointR p) const
+{
+    const int i = Esiste(p);
+    return i < 0 ? -1 : attributi[static_cast<size_t>(i)];
+}
+
+int cChain::SetAttr(cPointR p, int a)
+{
+    const int i = Esiste(p);
+    if (i >= 0)
+        attributi[static_cast<size_t>(i)] = a;
+    return i;
+}
+
+void cChain::SetAllAttr(int a)
+{
+    std::fill(attributi.begin(), attributi.end(), a);
+}
+
+void cChain::DelPoint(int i)
+{
+    if (i < 0 || i >= Count())
+        return;
+    punti.erase(punti.begin() + i);
+    attributi.erase(attributi.begin() + i);
+}
+
+int cChain::AddPos(int i, cPointR p)
+{
+    i = std::clamp(i, 0, Count());
+    punti.insert(punti.begin() + i, p);
+    attributi.insert(attributi.begin() + i, 0);
+    return Count();
+}
+
+int cChain::Contiene(cPointR p, int* indice) const
+{
+    for (size_t i = 0; i < punti.size(); ++i)
+        if ((punti[i] - p).Norm() < 0.0001) {
+            if (indice != nullptr)
+                *indice = static_cast<int>(i);
+            return 1;
+        }
+    if (indice != nullptr)
+        *indice = -1;
+    return 0;
+}
+
+int cChain::GetPoint(cPointR p, double /*d*/) const
+{
+    int best = -1;
+    double bd = 1e10;
+    for (size_t i = 0; i < punti.size(); ++i) {
+        const double d = (punti[i] - p).Norm();
+        if (d < bd) {
+            bd = d;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+int cChain::PuntoComune(const cChain& o, cPointR& p) const
+{
+    for (const cPointR& a : punti)
+        for (const cPointR& b : o.punti)
+            if (a == b) {
+                p = a;
+                return 1;
+            }
+    return 0;
+}
+
+bool cChain::Prima(cPointR a, cPointR b) const
+{
+    if (orientamento == 0)
+        return a.x < b.x || (a.x == b.x && a.y < b.y);
+    return a.y < b.y || (a.y == b.y && a.x < b.x);
+}
+
+int cChain::Add(cPointR p, int attr)
+{
+    if (!punti.empty() && Esiste(p) >= 0)
+        return Count();
+    // The sorted place: after every point that comes before p (stable for equal keys).
+    size_t k = punti.size();
+    while (k > 0 && Prima(p, punti[k - 1]))
+        --k;
+    punti.insert(punti.begin() + static_cast<long>(k), p);
+    attributi.insert(attributi.begin() + static_cast<long>(k), attr);
+    return Count();
+}
+
+int cChain::InsertPoint(double s)
+{
+    double somma = 0.0;
+    for (size_t i = 1; i < punti.size(); ++i) {
+        const double l = (punti[i] - punti[i - 1]).Norm();
+        if (s <= somma + l || i + 1 == punti.size()) {
+            const cPointR u = Versore(punti[i - 1], punti[i]);
+            Add(punti[i - 1] + u * (s - somma), 0);
+            return 1;
+        }
+        somma += l;
+    }
+    return 1;
+}
+
+int cChain::AddProjection(cPointR p, double d)
+{
+    if (punti.size() < 2)
+        return 0;
+    for (size_t i = 1; i < punti.size(); ++i) {
+        const cPointR a = punti[i - 1], b = punti[i];
+        const cPointR loc = GlobaleToLocale(a, b, p);
+        const int x = roundint(loc.x, 10000);
+        if (x >= roundint(d, 10000) && x <= roundint((b - a).Norm() - d, 10000)) {
+            Add(LocaleToGlobale(a, b, cPointR(loc.x, 0.0)), 1);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int cChain::Close(cPointR a, cPointR b)
+{
+    cPointR p0, p1;
+    if (orientamento == 0) {
+        const double y0 = punti.empty() ? livello : punti.front().y;
+        const double y1 = punti.empty() ? livello : punti.back().y;
+        p0 = cPointR(a.x - 1.0, y0);
+        p1 = cPointR(b.x + 1.0, y1);
+    } else {
+        const double x0 = punti.empty() ? livello : punti.front().x;
+        const double x1 = punti.empty() ? livello : punti.back().x;
+        p0 = cPointR(x0, a.y - 1.0);
+        p1 = cPointR(x1, b.y + 1.0);
+    }
+    Add(p0, 0);
+    Add(p1, 0);
+    // Points closer than 1e-5 are merged.
+    for (size_t i = 1; i < punti.size();) {
+        if ((punti[i] - punti[i - 1]).Norm() < 1e-5) {
+            punti.erase(punti.begin() + static_cast<long>(i));
+            attributi.erase(attributi.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    return Count();
+}
+
+void cChain::ProlungaCatena(double d)
+{
+    if (punti.size() < 2)
+        return;
+    const cPointR a = punti.front() + Versore(punti[1], punti[0]) * d;
+    const size_t n = punti.size();
+    const cPointR b = punti.back() + Versore(punti[n - 2], punti[n - 1]) * d;
+    Add(a, 0);
+    Add(b, 0);
+}
+
+void cChain::Limiti(const cPoligono& p)
+{
+    limiteInizio = kNessuno;
+    limiteFine = kNessuno;
+    if (punti.size() < 2)
+        return;
+    int n = 0;
+    std::vector<cSegmento> c = p.Corde(punti[0], punti[1], n, 1);
+    if (n > 0)
+        limiteInizio = c.front().P1;
+    const size_t k = punti.size();
+    c = p.Corde(punti[k - 2], punti[k - 1], n, 1);
+    if (n > 0)
+        limiteFine = c[static_cast<size_t>(n) - 1].P2;
+}
+
+cPointR cChain::Value(double k) const
+{
+    if (punti.size() < 2)
+        return cPointR(0.0, 0.0);
+    const size_t n = punti.size();
+    std::vector<cPointR> v;
+    v.reserve(n + 1);
+    v.push_back(punti[0] + Versore(punti[1], punti[0]) * 10000.0);
+    for (size_t i = 0; i + 1 < n; ++i)
+        v.push_back(punti[i]);
+    v.push_back(punti[n - 1] + Versore(punti[n - 2], punti[n - 1]) * 10000.0);
+    for (size_t i = 1; i < v.size(); ++i) {
+        const cPointR a = v[i - 1], b = v[i];
+        if (Chiave(a) <= k && k <= Chiave(b)) {
+            const cPointR d = b - a;
+            if (orientamento == 0)
+                return cPointR(k, d.x != 0.0 ? a.y + (k - a.x) * d.y / d.x : a.y);
+            return cPointR(d.y != 0.0 ? a.x + (k - a.y) * d.x / d.y : a.x, k);
+        }
+    }
+    return cPointR(0.0, 0.0);
+}
+
+int cChain::operator>(const cChain& o) const
+{
+    if (punti.empty() || o.punti.empty())
+        return 0;
+    const cPointR m = (punti.front() + punti.back()) * 0.5;
+    const cPointR q = (o.punti.front() + o.punti.back()) * 0.5;
+    return orientamento == 0 ? (m.y > q.y ? 1 : 0) : (m.x > q.x ? 1 : 0);
+}
+
+cPointR cChain::operator*(const cChain& o) const
+{
+    auto prolungata = [](const cChain& c) {
+        std::vector<cPointR> v = c.punti;
+        if (v.size() >= 2) {
+            const double m = c.Length() / static_cast<double>(v.size() - 1);
+            const size_t n = v.size();
+            v[0] = v[0] + Versore(v[1], v[0]) * m;
+            v[n - 1] = v[n - 1] + Versore(v[n - 2], v[n - 1]) * m;
+        }
+        return v;
+    };
+    const std::vector<cPointR> a = prolungata(*this), b = prolungata(o);
+    for (size_t i = 1; i < a.size(); ++i)
+        for (size_t j = 1; j < b.size(); ++j) {
+            cPointR p;
+            if (IntersezioneSegmenti(a[i - 1], a[i], b[j - 1], b[j], &p) == 3)
+                return p;
+        }
+    return cPointR(1e10, 1e10);
+}
+
+std::vector<int> cChain::GetPointsSuddivisione(int n) const
+{
+    std::vector<int> c(punti.size(), 0);
+    if (punti.size() < 2)
+        return c;
+    const double L = Length();
+    const size_t ns = punti.size() - 1;
+    int somma = 0;
+    for (size_t i = 0; i < ns; ++i) {
+        const double l = (punti[i + 1] - punti[i]).Norm();
+        c[i] = std::max(1, L > 0.0 ? roundint(n * l / L, 1) : 1);
+        somma += c[i];
+    }
+    int d = n - somma;
+    for (size_t i = 0; i < ns && d != 0; ++i) {
+        if (c[i] < 2)
+            continue;
+        c[i] += d > 0 ? 1 : -1;
+        d += d > 0 ? -1 : 1;
+    }
+    return c;
+}
+
+void cChain::Divisione(int n, int attr)
+{
+    Divisione(GetPointsSuddivisione(n), attr);
+}
+
+void cChain::Divisione(const std::vector<int>& conti, int attr)
+{
+    cChain copia(*this);
+    for (size_t i = 0; i + 1 < punti.size() && i < conti.size(); ++i) {
+        const int c = conti[i];
+        if (c < 2)
+            continue;
+        const cPointR a = punti[i], b = punti[i + 1];
+        const cPointR u = Versore(a, b);
+        const double passo = (b - a).Norm() / c;
+        for (int k = 1; k < c; ++k)
+            copia.Add(a + u * (passo * k), attr);
+    }
+    punti = copia.punti;
+    attributi = copia.attributi;
+}
+
+cChain cChain::Intermedia(const cChain& o, double t) const
+{
+    std::vector<double> chiavi;
+    auto inserisci = [&](double k) {
+        for (double v : chiavi)
+            if (std::fabs(v - k) < 0.001)
+                return;
+        chiavi.insert(std::upper_bound(chiavi.begin(), chiavi.end(), k), k);
+    };
+    for (const cPointR& p : punti)
+        inserisci(Chiave(p));
+    for (const cPointR& p : o.punti)
+        inserisci(Chiave(p));
+    cChain r(orientamento, livello + (o.livello - livello) * t);
+    r.direzione = direzione;
+    for (double k : chiavi) {
+        const cPointR q = Value(k), s = o.Value(k);
+        r.Add(q + (s - q) * t, 0);
+    }
+    return r;
+}

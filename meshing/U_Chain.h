@@ -1,0 +1,77 @@
+#pragma once
+// cChain: an open polyline kept sorted along one axis, read as a function y(x) (orientation 0,
+// the chain runs along x and its level is a y value) or x(y) (orientation 1). Every point carries
+// an int attribute: 0 ordinary, 1 a projected or division point, 2 a polygon vertex, 3 a point
+// that SostituisciPunto never moves.
+
+#include "geometry/U_PointR.h"
+#include "geometry/U_Segmento.h"
+#include "polygons/U_Poligono.h"
+
+#include <vector>
+
+class cChain {
+public:
+    int orientamento = 0;
+    double livello = 0.0;
+    cPointR direzione;
+    int tag = 0;
+    // Where the lines of the first and of the last segment enter and leave a polygon (Limiti);
+    // (1e20, 1e20) when the line misses it. Not copied with the chain.
+    cPointR limiteInizio;
+    cPointR limiteFine;
+
+    cChain(int orientamento = 0, double livello = 0.0);
+    cChain(const cChain& c);
+    cChain& operator=(const cChain& c);
+
+    int Count() const { return static_cast<int>(punti.size()); }
+    cPointR operator[](int i) const { return punti[static_cast<size_t>(i)]; }
+    const std::vector<cPointR>& Punti() const { return punti; }
+    void Delete();
+    void Direzione();
+    double Length() const;
+    double LengthD() const;
+    int GetAttr(int i) const { return attributi[static_cast<size_t>(i)]; }
+    int GetAttr(cPointR p) const;
+    int SetAttr(cPointR p, int a);
+    void SetAllAttr(int a);
+    void DelPoint(int i);
+    int AddPos(int i, cPointR p);
+    int Contiene(cPointR p, int* indice = nullptr) const;
+    int GetPoint(cPointR p, double d = 0.0) const;
+    int PuntoComune(const cChain& o, cPointR& p) const;
+
+    // Adds p in sorted place unless a point lies within 1e-6; returns the count.
+    int Add(cPointR p, int attr = 0);
+    int InsertPoint(double s);
+    int AddProjection(cPointR p, double d);
+    // Closes the chain beyond the box of corners a (lower left) and b (upper right).
+    int Close(cPointR a, cPointR b);
+    void ProlungaCatena(double d);
+    void Limiti(const cPoligono& p);
+
+    // The point of the chain at key k (x for orientation 0, y for 1); (0, 0) when none.
+    cPointR Value(double k) const;
+    int operator>(const cChain& o) const;
+
+    // First crossing of the two chains, each prolonged by its mean segment length; (1e10, 1e10)
+    // when none.
+    cPointR operator*(const cChain& o) const;
+
+    // Division counts per segment for n divisions in all (one entry per point, the last 0).
+    std::vector<int> GetPointsSuddivisione(int n) const;
+    void Divisione(int n, int attr);
+    void Divisione(const std::vector<int>& conti, int attr);
+
+    // The chain at fraction t between this chain (0) and o (1).
+    cChain Intermedia(const cChain& o, double t) const;
+
+private:
+    std::vector<cPointR> punti;
+    std::vector<int> attributi;
+
+    double Chiave(cPointR p) const { return orientamento == 0 ? p.x : p.y; }
+    bool Prima(cPointR a, cPointR b) const;
+    int Esiste(cPointR p) const;
+};

@@ -371,3 +371,52 @@ cChain cChain::Intermedia(const cChain& o, double t) const
     }
     return r;
 }
+
+double cChain::Distanza(cPointR p, double& s) const
+{
+    s = 0.0;
+    const TPoint t = p.ToTPoint(1000.0);
+    const long kp = orientamento == 0 ? t.x : t.y;
+    for (size_t i = 1; i < punti.size(); ++i) {
+        const cPointR a = punti[i - 1], b = punti[i];
+        const long ka = static_cast<long>(Chiave(a) * 1000.0), kb = static_cast<long>(Chiave(b) * 1000.0);
+        if (std::min(ka, kb) <= kp && kp <= std::max(ka, kb)) {
+            const cPointR loc = GlobaleToLocale(a, b, p);
+            s += loc.x;
+            return std::fabs(loc.y);
+        }
+        if (i > 1)
+            s += (b - a).Norm();
+    }
+    return 1e10;
+}
+
+int cChain::IsValid(int& indice) const
+{
+    indice = -1;
+    if (punti.size() <= 2)
+        return 1;
+    const cPointR u = Versore(punti.front(), punti.back());
+    for (size_t i = 1; i < punti.size(); ++i)
+        if (Versore(punti[i - 1], punti[i]) * u < 0.5000000000000001) {
+            indice = static_cast<int>(i);
+            return 0;
+        }
+    return 1;
+}
+
+int cChain::SostituisciPunto(cPointR p, int attr, double /*d*/)
+{
+    const int i = GetPoint(p);
+    if (i <= 0 || i >= Count() - 1 || attributi[static_cast<size_t>(i)] == 3)
+        return -1;
+    const cPointR prima = punti[static_cast<size_t>(i)];
+    punti[static_cast<size_t>(i)] = p;
+    int k = 0;
+    if (!IsValid(k)) {
+        punti[static_cast<size_t>(i)] = prima;
+        return -1;
+    }
+    attributi[static_cast<size_t>(i)] = attr;
+    return i;
+}

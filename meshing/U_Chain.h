@@ -58,6 +58,9 @@ public:
     // First crossing of the two chains, each prolonged by its mean segment length; (1e10, 1e10)
     // when none.
     cPointR operator*(const cChain& o) const;
+    // Distance of p from the chain and its abscissa s from the second point; 1e10 when no
+    // segment brackets p's key.
+    double Distanza(cPointR p, double& s) const;
 
     // Division counts per segment for n divisions in all (one entry per point, the last 0).
     std::vector<int> GetPointsSuddivisione(int n) const;
@@ -66,6 +69,14 @@ public:
 
     // The chain at fraction t between this chain (0) and o (1).
     cChain Intermedia(const cChain& o, double t) const;
+    // Point i set in place (the order is not checked).
+    void SetPoint(int i, cPointR p) { punti[static_cast<size_t>(i)] = p; }
+    // 0 (index of the offending segment's end into indice) when a segment turns back by more
+    // than 60 degrees from the chord; chains of two points are valid.
+    int IsValid(int& indice) const;
+    // Moves the nearest point (not an end, attribute not 3) onto p while the chain stays valid;
+    // its index, or -1 when nothing moved.
+    int SostituisciPunto(cPointR p, int attr, double d = 0.0);
 
 private:
     std::vector<cPointR> punti;

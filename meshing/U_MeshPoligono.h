@@ -182,6 +182,60 @@ public:
     // is then dropped).
     int MeshScomposizione();
 
+    // ------------------------------------------------------------ base chains
+    // A side of the decomposition's pieces, its division count (0 while not fixed) and the
+    // number of pieces that share it.
+    struct LATO {
+        cSegmento lato;
+        int nDiv = 0;
+        int nPoligoni = 0;
+    };
+    std::vector<LATO> lati;
+    // Four corners of p (vertex indices, in vertex order) by their angles; 1 when accepted.
+    int DefineCatene(const cPoligono& p, int* angoli) const;
+    // The same by two runs of near-horizontal sides.
+    int DefineCateneD(const cPoligono& p, int* angoli) const;
+    int CheckBasi(const cPoligono& p, const int* angoli) const;
+    // The four base chains: cateneX = {bottom, top}, cateneY = {left, right}.
+    void CateneBase(const cPoligono& p, const int* angoli, int n, int nonUsato);
+    void SuddividiCatene(double h);
+    int GetDimCatene(const std::vector<cChain>& famiglia, double h);
+    int SuddividiCatene2(double h);
+    int LatoEsiste(const cSegmento& s) const;
+
+    // ------------------------------------------------------------ intermediate chains
+    int NewCateneIntermedie();
+    // Chain of orientation o through point k of every non-empty chain of the other family
+    // (with copia: a copy of chain k of family o).
+    cChain CostruisciCatena(int o, int k, int inizio, int nonUsato, int copia) const;
+    void CateneConcavita(int nCatene);
+    std::vector<int> GetCatenePNot() const;
+    void InserisciPuntiNotevoli();
+    int SmoothingCatene();
+    cPoligono GetElemento(int riga, int riga2, int col, int col2) const;
+    int GeneraElementi();
+
+    // ------------------------------------------------------------ decomposition
+    // Pieces of pol with four real corners; verbose sends the progress to the diagnostics.
+    int ScomponiPoligono(std::vector<cPoligono>& pezzi, int verbose);
+    int TagliaPoligono(std::vector<cPoligono>& pezzi, double h) const;
+    static void SetCongruenzaPoligoni(std::vector<cPoligono>& pezzi);
+    void ElencoLati(const std::vector<cPoligono>& pezzi);
+    void SpezzaLati(std::vector<cPoligono>& pezzi) const;
+    int CheckLati() const;
+    int GetLastPol(const std::vector<int>& fatti, const std::vector<cPoligono>& pezzi) const;
+    static int GetStartPol(const std::vector<cPoligono>& pezzi);
+    std::vector<int> GetAdiacenti(const std::vector<cPoligono>& pezzi, int proprio) const;
+    static void OrdinaPoligoni(std::vector<cPoligono>& pezzi);
+    int Scomposizione2();
+
+    // ------------------------------------------------------------ one quadrilateral or triangle
+    // Parameter values in [-1, 1] of the four sides of polIniziale's corner polygon; returns
+    // (count of sides 0 and 2, count of sides 1 and 3).
+    TPoint GetXiLato(std::vector<double>* xi);
+    int MeshQuadrilatero();
+    int MeshTriangolo();
+
     // ------------------------------------------------------------ element construction
     int TipoNodo(int n) const;
     int CreaElemento(cPoligono& p);

@@ -285,13 +285,3 @@ int MeshPoligono::Mesh1()
     nCateneX = nCateneY = 0;
     return 1;
 }
-
-int MeshPoligono::Mesh2()
-{
-    return 0;
-}
-
-int MeshPoligono::MeshScomposizione()
-{
-    return 0;
-}

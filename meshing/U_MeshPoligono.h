@@ -174,6 +174,9 @@ public:
     // Chains at the n ascending levels v, orientation o (0: into cateneX, 1: into cateneY),
     // densified so that neighbouring chains are at most about s apart.
     void CostruisciCatene(std::vector<double>& v, int& n, int o, double s);
+    // The common part of a cell and pol; with a region of holes, of the cell and the region
+    // itself (the outline joined through bridges loses the cells the bridges cross).
+    std::vector<cPoligono> Ritaglia(const cPoligono& cella) const;
     static cPoligono GetPoligonoIntersezione(const cChain& a1, const cChain& a2, const cChain& b1,
                                              const cChain& b2);
     // pol as a four-sided patch between four base chains; 1 when every cell became an element.

@@ -4,6 +4,7 @@
 
 #include "geometry/U_Numerici.h"
 #include "geometry/U_Vettori.h"
+#include "regions/U_Regione.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +100,69 @@ int MeshPoligono::GetAscissa(cPointR p, int asse, const std::vector<double>& v, 
 
 // ================================================================ rectangular grid
 
+namespace {
+double AreaPezzi(const std::vector<cPoligono>& v)
+{
+    double a = 0.0;
+    for (const cPoligono& p : v)
+        a += p.Area();
+    return a;
+}
+
+// q minus the hole h as counter-clockwise pieces. When the subtraction does not keep the area
+// (a hole wholly inside q, or a hole vertex on q's outline), q is first cut in two through the
+// hole's centroid, across x and then across y.
+void Sottrai(const cPoligono& q, const cPoligono& h, std::vector<cPoligono>& out, int profondita)
+{
+    if (q.Esterni(h, 0)) {
+        out.push_back(q);
+        return;
+    }
+    const double comune = AreaPezzi(q * h);
+    if (comune < 1e-12) {
+        out.push_back(q);
+        return;
+    }
+    std::vector<cPoligono> d = q - h;
+    const bool buono = std::all_of(d.begin(), d.end(), [](const cPoligono& p) { return p.Area() > 0.0; }) &&
+                       std::fabs(AreaPezzi(d) - (q.Area() - comune)) <= 1e-9 * std::max(1.0, q.Area());
+    if (buono || profondita > 6) {
+        for (cPoligono& p : d)
+            if (p.Area() > 0.0)
+                out.push_back(std::move(p));
+        return;
+    }
+    cPointR g;
+    h.Area(&g);
+    // Later cuts move off the centroid so that they miss the vertices an earlier cut met.
+    const cPointR wh = h.Dim();
+    g = g + cPointR(0.0731 * profondita * wh.x, 0.0533 * profondita * wh.y);
+    cPoligono copia = q;
+    const cPointR dir = profondita % 2 == 0 ? cPointR(0.0, 1.0) : cPointR(1.0, 0.0);
+    std::vector<cPoligono> meta = copia.Taglia(g, g + dir, 1);
+    if (meta.size() < 2) {
+        Sottrai(q, h, out, profondita + 1 + (profondita % 2 == 0 ? 0 : 6));
+        return;
+    }
+    for (const cPoligono& m : meta)
+        Sottrai(m, h, out, profondita + 1);
+}
+}  // namespace
+
+std::vector<cPoligono> MeshPoligono::Ritaglia(const cPoligono& cella) const
+{
+    if (regione == nullptr || regione->Npol() < 2)
+        return pol * cella;
+    std::vector<cPoligono> pezzi = (*regione)[0] * cella;
+    for (int k = 1; k < regione->Npol(); ++k) {
+        std::vector<cPoligono> nuovi;
+        for (const cPoligono& q : pezzi)
+            Sottrai(q, (*regione)[k], nuovi, 0);
+        pezzi = std::move(nuovi);
+    }
+    return pezzi;
+}
+
 int MeshPoligono::MeshRettangolare()
 {
     LPointR linee;
@@ -146,15 +210,13 @@ int MeshPoligono::MeshRettangolare()
         const Linea& a = vert[static_cast<size_t>(i)];
         const Linea& b = vert[static_cast<size_t>(i) + 1];
         const bool misurata = a.valida && b.valida;
-        const double lowMin = std::min(a.lo, b.lo), highMax = std::max(a.hi, b.hi);
         const double lowMax = std::max(a.lo, b.lo), highMin = std::min(a.hi, b.hi);
         for (int j = 0; j + 1 < ny && !fallito; ++j) {
             const double x0 = X[static_cast<size_t>(i)], x1 = X[static_cast<size_t>(i) + 1];
             const double y0 = Y[static_cast<size_t>(j)], y1 = Y[static_cast<size_t>(j) + 1];
-            if (misurata && y1 < lowMin)
-                continue;
-            if (misurata && y0 > highMax)
-                break;
+            // The outline can reach below or above both lines between them (at a vertex whose
+            // line was thinned out), so no cell is skipped on the lines' ranges alone: the
+            // clipping below drops the cells outside.
             cPoligono cella;
             cella.Add(cPointR(x0, y0), 1);
             cella.Add(cPointR(x1, y0), 1);
@@ -167,7 +229,7 @@ int MeshPoligono::MeshRettangolare()
             if (intera) {
                 fallito = CreaElemento(cella) == 0;
             } else if (!pol.Esterni(cella, 0)) {
-                std::vector<cPoligono> pezzi = pol * cella;
+                std::vector<cPoligono> pezzi = Ritaglia(cella);
                 for (cPoligono& q : pezzi)
                     if (CreaElemento(q) == 0) {
                         fallito = true;
@@ -272,7 +334,7 @@ int MeshPoligono::Mesh1()
                                                             cateneX[static_cast<size_t>(i)], cateneX[static_cast<size_t>(i) + 1]);
             if (cella.NPoint() <= 2)
                 continue;
-            std::vector<cPoligono> pezzi = pol * cella;
+            std::vector<cPoligono> pezzi = Ritaglia(cella);
             for (cPoligono& q : pezzi) {
                 q.EliminaPuntiCoincidenti();
                 q.EliminaPuntiLati();

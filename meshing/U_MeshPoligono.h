@@ -194,6 +194,8 @@ public:
         int nPoligoni = 0;
     };
     std::vector<LATO> lati;
+    // False when SuddividiCatene left opposite base chains with different point counts.
+    bool catenePari = true;
     // Four corners of p (vertex indices, in vertex order) by their angles; 1 when accepted.
     int DefineCatene(const cPoligono& p, int* angoli) const;
     // The same by two runs of near-horizontal sides.

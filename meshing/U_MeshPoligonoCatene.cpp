@@ -166,7 +166,8 @@ void MeshPoligono::SuddividiCatene(double h)
         sinistra.Divisione(cy, 1);
         destra.Divisione(cy, 1);
     }
-    if (sinistra.Count() != destra.Count() || basso.Count() != alto.Count())
+    catenePari = sinistra.Count() == destra.Count() && basso.Count() == alto.Count();
+    if (!catenePari)
         VSDiagnostic("Errore punti");
     nCateneX = sinistra.Count();
     nCateneY = basso.Count();
@@ -463,7 +464,8 @@ int MeshPoligono::Mesh2()
     NewCateneIntermedie();
     listaPunti.Delete();
     AllocaVarFem(2 * nCateneX * nCateneY, (2 * nCateneX + 2) * (nCateneY + 1));
-    const int r = GeneraElementi();
+    // Opposite base chains with different point counts would leave nodes hanging on one side.
+    const int r = catenePari ? GeneraElementi() : 0;
     cateneY.clear();
     cateneX.clear();
     nCateneX = nCateneY = 0;

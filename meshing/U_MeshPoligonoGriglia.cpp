@@ -132,6 +132,54 @@ void Sottrai(const cPoligono& q, const cPoligono& h, std::vector<cPoligono>& out
                 out.push_back(std::move(p));
         return;
     }
+    // A hole vertex on q's outline can defeat the subtraction: the hole moved by far less than
+    // the node tolerance (1e-6) gives the same nodes without the touching.
+    if (!buono && profondita == 0) {
+        cPoligono hp = h;
+        hp += cPointR(3.1e-7, 1.7e-7);
+        const double comuneP = AreaPezzi(q * hp);
+        std::vector<cPoligono> dp = q - hp;
+        if (std::all_of(dp.begin(), dp.end(), [](const cPoligono& p) { return p.Area() > 0.0; }) &&
+            std::fabs(AreaPezzi(dp) - (q.Area() - comuneP)) <= 1e-9 * std::max(1.0, q.Area())) {
+            // The hole's own vertices go back to their places.
+            for (cPoligono& p : dp) {
+                cPoligono r;
+                for (int i = 0; i < p.NPoint(); ++i) {
+                    cPointR v = p[i];
+                    for (int k = 0; k < h.NPoint(); ++k)
+                        if ((v - hp[k]).Norm() < 1e-6)
+                            v = h[k];
+                    r.Add(v);
+                }
+                out.push_back(std::move(r));
+            }
+            return;
+        }
+    }
+    // A hole wholly inside q: one outline around it through a bridge from the nearest pair of
+    // vertices, so that no new vertex lands on q's outline.
+    if (d.size() == 2 && d[1].Area() < 0.0 && std::fabs(d[0].Area() - q.Area()) < 1e-9 * std::max(1.0, q.Area())) {
+        int bi = 0, bj = 0;
+        double best = 1e300;
+        for (int i = 0; i < q.NPoint(); ++i)
+            for (int j = 0; j < h.NPoint(); ++j)
+                if ((q[i] - h[j]).Norm2() < best) {
+                    best = (q[i] - h[j]).Norm2();
+                    bi = i;
+                    bj = j;
+                }
+        cPoligono ponte;
+        for (int i = 0; i <= bi; ++i)
+            ponte.Add(q[i]);
+        for (int k = 0; k <= h.NPoint(); ++k)
+            ponte.Add(h[(bj - k + h.NPoint()) % h.NPoint()]);
+        for (int i = bi; i < q.NPoint(); ++i)
+            ponte.Add(q[i]);
+        if (std::fabs(ponte.Area() - (q.Area() - comune)) <= 1e-9 * std::max(1.0, q.Area())) {
+            out.push_back(ponte);
+            return;
+        }
+    }
     cPointR g;
     h.Area(&g);
     // Later cuts move off the centroid so that they miss the vertices an earlier cut met.

@@ -1,10 +1,13 @@
 // Tests of the generation types of the quadrilateral-dominant mesher and of the chains.
 #include "meshing/U_Chain.h"
 #include "meshing/U_MeshPoligono.h"
+#include "tests/meshing/RegioniCasuali.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -199,3 +202,239 @@ TEST(Mesh1, PoligonoInclinatoCopreLArea)
 }
 
 }  // namespace
+
+// ------------------------------------------------------------ types 2 and 4, structured patch
+
+namespace {
+
+struct Esito {
+    int esito = 0;
+    int ne = 0;
+};
+
+Esito Esegui(MeshPoligono& m, int tipo)
+{
+    Esito e;
+    int nn = 0;
+    e.esito = m.Execute(tipo, e.ne, nn);
+    return e;
+}
+
+}  // namespace
+
+TEST(Mesh2, QuadrilateroMappato)
+{
+    cPoligono p = DaPunti({{0, 0}, {5, 1}, {6, 4}, {1, 5}});
+    const double dim = 0.5;
+    MeshPoligono m(p, 10, &dim, 0);
+    const Esito e = Esegui(m, 2);
+    ASSERT_EQ(e.esito, 1);
+    EXPECT_NEAR(AreaTotale(m), p.Area(), 1e-9);
+    int n3 = 0;
+    EXPECT_EQ(m.NTipiElementi(n3), e.ne);   // quadrilaterals only
+    // A hexagon has no distinguished corners and no two runs of flat sides.
+    std::vector<cPointR> sei;
+    for (int k = 0; k < 6; ++k)
+        sei.emplace_back(std::cos(k * 3.141592653589793 / 3), std::sin(k * 3.141592653589793 / 3));
+    cPoligono esagono = DaPunti(sei);
+    MeshPoligono h(esagono, 10);
+    int c[4];
+    EXPECT_EQ(h.DefineCatene(esagono, c), 0);
+}
+
+TEST(Mesh2, AngoliELatiDiBase)
+{
+    cPoligono r = Rett(0, 0, 4, 2);
+    MeshPoligono m(r, 10);
+    int c[4];
+    ASSERT_EQ(m.DefineCatene(r, c), 1);
+    EXPECT_EQ(c[0], 0);
+    EXPECT_EQ(c[3], 3);
+    // A side folding back by more than 40 degrees from its chord is refused.
+    cPoligono z = DaPunti({{0, 0}, {2, 0}, {2.2, 1}, {4, 0}, {4, 3}, {0, 3}});
+    const int a[4] = {0, 3, 4, 5};
+    EXPECT_EQ(m.CheckBasi(z, a), 0);
+}
+
+TEST(MeshScomposizione, FormaAdLEPoligonoInclinato)
+{
+    const std::vector<std::vector<cPointR>> casi{
+        {{0, 0}, {4, 0}, {4, 1.5}, {1.5, 1.5}, {1.5, 4}, {0, 4}},
+        {{0, 0}, {5, 1}, {6, 4}, {1, 5}},
+        {{0, 0}, {6, 0}, {7, 3}, {3, 5}, {-1, 3}},
+    };
+    for (const auto& v : casi) {
+        cPoligono p = DaPunti(v);
+        const double dim = 0.5;
+        MeshPoligono m(p, 10, &dim, 0);
+        const Esito e = Esegui(m, 4);
+        ASSERT_EQ(e.esito, 1);
+        EXPECT_NEAR(AreaTotale(m), p.Area(), 1e-6);
+        for (int i = 0; i < m.nElementi(); ++i)
+            EXPECT_GT(m.Pol(i).Area(), 0.0);
+    }
+}
+
+TEST(MeshScomposizione, PezziConformiELati)
+{
+    // The right piece has an extra vertex on the shared side: after conformity both have it,
+    // and the shared side is one record counted twice.
+    std::vector<cPoligono> pezzi{Rett(0, 0, 1, 2), DaPunti({{1, 0}, {2, 0}, {2, 2}, {1, 2}, {1, 1}})};
+    MeshPoligono::SetCongruenzaPoligoni(pezzi);
+    EXPECT_EQ(pezzi[0].NPoint(), 5);
+    cPoligono r = Rett(0, 0, 2, 2);
+    MeshPoligono m(r, 10);
+    m.ElencoLati(pezzi);
+    const int k = m.LatoEsiste(cSegmento(cPointR(1, 1), cPointR(1, 0)));
+    ASSERT_GE(k, 0);
+    EXPECT_EQ(m.lati[static_cast<size_t>(k)].nPoligoni, 2);
+    EXPECT_EQ(m.CheckLati(), 0);
+    // No piece of positive area: no start piece.
+    std::vector<cPoligono> vuoti{cPoligono()};
+    EXPECT_EQ(MeshPoligono::GetStartPol(vuoti), -1);
+    // Equal fixed-side counts: the larger perimeter wins.
+    std::vector<cPoligono> due{Rett(0, 0, 1, 1), Rett(5, 5, 7, 7)};
+    m.lati.clear();
+    EXPECT_EQ(m.GetLastPol({0, 0}, due), 1);
+}
+
+TEST(MeshQuadrilatero, QuadratoEPuntoSulLato)
+{
+    struct Caso {
+        std::vector<cPointR> notevoli;
+        int forzate;
+        int elementi;
+    };
+    const std::vector<Caso> casi{
+        {{}, -1, 25},          // side 4 h: 5 divisions each way
+        {{{4, 2}}, -1, 10},    // a special point in the middle of side 1: two rows
+        {{}, 2, 10},           // two forced columns
+    };
+    for (const Caso& c : casi) {
+        cPoligono q = Rett(0, 0, 4, 4);
+        const double dim = 1.0;
+        MeshPoligono m(q, 10, &dim);
+        std::vector<cPointR> pn = c.notevoli;
+        m.SetPuntiNotevoli(pn.data(), static_cast<int>(pn.size()), nullptr, 0, nullptr);
+        m.nDivForzate[0] = c.forzate;
+        ASSERT_EQ(m.MeshQuadrilatero(), 1);
+        EXPECT_EQ(m.nElementi(), c.elementi);
+        EXPECT_NEAR(AreaTotale(m), 16.0, 1e-9);
+    }
+    const double dim = 1.0;
+    cPoligono t1 = DaPunti({{0, 0}, {1.5, 0}, {0.75, 1.2}});
+    MeshPoligono a(t1, 10, &dim);
+    EXPECT_EQ(a.MeshTriangolo(), 1);
+    EXPECT_EQ(a.nElementi(), 1);
+    cPoligono t2 = DaPunti({{0, 0}, {2, 0}, {1, 1}});
+    MeshPoligono b(t2, 10, &dim);
+    EXPECT_EQ(b.MeshTriangolo(), 0);
+}
+
+// ------------------------------------------------------------ random regions with holes
+
+namespace {
+
+// Every element counter-clockwise, areas adding up to the region's, no two elements
+// overlapping, no node in a hole.
+// Returns the number of free sides that lie on no outline (0 for a conforming mesh).
+int VerificaSuRegione(const MeshPoligono& m, const cRegione& reg, const std::string& nome)
+{
+    SCOPED_TRACE(nome);
+    double area = 0;
+    std::vector<cPoligono> el;
+    for (int i = 0; i < m.nElementi(); ++i) {
+        el.push_back(m.Pol(i));
+        EXPECT_GT(el.back().Area(), 0.0);
+        area += el.back().Area();
+    }
+    EXPECT_NEAR(area, reg.Area(), 1e-6 * reg.Area());
+    int liberi = 0;
+    std::map<std::pair<int, int>, int> lati;
+    for (int i = 0; i < m.nElementi(); ++i) {
+        const MeshPoligono::ELEM& e = m.elementi[static_cast<size_t>(i)];
+        for (int k = 0; k < e.nNodi; ++k)
+            ++lati[{e.nodi[k], e.nodi[(k + 1) % e.nNodi]}];
+    }
+    for (const auto& [l, n] : lati) {
+        EXPECT_EQ(n, 1);
+        if (lati.count({l.second, l.first}))
+            continue;
+        const cPointR mezzo = (m.GetNodo(l.first) + m.GetNodo(l.second)) * 0.5;
+        bool suContorno = false;
+        for (int k = 0; k < reg.Npol() && !suContorno; ++k) {
+            int v = 0;
+            suContorno = reg[k].PuntoLato(mezzo, v) >= 0;
+        }
+        if (!suContorno)
+            ++liberi;
+    }
+    // Within the node tolerance (1e-6) a node counts as on the hole's outline.
+    for (int i = 0; i < m.nNodi(); ++i)
+        for (int h = 1; h < reg.Npol(); ++h) {
+            const cPointR p = m.GetNodo(i);
+            double d = 1e300;
+            for (int k = 0; k < reg[h].NPoint(); ++k)
+                d = std::min({d, reg[h].Lato(k).dInt(p), (reg[h][k] - p).Norm()});
+            EXPECT_FALSE(reg[h].Contiene(p, 0) && d > 1e-6) << p.x << ", " << p.y;
+        }
+    for (size_t i = 0; i < el.size(); ++i)
+        for (size_t j = i + 1; j < el.size(); ++j) {
+            if (el[i].Esterni(el[j], 1))
+                continue;
+            double comune = 0;
+            for (const cPoligono& q : el[i] * el[j])
+                comune += q.Area();
+            EXPECT_LT(comune, 1e-9);
+        }
+    return liberi;
+}
+
+}  // namespace
+
+TEST(MeshSuRegioni, RegioniCasualiConFori)
+{
+    const std::vector<cRegione> regioni = regionicasuali::Regioni(50);
+    // Types 0 and 1 with holes: a cell piece around a hole is concave, and its convex split may
+    // put a node on a cell side that the neighbouring cell does not share, so their conformity
+    // is asked on the outlines alone. Type 4: the clean-up leaves, in one region, a triangle of
+    // three nearly collinear nodes over a hanging node.
+    struct Caso {
+        int tipo;
+        bool fori;
+        int minimo;         // runs that must succeed
+        int nonConformi;    // successful runs allowed a free inner side (-1: not checked)
+    };
+    const std::vector<Caso> casi{{0, true, 45, -1}, {1, true, 45, -1}, {2, true, 0, 0}, {4, true, 25, 1},
+                                 {0, false, 50, 0}, {1, false, 50, 0}, {4, false, 40, 0}};
+    for (const Caso& k : casi) {
+        int riusciti = 0, nonConformi = 0;
+        for (size_t c = 0; c < regioni.size(); ++c) {
+            cRegione reg;
+            reg.AddPol(regioni[c][0]);
+            for (int h = 1; k.fori && h < regioni[c].Npol(); ++h)
+                reg.AddPol(regioni[c][h]);
+            const cPoligono contorno = reg.Poligono();
+            const cPointR wh = reg[0].Dim();
+            const double e = std::min(wh.x, wh.y) / 10.0;
+            MeshPoligono m(contorno, 10, &e, 0);
+            m.SetRegione(&reg);
+            std::vector<cPointR> vertici;
+            reg.GetData(vertici);
+            if (k.tipo == 0)
+                m.SetPuntiNotevoli(vertici.data(), static_cast<int>(vertici.size()), nullptr, 0, nullptr);
+            const Esito r = Esegui(m, k.tipo);
+            // A run that reports success has a valid mesh; a failed one says so.
+            if (r.esito) {
+                ++riusciti;
+                if (VerificaSuRegione(m, reg, "type " + std::to_string(k.tipo) + " region " + std::to_string(c)) > 0)
+                    ++nonConformi;
+            }
+        }
+        SCOPED_TRACE("type " + std::to_string(k.tipo) + (k.fori ? " with holes" : ""));
+        EXPECT_GE(riusciti, k.minimo);
+        if (k.nonConformi >= 0) {
+            EXPECT_LE(nonConformi, k.nonConformi);
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // Tests of the generation types of the quadrilateral-dominant mesher and of the chains.
 #include "meshing/U_Chain.h"
 #include "meshing/U_MeshPoligono.h"
+#include "meshing/U_MeshRegione.h"
 #include "tests/meshing/RegioniCasuali.h"
 
 #include <gtest/gtest.h>
@@ -436,5 +437,71 @@ TEST(MeshSuRegioni, RegioniCasualiConFori)
         if (k.nonConformi >= 0) {
             EXPECT_LE(nonConformi, k.nonConformi);
         }
+    }
+}
+
+// ------------------------------------------------------------ region entries
+
+TEST(MeshRegioneEntrate, PolMeshRettangoloEPoligonoInclinato)
+{
+    cRegione r;
+    r.AddPol(Rett(0, 0, 10, 10));
+    LPointR a, b;
+    int na = 0, nb = 0;
+    const auto ra = PolMesh(r, a, na, -1, -1);
+    r.RettMesh(b, nb, -1, -1);
+    EXPECT_EQ(na, 100);   // right angles only: the rectangular grid
+    EXPECT_EQ(a.count, b.count);
+
+    cRegione s;
+    s.AddPol(DaPunti({{0, 0}, {10, 2}, {11, 9}, {1, 10}}));
+    s.AddPol(Rett(4, 4, 6, 6));
+    LPointR nodi;
+    nodi.Add(cPointR(99, 99));   // replaced by the mesh nodes
+    int n = 0;
+    const auto righe = PolMesh(s, nodi, n, 2, 2);
+    ASSERT_GT(n, 0);
+    ASSERT_EQ(righe.size(), static_cast<size_t>(n));
+    double area = 0;
+    for (const auto& e : righe) {
+        cPoligono q;
+        for (int k : e)
+            if (k >= 0)
+                q.Add(nodi[k]);
+        EXPECT_GE(q.NPoint(), 3);
+        EXPECT_GT(q.Area(), 0.0);
+        area += q.Area();
+    }
+    EXPECT_NEAR(area, s.Area(), 1e-6 * s.Area());
+    EXPECT_LT(nodi.PuntoEsiste(cPointR(99, 99)), 0);
+}
+
+TEST(MeshRegioneEntrate, GetEasyMeshRigheDiTreOSei)
+{
+    cRegione r;
+    r.AddPol(Rett(0, 0, 10, 10));
+    r.AddPol(Rett(4, 4, 6, 6));
+    LPointR fissi;
+    fissi.Add(cPointR(2, 2));
+    for (const auto& [tipo, larghezza] : {std::pair{0, 3}, std::pair{1, 6}}) {
+        std::vector<cPointR> nodi;
+        std::vector<std::vector<int>> righe;
+        const int nn = GetEasyMesh(r, nodi, righe, fissi, tipo, 0.1);
+        ASSERT_GT(nn, 0);
+        EXPECT_EQ(static_cast<size_t>(nn), nodi.size());
+        ASSERT_FALSE(righe.empty());
+        double area = 0;
+        for (const auto& e : righe) {
+            ASSERT_EQ(e.size(), static_cast<size_t>(larghezza));
+            cPoligono t;
+            for (int k = 0; k < 3; ++k)
+                t.Add(nodi[static_cast<size_t>(e[static_cast<size_t>(k)])]);
+            area += std::fabs(t.Area());
+        }
+        EXPECT_NEAR(area, 96.0, 1e-6);
+        bool fisso = false;
+        for (const cPointR& p : nodi)
+            fisso = fisso || (p - cPointR(2, 2)).Norm() < 1e-9;
+        EXPECT_TRUE(fisso);
     }
 }

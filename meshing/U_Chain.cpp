@@ -420,3 +420,188 @@ int cChain::SostituisciPunto(cPointR p, int attr, double /*d*/)
     attributi[static_cast<size_t>(i)] = attr;
     return i;
 }
+
+cPointR cChain::operator*(const cSegmento& s) const
+{
+    for (size_t i = 1; i < punti.size(); ++i) {
+        cPointR p;
+        if (IntersezioneSegmenti(punti[i - 1], punti[i], s.P1, s.P2, &p) & 1)
+            return p;
+    }
+    return cPointR(1e10, 1e10);
+}
+
+int cChain::operator>(const cPointR& p) const
+{
+    if (punti.size() < 2)
+        return 0;
+    const TPoint t = p.ToTPoint(1000.0);
+    const long kp = orientamento == 0 ? t.x : t.y;
+    for (size_t i = 1; i < punti.size(); ++i) {
+        const cPointR a = punti[i - 1], b = punti[i];
+        const long ka = static_cast<long>(Chiave(a) * 1000.0), kb = static_cast<long>(Chiave(b) * 1000.0);
+        if (kp < std::min(ka, kb) || kp > std::max(ka, kb))
+            continue;
+        const double off = GlobaleToLocale(a, b, p).y;
+        if ((orientamento == 0 && off < 0.0) || (orientamento == 1 && off >= 0.0))
+            return 1;
+    }
+    return 0;
+}
+
+double cChain::GetXi(cPointR p) const
+{
+    const double L = Length();
+    if (punti.size() < 2 || !(L > 0.0))
+        return 0.0;
+    const cPointR dietro = punti[0] + Versore(punti[1], punti[0]) * 1000.0;
+    const cPointR loc = GlobaleToLocale(punti[0], dietro, p);
+    if (std::fabs(loc.y) < 0.0001 && loc.x > 0.0)
+        return -loc.x / L;
+    double prima = 0.0;
+    for (size_t i = 1; i < punti.size(); ++i) {
+        cPointR b = punti[i];
+        if (i + 1 == punti.size())
+            b = b + Versore(punti[i - 1], punti[i]) * 10000.0;
+        const cSegmento s(punti[i - 1], b);
+        if (s > p)
+            return (prima + (p - punti[i - 1]).Norm()) / L;
+        if (i + 1 < punti.size())
+            prima += (punti[i] - punti[i - 1]).Norm();
+    }
+    return (prima + (p - punti[punti.size() - 2]).Norm()) / L;
+}
+
+cPointR cChain::GetPointAt(double x) const
+{
+    const double L = Length();
+    if (punti.size() < 2)
+        return punti.empty() ? cPointR() : punti[0];
+    std::vector<double> r{0.0};
+    for (size_t i = 1; i < punti.size(); ++i)
+        r.push_back(r.back() + (L > 0.0 ? (punti[i] - punti[i - 1]).Norm() / L : 0.0));
+    const size_t ns = punti.size() - 1;
+    size_t k = ns - 1;
+    const int xi = roundint(x, 100000);
+    if (xi < 1) {
+        k = 0;
+    } else {
+        for (size_t i = 0; i + 1 < ns; ++i)
+            if (roundint(r[i + 1], 100000) > xi) {
+                k = i;
+                break;
+            }
+    }
+    return punti[k] + Versore(punti[k], punti[k + 1]) * ((x - r[k]) * L);
+}
+
+double cChain::Ascissa(const cChain& o, cPointR p) const
+{
+    const double k = Chiave(p);
+    const cPointR q = Value(k), r = o.Value(k);
+    const double d = (r - q).Norm();
+    return d > 0.0 ? (p - q).Norm() / d : 0.0;
+}
+
+double cChain::Ascissa(const cSegmento& s1, const cSegmento& s2) const
+{
+    if (punti.size() < 3)
+        return 0.0;
+    const cSegmento& s = orientamento == 0 ? s2 : s1;
+    cPointR x;
+    if (!IntersezioneRette(punti[1], punti[2], s.P1, s.P2, &x))
+        return 0.0;
+    return (x - s.P1).Norm();
+}
+
+int cChain::InserisciPunti(int n, double h0, double h1, int adjust)
+{
+    if (punti.size() < 2)
+        return 0;
+    const std::vector<cPointR> orig = punti;
+    const double L = Length();
+    const size_t ns = orig.size() - 1;
+    std::vector<double> s{0.0}, lung;
+    for (size_t i = 1; i < orig.size(); ++i) {
+        lung.push_back((orig[i] - orig[i - 1]).Norm());
+        s.push_back(s.back() + lung.back());
+    }
+    auto h = [&](size_t i) { return L > 0.0 ? h0 + (h1 - h0) * s[i] / L : h0; };
+    std::vector<int> c(ns);
+    int somma = 0;
+    for (size_t i = 0; i < ns; ++i) {
+        const double m = 0.5 * (h(i) + h(i + 1));
+        c[i] = ns == 1 ? n : (m > 0.0 ? roundint(lung[i] / m, 1) : 1);
+        somma += c[i];
+    }
+    if (adjust && somma != n) {
+        std::vector<std::pair<double, size_t>> rango;
+        for (size_t i = 0; i < ns; ++i) {
+            const double d = c[i] * 0.5 * (h(i) + h(i + 1)) - lung[i];
+            rango.emplace_back(d == 0.0 ? 1e10 : 1.0 / d, i);
+        }
+        std::sort(rango.begin(), rango.end());
+        const int diff = somma - n;
+        for (int q = 0; q < std::abs(diff) && q < static_cast<int>(ns); ++q)
+            c[rango[static_cast<size_t>(q)].second] += diff > 0 ? -1 : 1;
+    }
+    int inseriti = 0;
+    for (size_t i = 0; i < ns; ++i) {
+        if (c[i] < 2)
+            continue;
+        const double a = h(i);
+        const double l = (lung[i] - c[i] * a) / (c[i] * (c[i] - 1) / 2.0);
+        double pezzo = a, corsa = 0.0;
+        for (int k = 1; k < c[i]; ++k) {
+            corsa += pezzo;
+            if (!(corsa < lung[i]))
+                break;
+            InsertPoint(s[i] + corsa);
+            ++inseriti;
+            pezzo += l;
+        }
+    }
+    return inseriti;
+}
+
+cChain cChain::IntermediaAt(const cChain& o, cPointR a, cPointR b) const
+{
+    std::vector<double> chiavi;
+    const double ka = Chiave(a), kb = Chiave(b);
+    auto inserisci = [&](double k) {
+        if (!(k > ka && k < kb))
+            return;
+        for (double v : chiavi)
+            if (std::fabs(v - k) < 0.001)
+                return;
+        chiavi.insert(std::upper_bound(chiavi.begin(), chiavi.end(), k), k);
+    };
+    for (const cPointR& p : punti)
+        inserisci(Chiave(p));
+    for (const cPointR& p : o.punti)
+        inserisci(Chiave(p));
+    const cPointR m = (a + b) * 0.5;
+    cChain r(orientamento, orientamento == 0 ? m.y : m.x);
+    r.direzione = direzione;
+    r.Add(a, 0);
+    r.Add(b, 0);
+    const double ta = Ascissa(o, a), tb = Ascissa(o, b);
+    const double ab = (a - b).Norm();
+    const double w = ab > 0.0 ? (tb - ta) / ab : 0.0;
+    for (double k : chiavi) {
+        const cPointR q = Value(k), s = o.Value(k);
+        r.Add(q + Versore(q, s) * ((s - q).Norm() * ((s - a).Norm() * w + ta)), 0);
+    }
+    return r;
+}
+
+cChain cChain::Proiezione() const
+{
+    cChain r(*this);
+    if (punti.size() < 3)
+        return r;
+    const cPointR u = Versore(punti.front(), punti.back());
+    for (size_t i = 1; i + 1 < punti.size(); ++i)
+        r.Add(punti[1] + u * (punti[i] - punti[1]).Norm(), 0);
+    return r;
+}

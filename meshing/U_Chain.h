@@ -58,6 +58,19 @@ public:
     // First crossing of the two chains, each prolonged by its mean segment length; (1e10, 1e10)
     // when none.
     cPointR operator*(const cChain& o) const;
+    // First chain segment that the line of s crosses within the segment; (1e10, 1e10) when none.
+    cPointR operator*(const cSegmento& s) const;
+    // The chain passes on the positive side of p (above it along x, to its right along y).
+    int operator>(const cPointR& p) const;
+    int operator<(const cPointR& p) const { return operator>(p) ? 0 : 1; }
+    // Relative abscissa of p along the chain (negative behind the first point) and its inverse.
+    double GetXi(cPointR p) const;
+    cPointR GetPointAt(double x) const;
+    // Relative position of p between this chain (0) and o (1) at p's key.
+    double Ascissa(const cChain& o, cPointR p) const;
+    // Distance from the start of s2 (chain along x) or s1 (along y) to its crossing with the
+    // line through the chain's second and third points.
+    double Ascissa(const cSegmento& s1, const cSegmento& s2) const;
     // Distance of p from the chain and its abscissa s from the second point; 1e10 when no
     // segment brackets p's key.
     double Distanza(cPointR p, double& s) const;
@@ -66,9 +79,17 @@ public:
     std::vector<int> GetPointsSuddivisione(int n) const;
     void Divisione(int n, int attr);
     void Divisione(const std::vector<int>& conti, int attr);
+    // Points inserted so that element sizes grow linearly from h0 to h1 along the chain (n in
+    // all when adjust is set); returns the number inserted.
+    int InserisciPunti(int n, double h0, double h1, int adjust);
 
     // The chain at fraction t between this chain (0) and o (1).
     cChain Intermedia(const cChain& o, double t) const;
+    // An intermediate chain through a and b.
+    cChain IntermediaAt(const cChain& o, cPointR a, cPointR b) const;
+    // A copy with, for every inner point, its distance from the second point laid off along the
+    // chord direction from the second point.
+    cChain Proiezione() const;
     // Point i set in place (the order is not checked).
     void SetPoint(int i, cPointR p) { punti[static_cast<size_t>(i)] = p; }
     // 0 (index of the offending segment's end into indice) when a segment turns back by more

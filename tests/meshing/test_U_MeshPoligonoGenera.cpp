@@ -104,6 +104,74 @@ TEST(Catena, SuddivisioneECrocevia)
     EXPECT_EQ(c * p, cPointR(1e10, 1e10));
 }
 
+TEST(Catena, ValiditaESostituzione)
+{
+    cChain c(0, 0.0);
+    for (double x : {0.0, 1.0, 2.0, 3.0})
+        c.Add(cPointR(x, 0));
+    int k = 0;
+    EXPECT_EQ(c.IsValid(k), 1);
+    // The nearest inner point moves and takes the attribute; a move that bends the chain back
+    // by more than 60 degrees is undone; the ends never move.
+    EXPECT_EQ(c.SostituisciPunto(cPointR(1.1, 0.2), 3), 1);
+    EXPECT_EQ(c.GetAttr(1), 3);
+    EXPECT_EQ(c.SostituisciPunto(cPointR(1.0, 0.3), 3), -1);   // the nearest point is pinned
+    EXPECT_EQ(c.SostituisciPunto(cPointR(2.1, 0.1), 1), 2);
+    EXPECT_EQ(c.SostituisciPunto(cPointR(2.0, 5.0), 1), -1);
+    EXPECT_EQ(c.SostituisciPunto(cPointR(-0.1, 0.0), 1), -1);
+    cChain v(0, 0.0);
+    v.AddPos(0, cPointR(0, 0));
+    v.AddPos(1, cPointR(1, 0));
+    v.AddPos(2, cPointR(0.5, 0.1));
+    v.AddPos(3, cPointR(3, 0));
+    EXPECT_EQ(v.IsValid(k), 0);
+    EXPECT_EQ(k, 2);
+}
+
+TEST(Catena, AscisseRelativeELati)
+{
+    cChain c(0, 0.0);
+    c.Add(cPointR(0, 0));
+    c.Add(cPointR(3, 0));
+    c.Add(cPointR(3, 4));   // sorted by x then y
+    const double L = c.Length();
+    EXPECT_DOUBLE_EQ(L, 7.0);
+    for (double x : {0.2, 0.5, 0.9}) {
+        const cPointR p = c.GetPointAt(x);
+        EXPECT_NEAR(c.GetXi(p), x, 1e-9);
+    }
+    EXPECT_NEAR(c.GetXi(cPointR(-1, 0)), -1.0 / 7.0, 1e-12);
+    EXPECT_EQ(c > cPointR(1, -1), 1);   // along x: the chain is above the point
+    EXPECT_EQ(c > cPointR(1, 1), 0);
+    cChain o(0, 0.0);
+    o.Add(cPointR(0, 0));
+    o.Add(cPointR(4, 0));
+    EXPECT_EQ(o > cPointR(2, -1), 1);
+    EXPECT_EQ(o < cPointR(2, 1), 1);
+    cChain alto(0, 2.0);
+    alto.Add(cPointR(0, 2));
+    alto.Add(cPointR(4, 2));
+    EXPECT_NEAR(o.Ascissa(alto, cPointR(1, 0.5)), 0.25, 1e-12);
+    double s = 0;
+    EXPECT_NEAR(o.Distanza(cPointR(1, 0.5), s), 0.5, 1e-12);
+    EXPECT_EQ(o.Distanza(cPointR(9, 0.5), s), 1e10);
+    EXPECT_EQ(o * cSegmento(cPointR(2, 1), cPointR(2, 3)), cPointR(2, 0));
+    EXPECT_EQ(o * cSegmento(cPointR(0, 1), cPointR(1, 1)), cPointR(1e10, 1e10));
+}
+
+TEST(Catena, PuntiConPassoCrescente)
+{
+    cChain c(0, 0.0);
+    c.Add(cPointR(0, 0));
+    c.Add(cPointR(10, 0));
+    // One segment: n elements whose sizes grow by a constant step.
+    EXPECT_EQ(c.InserisciPunti(4, 1.0, 4.0, 1), 3);
+    ASSERT_EQ(c.Count(), 5);
+    const double d1 = c[1].x - c[0].x, d2 = c[2].x - c[1].x, d3 = c[3].x - c[2].x;
+    EXPECT_NEAR(d2 - d1, d3 - d2, 1e-9);
+    EXPECT_NEAR(d1, 1.0, 1e-9);
+}
+
 // ------------------------------------------------------------ grid-line values
 
 TEST(Ascisse, CheckAscisseTieneIlPrimoValore)

@@ -2,6 +2,7 @@
 #include "meshing/U_Chain.h"
 #include "meshing/U_MeshPoligono.h"
 #include "meshing/U_MeshRegione.h"
+#include "platform/U_Diagnostica.h"
 #include "tests/meshing/RegioniCasuali.h"
 
 #include <gtest/gtest.h>
@@ -365,6 +366,52 @@ TEST(MeshScomposizione, PezziConformiELati)
     std::vector<cPoligono> due{Rett(0, 0, 1, 1), Rett(5, 5, 7, 7)};
     m.lati.clear();
     EXPECT_EQ(m.GetLastPol({0, 0}, due), 1);
+}
+
+TEST(MeshScomposizione, PezziDelloScompositore)
+{
+    struct Caso {
+        std::vector<cPointR> p;
+        int minimo, massimo;
+    };
+    // A convex quadrilateral stays whole; a triangle becomes three quadrilaterals; an L shape is
+    // cut into several four-sided pieces. The pieces always cover the polygon.
+    const std::vector<Caso> casi{
+        {{{0, 0}, {4, 0}, {5, 3}, {0, 3}}, 1, 1},
+        {{{0, 0}, {4, 0}, {2, 3}}, 3, 3},
+        {{{0, 0}, {4, 0}, {4, 1.5}, {1.5, 1.5}, {1.5, 4}, {0, 4}}, 2, 20},
+    };
+    for (const Caso& c : casi) {
+        cPoligono p = DaPunti(c.p);
+        const double dim = 10.0;
+        MeshPoligono m(p, 10, &dim, 1);
+        std::vector<cPoligono> pezzi;
+        RecordingDiagnostics diag;
+        const int n = m.ScomponiPoligono(pezzi, 1);
+        EXPECT_GE(n, c.minimo);
+        EXPECT_LE(n, c.massimo);
+        double area = 0;
+        for (const cPoligono& q : pezzi)
+            area += q.Area();
+        EXPECT_NEAR(area, p.Area(), 1e-6);
+        // The progress of the verbose form goes to the diagnostics.
+        ASSERT_FALSE(diag.reports.empty());
+        EXPECT_EQ(diag.reports[0].rfind("scompongo 0/1", 0), 0u);
+    }
+}
+
+TEST(MeshScomposizione, TaglioConSegmentiNotevoli)
+{
+    cPoligono r = Rett(0, 0, 4, 2);
+    MeshPoligono m(r, 10);
+    std::vector<cSegmento> seg{cSegmento(cPointR(2, -1), cPointR(2, 3)), cSegmento(cPointR(-1, 1), cPointR(5, 1))};
+    m.SetPuntiNotevoli(nullptr, 0, seg.data(), 2, nullptr);
+    std::vector<cPoligono> pezzi{r};
+    EXPECT_EQ(m.TagliaPoligono(pezzi, 1.0), 4);
+    double area = 0;
+    for (const cPoligono& q : pezzi)
+        area += q.Area();
+    EXPECT_NEAR(area, 8.0, 1e-9);
 }
 
 TEST(MeshQuadrilatero, QuadratoEPuntoSulLato)

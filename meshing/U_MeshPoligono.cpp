@@ -112,9 +112,20 @@ int MeshPoligono::GetPuntiNotevoli(int soloPunti)
     return listaPunti.count;
 }
 
-int MeshPoligono::Genera(int /*tipo*/)
+int MeshPoligono::Genera(int tipo)
 {
-    return 0;
+    switch (tipo) {
+    case 0:
+        return MeshRettangolare();
+    case 1:
+        return Mesh1();
+    case 2:
+        return Mesh2();
+    case 4:
+        return MeshScomposizione();
+    default:
+        return 0;
+    }
 }
 
 int MeshPoligono::Execute(int tipo, int& nEl, int& nNod, int elementi0, int nodi0)

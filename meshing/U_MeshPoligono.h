@@ -12,6 +12,7 @@
 // are O(n log n) and the node renumbering keeps a priority set; the mesh is the same.
 
 #include "geometry/U_HashPiano.h"
+#include "meshing/U_Chain.h"
 #include "geometry/U_LPointR.h"
 #include "geometry/U_Lista.h"
 #include "geometry/U_PointR.h"
@@ -110,6 +111,9 @@ public:
     cPARAMS_MESHPOL params;
     int ammettiDispari = 0;
     int nDivForzate[2] = {-1, -1};
+    // Chains along x (one per y level) and along y (one per x level) of the strip type.
+    std::vector<cChain> cateneX;
+    std::vector<cChain> cateneY;
     std::vector<NODE> nodi;
     std::vector<ELEM> elementi;
 
@@ -154,6 +158,88 @@ public:
     int AddElemento(const ELEM& e, int pos);
     void DeleteMesh();
     int CheckPoligono(double tol) const;
+
+    // ------------------------------------------------------------ generation types
+    // The raw meshes, without the clean-up that Execute runs after them.
+    // Axis-parallel grid through the special points and segment ends; 0 when an element could
+    // not be built (the mesh is then dropped and errMesh set).
+    int MeshRettangolare();
+    // Cells between chains laid through the key points; always 1.
+    int Mesh1();
+    // Removes one of every two values of the ascending v closer than f * dim (the first value
+    // always stays); axis 0: x values, 1: y values.
+    int CheckAscisse(int asse, const LPointR& punti, std::vector<double>& v, int& n, double f) const;
+    static void ModificaAscisse(std::vector<double>& v, int& n, double d);
+    static int GetAscissa(cPointR p, int asse, const std::vector<double>& v, int n);
+    // Chains at the n ascending levels v, orientation o (0: into cateneX, 1: into cateneY),
+    // densified so that neighbouring chains are at most about s apart.
+    void CostruisciCatene(std::vector<double>& v, int& n, int o, double s);
+    // The common part of a cell and pol; with a region of holes, of the cell and the region
+    // itself (the outline joined through bridges loses the cells the bridges cross).
+    std::vector<cPoligono> Ritaglia(const cPoligono& cella) const;
+    static cPoligono GetPoligonoIntersezione(const cChain& a1, const cChain& a2, const cChain& b1,
+                                             const cChain& b2);
+    // pol as a four-sided patch between four base chains; 1 when every cell became an element.
+    int Mesh2();
+    // pol cut into four-sided pieces, each meshed by Mesh2 into one mesh; 0 on failure (the mesh
+    // is then dropped).
+    int MeshScomposizione();
+
+    // ------------------------------------------------------------ base chains
+    // A side of the decomposition's pieces, its division count (0 while not fixed) and the
+    // number of pieces that share it.
+    struct LATO {
+        cSegmento lato;
+        int nDiv = 0;
+        int nPoligoni = 0;
+    };
+    std::vector<LATO> lati;
+    // False when SuddividiCatene left opposite base chains with different point counts.
+    bool catenePari = true;
+    // Four corners of p (vertex indices, in vertex order) by their angles; 1 when accepted.
+    int DefineCatene(const cPoligono& p, int* angoli) const;
+    // The same by two runs of near-horizontal sides.
+    int DefineCateneD(const cPoligono& p, int* angoli) const;
+    int CheckBasi(const cPoligono& p, const int* angoli) const;
+    // The four base chains: cateneX = {bottom, top}, cateneY = {left, right}.
+    void CateneBase(const cPoligono& p, const int* angoli, int n, int nonUsato);
+    void SuddividiCatene(double h);
+    int GetDimCatene(const std::vector<cChain>& famiglia, double h);
+    int SuddividiCatene2(double h);
+    int LatoEsiste(const cSegmento& s) const;
+
+    // ------------------------------------------------------------ intermediate chains
+    int NewCateneIntermedie();
+    // Chain of orientation o through point k of every non-empty chain of the other family
+    // (with copia: a copy of chain k of family o).
+    cChain CostruisciCatena(int o, int k, int inizio, int nonUsato, int copia) const;
+    void CateneConcavita(int nCatene);
+    std::vector<int> GetCatenePNot() const;
+    void InserisciPuntiNotevoli();
+    int SmoothingCatene();
+    cPoligono GetElemento(int riga, int riga2, int col, int col2) const;
+    int GeneraElementi();
+
+    // ------------------------------------------------------------ decomposition
+    // Pieces of pol with four real corners; verbose sends the progress to the diagnostics.
+    int ScomponiPoligono(std::vector<cPoligono>& pezzi, int verbose);
+    int TagliaPoligono(std::vector<cPoligono>& pezzi, double h) const;
+    static void SetCongruenzaPoligoni(std::vector<cPoligono>& pezzi);
+    void ElencoLati(const std::vector<cPoligono>& pezzi);
+    void SpezzaLati(std::vector<cPoligono>& pezzi) const;
+    int CheckLati() const;
+    int GetLastPol(const std::vector<int>& fatti, const std::vector<cPoligono>& pezzi) const;
+    static int GetStartPol(const std::vector<cPoligono>& pezzi);
+    std::vector<int> GetAdiacenti(const std::vector<cPoligono>& pezzi, int proprio) const;
+    static void OrdinaPoligoni(std::vector<cPoligono>& pezzi);
+    int Scomposizione2();
+
+    // ------------------------------------------------------------ one quadrilateral or triangle
+    // Parameter values in [-1, 1] of the four sides of polIniziale's corner polygon; returns
+    // (count of sides 0 and 2, count of sides 1 and 3).
+    TPoint GetXiLato(std::vector<double>* xi);
+    int MeshQuadrilatero();
+    int MeshTriangolo();
 
     // ------------------------------------------------------------ element construction
     int TipoNodo(int n) const;

@@ -1,5 +1,6 @@
 #include "meshing/U_MeshRegione.h"
 
+#include "meshing/U_MeshPoligono.h"
 #include "regions/U_Regione.h"
 
 #include <algorithm>
@@ -69,6 +70,8 @@ RisultatoMeshDelaunay MeshDelaunayRegione(const DatiMeshDelaunay& dati, EasyMesh
     std::vector<double> passiFissi = Passi(dati.passiFissi, fissi.size(), dati.passo);
     if (!fissi.empty())
         mesh.AddFixedPoint(static_cast<int>(fissi.size()), fissi.data(), passiFissi.data(), 0, nullptr, nullptr);
+    if (dati.segmenti != nullptr)
+        mesh.SetSegmenti(dati.segmenti);
 
     ris.esito = mesh.Execute(1, 0, 0);
     if (ris.esito == EasyMesh::Fallito)
@@ -109,4 +112,71 @@ DatiMeshDelaunay DatiDaRegione(const cRegione& regione, double passo, int tipo)
             d.fori.push_back(std::move(anello));
     }
     return d;
+}
+
+int GetEasyMesh(const cRegione& regione, std::vector<cPointR>& nodi, std::vector<std::vector<int>>& righe,
+                const LPointR& fissi, int tipo, double fattore, const double* passo, const double* passoFissi,
+                ListaSeg* segmenti)
+{
+    nodi.clear();
+    righe.clear();
+    if (regione.Npol() == 0)
+        return 0;
+    const cPointR wh = regione[0].Dim();
+    const double s = passo != nullptr ? *passo : std::max(wh.x, wh.y) * fattore;
+    std::vector<int> conti;
+    std::vector<std::vector<cPointR>> anelli;
+    regione.GetPunti(conti, anelli, 0);
+    if (anelli.empty())
+        return 0;
+    DatiMeshDelaunay d;
+    d.passo = s;
+    d.tipo = tipo == 1 ? 6 : 3;
+    d.segmenti = segmenti;
+    d.contorno = anelli[0];
+    for (const cPointR& p : d.contorno) {
+        const int v = regione[0].PuntoEsiste(p);
+        d.passiContorno.push_back(v >= 0 && regione[0].ConcavoAt(v) ? s * 0.5 : s);
+    }
+    for (size_t h = 1; h < anelli.size(); ++h) {
+        d.fori.push_back(anelli[h]);
+        d.passiFori.emplace_back(anelli[h].size(), s * 0.5);
+    }
+    for (int i = 0; i < fissi.count; ++i) {
+        d.puntiFissi.push_back(fissi[i]);
+        d.passiFissi.push_back(passoFissi != nullptr ? *passoFissi : s * 0.5);
+    }
+    const RisultatoMeshDelaunay r = MeshDelaunayRegione(d);
+    nodi = r.nodi;
+    for (int e = 0; e < r.NElementi(); ++e) {
+        const auto a = r.elementi.begin() + static_cast<long>(e) * r.larghezza;
+        righe.emplace_back(a, a + r.larghezza);
+    }
+    return static_cast<int>(nodi.size());
+}
+
+std::vector<std::array<int, 4>> PolMesh(const cRegione& regione, LPointR& nodi, int& n, int nx, int ny)
+{
+    n = 0;
+    if (regione.Npol() == 0)
+        return {};
+    if (regione.AngoliRetti(0.01))
+        return regione.RettMesh(nodi, n, nx, ny);
+    cPoligono contorno = regione.Poligono();
+    const cPointR wh = regione[0].Dim();
+    const double e = std::min(wh.x, wh.y) / 10.0;
+    MeshPoligono m(contorno, 10, &e, 0);
+    int nn = 0;
+    m.Execute(4, n, nn, 0, 0);
+    nodi = m.GetNodi();
+    std::vector<std::array<int, 4>> righe(static_cast<size_t>(n));
+    for (int j = 0; j < n; ++j) {
+        int riga[5] = {-1, -1, -1, -1, -1};
+        int k = 0;
+        m.GetIncidenze(j, riga, k, nullptr);
+        // A five-node element cannot be told in four columns: its last node is dropped.
+        for (int c = 0; c < 4; ++c)
+            righe[static_cast<size_t>(j)][static_cast<size_t>(c)] = c < k ? riga[c] : -1;
+    }
+    return righe;
 }

@@ -5,9 +5,13 @@
 
 #include "meshing/U_EasyMesh.h"
 
+#include "geometry/U_LPointR.h"
+
+#include <array>
 #include <vector>
 
 class cRegione;
+class ListaSeg;
 
 struct DatiMeshDelaunay {
     std::vector<cPointR> contorno;
@@ -19,6 +23,7 @@ struct DatiMeshDelaunay {
     std::vector<std::vector<double>> passiFori;
     std::vector<double> passiFissi;
     double passo = 1.0;
+    ListaSeg* segmenti = nullptr;  // constraint segments (borrowed), none when null
     int tipo = 3;  // 3 triangles, 4 quadrilaterals (triangles left over: fourth node -1), 6 six-node
 };
 
@@ -37,3 +42,18 @@ struct RisultatoMeshDelaunay {
 
 // A region as mesher input: its first polygon is the outline, the others are holes.
 DatiMeshDelaunay DatiDaRegione(const cRegione& regione, double passo, int tipo = 3);
+
+// ------------------------------------------------------------ meshing a region
+// The Delaunay mesher on a region: outline points at the base spacing s (half at its concave
+// vertices), hole points and fixed points at s / 2 unless passoFissi is given. s is the larger
+// bounding-box side of the outline times fattore, or *passo when given. Element kind 1 gives
+// rows of 6 node numbers, any other rows of 3. Returns the node count.
+int GetEasyMesh(const cRegione& regione, std::vector<cPointR>& nodi, std::vector<std::vector<int>>& righe,
+                const LPointR& fissi, int tipo, double fattore, const double* passo = nullptr,
+                const double* passoFissi = nullptr, ListaSeg* segmenti = nullptr);
+
+// Quadrilateral-dominant mesh of a region: the rectangular grid (cRegione::RettMesh with nx, ny)
+// when every polygon has only right angles, otherwise the polygon mesher by decomposition on the
+// region's joined outline. The node list is replaced by the mesh nodes; every row holds the
+// element's 3 or 4 node numbers (a triangle's fourth entry -1).
+std::vector<std::array<int, 4>> PolMesh(const cRegione& regione, LPointR& nodi, int& n, int nx, int ny);

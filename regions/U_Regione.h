@@ -29,6 +29,7 @@
 #include "platform/U_TPoint.h"
 #include "polygons/U_Poligono.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -221,6 +222,15 @@ public:
     // region is not changed. When some hole cannot be reached by a bridge free of every outline
     // the result is empty and *esito (when given) 0; otherwise *esito is 1.
     cPoligono Poligono(int* esito = nullptr) const;
+
+    // ============================================================ meshing
+    // Delaunay triangles of the region, each scaled by f; *verifica (when given) 1 when they
+    // cover the region's area within 1e-4 relative. The region is unchanged.
+    std::vector<cPoligono> Mesh(double f, int* verifica = nullptr);
+    // Rectangular grid over the region through its vertices and the points of L inside the
+    // outline, with nx x ny divisions (-1: automatic). L keeps its points and receives the new
+    // grid nodes; every row holds 4 node numbers counter-clockwise from the lower left corner.
+    std::vector<std::array<int, 4>> RettMesh(LPointR& L, int& n, int nx, int ny) const;
     // The same with the bridge search over a grid of the outlines' sides; the same outline.
     cPoligono PoligonoIndicizzato(int* esito = nullptr) const;
     // The best bridge from the working outline W to hole h; false (and the segment

@@ -1,0 +1,622 @@
+// Tests of the generation types of the quadrilateral-dominant mesher and of the chains.
+#include "meshing/U_Chain.h"
+#include "meshing/U_MeshPoligono.h"
+#include "meshing/U_MeshRegione.h"
+#include "platform/U_Diagnostica.h"
+#include "tests/meshing/RegioniCasuali.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+cPoligono Rett(double x0, double y0, double x1, double y1)
+{
+    return cPoligono(cPointR(x0, y0), cPointR(x1, y1));
+}
+
+cPoligono DaPunti(std::vector<cPointR> p)
+{
+    return cPoligono(p.data(), static_cast<int>(p.size()));
+}
+
+double AreaTotale(const MeshPoligono& m)
+{
+    double a = 0;
+    for (int i = 0; i < m.nElementi(); ++i)
+        a += m.Pol(i).Area();
+    return a;
+}
+
+int Quadrati(const MeshPoligono& m, double lato)
+{
+    int n = 0;
+    for (int i = 0; i < m.nElementi(); ++i) {
+        const cPoligono p = m.Pol(i);
+        if (p.NPoint() == 4 && std::fabs(p.Area() - lato * lato) < 1e-9)
+            ++n;
+    }
+    return n;
+}
+
+// ------------------------------------------------------------ chains
+
+TEST(Catena, AddOrdinaEScartaDoppioni)
+{
+    cChain c(0, 0.0);
+    c.Add(cPointR(2, 0), 5);
+    c.Add(cPointR(1, 0), 7);
+    EXPECT_EQ(c.Add(cPointR(2, 5e-7), 9), 2);
+    ASSERT_EQ(c.Count(), 2);
+    EXPECT_EQ(c[0].x, 1.0);
+    EXPECT_EQ(c.GetAttr(0), 7);
+    EXPECT_EQ(c.GetAttr(1), 5);
+}
+
+TEST(Catena, ChiusuraDiCatenaVuota)
+{
+    cChain c(0, 5.0);
+    c.Close(cPointR(0, 0), cPointR(10, 10));
+    ASSERT_EQ(c.Count(), 2);
+    EXPECT_EQ(c[0], cPointR(-1, 5));
+    EXPECT_EQ(c[1], cPointR(11, 5));
+}
+
+TEST(Catena, ValoreEIntermedia)
+{
+    cChain a(0, 0.0), b(0, 2.0);
+    a.Add(cPointR(0, 0));
+    a.Add(cPointR(4, 0));
+    b.Add(cPointR(0, 2));
+    b.Add(cPointR(2, 4));
+    b.Add(cPointR(4, 2));
+    EXPECT_NEAR(b.Value(1).y, 3.0, 1e-12);
+    EXPECT_NEAR(b.Value(-1).y, 1.0, 1e-12);   // from the prolongation
+    const cChain m = a.Intermedia(b, 0.5);
+    ASSERT_EQ(m.Count(), 3);
+    EXPECT_NEAR(m[1].y, 2.0, 1e-12);
+    EXPECT_DOUBLE_EQ(m.livello, 1.0);
+}
+
+TEST(Catena, SuddivisioneECrocevia)
+{
+    cChain c(0, 0.0);
+    c.Add(cPointR(0, 0));
+    c.Add(cPointR(1, 0));
+    c.Add(cPointR(2, 0));
+    const std::vector<int> d = c.GetPointsSuddivisione(5);
+    EXPECT_EQ(d[0], 2);
+    EXPECT_EQ(d[1], 3);
+    c.Divisione(5, 1);
+    EXPECT_EQ(c.Count(), 6);
+    cChain v(1, 2.1);
+    v.Add(cPointR(2.1, -1));
+    v.Add(cPointR(2.1, 1));
+    // The crossing lies just beyond the end of c, within one mean segment length.
+    const cPointR x = c * v;
+    EXPECT_NEAR(x.x, 2.1, 1e-9);
+    cChain p(0, 1.0);
+    p.Add(cPointR(0, 1));
+    p.Add(cPointR(2, 1));
+    EXPECT_EQ(c * p, cPointR(1e10, 1e10));
+}
+
+TEST(Catena, ValiditaESostituzione)
+{
+    cChain c(0, 0.0);
+    for (double x : {0.0, 1.0, 2.0, 3.0})
+        c.Add(cPointR(x, 0));
+    int k = 0;
+    EXPECT_EQ(c.IsValid(k), 1);
+    // The nearest inner point moves and takes the attribute; a move that bends the chain back
+    // by more than 60 degrees is undone; the ends never move.
+    EXPECT_EQ(c.SostituisciPunto(cPointR(1.1, 0.2), 3), 1);
+    EXPECT_EQ(c.GetAttr(1), 3);
+    EXPECT_EQ(c.SostituisciPunto(cPointR(1.0, 0.3), 3), -1);   // the nearest point is pinned
+    EXPECT_EQ(c.SostituisciPunto(cPointR(2.1, 0.1), 1), 2);
+    EXPECT_EQ(c.SostituisciPunto(cPointR(2.0, 5.0), 1), -1);
+    EXPECT_EQ(c.SostituisciPunto(cPointR(-0.1, 0.0), 1), -1);
+    cChain v(0, 0.0);
+    v.AddPos(0, cPointR(0, 0));
+    v.AddPos(1, cPointR(1, 0));
+    v.AddPos(2, cPointR(0.5, 0.1));
+    v.AddPos(3, cPointR(3, 0));
+    EXPECT_EQ(v.IsValid(k), 0);
+    EXPECT_EQ(k, 2);
+}
+
+TEST(Catena, AscisseRelativeELati)
+{
+    cChain c(0, 0.0);
+    c.Add(cPointR(0, 0));
+    c.Add(cPointR(3, 0));
+    c.Add(cPointR(3, 4));   // sorted by x then y
+    const double L = c.Length();
+    EXPECT_DOUBLE_EQ(L, 7.0);
+    for (double x : {0.2, 0.5, 0.9}) {
+        const cPointR p = c.GetPointAt(x);
+        EXPECT_NEAR(c.GetXi(p), x, 1e-9);
+    }
+    EXPECT_NEAR(c.GetXi(cPointR(-1, 0)), -1.0 / 7.0, 1e-12);
+    EXPECT_EQ(c > cPointR(1, -1), 1);   // along x: the chain is above the point
+    EXPECT_EQ(c > cPointR(1, 1), 0);
+    cChain o(0, 0.0);
+    o.Add(cPointR(0, 0));
+    o.Add(cPointR(4, 0));
+    EXPECT_EQ(o > cPointR(2, -1), 1);
+    EXPECT_EQ(o < cPointR(2, 1), 1);
+    cChain alto(0, 2.0);
+    alto.Add(cPointR(0, 2));
+    alto.Add(cPointR(4, 2));
+    EXPECT_NEAR(o.Ascissa(alto, cPointR(1, 0.5)), 0.25, 1e-12);
+    double s = 0;
+    EXPECT_NEAR(o.Distanza(cPointR(1, 0.5), s), 0.5, 1e-12);
+    EXPECT_EQ(o.Distanza(cPointR(9, 0.5), s), 1e10);
+    EXPECT_EQ(o * cSegmento(cPointR(2, 1), cPointR(2, 3)), cPointR(2, 0));
+    EXPECT_EQ(o * cSegmento(cPointR(0, 1), cPointR(1, 1)), cPointR(1e10, 1e10));
+}
+
+TEST(Catena, PuntiConPassoCrescente)
+{
+    cChain c(0, 0.0);
+    c.Add(cPointR(0, 0));
+    c.Add(cPointR(10, 0));
+    // One segment: n elements whose sizes grow by a constant step.
+    EXPECT_EQ(c.InserisciPunti(4, 1.0, 4.0, 1), 3);
+    ASSERT_EQ(c.Count(), 5);
+    const double d1 = c[1].x - c[0].x, d2 = c[2].x - c[1].x, d3 = c[3].x - c[2].x;
+    EXPECT_NEAR(d2 - d1, d3 - d2, 1e-9);
+    EXPECT_NEAR(d1, 1.0, 1e-9);
+}
+
+// ------------------------------------------------------------ grid-line values
+
+TEST(Ascisse, CheckAscisseTieneIlPrimoValore)
+{
+    cPoligono r = Rett(0, 0, 10, 10);
+    const double dim = 1.0;
+    MeshPoligono m(r, 10, &dim);
+    LPointR punti;
+    punti.Add(cPointR(2.0, 5));
+    punti.Add(cPointR(2.3, 1));
+    punti.Add(cPointR(2.3, 2));
+    std::vector<double> v{2.0, 2.3, 6.0};
+    int n = 3;
+    m.CheckAscisse(0, punti, v, n, 0.5);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(v[0], 2.0);
+    EXPECT_EQ(v[1], 6.0);
+}
+
+TEST(Ascisse, ModificaEGetAscissa)
+{
+    std::vector<double> v{0.0, 0.2, 1.0, 3.0};
+    int n = 4;
+    MeshPoligono::ModificaAscisse(v, n, 1.0);
+    ASSERT_EQ(n, 3);
+    EXPECT_DOUBLE_EQ(v[0], 0.1);
+    EXPECT_EQ(MeshPoligono::GetAscissa(cPointR(2.2, 0), 1, v, n), 2);
+    EXPECT_EQ(MeshPoligono::GetAscissa(cPointR(2.2, 0), 1, v, 0), -1);
+}
+
+// ------------------------------------------------------------ type 0
+
+TEST(MeshRettangolare, GrigliaDiSessantaQuadrati)
+{
+    cPoligono r = Rett(0, 0, 10, 6);
+    const double dim = 1.0;
+    MeshPoligono m(r, 10, &dim);
+    std::vector<cPointR> angoli{{0, 0}, {10, 0}, {10, 6}, {0, 6}};
+    m.SetPuntiNotevoli(angoli.data(), 4, nullptr, 0, nullptr);
+    ASSERT_EQ(m.MeshRettangolare(), 1);
+    EXPECT_EQ(m.nElementi(), 60);
+    EXPECT_EQ(Quadrati(m, 1.0), 60);
+    EXPECT_EQ(m.nNodi(), 77);
+    int ne = 0, nn = 0;
+    MeshPoligono m2(r, 10, &dim);
+    m2.SetPuntiNotevoli(angoli.data(), 4, nullptr, 0, nullptr);
+    EXPECT_NE(m2.Execute(0, ne, nn), 0);
+    EXPECT_NEAR(AreaTotale(m2), 60.0, 1e-9);
+}
+
+TEST(MeshRettangolare, SenzaPuntiNessunaMesh)
+{
+    cPoligono r = Rett(0, 0, 10, 6);
+    MeshPoligono m(r, 10);
+    EXPECT_EQ(m.MeshRettangolare(), 1);
+    EXPECT_EQ(m.nElementi(), 0);
+    EXPECT_EQ(m.params.errMesh, 0);
+}
+
+TEST(MeshRettangolare, FormaAdLTagliaLeCelle)
+{
+    cPoligono l = DaPunti({{0, 0}, {4, 0}, {4, 1.5}, {1.5, 1.5}, {1.5, 4}, {0, 4}});
+    const double dim = 1.0;
+    MeshPoligono m(l, 10, &dim);
+    std::vector<cPointR> p{{0, 0}, {4, 4}};
+    m.SetPuntiNotevoli(p.data(), 2, nullptr, 0, nullptr);
+    ASSERT_EQ(m.MeshRettangolare(), 1);
+    EXPECT_NEAR(AreaTotale(m), l.Area(), 1e-9);
+    for (int i = 0; i < m.nElementi(); ++i)
+        EXPECT_TRUE(l.Contiene(m.Pol(i).MediaPunti(), 0));
+}
+
+// ------------------------------------------------------------ type 1
+
+TEST(Mesh1, QuadratoUnitarioInSediciQuadrati)
+{
+    cPoligono r = Rett(0, 0, 1, 1);
+    const double dim = 0.25;
+    MeshPoligono m(r, 10, &dim);
+    ASSERT_EQ(m.Mesh1(), 1);
+    EXPECT_EQ(m.nElementi(), 16);
+    EXPECT_EQ(Quadrati(m, 0.25), 16);
+    EXPECT_EQ(m.nNodi(), 25);
+}
+
+TEST(Mesh1, PoligonoInclinatoCopreLArea)
+{
+    cPoligono p = DaPunti({{0, 0}, {5, 1}, {6, 4}, {1, 5}});
+    MeshPoligono m(p, 8);
+    ASSERT_EQ(m.Mesh1(), 1);
+    EXPECT_NEAR(AreaTotale(m), p.Area(), 1e-6);
+    int ne = 0, nn = 0;
+    MeshPoligono m2(p, 8);
+    m2.Execute(1, ne, nn);
+    EXPECT_GT(ne, 0);
+    EXPECT_NEAR(AreaTotale(m2), p.Area(), 1e-6);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ types 2 and 4, structured patch
+
+namespace {
+
+struct Esito {
+    int esito = 0;
+    int ne = 0;
+};
+
+Esito Esegui(MeshPoligono& m, int tipo)
+{
+    Esito e;
+    int nn = 0;
+    e.esito = m.Execute(tipo, e.ne, nn);
+    return e;
+}
+
+}  // namespace
+
+TEST(Mesh2, QuadrilateroMappato)
+{
+    cPoligono p = DaPunti({{0, 0}, {5, 1}, {6, 4}, {1, 5}});
+    const double dim = 0.5;
+    MeshPoligono m(p, 10, &dim, 0);
+    const Esito e = Esegui(m, 2);
+    ASSERT_EQ(e.esito, 1);
+    EXPECT_NEAR(AreaTotale(m), p.Area(), 1e-9);
+    int n3 = 0;
+    EXPECT_EQ(m.NTipiElementi(n3), e.ne);   // quadrilaterals only
+    // A hexagon has no distinguished corners and no two runs of flat sides.
+    std::vector<cPointR> sei;
+    for (int k = 0; k < 6; ++k)
+        sei.emplace_back(std::cos(k * 3.141592653589793 / 3), std::sin(k * 3.141592653589793 / 3));
+    cPoligono esagono = DaPunti(sei);
+    MeshPoligono h(esagono, 10);
+    int c[4];
+    EXPECT_EQ(h.DefineCatene(esagono, c), 0);
+}
+
+TEST(Mesh2, AngoliELatiDiBase)
+{
+    cPoligono r = Rett(0, 0, 4, 2);
+    MeshPoligono m(r, 10);
+    int c[4];
+    ASSERT_EQ(m.DefineCatene(r, c), 1);
+    EXPECT_EQ(c[0], 0);
+    EXPECT_EQ(c[3], 3);
+    // A side folding back by more than 40 degrees from its chord is refused.
+    cPoligono z = DaPunti({{0, 0}, {2, 0}, {2.2, 1}, {4, 0}, {4, 3}, {0, 3}});
+    const int a[4] = {0, 3, 4, 5};
+    EXPECT_EQ(m.CheckBasi(z, a), 0);
+}
+
+TEST(MeshScomposizione, FormaAdLEPoligonoInclinato)
+{
+    const std::vector<std::vector<cPointR>> casi{
+        {{0, 0}, {4, 0}, {4, 1.5}, {1.5, 1.5}, {1.5, 4}, {0, 4}},
+        {{0, 0}, {5, 1}, {6, 4}, {1, 5}},
+        {{0, 0}, {6, 0}, {7, 3}, {3, 5}, {-1, 3}},
+    };
+    for (const auto& v : casi) {
+        cPoligono p = DaPunti(v);
+        const double dim = 0.5;
+        MeshPoligono m(p, 10, &dim, 0);
+        const Esito e = Esegui(m, 4);
+        ASSERT_EQ(e.esito, 1);
+        EXPECT_NEAR(AreaTotale(m), p.Area(), 1e-6);
+        for (int i = 0; i < m.nElementi(); ++i)
+            EXPECT_GT(m.Pol(i).Area(), 0.0);
+    }
+}
+
+TEST(MeshScomposizione, PezziConformiELati)
+{
+    // The right piece has an extra vertex on the shared side: after conformity both have it,
+    // and the shared side is one record counted twice.
+    std::vector<cPoligono> pezzi{Rett(0, 0, 1, 2), DaPunti({{1, 0}, {2, 0}, {2, 2}, {1, 2}, {1, 1}})};
+    MeshPoligono::SetCongruenzaPoligoni(pezzi);
+    EXPECT_EQ(pezzi[0].NPoint(), 5);
+    cPoligono r = Rett(0, 0, 2, 2);
+    MeshPoligono m(r, 10);
+    m.ElencoLati(pezzi);
+    const int k = m.LatoEsiste(cSegmento(cPointR(1, 1), cPointR(1, 0)));
+    ASSERT_GE(k, 0);
+    EXPECT_EQ(m.lati[static_cast<size_t>(k)].nPoligoni, 2);
+    EXPECT_EQ(m.CheckLati(), 0);
+    // No piece of positive area: no start piece.
+    std::vector<cPoligono> vuoti{cPoligono()};
+    EXPECT_EQ(MeshPoligono::GetStartPol(vuoti), -1);
+    // Equal fixed-side counts: the larger perimeter wins.
+    std::vector<cPoligono> due{Rett(0, 0, 1, 1), Rett(5, 5, 7, 7)};
+    m.lati.clear();
+    EXPECT_EQ(m.GetLastPol({0, 0}, due), 1);
+}
+
+TEST(MeshScomposizione, PezziDelloScompositore)
+{
+    struct Caso {
+        std::vector<cPointR> p;
+        int minimo, massimo;
+    };
+    // A convex quadrilateral stays whole; a triangle becomes three quadrilaterals; an L shape is
+    // cut into several four-sided pieces. The pieces always cover the polygon.
+    const std::vector<Caso> casi{
+        {{{0, 0}, {4, 0}, {5, 3}, {0, 3}}, 1, 1},
+        {{{0, 0}, {4, 0}, {2, 3}}, 3, 3},
+        {{{0, 0}, {4, 0}, {4, 1.5}, {1.5, 1.5}, {1.5, 4}, {0, 4}}, 2, 20},
+    };
+    for (const Caso& c : casi) {
+        cPoligono p = DaPunti(c.p);
+        const double dim = 10.0;
+        MeshPoligono m(p, 10, &dim, 1);
+        std::vector<cPoligono> pezzi;
+        RecordingDiagnostics diag;
+        const int n = m.ScomponiPoligono(pezzi, 1);
+        EXPECT_GE(n, c.minimo);
+        EXPECT_LE(n, c.massimo);
+        double area = 0;
+        for (const cPoligono& q : pezzi)
+            area += q.Area();
+        EXPECT_NEAR(area, p.Area(), 1e-6);
+        // The progress of the verbose form goes to the diagnostics.
+        ASSERT_FALSE(diag.reports.empty());
+        EXPECT_EQ(diag.reports[0].rfind("scompongo 0/1", 0), 0u);
+    }
+}
+
+TEST(MeshScomposizione, TaglioConSegmentiNotevoli)
+{
+    cPoligono r = Rett(0, 0, 4, 2);
+    MeshPoligono m(r, 10);
+    std::vector<cSegmento> seg{cSegmento(cPointR(2, -1), cPointR(2, 3)), cSegmento(cPointR(-1, 1), cPointR(5, 1))};
+    m.SetPuntiNotevoli(nullptr, 0, seg.data(), 2, nullptr);
+    std::vector<cPoligono> pezzi{r};
+    EXPECT_EQ(m.TagliaPoligono(pezzi, 1.0), 4);
+    double area = 0;
+    for (const cPoligono& q : pezzi)
+        area += q.Area();
+    EXPECT_NEAR(area, 8.0, 1e-9);
+}
+
+TEST(MeshQuadrilatero, QuadratoEPuntoSulLato)
+{
+    struct Caso {
+        std::vector<cPointR> notevoli;
+        int forzate;
+        int elementi;
+    };
+    const std::vector<Caso> casi{
+        {{}, -1, 25},          // side 4 h: 5 divisions each way
+        {{{4, 2}}, -1, 10},    // a special point in the middle of side 1: two rows
+        {{}, 2, 10},           // two forced columns
+    };
+    for (const Caso& c : casi) {
+        cPoligono q = Rett(0, 0, 4, 4);
+        const double dim = 1.0;
+        MeshPoligono m(q, 10, &dim);
+        std::vector<cPointR> pn = c.notevoli;
+        m.SetPuntiNotevoli(pn.data(), static_cast<int>(pn.size()), nullptr, 0, nullptr);
+        m.nDivForzate[0] = c.forzate;
+        ASSERT_EQ(m.MeshQuadrilatero(), 1);
+        EXPECT_EQ(m.nElementi(), c.elementi);
+        EXPECT_NEAR(AreaTotale(m), 16.0, 1e-9);
+    }
+    const double dim = 1.0;
+    cPoligono t1 = DaPunti({{0, 0}, {1.5, 0}, {0.75, 1.2}});
+    MeshPoligono a(t1, 10, &dim);
+    EXPECT_EQ(a.MeshTriangolo(), 1);
+    EXPECT_EQ(a.nElementi(), 1);
+    cPoligono t2 = DaPunti({{0, 0}, {2, 0}, {1, 1}});
+    MeshPoligono b(t2, 10, &dim);
+    EXPECT_EQ(b.MeshTriangolo(), 0);
+}
+
+// ------------------------------------------------------------ random regions with holes
+
+namespace {
+
+// Every element counter-clockwise, areas adding up to the region's, no two elements
+// overlapping, no node in a hole.
+// Returns the number of free sides that lie on no outline (0 for a conforming mesh).
+int VerificaSuRegione(const MeshPoligono& m, const cRegione& reg, const std::string& nome)
+{
+    SCOPED_TRACE(nome);
+    double area = 0;
+    std::vector<cPoligono> el;
+    for (int i = 0; i < m.nElementi(); ++i) {
+        el.push_back(m.Pol(i));
+        EXPECT_GT(el.back().Area(), 0.0);
+        area += el.back().Area();
+    }
+    EXPECT_NEAR(area, reg.Area(), 1e-6 * reg.Area());
+    int liberi = 0;
+    std::map<std::pair<int, int>, int> lati;
+    for (int i = 0; i < m.nElementi(); ++i) {
+        const MeshPoligono::ELEM& e = m.elementi[static_cast<size_t>(i)];
+        for (int k = 0; k < e.nNodi; ++k)
+            ++lati[{e.nodi[k], e.nodi[(k + 1) % e.nNodi]}];
+    }
+    for (const auto& [l, n] : lati) {
+        EXPECT_EQ(n, 1);
+        if (lati.count({l.second, l.first}))
+            continue;
+        const cPointR mezzo = (m.GetNodo(l.first) + m.GetNodo(l.second)) * 0.5;
+        bool suContorno = false;
+        for (int k = 0; k < reg.Npol() && !suContorno; ++k) {
+            int v = 0;
+            suContorno = reg[k].PuntoLato(mezzo, v) >= 0;
+        }
+        if (!suContorno)
+            ++liberi;
+    }
+    // Within the node tolerance (1e-6) a node counts as on the hole's outline.
+    for (int i = 0; i < m.nNodi(); ++i)
+        for (int h = 1; h < reg.Npol(); ++h) {
+            const cPointR p = m.GetNodo(i);
+            double d = 1e300;
+            for (int k = 0; k < reg[h].NPoint(); ++k)
+                d = std::min({d, reg[h].Lato(k).dInt(p), (reg[h][k] - p).Norm()});
+            EXPECT_FALSE(reg[h].Contiene(p, 0) && d > 1e-6) << p.x << ", " << p.y;
+        }
+    for (size_t i = 0; i < el.size(); ++i)
+        for (size_t j = i + 1; j < el.size(); ++j) {
+            if (el[i].Esterni(el[j], 1))
+                continue;
+            double comune = 0;
+            for (const cPoligono& q : el[i] * el[j])
+                comune += q.Area();
+            EXPECT_LT(comune, 1e-9);
+        }
+    return liberi;
+}
+
+}  // namespace
+
+TEST(MeshSuRegioni, RegioniCasualiConFori)
+{
+    const std::vector<cRegione> regioni = regionicasuali::Regioni(50);
+    // Types 0 and 1 with holes: a cell piece around a hole is concave, and its convex split may
+    // put a node on a cell side that the neighbouring cell does not share, so their conformity
+    // is asked on the outlines alone. Type 4: the clean-up leaves, in one region, a triangle of
+    // three nearly collinear nodes over a hanging node.
+    struct Caso {
+        int tipo;
+        bool fori;
+        int minimo;         // runs that must succeed
+        int nonConformi;    // successful runs allowed a free inner side (-1: not checked)
+    };
+    const std::vector<Caso> casi{{0, true, 45, -1}, {1, true, 45, -1}, {2, true, 0, 0}, {4, true, 25, 1},
+                                 {0, false, 50, 0}, {1, false, 50, 0}, {4, false, 40, 0}};
+    for (const Caso& k : casi) {
+        int riusciti = 0, nonConformi = 0;
+        for (size_t c = 0; c < regioni.size(); ++c) {
+            cRegione reg;
+            reg.AddPol(regioni[c][0]);
+            for (int h = 1; k.fori && h < regioni[c].Npol(); ++h)
+                reg.AddPol(regioni[c][h]);
+            const cPoligono contorno = reg.Poligono();
+            const cPointR wh = reg[0].Dim();
+            const double e = std::min(wh.x, wh.y) / 10.0;
+            MeshPoligono m(contorno, 10, &e, 0);
+            m.SetRegione(&reg);
+            std::vector<cPointR> vertici;
+            reg.GetData(vertici);
+            if (k.tipo == 0)
+                m.SetPuntiNotevoli(vertici.data(), static_cast<int>(vertici.size()), nullptr, 0, nullptr);
+            const Esito r = Esegui(m, k.tipo);
+            // A run that reports success has a valid mesh; a failed one says so.
+            if (r.esito) {
+                ++riusciti;
+                if (VerificaSuRegione(m, reg, "type " + std::to_string(k.tipo) + " region " + std::to_string(c)) > 0)
+                    ++nonConformi;
+            }
+        }
+        SCOPED_TRACE("type " + std::to_string(k.tipo) + (k.fori ? " with holes" : ""));
+        EXPECT_GE(riusciti, k.minimo);
+        if (k.nonConformi >= 0) {
+            EXPECT_LE(nonConformi, k.nonConformi);
+        }
+    }
+}
+
+// ------------------------------------------------------------ region entries
+
+TEST(MeshRegioneEntrate, PolMeshRettangoloEPoligonoInclinato)
+{
+    cRegione r;
+    r.AddPol(Rett(0, 0, 10, 10));
+    LPointR a, b;
+    int na = 0, nb = 0;
+    const auto ra = PolMesh(r, a, na, -1, -1);
+    r.RettMesh(b, nb, -1, -1);
+    EXPECT_EQ(na, 100);   // right angles only: the rectangular grid
+    EXPECT_EQ(a.count, b.count);
+
+    cRegione s;
+    s.AddPol(DaPunti({{0, 0}, {10, 2}, {11, 9}, {1, 10}}));
+    s.AddPol(Rett(4, 4, 6, 6));
+    LPointR nodi;
+    nodi.Add(cPointR(99, 99));   // replaced by the mesh nodes
+    int n = 0;
+    const auto righe = PolMesh(s, nodi, n, 2, 2);
+    ASSERT_GT(n, 0);
+    ASSERT_EQ(righe.size(), static_cast<size_t>(n));
+    double area = 0;
+    for (const auto& e : righe) {
+        cPoligono q;
+        for (int k : e)
+            if (k >= 0)
+                q.Add(nodi[k]);
+        EXPECT_GE(q.NPoint(), 3);
+        EXPECT_GT(q.Area(), 0.0);
+        area += q.Area();
+    }
+    EXPECT_NEAR(area, s.Area(), 1e-6 * s.Area());
+    EXPECT_LT(nodi.PuntoEsiste(cPointR(99, 99)), 0);
+}
+
+TEST(MeshRegioneEntrate, GetEasyMeshRigheDiTreOSei)
+{
+    cRegione r;
+    r.AddPol(Rett(0, 0, 10, 10));
+    r.AddPol(Rett(4, 4, 6, 6));
+    LPointR fissi;
+    fissi.Add(cPointR(2, 2));
+    for (const auto& [tipo, larghezza] : {std::pair{0, 3}, std::pair{1, 6}}) {
+        std::vector<cPointR> nodi;
+        std::vector<std::vector<int>> righe;
+        const int nn = GetEasyMesh(r, nodi, righe, fissi, tipo, 0.1);
+        ASSERT_GT(nn, 0);
+        EXPECT_EQ(static_cast<size_t>(nn), nodi.size());
+        ASSERT_FALSE(righe.empty());
+        double area = 0;
+        for (const auto& e : righe) {
+            ASSERT_EQ(e.size(), static_cast<size_t>(larghezza));
+            cPoligono t;
+            for (int k = 0; k < 3; ++k)
+                t.Add(nodi[static_cast<size_t>(e[static_cast<size_t>(k)])]);
+            area += std::fabs(t.Area());
+        }
+        EXPECT_NEAR(area, 96.0, 1e-6);
+        bool fisso = false;
+        for (const cPointR& p : nodi)
+            fisso = fisso || (p - cPointR(2, 2)).Norm() < 1e-9;
+        EXPECT_TRUE(fisso);
+    }
+}

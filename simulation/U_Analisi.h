@@ -24,6 +24,12 @@ enum class EsitoAnalisi {
                         // and left no results and no replay file
 };
 
+// Threads that compute the trajectories of a run: VS_THREADS when it holds a positive number,
+// else the machine's cores. With one thread the run computes every trajectory itself, in order;
+// with more, workers compute them and the run takes them in launch order, with results
+// identical bit for bit.
+int ThreadAnalisi();
+
 // 1 when the input allows a run (the checks show their own messages).
 int CheckDati();
 // Discards the analysis: errors, results, sampling sections, report drawing list and barrier

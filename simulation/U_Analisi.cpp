@@ -110,7 +110,7 @@ public:
     CalcoloParallelo(const cDinamicaPunto& modello, const DatiLancio& dati,
                      std::vector<std::pair<int, int>> lanci, int thread, bool registra)
         : dati_(dati), lanci_(std::move(lanci)), registra_(registra),
-          finestra_(static_cast<size_t>(thread) * 16), slot_(finestra_), pronto_(finestra_, 0)
+          finestra_(static_cast<size_t>(thread) * 32), slot_(finestra_), pronto_(finestra_, 0)
     {
         for (int t = 0; t < thread; t++)
             motori_.push_back(modello.Copia());
@@ -127,22 +127,31 @@ public:
     {
         const size_t i = k % finestra_;
         std::unique_lock<std::mutex> l(mutex_);
-        if (!pronto_[i] && !cvPronto_.wait_for(l, attesa, [&] { return pronto_[i] != 0; }))
+        if (pronto_[i])
+            return &slot_[i];
+        // About to wait: the workers held back by a full ring may go on.
+        if (inAttesa_ > 0)
+            cvSpazio_.notify_all();
+        if (!cvPronto_.wait_for(l, attesa, [&] { return pronto_[i] != 0; }))
             return nullptr;
         return &slot_[i];
     }
 
-    // Launch k is taken: its slot is free for a launch further on.
+    // Launch k is taken: its slot is free for a launch further on. Workers held back by a full
+    // ring are woken once a quarter of it is free, not at every launch.
     void Libera(size_t k)
     {
         const size_t i = k % finestra_;
         slot_[i] = Risultato();
+        bool sveglia = false;
         {
             std::lock_guard<std::mutex> l(mutex_);
             pronto_[i] = 0;
             liberati_++;
+            sveglia = inAttesa_ > 0 && liberati_ % (finestra_ / 4) == 0;
         }
-        cvSpazio_.notify_all();
+        if (sveglia)
+            cvSpazio_.notify_all();
     }
 
     // Stops the workers after the launches they are computing and waits for them.
@@ -169,7 +178,11 @@ private:
                 break;
             {
                 std::unique_lock<std::mutex> l(mutex_);
-                cvSpazio_.wait(l, [&] { return fermo_ || k < liberati_ + finestra_; });
+                if (!fermo_ && k >= liberati_ + finestra_) {
+                    inAttesa_++;
+                    cvSpazio_.wait(l, [&] { return fermo_ || k < liberati_ + finestra_; });
+                    inAttesa_--;
+                }
                 if (fermo_)
                     break;
             }
@@ -207,21 +220,12 @@ private:
     std::mutex mutex_;
     std::condition_variable cvPronto_, cvSpazio_;
     size_t liberati_ = 0; // launches taken by the run
+    int inAttesa_ = 0;    // workers waiting for a free slot
     bool fermo_ = false;
 };
 
 } // namespace
 
-int ThreadAnalisi()
-{
-    if (const char* v = std::getenv("VS_THREADS")) {
-        const int n = std::atoi(v);
-        if (n > 0)
-            return n;
-    }
-    const unsigned n = std::thread::hardware_concurrency();
-    return n > 0 ? static_cast<int>(n) : 1;
-}
 
 int CheckDati()
 {
@@ -418,15 +422,18 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
                     for (const cDinamicaPunto::PassaggioElemento& p : r->passaggi)
                         cDinamicaPunto::AggiungiPassaggio(RisCM.RisEle[static_cast<size_t>(p.elemento)], p);
                 if (motore->FileMoto != nullptr) {
-                    // The record reaches the file now, so that a full disk shows at once.
+                    // The records reach the file every few launches, so that a full disk shows
+                    // soon.
                     errno = 0;
                     if (std::fwrite(r->record.data(), 1, r->record.size(), motore->FileMoto) != r->record.size() ||
-                        std::fflush(motore->FileMoto) != 0) {
+                        (k % 64 == 63 && std::fflush(motore->FileMoto) != 0)) {
                         motore->ErroreFileMoto = true;
                         erroreFile = errno != 0 ? errno : EIO;
                     }
                 }
-                RisCM.AddTraiettoria(std::move(r->traiettoria));
+                // A copy made here: the run's results grow in this thread's memory, and the
+                // worker's blocks go back to it for its next launches.
+                RisCM.AddTraiettoria(cTraiettoria(r->traiettoria));
                 calcolo.Libera(k);
                 k++;
                 fatte++;

@@ -3,6 +3,8 @@
 // results, the barrier result records, every launch of every release position, the
 // elaboration, the barrier verification and the analysis-done flag.
 
+#include "simulation/U_Parallelo.h"
+
 #include <cstdint>
 #include <string>
 
@@ -24,11 +26,9 @@ enum class EsitoAnalisi {
                         // and left no results and no replay file
 };
 
-// Threads that compute the trajectories of a run: VS_THREADS when it holds a positive number,
-// else the machine's cores. With one thread the run computes every trajectory itself, in order;
-// with more, workers compute them and the run takes them in launch order, with results
-// identical bit for bit.
-int ThreadAnalisi();
+// The trajectories of a run are computed on ThreadAnalisi() threads (simulation/U_Parallelo.h):
+// with one, the run computes every trajectory itself, in order; with more, workers compute them
+// and the run takes them in launch order, with results identical bit for bit.
 
 // 1 when the input allows a run (the checks show their own messages).
 int CheckDati();

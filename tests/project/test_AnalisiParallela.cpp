@@ -141,6 +141,22 @@ const Caso kCasi[] = {
          // Over no element: these launches fail, each with its error.
          gPosMassi.Add(Griglia(Profilo3D.LimiteSup.x + 50.0, p.y, 2, 3));
          gPosMassi.Add(Area(p.x + 2.0, p.y + 4.0, 60));
+         // Automatic sections along circles, and a user section across the valley side.
+         OpzCamp.Automatiche = 1;
+         OpzCamp.Forma = 0;
+         cPolilinea linea;
+         linea.Add(cPointR(p.x + 10.0, p.y - 20.0));
+         linea.Add(cPointR(p.x + 10.0, p.y + 20.0));
+         SezCamp.Add(cSezCampionatura(linea));
+     }},
+    {"3D probabilistic, automatic sections along straight lines", "examples/Esempio3D.vsl",
+     [] {
+         OpzAna.TipoAnalisi = 1;
+         OpzAna.VarPosizione = 1;
+         OpzAna.VarVelocita = 1;
+         gPosMassi[0].NPassi[1] = 39;
+         OpzCamp.Automatiche = 1;
+         OpzCamp.Forma = 1;
      }},
 };
 
@@ -177,6 +193,12 @@ TEST(AnalisiParallela, CasesCoverWhatTheyShould)
     EXPECT_EQ(l3.errori_[0].codice, 1107);
     const Lascito l4 = Esegui(kCasi[4].marker, kCasi[4].prepara, 1);
     EXPECT_GE(l4.errori_.size(), 6u);
+    // Sampling sections, automatic and the user's, with values.
+    for (const Caso* c : {&kCasi[4], &kCasi[5]}) {
+        SCOPED_TRACE(c->nome);
+        const Lascito l = Esegui(c->marker, c->prepara, 1);
+        EXPECT_GT(l.sezioni.size(), 10000u);
+    }
 }
 
 } // namespace

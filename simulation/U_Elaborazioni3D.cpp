@@ -52,6 +52,23 @@ void Campiona(std::vector<cSezCampionatura>& sezioni, const std::vector<cPolilin
         [&](int i) { usa(i, esiti[static_cast<size_t>(i)]); });
 }
 
+// Sums into means and population variances, then design values.
+void StatisticheElemento(cRisElemento& r)
+{
+    if (r.NPassaggi == 0)
+        return;
+    const double n = r.NPassaggi;
+    r.Vmed /= n;
+    r.Hmed /= n;
+    r.Etmed /= n;
+    r.Ecmed /= n;
+    r.Vvar = (r.Vvar - n * r.Vmed * r.Vmed) / n;
+    r.Hvar = (r.Hvar - n * r.Hmed * r.Hmed) / n;
+    r.Etvar = (r.Etvar - n * r.Etmed * r.Etmed) / n;
+    r.Ecvar = (r.Ecvar - n * r.Ecmed * r.Ecmed) / n;
+    r.Elaborazioni();
+}
+
 // Whether the sampling options can make automatic sections.
 bool OpzioniValide() { return OpzCamp.Suddivisione > 0.0 && OpzCamp.Distanza > 0.0; }
 
@@ -146,21 +163,15 @@ void cDinamicaPunto::BarriereElaborazioni3D()
 
 void cDinamicaPunto::Elaborazioni3D()
 {
-    // Element statistics: sums into means and population variances, then design values.
-    for (cRisElemento& r : RisCM.RisEle) {
-        if (r.NPassaggi == 0)
-            continue;
-        const double n = r.NPassaggi;
-        r.Vmed /= n;
-        r.Hmed /= n;
-        r.Etmed /= n;
-        r.Ecmed /= n;
-        r.Vvar = (r.Vvar - n * r.Vmed * r.Vmed) / n;
-        r.Hvar = (r.Hvar - n * r.Hmed * r.Hmed) / n;
-        r.Etvar = (r.Etvar - n * r.Etmed * r.Etmed) / n;
-        r.Ecvar = (r.Ecvar - n * r.Ecmed * r.Ecmed) / n;
-        r.Elaborazioni();
-    }
+    // Element statistics: sums into means and population variances, then design values; each
+    // element on its own, in blocks over the threads.
+    constexpr size_t BLOCCO = 512;
+    const size_t nEle = RisCM.RisEle.size();
+    PerOgniInOrdine(static_cast<int>((nEle + BLOCCO - 1) / BLOCCO), [&](int b) {
+        const size_t fine = std::min(nEle, (static_cast<size_t>(b) + 1) * BLOCCO);
+        for (size_t i = static_cast<size_t>(b) * BLOCCO; i < fine; i++)
+            StatisticheElemento(RisCM.RisEle[i]);
+    }, [](int) {});
     RisCM.SetMassimi3D();
     // The unrolled arcs follow from the 3D arcs: made when they are read, not kept.
     for (cTraiettoria& tr : RisCM.Traiettorie)

@@ -394,6 +394,9 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
         // The terrain's element grid is built on first use: before the workers read it.
         if (tre)
             (void)Profilo3D.GetElemento(cPointR(Profilo3D.LimiteInf.x, Profilo3D.LimiteInf.y));
+        // The records go out in large writes.
+        if (motore->FileMoto != nullptr)
+            std::setvbuf(motore->FileMoto, nullptr, _IOFBF, size_t{1} << 20);
         CalcoloParallelo calcolo(*motore, dati, std::move(lanci), thread, motore->FileMoto != nullptr);
         size_t k = 0;
         for (int i = 0; i < gPosMassi.Count() && !interrotta && erroreFile == 0; i++) {

@@ -9,7 +9,8 @@
 // about 99 600 elements) with 20 000 launches from the top.
 //
 // VS_LANCI changes the number of launches of both, VS_THREADS_TUTTI the threads of the all-threads
-// case; the counters give trajectories per second.
+// case, VS_CARTELLA the folder of the scratch project (default /tmp; the replay file of
+// 100 000 launches of the example takes about 2.7 GB); the counters give trajectories per second.
 // Each case checks first that a short run on all threads leaves the one-thread run's results.
 
 #include "model/U_Descrittore.h"
@@ -94,8 +95,8 @@ bool Pendio35(int lanci)
 bool Esegui(int thread, vstest::Bytes* risultati = nullptr)
 {
     setenv("VS_THREADS", std::to_string(thread).c_str(), 1);
-    char modello[] = "/tmp/vs_bench_analisi_XXXXXX";
-    const char* cartella = mkdtemp(modello);
+    std::string modello = std::string(getenv("VS_CARTELLA") ? getenv("VS_CARTELLA") : "/tmp") + "/vs_bench_analisi_XXXXXX";
+    const char* cartella = mkdtemp(modello.data());
     const bool ok = cartella != nullptr && EseguiAnalisi(cartella) == EsitoAnalisi::Eseguita;
     if (risultati != nullptr)
         *risultati = vstest::Written(RisCM);

@@ -11,10 +11,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 static_assert(sizeof(cElemento) == 112, "the element layout grows the memory of large terrains");
@@ -22,12 +25,18 @@ static_assert(sizeof(cElemento) == 112, "the element layout grows the memory of 
 namespace {
 
 // The ranges of the elements, one entry per distinct value (compared bit for bit, so a value
-// read from a file is written back unchanged). Entries are never removed or changed.
+// read from a file is written back unchanged). Entries are never removed or changed, and live in
+// blocks that never move: the engines of a parallel run read them while a barrier impact on
+// another thread adds one (additions are serialised; a reader needs no lock).
 struct TabellaRange {
     struct Voce {
         cPointR kn, kt, phi;
     };
-    std::vector<Voce> voci;
+    static constexpr size_t BLOCCO = 4096;
+    static constexpr size_t MAX_BLOCCHI = size_t{1} << 15;
+    std::unique_ptr<Voce[]> blocchi[MAX_BLOCCHI];
+    std::atomic<size_t> n{0};
+    std::mutex mutex;
     std::map<std::array<uint64_t, 6>, uint32_t> indice;
     uint32_t ultima = 0;
 
@@ -39,19 +48,31 @@ struct TabellaRange {
         return k;
     }
 
+    const Voce& At(size_t i) const { return blocchi[i / BLOCCO][i % BLOCCO]; }
+
     uint32_t Interna(const Voce& v)
     {
         const std::array<uint64_t, 6> k = Chiave(v);
-        if (!voci.empty() && Chiave(voci[ultima]) == k)
+        std::lock_guard<std::mutex> lock(mutex);
+        const size_t quante = n.load(std::memory_order_relaxed);
+        if (quante > 0 && Chiave(At(ultima)) == k)
             return ultima;
         const auto it = indice.find(k);
         if (it != indice.end()) {
             ultima = it->second;
             return ultima;
         }
-        voci.push_back(v);
-        ultima = static_cast<uint32_t>(voci.size() - 1);
+        if (quante == BLOCCO * MAX_BLOCCHI) {
+            VSDiagnostic("Elemento: troppe combinazioni di coefficienti");
+            return 0;
+        }
+        if (quante % BLOCCO == 0)
+            blocchi[quante / BLOCCO] = std::make_unique<Voce[]>(BLOCCO);
+        blocchi[quante / BLOCCO][quante % BLOCCO] = v;
+        ultima = static_cast<uint32_t>(quante);
         indice.emplace(k, ultima);
+        // The entry is complete before it can be seen.
+        n.store(quante + 1, std::memory_order_release);
         return ultima;
     }
 };
@@ -65,9 +86,12 @@ TabellaRange& Tabella()
 const TabellaRange::Voce& Voce(uint32_t i)
 {
     TabellaRange& t = Tabella();
-    if (t.voci.empty())
+    size_t quante = t.n.load(std::memory_order_acquire);
+    if (quante == 0) {
         t.Interna(TabellaRange::Voce{});
-    return t.voci[i < t.voci.size() ? i : 0];
+        quante = t.n.load(std::memory_order_acquire);
+    }
+    return t.At(i < quante ? i : 0);
 }
 
 cPointR Piano2(const cPoint3D& p) { return cPointR(p.x, p.y); }

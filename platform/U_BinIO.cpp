@@ -8,6 +8,11 @@ static_assert(std::endian::native == std::endian::little, "records are written o
 void BinWriter::Raw(const void* p, size_t n)
 {
     if (!ok_) return;
+    if (buffer_ != nullptr) {
+        const auto* b = static_cast<const uint8_t*>(p);
+        buffer_->insert(buffer_->end(), b, b + n);
+        return;
+    }
     if (n > 0 && std::fwrite(p, 1, n, f_) != n) ok_ = false;
 }
 

@@ -1,15 +1,18 @@
 #pragma once
-// Checked little-endian binary records over a C stream.
+// Checked little-endian binary records over a C stream (or, written, into a memory buffer).
 // Every read is checked; counts are bounded by the bytes left in the file.
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 class BinWriter {
 public:
     explicit BinWriter(FILE* f) : f_(f), ok_(f != nullptr) {}
+    // Appends the same bytes to a buffer instead of a stream.
+    explicit BinWriter(std::vector<uint8_t>* buffer) : buffer_(buffer), ok_(buffer != nullptr) {}
 
     void I8(int8_t v) { Raw(&v, 1); }
     void U8(uint8_t v) { Raw(&v, 1); }
@@ -28,7 +31,8 @@ public:
     void Fail() { ok_ = false; }
 
 private:
-    FILE* f_;
+    FILE* f_ = nullptr;
+    std::vector<uint8_t>* buffer_ = nullptr;
     bool ok_;
 };
 

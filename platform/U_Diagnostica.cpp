@@ -4,6 +4,14 @@
 
 namespace {
 DiagnosticSink* g_sink = nullptr;
+thread_local DiagnosticSink* t_sink = nullptr;
+}
+
+DiagnosticSink* SetThreadDiagnosticSink(DiagnosticSink* sink)
+{
+    DiagnosticSink* old = t_sink;
+    t_sink = sink;
+    return old;
 }
 
 DiagnosticSink* SetDiagnosticSink(DiagnosticSink* sink)
@@ -15,6 +23,10 @@ DiagnosticSink* SetDiagnosticSink(DiagnosticSink* sink)
 
 void VSDiagnostic(const std::string& text)
 {
+    if (t_sink) {
+        t_sink->Report(text);
+        return;
+    }
     if (g_sink) {
         g_sink->Report(text);
         return;

@@ -13,6 +13,10 @@ public:
 
 // Installs the sink (null: the default, which writes to standard error). Returns the previous one.
 DiagnosticSink* SetDiagnosticSink(DiagnosticSink* sink);
+// Installs a sink for the calling thread only, ahead of the shared one (null: none). Returns
+// the thread's previous one. A worker of a parallel computation keeps its reports this way and
+// hands them to the thread that reports them in order.
+DiagnosticSink* SetThreadDiagnosticSink(DiagnosticSink* sink);
 void VSDiagnostic(const std::string& text);
 
 // Keeps every report; for tests.

@@ -19,10 +19,20 @@
 #include "simulation/U_Risultati.h"
 #include "ui/U_Errori.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,7 +55,177 @@ void MessaggioFileMoto(const std::string& file, int codice)
     VSMessageBox(testo + ".\nL'analisi non è stata eseguita.", VS_MB_OK | VS_MB_ICONERROR);
 }
 
+// What a launch needs besides its engine.
+struct DatiLancio {
+    uint64_t seme = 0;
+    int tipo = 0; // 0 2D, 1 3D
+    bool variaPunto = false;
+    bool variaVelocita = false;
+};
+
+// Launch j of release position i through engine m: the trajectory's own random stream, its
+// start point and velocity, and the trajectory.
+cTraiettoria CalcolaLancio(cDinamicaPunto& m, const DatiLancio& d, int i, int j)
+{
+    const cPosizione& pos = gPosMassi[i];
+    VSSrand(VSTrajectorySeed(d.seme, i, j));
+    cPoint3D p = pos.Punto;
+    if (d.variaPunto)
+        p = pos.IsArea() ? m.GetRandomPositionArea(d.tipo, i) : m.GetRandomPosition(i);
+    cPoint3D v = pos.VelocitaIniziale();
+    if (d.variaVelocita)
+        v = pos.IsArea() ? m.GetRandomVelocitaArea(d.tipo, i) : m.GetRandomVelocita(i);
+    if (d.tipo != 0)
+        return m.Calcola3D(p, v, cPoint3D(0.0, 0.0, -GRAVITA), p, i);
+    return m.Calcola(cPointR(p.x, p.z), cPointR(v.x, v.z), cPointR(0.0, -GRAVITA), i);
+}
+
+// A launch computed by a worker, with everything it would have left in the shared state: the
+// replay record's bytes, the passages over the elements and the diagnostics, in their order.
+struct Risultato {
+    cTraiettoria traiettoria;
+    std::vector<uint8_t> record;
+    std::vector<cDinamicaPunto::PassaggioElemento> passaggi;
+    std::vector<std::string> diagnostiche;
+    std::exception_ptr eccezione;
+};
+
+// Keeps the diagnostics of the worker's current launch.
+class DiagnosticheLancio : public DiagnosticSink {
+public:
+    void Report(const std::string& text) override
+    {
+        if (destinazione != nullptr)
+            destinazione->push_back(text);
+    }
+    std::vector<std::string>* destinazione = nullptr;
+};
+
+// The workers of a run. Each has an engine of its own (a copy of the run's); they take the
+// launches in order from a shared counter and leave each result in a ring of slots, from which
+// the run takes them in launch order. A worker waits while its launch is a ring's length ahead
+// of the oldest result not yet taken, which bounds the memory held.
+class CalcoloParallelo {
+public:
+    CalcoloParallelo(const cDinamicaPunto& modello, const DatiLancio& dati,
+                     std::vector<std::pair<int, int>> lanci, int thread, bool registra)
+        : dati_(dati), lanci_(std::move(lanci)), registra_(registra),
+          finestra_(static_cast<size_t>(thread) * 32), slot_(finestra_), pronto_(finestra_, 0)
+    {
+        for (int t = 0; t < thread; t++)
+            motori_.push_back(modello.Copia());
+        for (int t = 0; t < thread; t++)
+            thread_.emplace_back([this, t] { Lavora(*motori_[static_cast<size_t>(t)]); });
+    }
+    ~CalcoloParallelo() { Ferma(); }
+    CalcoloParallelo(const CalcoloParallelo&) = delete;
+    CalcoloParallelo& operator=(const CalcoloParallelo&) = delete;
+
+    // The result of launch k (the oldest not yet taken) once it is ready, waiting at most
+    // `attesa`; null when it is not ready yet. The run owns it until Libera(k).
+    Risultato* Attendi(size_t k, std::chrono::milliseconds attesa)
+    {
+        const size_t i = k % finestra_;
+        std::unique_lock<std::mutex> l(mutex_);
+        if (pronto_[i])
+            return &slot_[i];
+        // About to wait: the workers held back by a full ring may go on.
+        if (inAttesa_ > 0)
+            cvSpazio_.notify_all();
+        if (!cvPronto_.wait_for(l, attesa, [&] { return pronto_[i] != 0; }))
+            return nullptr;
+        return &slot_[i];
+    }
+
+    // Launch k is taken: its slot is free for a launch further on. Workers held back by a full
+    // ring are woken once a quarter of it is free, not at every launch.
+    void Libera(size_t k)
+    {
+        const size_t i = k % finestra_;
+        slot_[i] = Risultato();
+        bool sveglia = false;
+        {
+            std::lock_guard<std::mutex> l(mutex_);
+            pronto_[i] = 0;
+            liberati_++;
+            sveglia = inAttesa_ > 0 && liberati_ % (finestra_ / 4) == 0;
+        }
+        if (sveglia)
+            cvSpazio_.notify_all();
+    }
+
+    // Stops the workers after the launches they are computing and waits for them.
+    void Ferma()
+    {
+        {
+            std::lock_guard<std::mutex> l(mutex_);
+            fermo_ = true;
+        }
+        cvSpazio_.notify_all();
+        for (std::thread& t : thread_)
+            if (t.joinable())
+                t.join();
+    }
+
+private:
+    void Lavora(cDinamicaPunto& m)
+    {
+        DiagnosticheLancio diagnostiche;
+        DiagnosticSink* prima = SetThreadDiagnosticSink(&diagnostiche);
+        for (;;) {
+            const size_t k = prossimo_.fetch_add(1);
+            if (k >= lanci_.size())
+                break;
+            {
+                std::unique_lock<std::mutex> l(mutex_);
+                if (!fermo_ && k >= liberati_ + finestra_) {
+                    inAttesa_++;
+                    cvSpazio_.wait(l, [&] { return fermo_ || k < liberati_ + finestra_; });
+                    inAttesa_--;
+                }
+                if (fermo_)
+                    break;
+            }
+            Risultato r;
+            m.RecordMoto = registra_ ? &r.record : nullptr;
+            m.Passaggi = &r.passaggi;
+            diagnostiche.destinazione = &r.diagnostiche;
+            try {
+                r.traiettoria = CalcolaLancio(m, dati_, lanci_[k].first, lanci_[k].second);
+            } catch (...) {
+                r.eccezione = std::current_exception();
+            }
+            m.RecordMoto = nullptr;
+            m.Passaggi = nullptr;
+            diagnostiche.destinazione = nullptr;
+            {
+                std::lock_guard<std::mutex> l(mutex_);
+                slot_[k % finestra_] = std::move(r);
+                pronto_[k % finestra_] = 1;
+            }
+            cvPronto_.notify_one();
+        }
+        SetThreadDiagnosticSink(prima);
+    }
+
+    const DatiLancio dati_;
+    const std::vector<std::pair<int, int>> lanci_; // (release position, launch) in launch order
+    const bool registra_;                          // the run writes a replay file
+    const size_t finestra_;
+    std::vector<Risultato> slot_;
+    std::vector<char> pronto_;
+    std::vector<std::unique_ptr<cDinamicaPunto>> motori_;
+    std::vector<std::thread> thread_;
+    std::atomic<size_t> prossimo_{0};
+    std::mutex mutex_;
+    std::condition_variable cvPronto_, cvSpazio_;
+    size_t liberati_ = 0; // launches taken by the run
+    int inAttesa_ = 0;    // workers waiting for a free slot
+    bool fermo_ = false;
+};
+
 } // namespace
+
 
 int CheckDati()
 {
@@ -162,10 +342,11 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
     }
 
     const bool deterministica = OpzAna.TipoAnalisi != 1;
-    const bool variaPunto = !deterministica && OpzAna.VarPosizione;
-    const bool variaVelocita = !deterministica && OpzAna.VarVelocita;
-    const cPointR gravita(0.0, -GRAVITA);
-    const cPoint3D gravita3D(0.0, 0.0, -GRAVITA);
+    DatiLancio dati;
+    dati.seme = seme;
+    dati.tipo = tipo;
+    dati.variaPunto = !deterministica && OpzAna.VarPosizione;
+    dati.variaVelocita = !deterministica && OpzAna.VarVelocita;
 
     int totale = 0;
     for (int i = 0; i < gPosMassi.Count(); i++)
@@ -176,38 +357,93 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
     bool interrotta = false;
     int erroreFile = 0; // errno of a failed write to the replay file
     int fatte = 0;
-    for (int i = 0; i < gPosMassi.Count() && !interrotta; i++) {
-        const cPosizione& pos = gPosMassi[i];
-        const int lanci = pos.NTraiettorie(tipo, 1);
-        if (pos.Attiva && lanci == 0)
-            AddErrore(1107, 1, 0, i + 1, -1, -1, -1);
-        for (int j = 0; j < lanci; j++) {
-            if (avanzamento.Passo(fatte)) {
-                interrotta = true;
-                break;
+    const int thread = std::min(ThreadAnalisi(), totale);
+    if (thread <= 1) {
+        // The reference: every trajectory in order through the run's engine.
+        for (int i = 0; i < gPosMassi.Count() && !interrotta; i++) {
+            const cPosizione& pos = gPosMassi[i];
+            const int lanci = pos.NTraiettorie(tipo, 1);
+            if (pos.Attiva && lanci == 0)
+                AddErrore(1107, 1, 0, i + 1, -1, -1, -1);
+            for (int j = 0; j < lanci; j++) {
+                if (avanzamento.Passo(fatte)) {
+                    interrotta = true;
+                    break;
+                }
+                errno = 0;
+                RisCM.AddTraiettoria(CalcolaLancio(*motore, dati, i, j));
+                fatte++;
+                if (motore->ErroreFileMoto) {
+                    // The replay records are incomplete: the run cannot be trusted to replay.
+                    erroreFile = errno != 0 ? errno : EIO;
+                    break;
+                }
             }
-            VSSrand(VSTrajectorySeed(seme, i, j));
-            cPoint3D p = pos.Punto;
-            if (variaPunto)
-                p = pos.IsArea() ? motore->GetRandomPositionArea(tipo, i) : motore->GetRandomPosition(i);
-            cPoint3D v = pos.VelocitaIniziale();
-            if (variaVelocita)
-                v = pos.IsArea() ? motore->GetRandomVelocitaArea(tipo, i) : motore->GetRandomVelocita(i);
-            errno = 0;
-            if (tre)
-                RisCM.AddTraiettoria(motore->Calcola3D(p, v, gravita3D, p, i));
-            else
-                RisCM.AddTraiettoria(
-                    motore->Calcola(cPointR(p.x, p.z), cPointR(v.x, v.z), gravita, i));
-            fatte++;
-            if (motore->ErroreFileMoto) {
-                // The replay records are incomplete: the run cannot be trusted to replay.
-                erroreFile = errno != 0 ? errno : EIO;
+            if (erroreFile != 0)
                 break;
+        }
+    } else {
+        // The workers compute, this thread takes the results in launch order and does with
+        // them what the reference does: the element passages, the replay record, the
+        // trajectory. Meanwhile it keeps the meter moving and watches the stop button.
+        std::vector<std::pair<int, int>> lanci;
+        lanci.reserve(static_cast<size_t>(totale));
+        for (int i = 0; i < gPosMassi.Count(); i++)
+            for (int j = 0; j < gPosMassi[i].NTraiettorie(tipo, 1); j++)
+                lanci.emplace_back(i, j);
+        // The terrain's element grid is built on first use: before the workers read it.
+        if (tre)
+            (void)Profilo3D.GetElemento(cPointR(Profilo3D.LimiteInf.x, Profilo3D.LimiteInf.y));
+        // The records go out in large writes.
+        if (motore->FileMoto != nullptr)
+            std::setvbuf(motore->FileMoto, nullptr, _IOFBF, size_t{1} << 20);
+        CalcoloParallelo calcolo(*motore, dati, std::move(lanci), thread, motore->FileMoto != nullptr);
+        size_t k = 0;
+        for (int i = 0; i < gPosMassi.Count() && !interrotta && erroreFile == 0; i++) {
+            const cPosizione& pos = gPosMassi[i];
+            const int lanciPos = pos.NTraiettorie(tipo, 1);
+            if (pos.Attiva && lanciPos == 0)
+                AddErrore(1107, 1, 0, i + 1, -1, -1, -1);
+            for (int j = 0; j < lanciPos; j++) {
+                if (avanzamento.Passo(fatte)) {
+                    interrotta = true;
+                    break;
+                }
+                Risultato* r = nullptr;
+                while ((r = calcolo.Attendi(k, std::chrono::milliseconds(10))) == nullptr)
+                    if (avanzamento.Passo(fatte)) {
+                        interrotta = true;
+                        break;
+                    }
+                if (interrotta)
+                    break;
+                if (r->eccezione)
+                    std::rethrow_exception(r->eccezione);
+                for (const std::string& d : r->diagnostiche)
+                    VSDiagnostic(d);
+                if (RisCM.RisEle.size() == static_cast<size_t>(motore->NElementi))
+                    for (const cDinamicaPunto::PassaggioElemento& p : r->passaggi)
+                        cDinamicaPunto::AggiungiPassaggio(RisCM.RisEle[static_cast<size_t>(p.elemento)], p);
+                if (motore->FileMoto != nullptr) {
+                    // The records reach the file every few launches, so that a full disk shows
+                    // soon.
+                    errno = 0;
+                    if (std::fwrite(r->record.data(), 1, r->record.size(), motore->FileMoto) != r->record.size() ||
+                        (k % 64 == 63 && std::fflush(motore->FileMoto) != 0)) {
+                        motore->ErroreFileMoto = true;
+                        erroreFile = errno != 0 ? errno : EIO;
+                    }
+                }
+                // A copy made here: the run's results grow in this thread's memory, and the
+                // worker's blocks go back to it for its next launches.
+                RisCM.AddTraiettoria(cTraiettoria(r->traiettoria));
+                calcolo.Libera(k);
+                k++;
+                fatte++;
+                if (erroreFile != 0)
+                    break;
             }
         }
-        if (erroreFile != 0)
-            break;
     }
     CloseInterrompi();
     if (erroreFile == 0 && !interrotta && !fileMoto.empty()) {

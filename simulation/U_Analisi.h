@@ -3,6 +3,8 @@
 // results, the barrier result records, every launch of every release position, the
 // elaboration, the barrier verification and the analysis-done flag.
 
+#include "simulation/U_Parallelo.h"
+
 #include <cstdint>
 #include <string>
 
@@ -23,6 +25,10 @@ enum class EsitoAnalisi {
     FileNonScritto,     // the replay file could not be written: the run failed, with a message,
                         // and left no results and no replay file
 };
+
+// The trajectories of a run are computed on ThreadAnalisi() threads (simulation/U_Parallelo.h):
+// with one, the run computes every trajectory itself, in order; with more, workers compute them
+// and the run takes them in launch order, with results identical bit for bit.
 
 // 1 when the input allows a run (the checks show their own messages).
 int CheckDati();

@@ -58,6 +58,16 @@ cDinamicaPunto::~cDinamicaPunto()
         std::fclose(FileMoto);
 }
 
+std::unique_ptr<cDinamicaPunto> cDinamicaPunto::Copia() const
+{
+    std::unique_ptr<cDinamicaPunto> c(new cDinamicaPunto(*this));
+    c->FileMoto = nullptr;
+    c->ErroreFileMoto = false;
+    c->RecordMoto = nullptr;
+    c->Passaggi = nullptr;
+    return c;
+}
+
 void cDinamicaPunto::Imposta(const cProfilo& profilo, const cGestionePosizione& posizioni)
 {
     ProfiloCalcolo = profilo;

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 // Degrees to radians, as the engine converts friction angles and barrier inclinations.
@@ -45,7 +46,9 @@ enum : int32_t {
 inline constexpr int32_t IEleBar = 10000000;
 
 class BinReader;
+class BinWriter;
 class cBarriera3D;
+class cRisElemento;
 class cProfilo3D;
 
 // Steps a trajectory may take before it is abandoned as not computed: this many, or 20 per side
@@ -76,6 +79,9 @@ public:
     FILE* FileMoto = nullptr; // replay file (owned; closed by the destructor)
     // A write to FileMoto failed: its records are incomplete and nothing more is written.
     bool ErroreFileMoto = false;
+    // When set, the replay records are appended here instead of FileMoto (a worker of a
+    // parallel run, whose records the run writes to the file in launch order).
+    std::vector<uint8_t>* RecordMoto = nullptr;
 
     int32_t RisTra2D = 0;    // outcome of the trajectory being computed
     int32_t IdBarriera = -1; // first barrier hit by the trajectory being computed
@@ -100,6 +106,18 @@ public:
     // impact (false: scan every element and build every section whole, as the plain check).
     bool UsaIndiceElementi = true;
 
+    // One passage of a flight over an element, as it adds to the element's results.
+    struct PassaggioElemento {
+        int32_t elemento = 0;
+        bool primo = false; // the trajectory's first passage over the element
+        double v = 0.0, ec = 0.0, et = 0.0, h = 0.0;
+    };
+    // When set, the passages are appended here instead of being added to RisCM.RisEle (a
+    // worker of a parallel run, whose passages the run adds in launch order).
+    std::vector<PassaggioElemento>* Passaggi = nullptr;
+    // Adds a passage to an element's results.
+    static void AggiungiPassaggio(cRisElemento& r, const PassaggioElemento& p);
+
     cDinamicaPunto() = default;
     // 2D set-up on the profile and the release positions, with the project's analysis options.
     cDinamicaPunto(const cProfilo& profilo, const cGestionePosizione& posizioni);
@@ -110,8 +128,10 @@ public:
     cDinamicaPunto(cProfilo3D* modello, const cGestionePosizione& posizioni,
                    const cOpzAnalisi& opzioni);
     ~cDinamicaPunto();
-    cDinamicaPunto(const cDinamicaPunto&) = delete;
     cDinamicaPunto& operator=(const cDinamicaPunto&) = delete;
+    // An engine set up as this one, for another thread: the same profile, positions, options
+    // and switches, with no replay file and no buffers of its own.
+    std::unique_ptr<cDinamicaPunto> Copia() const;
 
     // Turns the barriers of ProfiloCalcolo into spikes and rebuilds the per-side lists.
     void SetBarriere();
@@ -254,6 +274,12 @@ public:
     static void GetRisSezCirconferenza(cPointR c, const cPoligono& area);
 
 private:
+    // Member-wise copy, for Copia only (the replay file is not shared).
+    cDinamicaPunto(const cDinamicaPunto&) = default;
+    // The writer of the replay records: RecordMoto when set, else FileMoto.
+    BinWriter ScrittoreMoto();
+    bool RegistraMoto() const { return (FileMoto != nullptr || RecordMoto != nullptr) && !ErroreFileMoto; }
+
     struct NodoLati {
         double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
         // For the flight search: the abscissa tolerance of the box, the span widened by it

@@ -245,7 +245,7 @@ void cDinamicaPunto::SetResultElemento(int lato, const cPoint3D& P, const cPoint
         return;
     const size_t j = static_cast<size_t>(lato);
     const int e = sez_.cod[j];
-    if (e < 0 || e >= NElementi || static_cast<int>(RisCM.RisEle.size()) != NElementi)
+    if (e < 0 || e >= NElementi || (Passaggi == nullptr && static_cast<int>(RisCM.RisEle.size()) != NElementi))
         return;
     const double sm = (sez_.s[j] + sez_.s[j + 1]) / 2.0;
     const double delta = std::min(sm, std::sqrt((Pi.x - P.x) * (Pi.x - P.x) + (Pi.y - P.y) * (Pi.y - P.y)));
@@ -253,29 +253,37 @@ void cDinamicaPunto::SetResultElemento(int lato, const cPoint3D& P, const cPoint
     const double zb = P.z + V.z * t + 0.5 * A.z * t * t;
     const cPointR dir(V.x / vh, V.y / vh);
     const double zg = QuotaElemento(e, cPointR(P.x, P.y) + dir * delta);
-    const double h = zb - zg;
-    const double v = (V + A * t).Norm();
-    const double ec = 0.5 * v * v * Massa * GRAVITA / 1000.0;
-    const double et = (v * v / (2.0 * GRAVITA) + h) * Massa * GRAVITA * GRAVITA / 1000.0;
+    PassaggioElemento p;
+    p.elemento = e;
+    p.h = zb - zg;
+    p.v = (V + A * t).Norm();
+    p.ec = 0.5 * p.v * p.v * Massa * GRAVITA / 1000.0;
+    p.et = (p.v * p.v / (2.0 * GRAVITA) + p.h) * Massa * GRAVITA * GRAVITA / 1000.0;
+    p.primo = ElementiToccati[static_cast<size_t>(e)] != serie_;
+    ElementiToccati[static_cast<size_t>(e)] = serie_;
+    if (Passaggi != nullptr)
+        Passaggi->push_back(p);
+    else
+        AggiungiPassaggio(RisCM.RisEle[static_cast<size_t>(e)], p);
+}
 
-    cRisElemento& r = RisCM.RisEle[static_cast<size_t>(e)];
-    if (ElementiToccati[static_cast<size_t>(e)] != serie_) {
-        ElementiToccati[static_cast<size_t>(e)] = serie_;
+void cDinamicaPunto::AggiungiPassaggio(cRisElemento& r, const PassaggioElemento& p)
+{
+    if (p.primo)
         r.NMassi++;
-    }
     r.NPassaggi++;
-    r.Vmax = std::max(r.Vmax, v);
-    r.Vmed += v;
-    r.Vvar += v * v;
-    r.Ecmax = std::max(r.Ecmax, ec);
-    r.Ecmed += ec;
-    r.Ecvar += ec * ec;
-    r.Etmax = std::max(r.Etmax, et);
-    r.Etmed += et;
-    r.Etvar += et * et;
-    r.Hmax = std::max(r.Hmax, h);
-    r.Hmed += h;
-    r.Hvar += h * h;
-    r.ListaH.Add(h);
-    r.ListaV.Add(v);
+    r.Vmax = std::max(r.Vmax, p.v);
+    r.Vmed += p.v;
+    r.Vvar += p.v * p.v;
+    r.Ecmax = std::max(r.Ecmax, p.ec);
+    r.Ecmed += p.ec;
+    r.Ecvar += p.ec * p.ec;
+    r.Etmax = std::max(r.Etmax, p.et);
+    r.Etmed += p.et;
+    r.Etvar += p.et * p.et;
+    r.Hmax = std::max(r.Hmax, p.h);
+    r.Hmed += p.h;
+    r.Hvar += p.h * p.h;
+    r.ListaH.Add(p.h);
+    r.ListaV.Add(p.v);
 }

@@ -124,7 +124,7 @@ double cDinamicaPunto::Percorri3D(cTraiettoria& tr, cPoint3D P, cPoint3D V, cPoi
 
 bool cDinamicaPunto::ScriviIntestazione3D(cPoint3D P, cPoint3D V, cPoint3D A, cPoint3D Pref, int pos)
 {
-    BinWriter w(FileMoto);
+    BinWriter w = ScrittoreMoto();
     ScriviPunto(w, P);
     ScriviPunto(w, V);
     ScriviPunto(w, A);
@@ -141,7 +141,7 @@ cTraiettoria cDinamicaPunto::Calcola3D(cPoint3D P, cPoint3D V, cPoint3D A, cPoin
     Massa = (pos >= 0 && pos < Posizioni.Count()) ? Posizioni[pos].Masso.Peso / GRAVITA : 0.0;
     const cPoint3D Pdato = P, Vdato = V;
     IniziaTraiettoria3D(P, V);
-    const bool registra = FileMoto != nullptr && !ErroreFileMoto;
+    const bool registra = RegistraMoto();
     if (registra && !ScriviIntestazione3D(Pdato, Vdato, A, Pref, pos))
         ErroreFileMoto = true;
     double T = 0.0;

@@ -242,7 +242,7 @@ double cDinamicaPunto::MotoRotolamento(cPointR P, cPointR& V, cPointR& Pn, cPoin
 
 bool cDinamicaPunto::ScriviIntestazione(cPointR P, cPointR V, cPointR A, int pos)
 {
-    BinWriter w(FileMoto);
+    BinWriter w = ScrittoreMoto();
     ScriviPunto(w, P);
     ScriviPunto(w, V);
     ScriviPunto(w, A);
@@ -265,13 +265,18 @@ bool cDinamicaPunto::LeggiEstrazioni(BinReader& r)
 
 bool cDinamicaPunto::ScriviEstrazioni(const std::vector<double>& terne)
 {
-    BinWriter w(FileMoto);
+    BinWriter w = ScrittoreMoto();
     const int32_t n = static_cast<int32_t>(terne.size() / 3);
     w.I32(n);
     for (double v : terne)
         w.F64(v);
     // The record is complete: it reaches the file now, so that a full disk shows at once.
-    return w.Ok() && std::fflush(FileMoto) == 0;
+    return w.Ok() && (RecordMoto != nullptr || std::fflush(FileMoto) == 0);
+}
+
+BinWriter cDinamicaPunto::ScrittoreMoto()
+{
+    return RecordMoto != nullptr ? BinWriter(RecordMoto) : BinWriter(FileMoto);
 }
 
 bool cDinamicaPunto::ChiudiFileMoto()
@@ -401,7 +406,7 @@ cTraiettoria cDinamicaPunto::Calcola(cPointR P, cPointR V, cPointR A, int pos)
     IniziaTraiettoria(P, V);
     Massa = (pos >= 0 && pos < Posizioni.Count()) ? Posizioni[pos].Masso.Peso / GRAVITA : 0.0;
     // Once a write has failed the replay file is abandoned: its records could not be read back.
-    const bool registra = FileMoto != nullptr && !ErroreFileMoto;
+    const bool registra = RegistraMoto();
     if (registra && !ScriviIntestazione(Pdato, Vdato, A, pos))
         ErroreFileMoto = true;
 

@@ -17,21 +17,56 @@
 #include "simulation/U_RisBarriera.h"
 #include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_Risultati.h"
+#include "simulation/U_Parallelo.h"
 #include "ui/U_Errori.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
 // The plan polylines of the trajectories, computed once for all the sections.
 std::vector<cPolilinea> PianiTraiettorie()
 {
-    std::vector<cPolilinea> piani;
-    piani.reserve(RisCM.Traiettorie.size());
-    for (const cTraiettoria& t : RisCM.Traiettorie)
-        piani.push_back(t.ToPolilinea());
+    std::vector<cPolilinea> piani(RisCM.Traiettorie.size());
+    PerOgniInOrdine(
+        static_cast<int>(piani.size()),
+        [&](int j) { piani[static_cast<size_t>(j)] = RisCM.Traiettorie[static_cast<size_t>(j)].ToPolilinea(); },
+        [](int) {});
     return piani;
+}
+
+// The values of the sections over the trajectories (each section on a thread of its own), then
+// usa(i) for each in order on this thread.
+void Campiona(std::vector<cSezCampionatura>& sezioni, const std::vector<cPolilinea>& piani,
+              const std::function<void(int, int)>& usa)
+{
+    std::vector<int> esiti(sezioni.size(), 0);
+    PerOgniInOrdine(
+        static_cast<int>(sezioni.size()),
+        [&](int i) {
+            esiti[static_cast<size_t>(i)] =
+                sezioni[static_cast<size_t>(i)].GetValoreCampionatura(RisCM.Traiettorie, piani);
+        },
+        [&](int i) { usa(i, esiti[static_cast<size_t>(i)]); });
+}
+
+// Sums into means and population variances, then design values.
+void StatisticheElemento(cRisElemento& r)
+{
+    if (r.NPassaggi == 0)
+        return;
+    const double n = r.NPassaggi;
+    r.Vmed /= n;
+    r.Hmed /= n;
+    r.Etmed /= n;
+    r.Ecmed /= n;
+    r.Vvar = (r.Vvar - n * r.Vmed * r.Vmed) / n;
+    r.Hvar = (r.Hvar - n * r.Hmed * r.Hmed) / n;
+    r.Etvar = (r.Etvar - n * r.Etmed * r.Etmed) / n;
+    r.Ecvar = (r.Ecvar - n * r.Ecmed * r.Ecmed) / n;
+    r.Elaborazioni();
 }
 
 // Whether the sampling options can make automatic sections.
@@ -128,21 +163,15 @@ void cDinamicaPunto::BarriereElaborazioni3D()
 
 void cDinamicaPunto::Elaborazioni3D()
 {
-    // Element statistics: sums into means and population variances, then design values.
-    for (cRisElemento& r : RisCM.RisEle) {
-        if (r.NPassaggi == 0)
-            continue;
-        const double n = r.NPassaggi;
-        r.Vmed /= n;
-        r.Hmed /= n;
-        r.Etmed /= n;
-        r.Ecmed /= n;
-        r.Vvar = (r.Vvar - n * r.Vmed * r.Vmed) / n;
-        r.Hvar = (r.Hvar - n * r.Hmed * r.Hmed) / n;
-        r.Etvar = (r.Etvar - n * r.Etmed * r.Etmed) / n;
-        r.Ecvar = (r.Ecvar - n * r.Ecmed * r.Ecmed) / n;
-        r.Elaborazioni();
-    }
+    // Element statistics: sums into means and population variances, then design values; each
+    // element on its own, in blocks over the threads.
+    constexpr size_t BLOCCO = 512;
+    const size_t nEle = RisCM.RisEle.size();
+    PerOgniInOrdine(static_cast<int>((nEle + BLOCCO - 1) / BLOCCO), [&](int b) {
+        const size_t fine = std::min(nEle, (static_cast<size_t>(b) + 1) * BLOCCO);
+        for (size_t i = static_cast<size_t>(b) * BLOCCO; i < fine; i++)
+            StatisticheElemento(RisCM.RisEle[i]);
+    }, [](int) {});
     RisCM.SetMassimi3D();
     // The unrolled arcs follow from the 3D arcs: made when they are read, not kept.
     for (cTraiettoria& tr : RisCM.Traiettorie)
@@ -165,9 +194,10 @@ void cDinamicaPunto::GetRisultatiSezioni()
     if (!SezCamp.Sezioni.empty()) {
         // The plan polylines live only while the user's sections need them.
         const std::vector<cPolilinea> piani = PianiTraiettorie();
-        for (cSezCampionatura& s : SezCamp.Sezioni)
-            if (!s.GetValoreCampionatura(RisCM.Traiettorie, piani))
+        Campiona(SezCamp.Sezioni, piani, [&](int, int esito) {
+            if (!esito)
                 calcolabili = false;
+        });
     }
     if (OpzCamp.Automatiche) {
         double alfa = 0.0;
@@ -195,7 +225,8 @@ void cDinamicaPunto::GetRisSezRetta(cPointR c, const cPoligono& area, double alf
     const std::vector<cPolilinea> piani = PianiTraiettorie();
     const cSegmento L0(c, c + cPointR(std::cos(alfa), std::sin(alfa)));
     MMeter(100, 0);
-    int k = 0;
+    // The lines first, then their values.
+    std::vector<cSezCampionatura> sezioni;
     for (int famiglia = 0; famiglia < 2; famiglia++) {
         cSegmento L = L0;
         const double spostamento = famiglia == 0 ? -w : w;
@@ -213,16 +244,17 @@ void cDinamicaPunto::GetRisSezRetta(cPointR c, const cPoligono& area, double alf
             cPolilinea linea;
             for (int i = 0; i <= n; i++)
                 linea.AddF(A + u * (passo * i));
-            cSezCampionatura s(linea);
-            s.GetValoreCampionatura(RisCM.Traiettorie, piani);
-            s.Automatica = k;
-            SezCamp.Add(std::move(s));
+            sezioni.emplace_back(linea);
             L.Trasla(spostamento);
-            SetPosMeterM(k, 0, 0);
-            (void)StopAna(nullptr);
-            k++;
         }
     }
+    Campiona(sezioni, piani, [&](int k, int) {
+        cSezCampionatura& s = sezioni[static_cast<size_t>(k)];
+        s.Automatica = k;
+        SezCamp.Add(std::move(s));
+        SetPosMeterM(k, 0, 0);
+        (void)StopAna(nullptr);
+    });
 }
 
 void cDinamicaPunto::GetRisSezCirconferenza(cPointR c, const cPoligono& area)
@@ -236,7 +268,11 @@ void cDinamicaPunto::GetRisSezCirconferenza(cPointR c, const cPoligono& area)
     MMeter(100, 0);
     // The circles grow until one lies wholly outside the area: at most the area's extent.
     const double rMax = r + (area.Pmax() - area.Pmin()).Norm() + (c - area.Pmin()).Norm() + w;
-    for (int k = 0; r <= rMax; k++) {
+    // The lines first (with their circle), then their values.
+    std::vector<cSezCampionatura> sezioni;
+    std::vector<int> cerchi;
+    int k = 0;
+    for (; r <= rMax; k++) {
         const Cerchio cerchio(c, r);
         int n = 0;
         std::vector<cPointR> x = cerchio.Intersezione(area, n);
@@ -251,11 +287,8 @@ void cDinamicaPunto::GetRisSezCirconferenza(cPointR c, const cPoligono& area)
             for (size_t i = primo; i < p.size(); i++)
                 linea.AddF(p[i]);
             linea.AddF(p[0]);
-            cSezCampionatura s(linea);
-            if (s.GetValoreCampionatura(RisCM.Traiettorie, piani)) {
-                s.Automatica = k;
-                SezCamp.Add(std::move(s));
-            }
+            sezioni.emplace_back(linea);
+            cerchi.push_back(k);
         } else {
             cerchio.OrdinaPunti(n, x.data());
             for (int j = 0; j < n; j++) {
@@ -270,15 +303,23 @@ void cDinamicaPunto::GetRisSezCirconferenza(cPointR c, const cPoligono& area)
                     linea.AddF(p[i++]);
                 if (linea.NPoint() < 2)
                     continue;
-                cSezCampionatura s(linea);
-                if (s.GetValoreCampionatura(RisCM.Traiettorie, piani)) {
-                    s.Automatica = k;
-                    SezCamp.Add(std::move(s));
-                }
+                sezioni.emplace_back(linea);
+                cerchi.push_back(k);
             }
         }
-        SetPosMeterM(k, 0, 0);
-        (void)StopAna(nullptr);
         r += w;
     }
+    // The meter moves once per circle, after its last section.
+    Campiona(sezioni, piani, [&](int i, int esito) {
+        const int cerchio = cerchi[static_cast<size_t>(i)];
+        cSezCampionatura& s = sezioni[static_cast<size_t>(i)];
+        if (esito) {
+            s.Automatica = cerchio;
+            SezCamp.Add(std::move(s));
+        }
+        if (static_cast<size_t>(i) + 1 == cerchi.size() || cerchi[static_cast<size_t>(i) + 1] != cerchio) {
+            SetPosMeterM(cerchio, 0, 0);
+            (void)StopAna(nullptr);
+        }
+    });
 }

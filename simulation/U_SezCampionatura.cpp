@@ -1,5 +1,6 @@
 #include "simulation/U_SezCampionatura.h"
 
+#include "geometry/U_GeoPunti.h"
 #include "geometry/U_Numerici.h"
 #include "model/U_Globali.h"
 #include "model/U_Normativa.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 // ------------------------------------------------------------------------------- cValSezCamp
 
@@ -134,6 +136,63 @@ int cSezCampionatura::GetValoreCampionatura()
     return GetValoreCampionatura(RisCM.Traiettorie, piani);
 }
 
+namespace {
+
+// The plan box of a polyline, widened by a centimetre.
+struct Scatola {
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+};
+
+Scatola ScatolaDi(const cPolilinea& l)
+{
+    Scatola b{1e300, 1e300, -1e300, -1e300};
+    for (int i = 0; i < l.NPoint(); i++) {
+        b.x0 = std::min(b.x0, l[i].x);
+        b.y0 = std::min(b.y0, l[i].y);
+        b.x1 = std::max(b.x1, l[i].x);
+        b.y1 = std::max(b.y1, l[i].y);
+    }
+    b.x0 -= 0.01, b.y0 -= 0.01, b.x1 += 0.01, b.y1 += 0.01;
+    return b;
+}
+
+// The crossings of the section line with a trajectory's plan polyline, as
+// linea.Intersezione(piano) gives them (same points, same order, same merging of repeated
+// points), in one pass over the trajectory: its sides away from the line's box are skipped (a
+// crossing lies within a millimetre of the line's side and within 1/10000 of the trajectory
+// side's length of that side).
+LPointR IncrociSezione(const cPolilinea& linea, const Scatola& b, const cPolilinea& piano)
+{
+    struct Incrocio {
+        int lato;
+        cPointR x;
+    };
+    std::vector<Incrocio> trovati;
+    const int n = linea.NPoint(), m = piano.NPoint();
+    for (int j = 0; j + 1 < m; j++) {
+        const cPointR c = piano[j], d = piano[j + 1];
+        const double margine = 0.01 + 1e-3 * c.NDP(d);
+        if (std::max(c.x, d.x) + margine < b.x0 || std::min(c.x, d.x) - margine > b.x1 ||
+            std::max(c.y, d.y) + margine < b.y0 || std::min(c.y, d.y) - margine > b.y1)
+            continue;
+        for (int i = 0; i + 1 < n; i++) {
+            cPointR x;
+            if (IntersezioneSegmenti(linea[i], linea[i + 1], c, d, &x) == 3)
+                trovati.push_back({i, x});
+        }
+    }
+    // The order of the plain search: by side of the line, then along the trajectory.
+    std::stable_sort(trovati.begin(), trovati.end(),
+                     [](const Incrocio& a, const Incrocio& o) { return a.lato < o.lato; });
+    LPointR r;
+    for (const Incrocio& t : trovati)
+        r.Add(t.x);
+    r.EliminaTerminiUguali();
+    return r;
+}
+
+} // namespace
+
 int cSezCampionatura::GetValoreCampionatura(const std::vector<cTraiettoria>& traiettorie,
                                             const std::vector<cPolilinea>& piani)
 {
@@ -185,10 +244,11 @@ int cSezCampionatura::GetValoreCampionatura(const std::vector<cTraiettoria>& tra
 
     Valori.assign(static_cast<size_t>(n), cValSezCamp());
     cValSezCamp& intera = Valori.back();
+    const Scatola scatola = ScatolaDi(Linea);
     double zmin = 1e10, zmax = -1e10;
     for (size_t j = 0; j < traiettorie.size() && j < piani.size(); j++) {
         // Only the first crossing counts: a block crossing the line twice is one block.
-        const LPointR x = Linea.Intersezione(piani[j]);
+        const LPointR x = IncrociSezione(Linea, scatola, piani[j]);
         if (x.count == 0)
             continue;
         const cPointR x0 = x[0];

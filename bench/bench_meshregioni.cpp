@@ -1,6 +1,7 @@
 // The generation types of the quadrilateral-dominant mesher on 50 random regions with holes:
 // time per region and, as counters, the runs that succeeded, the share of quadrilaterals and the
-// worst interior angle of the successful meshes. With VS_GEO_DIR set the regions are also written
+// worst interior angle of the successful meshes and the meshes with a free side inside the region
+// (not conforming). With VS_GEO_DIR set the regions are also written
 // there as gmsh geometry files (bench/gmsh_confronto.py meshes them for comparison).
 #include "meshing/U_MeshPoligono.h"
 #include "tests/meshing/RegioniCasuali.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 namespace {
@@ -43,16 +45,38 @@ void ScriviGeo(const std::vector<cRegione>& regioni, const std::string& cartella
     }
 }
 
+// A side of one element only that lies on no outline of the region.
+bool NonConforme(const MeshPoligono& m, const cRegione& reg)
+{
+    std::map<std::pair<int, int>, int> lati;
+    for (const MeshPoligono::ELEM& e : m.elementi)
+        for (int k = 0; k < e.nNodi; ++k)
+            ++lati[{e.nodi[k], e.nodi[(k + 1) % e.nNodi]}];
+    for (const auto& [l, n] : lati) {
+        if (lati.count({l.second, l.first}))
+            continue;
+        const cPointR mezzo = (m.GetNodo(l.first) + m.GetNodo(l.second)) * 0.5;
+        bool suContorno = false;
+        for (int k = 0; k < reg.Npol() && !suContorno; ++k) {
+            int v = 0;
+            suContorno = reg[k].PuntoLato(mezzo, v) >= 0;
+        }
+        if (!suContorno)
+            return true;
+    }
+    return false;
+}
+
 void BM_MeshRegioni(benchmark::State& state)
 {
     const int tipo = static_cast<int>(state.range(0));
     const std::vector<cRegione> regioni = regionicasuali::Regioni(50);
     if (const char* d = std::getenv("VS_GEO_DIR"); d != nullptr && tipo == 0)
         ScriviGeo(regioni, d);
-    int riusciti = 0, quad = 0, elementi = 0;
+    int riusciti = 0, quad = 0, elementi = 0, nonConformi = 0;
     double peggiore = 180.0;
     for (auto _ : state) {
-        riusciti = quad = elementi = 0;
+        riusciti = quad = elementi = nonConformi = 0;
         peggiore = 180.0;
         for (const cRegione& r0 : regioni) {
             cRegione reg = r0;
@@ -69,6 +93,7 @@ void BM_MeshRegioni(benchmark::State& state)
             if (!m.Execute(tipo, ne, nn))
                 continue;
             ++riusciti;
+            nonConformi += NonConforme(m, reg) ? 1 : 0;
             for (int i = 0; i < m.nElementi(); ++i) {
                 const cPoligono p = m.Pol(i);
                 ++elementi;
@@ -82,6 +107,7 @@ void BM_MeshRegioni(benchmark::State& state)
     state.counters["quota_quad"] = elementi > 0 ? static_cast<double>(quad) / elementi : 0.0;
     state.counters["angolo_min"] = peggiore;
     state.counters["elementi"] = elementi;
+    state.counters["non_conformi"] = nonConformi;
 }
 BENCHMARK(BM_MeshRegioni)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -142,6 +142,8 @@ int MeshPoligono::Execute(int tipo, int& nEl, int& nNod, int elementi0, int nodi
         esito = Genera(tipo);
         if (esito && tipo != 2 && !ManipolaMesh())
             esito = 0;
+        if (esito && tipo != 2)
+            RendiConforme();
     }
     if (params.mostraErrori) {
         std::string testo;

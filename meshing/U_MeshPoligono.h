@@ -312,6 +312,12 @@ public:
     int CheckElementiRegione() const;
     int RimuoviElementiFuoriRegione();
     int CheckElementiSovrapposti();
+    // Every node lying inside an element's side becomes a node of that element, which is cut
+    // into triangles and convex quadrilaterals; the number of elements cut.
+    int RendiConforme();
+    // A triangle for every uncovered sliver bounded by two free sides inside pol and a side of
+    // the outline; the number added.
+    int ChiudiFessure();
 
     // ------------------------------------------------------------ renumbering
     int RinumeraNodi();

@@ -447,6 +447,94 @@ TEST(MeshQuadrilatero, QuadratoEPuntoSulLato)
     EXPECT_EQ(b.MeshTriangolo(), 0);
 }
 
+// ------------------------------------------------------------ conformity of the finished mesh
+
+namespace {
+
+// Sides of one element only that lie on no side of pol.
+int LatiLiberi(const MeshPoligono& m)
+{
+    std::map<std::pair<int, int>, int> lati;
+    for (const MeshPoligono::ELEM& e : m.elementi)
+        for (int k = 0; k < e.nNodi; ++k)
+            ++lati[{e.nodi[k], e.nodi[(k + 1) % e.nNodi]}];
+    int liberi = 0;
+    for (const auto& [l, n] : lati) {
+        int v = 0;
+        if (!lati.count({l.second, l.first}) && m.pol.PuntoLato((m.GetNodo(l.first) + m.GetNodo(l.second)) * 0.5, v) < 0)
+            ++liberi;
+    }
+    return liberi;
+}
+
+}  // namespace
+
+TEST(RendiConforme, NodiAppesiEFessure)
+{
+    struct Caso {
+        const char* nome;
+        cPoligono pol;
+        std::vector<std::vector<cPointR>> elementi;
+        int cambiati;   // elements cut plus slivers closed
+        int nElementi;  // after
+    };
+    const std::vector<Caso> casi{
+        // Two squares on the left, one tall cell on the right: the node (1, 1) hangs on its side.
+        {"one hanging node", Rett(0, 0, 2, 2),
+         {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 1}, {1, 1}, {1, 2}, {0, 2}}, {{1, 0}, {2, 0}, {2, 2}, {1, 2}}}, 1, 4},
+        // Three cells on the left: two nodes hang on one side of the right cell.
+        {"two hanging nodes on one side", Rett(0, 0, 2, 3),
+         {{{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+          {{0, 1}, {1, 1}, {1, 2}, {0, 2}},
+          {{0, 2}, {1, 2}, {1, 3}, {0, 3}},
+          {{1, 0}, {2, 0}, {2, 3}, {1, 3}}}, 1, -1},
+        // A hanging node on each of two sides of a triangle.
+        {"triangle with two hanging nodes", Rett(0, 0, 2, 2),
+         {{{0, 0}, {2, 0}, {0, 2}}, {{2, 0}, {2, 2}, {1, 1}}, {{1, 1}, {2, 2}, {0, 2}}}, 1, -1},
+        // A conforming grid stays as it is.
+        {"conforming", Rett(0, 0, 2, 2),
+         {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{1, 0}, {2, 0}, {2, 1}, {1, 1}},
+          {{0, 1}, {1, 1}, {1, 2}, {0, 2}}, {{1, 1}, {2, 1}, {2, 2}, {1, 2}}}, 0, 4},
+        // The triangle (1, 0), (1.2, 0), (1.1, 0.1) against the bottom side is left uncovered.
+        {"sliver against the outline", Rett(0, 0, 2, 1),
+         {{{0, 0}, {1, 0}, {1.1, 0.1}, {0, 1}}, {{1.2, 0}, {2, 0}, {2, 1}, {1.1, 0.1}}, {{0, 1}, {1.1, 0.1}, {2, 1}}}, 1, 4},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const double dim = 1.0;
+        MeshPoligono m(c.pol, 10, &dim);
+        for (const auto& punti : c.elementi) {
+            cPoligono p = DaPunti(punti);
+            m.AddElemento(p);
+        }
+        std::vector<std::vector<int>> prima;
+        for (const MeshPoligono::ELEM& e : m.elementi)
+            prima.emplace_back(e.nodi, e.nodi + e.nNodi);
+        EXPECT_EQ(m.RendiConforme(), c.cambiati);
+        if (c.nElementi >= 0) {
+            EXPECT_EQ(m.nElementi(), c.nElementi);
+        }
+        EXPECT_EQ(LatiLiberi(m), 0);
+        EXPECT_NEAR(AreaTotale(m), c.pol.Area(), 1e-12);
+        for (int i = 0; i < m.nElementi(); ++i) {
+            const cPoligono p = m.Pol(i);
+            EXPECT_LE(p.NPoint(), 4);
+            EXPECT_FALSE(p.IsConcavo());
+            for (int k = 0; k < p.NPoint(); ++k) {
+                EXPECT_GT(p.Angolo(k, 1), 1.0) << "element " << i;
+                EXPECT_LT(p.Angolo(k, 1), 179.0) << "element " << i;
+            }
+        }
+        if (c.cambiati == 0) {
+            ASSERT_EQ(static_cast<size_t>(m.nElementi()), prima.size());
+            for (size_t i = 0; i < prima.size(); ++i)
+                EXPECT_EQ(std::vector<int>(m.elementi[i].nodi, m.elementi[i].nodi + m.elementi[i].nNodi), prima[i]);
+        }
+        // A second pass finds nothing left to do.
+        EXPECT_EQ(m.RendiConforme(), 0);
+    }
+}
+
 // ------------------------------------------------------------ random regions with holes
 
 namespace {
@@ -511,20 +599,16 @@ int VerificaSuRegione(const MeshPoligono& m, const cRegione& reg, const std::str
 TEST(MeshSuRegioni, RegioniCasualiConFori)
 {
     const std::vector<cRegione> regioni = regionicasuali::Regioni(50);
-    // Types 0 and 1 with holes: a cell piece around a hole is concave, and its convex split may
-    // put a node on a cell side that the neighbouring cell does not share, so their conformity
-    // is asked on the outlines alone. Type 4: the clean-up leaves, in one region, a triangle of
-    // three nearly collinear nodes over a hanging node.
+    // Every successful mesh is conforming, with holes or without.
     struct Caso {
         int tipo;
         bool fori;
-        int minimo;         // runs that must succeed
-        int nonConformi;    // successful runs allowed a free inner side (-1: not checked)
+        int minimo;   // runs that must succeed
     };
-    const std::vector<Caso> casi{{0, true, 45, -1}, {1, true, 45, -1}, {2, true, 0, 0}, {4, true, 25, 1},
-                                 {0, false, 50, 0}, {1, false, 50, 0}, {4, false, 40, 0}};
+    const std::vector<Caso> casi{{0, true, 45}, {1, true, 45}, {2, true, 0}, {4, true, 25},
+                                 {0, false, 50}, {1, false, 50}, {4, false, 40}};
     for (const Caso& k : casi) {
-        int riusciti = 0, nonConformi = 0;
+        int riusciti = 0;
         for (size_t c = 0; c < regioni.size(); ++c) {
             cRegione reg;
             reg.AddPol(regioni[c][0]);
@@ -543,15 +627,13 @@ TEST(MeshSuRegioni, RegioniCasualiConFori)
             // A run that reports success has a valid mesh; a failed one says so.
             if (r.esito) {
                 ++riusciti;
-                if (VerificaSuRegione(m, reg, "type " + std::to_string(k.tipo) + " region " + std::to_string(c)) > 0)
-                    ++nonConformi;
+                EXPECT_EQ(VerificaSuRegione(m, reg, "type " + std::to_string(k.tipo) + " region " + std::to_string(c)), 0);
+                // Nothing is left for the conformity pass.
+                EXPECT_EQ(m.RendiConforme(), 0);
             }
         }
         SCOPED_TRACE("type " + std::to_string(k.tipo) + (k.fori ? " with holes" : ""));
         EXPECT_GE(riusciti, k.minimo);
-        if (k.nonConformi >= 0) {
-            EXPECT_LE(nonConformi, k.nonConformi);
-        }
     }
 }
 

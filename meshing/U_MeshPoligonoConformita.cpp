@@ -1,0 +1,261 @@
+// Conformity of the finished mesh: a node lying inside another element's side (a hanging node
+// left where the convex split of a cut cell met a neighbour that was not split the same way)
+// becomes a node of that element, which is then cut into triangles and convex quadrilaterals;
+// a sliver left uncovered between two free sides and an outline is closed by a triangle.
+#include "meshing/U_MeshPoligono.h"
+
+#include "regions/U_Regione.h"
+
+#include <map>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+double Angolo(cPointR prima, cPointR v, cPointR dopo)
+{
+    const cPointR a = prima - v;
+    const cPointR b = dopo - v;
+    return std::atan2(std::fabs(a ^ b), a * b) * 180.0 / std::numbers::pi;
+}
+
+// Smallest and largest interior angle of the polygon of points q (counter-clockwise); false when
+// a corner turns clockwise or is flat within tol.
+bool Angoli(const std::vector<cPointR>& q, double tol, double& minimo, double& massimo)
+{
+    minimo = 180.0;
+    massimo = 0.0;
+    const size_t n = q.size();
+    for (size_t k = 0; k < n; ++k) {
+        const cPointR p = q[(k + n - 1) % n], v = q[k], d = q[(k + 1) % n];
+        if (((v - p) ^ (d - v)) <= tol * (v - p).Norm() * (d - v).Norm())
+            return false;
+        const double a = Angolo(p, v, d);
+        minimo = std::min(minimo, a);
+        massimo = std::max(massimo, a);
+    }
+    return true;
+}
+
+}  // namespace
+
+int MeshPoligono::RendiConforme()
+{
+    const int nn = nNodi();
+    if (nn == 0 || elementi.empty())
+        return 0;
+    // Nodes by x, for the search along each side.
+    std::vector<int> perX(static_cast<size_t>(nn));
+    for (int i = 0; i < nn; ++i)
+        perX[static_cast<size_t>(i)] = i;
+    std::sort(perX.begin(), perX.end(), [&](int a, int b) { return GetNodo(a).x < GetNodo(b).x; });
+    std::vector<double> xs;
+    for (int i : perX)
+        xs.push_back(GetNodo(i).x);
+
+    int cambiati = 0;
+    std::vector<ELEM> nuovi;
+    nuovi.reserve(elementi.size());
+    for (const ELEM& e : elementi) {
+        // The element's nodes with the hanging nodes inserted along each side.
+        std::vector<int> anello;
+        bool appesi = false;
+        for (int k = 0; k < e.nNodi; ++k) {
+            const int a = e.nodi[k], b = e.nodi[(k + 1) % e.nNodi];
+            const cPointR A = GetNodo(a), B = GetNodo(b);
+            const cPointR AB = B - A;
+            const double l = AB.Norm();
+            anello.push_back(a);
+            if (l <= 0.0)
+                continue;
+            const double tol = 1e-6 * std::max(l, dim);
+            std::vector<std::pair<double, int>> su;
+            const auto da = std::lower_bound(xs.begin(), xs.end(), std::min(A.x, B.x) - tol);
+            const auto a2 = std::upper_bound(xs.begin(), xs.end(), std::max(A.x, B.x) + tol);
+            for (auto it = da; it != a2; ++it) {
+                const int n = perX[static_cast<size_t>(it - xs.begin())];
+                if (n == a || n == b)
+                    continue;
+                const cPointR P = GetNodo(n);
+                const double t = ((P - A) * AB) / (l * l);
+                if (t * l <= tol || (1.0 - t) * l <= tol)
+                    continue;
+                if (std::fabs(AB ^ (P - A)) / l > tol)
+                    continue;
+                su.emplace_back(t, n);
+            }
+            std::sort(su.begin(), su.end());
+            for (const auto& [t, n] : su)
+                anello.push_back(n);
+            appesi = appesi || !su.empty();
+        }
+        if (!appesi) {
+            nuovi.push_back(e);
+            continue;
+        }
+        // Ear by ear, the best-shaped ear first: triangles of the enlarged polygon.
+        std::vector<std::vector<int>> triangoli;
+        std::vector<int> resto = anello;
+        bool fallito = false;
+        while (resto.size() > 3) {
+            const size_t n = resto.size();
+            int migliore = -1;
+            double qMigliore = -1.0;
+            for (size_t k = 0; k < n; ++k) {
+                const int p = resto[(k + n - 1) % n], v = resto[k], d = resto[(k + 1) % n];
+                const std::vector<cPointR> t{GetNodo(p), GetNodo(v), GetNodo(d)};
+                double mi = 0, ma = 0;
+                if (!Angoli(t, 1e-9, mi, ma))
+                    continue;
+                bool vuoto = true;
+                for (size_t j = 0; j < n && vuoto; ++j) {
+                    const int w = resto[j];
+                    if (w == p || w == v || w == d)
+                        continue;
+                    // A node on the ear's new side counts as inside (the ear would leave a
+                    // flat triangle behind).
+                    const cPointR W = GetNodo(w);
+                    bool dentro = true;
+                    for (int q = 0; q < 3 && dentro; ++q) {
+                        const cPointR A = t[static_cast<size_t>(q)], B = t[static_cast<size_t>((q + 1) % 3)];
+                        dentro = ((B - A) ^ (W - A)) >= -1e-9 * (B - A).Norm() * (W - A).Norm();
+                    }
+                    vuoto = !dentro;
+                }
+                if (vuoto && mi > qMigliore) {
+                    qMigliore = mi;
+                    migliore = static_cast<int>(k);
+                }
+            }
+            if (migliore < 0) {
+                fallito = true;
+                break;
+            }
+            const size_t k = static_cast<size_t>(migliore);
+            triangoli.push_back({resto[(k + n - 1) % n], resto[k], resto[(k + 1) % n]});
+            resto.erase(resto.begin() + migliore);
+        }
+        if (fallito) {
+            nuovi.push_back(e);
+            continue;
+        }
+        triangoli.push_back(resto);
+        // Pairs of triangles across an inner diagonal become a quadrilateral where the union is
+        // convex and not flat at any corner; the best-shaped pair first.
+        std::vector<bool> usato(triangoli.size(), false);
+        std::vector<std::vector<int>> pezzi;
+        for (;;) {
+            double qMigliore = -1.0;
+            size_t ia = 0, ib = 0;
+            std::vector<int> quad;
+            for (size_t i = 0; i < triangoli.size(); ++i)
+                for (size_t j = i + 1; j < triangoli.size(); ++j) {
+                    if (usato[i] || usato[j])
+                        continue;
+                    const auto& T = triangoli[i];
+                    const auto& U = triangoli[j];
+                    for (int s = 0; s < 3; ++s) {
+                        const int u = T[static_cast<size_t>(s)], v = T[static_cast<size_t>((s + 1) % 3)];
+                        for (int r = 0; r < 3; ++r) {
+                            if (U[static_cast<size_t>(r)] != v || U[static_cast<size_t>((r + 1) % 3)] != u)
+                                continue;
+                            const std::vector<int> q{T[static_cast<size_t>((s + 2) % 3)], u,
+                                                     U[static_cast<size_t>((r + 2) % 3)], v};
+                            std::vector<cPointR> pq;
+                            for (int w : q)
+                                pq.push_back(GetNodo(w));
+                            double mi = 0, ma = 0;
+                            if (Angoli(pq, 1e-9, mi, ma) && ma < 170.0 && mi > qMigliore) {
+                                qMigliore = mi;
+                                ia = i;
+                                ib = j;
+                                quad = q;
+                            }
+                        }
+                    }
+                }
+            if (quad.empty())
+                break;
+            usato[ia] = usato[ib] = true;
+            pezzi.push_back(quad);
+        }
+        for (size_t i = 0; i < triangoli.size(); ++i)
+            if (!usato[i])
+                pezzi.push_back(triangoli[i]);
+        for (const auto& p : pezzi) {
+            ELEM x;
+            x.nNodi = static_cast<int>(p.size());
+            x.nNodiIniziali = x.nNodi;
+            x.segmento = e.segmento;
+            std::copy(p.begin(), p.end(), x.nodi);
+            nuovi.push_back(x);
+        }
+        ++cambiati;
+    }
+    if (cambiati)
+        elementi.swap(nuovi);
+    cambiati += ChiudiFessure();
+    if (cambiati)
+        GetAdiacenze(1);
+    return cambiati;
+}
+
+int MeshPoligono::ChiudiFessure()
+{
+    // The segment lies on a side of the outline (of the region when there is one, else of pol).
+    auto suContorno = [&](cPointR a, cPointR b) {
+        const cPointR m = (a + b) * 0.5;
+        int v = 0;
+        if (regione == nullptr)
+            return pol.PuntoLato(m, v) >= 0;
+        for (int k = 0; k < regione->Npol(); ++k)
+            if ((*regione)[k].PuntoLato(m, v) >= 0)
+                return true;
+        return false;
+    };
+    std::map<std::pair<int, int>, int> lati;
+    for (const ELEM& e : elementi)
+        for (int k = 0; k < e.nNodi; ++k)
+            ++lati[{e.nodi[k], e.nodi[(k + 1) % e.nNodi]}];
+    // Free sides off the outline, by their first and by their last node.
+    std::map<int, std::vector<int>> uscenti, entranti;
+    for (const auto& [l, n] : lati) {
+        if (lati.count({l.second, l.first}) || suContorno(GetNodo(l.first), GetNodo(l.second)))
+            continue;
+        uscenti[l.first].push_back(l.second);
+        entranti[l.second].push_back(l.first);
+    }
+    int aggiunti = 0;
+    for (const auto& [b, da] : entranti) {
+        const auto u = uscenti.find(b);
+        if (da.size() != 1 || u == uscenti.end() || u->second.size() != 1)
+            continue;
+        // a -> b -> c free, c -> a on the outline: the triangle b, a, c is uncovered.
+        const int a = da[0], c = u->second[0];
+        const cPointR A = GetNodo(a), B = GetNodo(b), C = GetNodo(c);
+        if (a == c || !suContorno(C, A))
+            continue;
+        if (((A - B) ^ (C - B)) <= 1e-9 * (A - B).Norm() * (C - B).Norm())
+            continue;
+        bool vuoto = true;
+        for (int n = 0; n < nNodi() && vuoto; ++n) {
+            if (n == a || n == b || n == c)
+                continue;
+            const cPointR P = GetNodo(n);
+            vuoto = !(((A - B) ^ (P - B)) > 0 && ((C - A) ^ (P - A)) > 0 && ((B - C) ^ (P - C)) > 0);
+        }
+        if (!vuoto)
+            continue;
+        ELEM t;
+        t.nNodi = t.nNodiIniziali = 3;
+        t.nodi[0] = b;
+        t.nodi[1] = a;
+        t.nodi[2] = c;
+        elementi.push_back(t);
+        ++aggiunti;
+    }
+    return aggiunti;
+}

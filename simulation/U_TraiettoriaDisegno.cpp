@@ -4,11 +4,30 @@
 #include "drawing/U_Disegno.h"
 #include "drawing/U_Dxf.h"
 #include "model/U_DisegnoModello.h"
+#include "geometry/U_Numerici.h"
 #include "geometry/U_PointR.h"
 
 #include <cmath>
 
 namespace {
+
+// roundl(v) inlined for the many samples of the arcs: floor(v + 0.5) by truncation where the
+// int holds it, the library's rounding (saturated, 0 for NaN) elsewhere.
+inline int Arrotonda05(double v)
+{
+    const double f = v + 0.5;
+    if (f > -2147483648.0 && f < 2147483647.0) {
+        const int i = static_cast<int>(f);
+        return i > f ? i - 1 : i;
+    }
+    return roundl(v);
+}
+
+// cPointR(x, y).ToTPoint(scale), inlined.
+inline TPoint InLogico(double x, double y, double scale)
+{
+    return TPoint(Arrotonda05(x * scale), Arrotonda05(y * scale));
+}
 
 // A 2D arc as one polyline at height 0.3: red towards +x, blue otherwise; the pen's colour is
 // black afterwards. y(x) gives the curve at the abscissa. The points go straight to logical
@@ -28,7 +47,7 @@ void DisegnaArco(VS_Dxf* dxf, double scale, const cParabola& p, Curva y)
     if (p.a2 != 0.0) {
         for (int k = 0; k <= PASSI; ++k) {
             const double x = p.P0.x + k * (p.P1.x - p.P0.x) / 20.0;
-            punti[n++] = cPointR(x, y(x)).ToTPoint(scale);
+            punti[n++] = InLogico(x, y(x), scale);
         }
     } else {
         punti[n++] = p.P0.ToTPoint(scale);

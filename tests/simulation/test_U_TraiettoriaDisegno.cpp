@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -186,6 +187,9 @@ TEST_F(TraiettoriaDisegno, ArcDrawsAsItsSampledPolyline)
         {"flight towards -x, negative", Arco({-3.3, -7.7}, {-13.1, -9.2}, -7.0, 0.3, -0.02), 37.5},
         {"flight at a fractional scale", Arco({12.34, 5.67}, {20.1, 1.2}, 5.0, 0.12, -0.031), 0.7},
         {"rolling piece", Arco({1.25, 2.5}, {3.75, -1.25}, 0, 0, 0), 2.0},
+        {"negative halves", Arco({-2.5, -0.5}, {-12.5, -4.5}, -0.5, 0.0, -0.04), 1.0},
+        {"beyond the int range", Arco({0, 1}, {2e3, -1e3}, 1.0, 0.5, -0.0006), 1e7},
+        {"undefined curve", Arco({0, 1}, {1, 1}, 1.0, 0.0, std::nan("")), 10.0},
     };
     auto comePolilinea = [](VS_Dxf& d, const cParabola& a, double scala) {
         const TPenStyle stile = d.pen->Style;

@@ -175,13 +175,19 @@ void TQtCanvas::Prepara(bool conPennello)
     double w = Pen->Width * sx;
     if (w < 1.0) w = 0.0; // one device pixel
     const ChiavePenna chiave{Pen->Color, w, Pen->Style};
-    if (!(chiave == chiavePenna_)) {
-        penna_ = QPen(Colore(Pen->Color), w, StilePenna(Pen->Style), Qt::RoundCap, Qt::RoundJoin);
-        if (w == 0.0) penna_.setCosmetic(true);
-        chiavePenna_ = chiave;
+    const PennaQt* scelta = nullptr;
+    for (const PennaQt& q : penne_)
+        if (q.chiave == chiave) scelta = &q;
+    if (scelta == nullptr) {
+        PennaQt& nuova = penne_[prossimaPenna_];
+        prossimaPenna_ = (prossimaPenna_ + 1) % penne_.size();
+        nuova.penna = QPen(Colore(Pen->Color), w, StilePenna(Pen->Style), Qt::RoundCap, Qt::RoundJoin);
+        if (w == 0.0) nuova.penna.setCosmetic(true);
+        nuova.chiave = chiave;
+        scelta = &nuova;
     }
     // A painter holding this very pen sees it as equal at once.
-    p->setPen(penna_);
+    p->setPen(scelta->penna);
     if (conPennello) {
         if (!pennelloValido_ || !(chiavePennello_ == *Brush)) {
             pennello_ = QBrush(Colore(Brush->Color), StilePennello(Brush->Style));

@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QString>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -61,15 +62,20 @@ private:
     QPainter* painter_ = nullptr;
     std::unique_ptr<QPainter> proprio_;
 
-    // The Qt pen built for the last primitive and what it was built from.
+    // The Qt pens built for the last primitives (arcs alternate between a few colours), each
+    // with what it was built from; the oldest gives way to a new one.
     struct ChiavePenna {
         TColor colore = 0;
-        double larghezza = -1.0;
+        double larghezza = -1.0; // never a built pen's width
         TPenStyle stile = psSolid;
         bool operator==(const ChiavePenna&) const = default;
     };
-    ChiavePenna chiavePenna_;
-    QPen penna_;
+    struct PennaQt {
+        ChiavePenna chiave;
+        QPen penna;
+    };
+    std::array<PennaQt, 4> penne_;
+    size_t prossimaPenna_ = 0;
     TBrush chiavePennello_{};
     bool pennelloValido_ = false;
     QBrush pennello_;

@@ -4,14 +4,35 @@
 #include "drawing/U_Disegno.h"
 #include "drawing/U_Dxf.h"
 #include "model/U_DisegnoModello.h"
-#include "polygons/U_Polilinea.h"
+#include "geometry/U_Numerici.h"
+#include "geometry/U_PointR.h"
 
 #include <cmath>
 
 namespace {
 
+// roundl(v) inlined for the many samples of the arcs: floor(v + 0.5) by truncation where the
+// int holds it, the library's rounding (saturated, 0 for NaN) elsewhere.
+inline int Arrotonda05(double v)
+{
+    const double f = v + 0.5;
+    if (f > -2147483648.0 && f < 2147483647.0) {
+        const int i = static_cast<int>(f);
+        return i > f ? i - 1 : i;
+    }
+    return roundl(v);
+}
+
+// cPointR(x, y).ToTPoint(scale), inlined.
+inline TPoint InLogico(double x, double y, double scale)
+{
+    return TPoint(Arrotonda05(x * scale), Arrotonda05(y * scale));
+}
+
 // A 2D arc as one polyline at height 0.3: red towards +x, blue otherwise; the pen's colour is
-// black afterwards. y(x) gives the curve at the abscissa.
+// black afterwards. y(x) gives the curve at the abscissa. The points go straight to logical
+// units on the stack (rounded as a scaled polyline rounds them), with the pen saved and
+// restored as a polyline of the model does.
 template <class Curva>
 void DisegnaArco(VS_Dxf* dxf, double scale, const cParabola& p, Curva y)
 {
@@ -20,17 +41,21 @@ void DisegnaArco(VS_Dxf* dxf, double scale, const cParabola& p, Curva y)
     const TPenStyle stile = dxf->pen ? dxf->pen->Style : psSolid;
     const int spessore = dxf->pen ? dxf->pen->Width : 0;
     SetPen(dxf, p.P1.x > p.P0.x ? clRed : clBlue, stile, spessore, 0);
-    cPolilinea linea;
+    constexpr int PASSI = 20;
+    TPoint punti[PASSI + 1];
+    int n = 0;
     if (p.a2 != 0.0) {
-        for (int k = 0; k <= 20; ++k) {
+        for (int k = 0; k <= PASSI; ++k) {
             const double x = p.P0.x + k * (p.P1.x - p.P0.x) / 20.0;
-            linea.AddF(cPointR(x, y(x)));
+            punti[n++] = InLogico(x, y(x), scale);
         }
     } else {
-        linea.AddF(p.P0);
-        linea.AddF(p.P1);
+        punti[n++] = p.P0.ToTPoint(scale);
+        punti[n++] = p.P1.ToTPoint(scale);
     }
-    linea.Disegna(dxf, scale, 0.3, nullptr, nullptr);
+    PennaSelezione(dxf, nullptr, nullptr, 0);
+    dxf->Polyline(punti, n - 1);
+    RestoreObjs(dxf, 0, 1);
     SetPen(dxf, clBlack, stile, spessore, 0);
 }
 

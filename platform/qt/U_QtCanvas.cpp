@@ -43,18 +43,7 @@ Qt::BrushStyle StilePennello(TBrushStyle s)
     }
 }
 
-// The logical points in device units, unrounded.
-QPolygonF InDispositivo(const TCanvas& c, const TPoint* pts, int count)
-{
-    QPolygonF q;
-    q.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        double dx, dy;
-        c.LPtoDPf(pts[i].x, pts[i].y, dx, dy);
-        q << QPointF(dx, dy);
-    }
-    return q;
-}
+bool gRapido = true;
 
 // The box of two logical corners in device units, unrounded.
 QRectF Riquadro(const TCanvas& c, int x1, int y1, int x2, int y2)
@@ -127,7 +116,33 @@ TQtCanvas::~TQtCanvas()
     if (proprio_ && proprio_->isActive()) proprio_->end();
 }
 
-void TQtCanvas::Prepara(bool conPennello)
+void TQtCanvas::SetRapido(bool rapido) { gRapido = rapido; }
+
+bool TQtCanvas::Rapido() { return gRapido; }
+
+const QPolygonF& TQtCanvas::InDispositivo(const TPoint* pts, int count)
+{
+    punti_.resize(count);
+    QPointF* q = punti_.data();
+    if (gRapido) {
+        // The mapping of LPtoDPf with its scale worked out once.
+        const double sx = ScaleX(), sy = ScaleY();
+        const TPoint wo = GetWindowOrg(), vo = GetViewportOrg();
+        for (int i = 0; i < count; ++i) {
+            const double lx = pts[i].x, ly = pts[i].y;
+            q[i] = QPointF((lx - wo.x) * sx + vo.x, (ly - wo.y) * sy + vo.y);
+        }
+    } else {
+        for (int i = 0; i < count; ++i) {
+            double dx, dy;
+            LPtoDPf(pts[i].x, pts[i].y, dx, dy);
+            q[i] = QPointF(dx, dy);
+        }
+    }
+    return punti_;
+}
+
+void TQtCanvas::PreparaSemplice(bool conPennello)
 {
     QPainter* p = painter_;
     p->setWorldTransform(QTransform());
@@ -147,6 +162,49 @@ void TQtCanvas::Prepara(bool conPennello)
     p->setCompositionMode(GetROP2() == R2_NOT ? QPainter::RasterOp_NotDestination : QPainter::CompositionMode_SourceOver);
 }
 
+void TQtCanvas::Prepara(bool conPennello)
+{
+    if (!gRapido) {
+        PreparaSemplice(conPennello);
+        return;
+    }
+    QPainter* p = painter_;
+    // The painter may be shared with other code: its state is compared, not assumed.
+    if (p->worldTransform().type() != QTransform::TxNone) p->setWorldTransform(QTransform());
+    const double sx = std::fabs(ScaleX());
+    double w = Pen->Width * sx;
+    if (w < 1.0) w = 0.0; // one device pixel
+    const ChiavePenna chiave{Pen->Color, w, Pen->Style};
+    const PennaQt* scelta = nullptr;
+    for (const PennaQt& q : penne_)
+        if (q.chiave == chiave) scelta = &q;
+    if (scelta == nullptr) {
+        PennaQt& nuova = penne_[prossimaPenna_];
+        prossimaPenna_ = (prossimaPenna_ + 1) % penne_.size();
+        nuova.penna = QPen(Colore(Pen->Color), w, StilePenna(Pen->Style), Qt::RoundCap, Qt::RoundJoin);
+        if (w == 0.0) nuova.penna.setCosmetic(true);
+        nuova.chiave = chiave;
+        scelta = &nuova;
+    }
+    // A painter holding this very pen sees it as equal at once.
+    p->setPen(scelta->penna);
+    if (conPennello) {
+        if (!pennelloValido_ || !(chiavePennello_ == *Brush)) {
+            pennello_ = QBrush(Colore(Brush->Color), StilePennello(Brush->Style));
+            chiavePennello_ = *Brush;
+            pennelloValido_ = true;
+        }
+        p->setBrush(pennello_);
+        const QColor sfondo = Colore(GetBkColor());
+        if (p->background().style() != Qt::SolidPattern || p->background().color() != sfondo)
+            p->setBackground(QBrush(sfondo));
+        p->setBackgroundMode(GetBkMode() == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+    } else if (p->brush().style() != Qt::NoBrush) {
+        p->setBrush(Qt::NoBrush);
+    }
+    p->setCompositionMode(GetROP2() == R2_NOT ? QPainter::RasterOp_NotDestination : QPainter::CompositionMode_SourceOver);
+}
+
 void TQtCanvas::LineTo(int x, int y)
 {
     double x0, y0, x1, y1;
@@ -160,7 +218,7 @@ void TQtCanvas::LineTo(int x, int y)
 void TQtCanvas::Polyline(const TPoint* pts, int count)
 {
     if (pts == nullptr || count <= 0) return;
-    const QPolygonF q = InDispositivo(*this, pts, count);
+    const QPolygonF& q = InDispositivo(pts, count);
     Prepara(false);
     if (count == 1) painter_->drawPoint(q[0]);
     else painter_->drawPolyline(q);
@@ -169,7 +227,7 @@ void TQtCanvas::Polyline(const TPoint* pts, int count)
 void TQtCanvas::Polygon(const TPoint* pts, int count)
 {
     if (pts == nullptr || count <= 0) return;
-    const QPolygonF q = InDispositivo(*this, pts, count);
+    const QPolygonF& q = InDispositivo(pts, count);
     Prepara(true);
     painter_->drawPolygon(q, Qt::OddEvenFill);
 }
@@ -177,7 +235,7 @@ void TQtCanvas::Polygon(const TPoint* pts, int count)
 void TQtCanvas::PolyBezier(const TPoint* pts, int count)
 {
     if (pts == nullptr || count < 4) return;
-    const QPolygonF d = InDispositivo(*this, pts, count);
+    const QPolygonF& d = InDispositivo(pts, count);
     QPainterPath path(d[0]);
     for (qsizetype i = 1; i + 2 < d.size(); i += 3) path.cubicTo(d[i], d[i + 1], d[i + 2]);
     Prepara(false);

@@ -5,9 +5,13 @@
 
 #include "platform/U_Canvas.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QPen>
+#include <QPolygonF>
 #include <QString>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -28,6 +32,13 @@ public:
 
     QPainter* Painter() const { return painter_; }
 
+    // The fast path, on by default for every canvas: the Qt pen and brush of the last primitive
+    // are kept while the canvas's pen and brush stay the same, the painter's state is set only
+    // where it differs, and the points go through one buffer. Off, every primitive builds and
+    // sets them afresh; both paint the same pixels.
+    static void SetRapido(bool rapido);
+    static bool Rapido();
+
     void LineTo(int x, int y) override;
     void Polyline(const TPoint* pts, int count) override;
     void Polygon(const TPoint* pts, int count) override;
@@ -42,11 +53,33 @@ public:
 
 private:
     void Prepara(bool conPennello);
+    void PreparaSemplice(bool conPennello);
+    // The logical points in device units, unrounded, in the canvas's buffer.
+    const QPolygonF& InDispositivo(const TPoint* pts, int count);
     QFont FontQt() const;
     QString TestoQt(const std::string& text) const;
 
     QPainter* painter_ = nullptr;
     std::unique_ptr<QPainter> proprio_;
+
+    // The Qt pens built for the last primitives (arcs alternate between a few colours), each
+    // with what it was built from; the oldest gives way to a new one.
+    struct ChiavePenna {
+        TColor colore = 0;
+        double larghezza = -1.0; // never a built pen's width
+        TPenStyle stile = psSolid;
+        bool operator==(const ChiavePenna&) const = default;
+    };
+    struct PennaQt {
+        ChiavePenna chiave;
+        QPen penna;
+    };
+    std::array<PennaQt, 4> penne_;
+    size_t prossimaPenna_ = 0;
+    TBrush chiavePennello_{};
+    bool pennelloValido_ = false;
+    QBrush pennello_;
+    QPolygonF punti_;
 };
 
 // The installed family that stands in for a face name of the drawings (metric-compatible

@@ -241,3 +241,89 @@ TEST(QtCanvas, PrintsAPage)
     }
     QFile::remove(file);
 }
+
+namespace {
+// Primitives under changing pens, brushes, background and raster operation, with the painter
+// also used directly between them (another pen, a transform, a brush) as a window may do.
+void ScenaStati(TQtCanvas& c)
+{
+    MappaYSu(c);
+    const TPoint zigzag[] = {{10, 10}, {200, 500}, {400, 20}, {600, 480}, {990, 30}};
+    const TPoint punto[] = {{500, 300}};
+    const TPoint tri[] = {{100, 100}, {300, 100}, {200, 350}};
+    const TPoint bez[] = {{0, 0}, {300, 600}, {700, -100}, {1000, 550}};
+    const struct {
+        TColor colore;
+        int spessore;
+        TPenStyle stile;
+        TColor pennello;
+        TBrushStyle stilePennello;
+        int rop;
+    } stati[] = {
+        {clRed, 0, psSolid, clWhite, bsSolid, R2_COPYPEN},
+        {clRed, 0, psSolid, clWhite, bsSolid, R2_COPYPEN}, // unchanged
+        {clBlue, 0, psSolid, clYellow, bsDiagCross, R2_COPYPEN},
+        {clBlue, 12, psSolid, clYellow, bsDiagCross, R2_COPYPEN},
+        {clBlue, 12, psDash, clLime, bsClear, R2_COPYPEN},
+        {clBlack, 1, psDot, clLime, bsHorizontal, R2_NOT},
+        {clRed, 0, psSolid, clWhite, bsSolid, R2_COPYPEN},
+    };
+    int k = 0;
+    for (const auto& s : stati) {
+        c.Pen->Color = s.colore;
+        c.Pen->Width = s.spessore;
+        c.Pen->Style = s.stile;
+        c.Brush->Color = s.pennello;
+        c.Brush->Style = s.stilePennello;
+        c.SetROP2(s.rop);
+        c.SetBkMode(k % 2 ? OPAQUE : TRANSPARENT);
+        c.SetBkColor(k % 3 ? clAqua : clFuchsia);
+        const int d = 13 * k;
+        TPoint z[5];
+        for (int i = 0; i < 5; ++i) z[i] = {zigzag[i].x + d, zigzag[i].y - d};
+        c.Polyline(z, 5);
+        c.Polyline(punto, 1);
+        c.Polygon(tri, 3);
+        c.PolyBezier(bez, 4);
+        c.Rectangle(600 + d, 100, 800, 250 + d);
+        c.Ellipse(50, 400 - d, 250 + d, 550);
+        c.Arc(300, 300, 500, 500, 500, 400 - d, 300, 400);
+        c.MoveTo(0, 600 - d);
+        c.LineTo(1000, d);
+        c.TextOut(20 + d, 560, "Ab");
+        // Someone else's state on the shared painter.
+        QPainter* p = c.Painter();
+        if (k == 1) p->setPen(QPen(Qt::green, 5));
+        if (k == 2) p->translate(17, 9);
+        if (k == 3) p->setBrush(Qt::magenta);
+        if (k == 4) p->setBackground(QBrush(Qt::gray, Qt::Dense4Pattern));
+        ++k;
+    }
+}
+} // namespace
+
+TEST(QtCanvas, FastAndPlainPathsPaintTheSamePixels)
+{
+    const bool prima = TQtCanvas::Rapido();
+    QImage immagini[2];
+    for (int rapido = 0; rapido < 2; ++rapido) {
+        TQtCanvas::SetRapido(rapido != 0);
+        QImage& img = immagini[rapido];
+        img = QImage(400, 300, QImage::Format_RGB32);
+        img.fill(QColor(128, 128, 128));
+        {
+            TQtCanvas c(&img);
+            ScenaStati(c);
+        }
+        {
+            // A painter opened by its owner with a transform of its own.
+            QPainter p(&img);
+            p.scale(0.5, 0.5);
+            TQtCanvas c(&p);
+            ScenaStati(c);
+        }
+    }
+    TQtCanvas::SetRapido(prima);
+    EXPECT_TRUE(immagini[0] == immagini[1]);
+    EXPECT_TRUE(QualcosaVicino(immagini[1], QPoint(4, 266), Rosso)); // the first zigzag
+}

@@ -1,11 +1,14 @@
 #include "simulation/U_Traiettoria.h"
 
+#include "drawing/U_Disegno.h"
 #include "drawing/U_Dxf.h"
+#include "polygons/U_Polilinea.h"
 #include "platform/U_RecordingCanvas.h"
 #include "tests/drawing/scena_prova.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -168,4 +171,68 @@ TEST_F(TraiettoriaDisegno, TrajectoryDrawsOneListOrTheOther)
     canvas.Clear();
     t.Disegna2D(&dxf, s);
     EXPECT_EQ(canvas.Count("Polyline"), 2);
+}
+
+// The arcs are drawn without building a polyline of the model; what reaches the canvas and the
+// DXF file, and the saved pen left behind, are those of drawing the same samples as a polyline
+// at height 0.3 in the arc's colour.
+TEST_F(TraiettoriaDisegno, ArcDrawsAsItsSampledPolyline)
+{
+    const struct {
+        const char* nome;
+        cParabola arco;
+        double scala;
+    } casi[] = {
+        {"flight on halves", Arco({0.005, 10.005}, {10.015, -0.005}, 10.005, 0.0, -0.1), 100.0},
+        {"flight towards -x, negative", Arco({-3.3, -7.7}, {-13.1, -9.2}, -7.0, 0.3, -0.02), 37.5},
+        {"flight at a fractional scale", Arco({12.34, 5.67}, {20.1, 1.2}, 5.0, 0.12, -0.031), 0.7},
+        {"rolling piece", Arco({1.25, 2.5}, {3.75, -1.25}, 0, 0, 0), 2.0},
+        {"negative halves", Arco({-2.5, -0.5}, {-12.5, -4.5}, -0.5, 0.0, -0.04), 1.0},
+        {"beyond the int range", Arco({0, 1}, {2e3, -1e3}, 1.0, 0.5, -0.0006), 1e7},
+        {"undefined curve", Arco({0, 1}, {1, 1}, 1.0, 0.0, std::nan("")), 10.0},
+    };
+    auto comePolilinea = [](VS_Dxf& d, const cParabola& a, double scala) {
+        const TPenStyle stile = d.pen->Style;
+        const int spessore = d.pen->Width;
+        SetPen(&d, a.P1.x > a.P0.x ? clRed : clBlue, stile, spessore, 0);
+        cPolilinea l;
+        if (a.a2 != 0.0) {
+            for (int k = 0; k <= 20; ++k) {
+                const double x = a.P0.x + k * (a.P1.x - a.P0.x) / 20.0;
+                l.AddF(cPointR(x, a.a0 + a.a1 * x + a.a2 * x * x));
+            }
+        } else {
+            l.AddF(a.P0);
+            l.AddF(a.P1);
+        }
+        l.Disegna(&d, scala, 0.3, nullptr, nullptr);
+        SetPen(&d, clBlack, stile, spessore, 0);
+    };
+    auto stato = [](const VS_Dxf& d) {
+        return std::vector<double>{double(oldcolpen), double(oldwidthpen), double(oldstypen),
+                                   d.SpessorePenna, double(d.ColorePennaDxf)};
+    };
+    for (const auto& c : casi) {
+        TRecordingCanvas attesa;
+        VS_Dxf dAttesa(&attesa);
+        attesa.Pen->Width = 3;
+        canvas.Clear();
+        canvas.Pen->Width = 3;
+        AzzeraGlobaliDisegno();
+        comePolilinea(dAttesa, c.arco, c.scala);
+        const std::vector<double> statoAtteso = stato(dAttesa);
+        AzzeraGlobaliDisegno();
+        c.arco.Disegna(&dxf, c.scala);
+        ASSERT_EQ(canvas.calls.size(), attesa.calls.size()) << c.nome;
+        for (size_t i = 0; i < attesa.calls.size(); ++i) {
+            EXPECT_EQ(canvas.calls[i].op, attesa.calls[i].op) << c.nome;
+            EXPECT_EQ(canvas.calls[i].pts, attesa.calls[i].pts) << c.nome;
+            EXPECT_EQ(canvas.calls[i].pen, attesa.calls[i].pen) << c.nome;
+        }
+        EXPECT_EQ(*canvas.Pen, *attesa.Pen) << c.nome;
+        EXPECT_EQ(stato(dxf), statoAtteso) << c.nome;
+        const std::string dxfAtteso = Entita([&](VS_Dxf& d) { comePolilinea(d, c.arco, c.scala); });
+        EXPECT_EQ(Entita([&](VS_Dxf& d) { c.arco.Disegna(&d, c.scala); }), dxfAtteso) << c.nome;
+        EXPECT_NE(dxfAtteso.find("POLYLINE"), std::string::npos) << c.nome;
+    }
 }

@@ -675,9 +675,18 @@ void TfrmGraficaGL::btCarTraClick()
 void TfrmGraficaGL::btSezTraClick()
 {
     if (logica.traiettoria < 0) return;
-    // The vertical section is drawn by the open 2D results window.
-    for (GraficaRisultati* g : GraficheRisultati())
-        if (g != this) g->ProiettaTraiettoria(logica.traiettoria);
+    // The vertical section is drawn by the 2D results window, opened when it is closed.
+    const int n = logica.traiettoria;
+    auto proietta = [this, n] {
+        bool fatto = false;
+        for (GraficaRisultati* g : GraficheRisultati())
+            if (g != this) {
+                g->ProiettaTraiettoria(n);
+                fatto = true;
+            }
+        return fatto;
+    };
+    if (!proietta() && ApriFinestra(IdFinestra::Grafica)) proietta();
 }
 
 void TfrmGraficaGL::SelezionaTraiettoria(int n)

@@ -18,6 +18,7 @@
 #include "forms/results/U_LogicaRisultati.h"
 #include "simulation/U_RisSezCampionatura.h"
 #include "ui/widgets/U_VSGrid.h"
+#include "graphics/results2d/U_frmGrafica.h"
 #include "graphics/results3d/U_frmOpzioniGL.h"
 #include "model/U_Barriera3D.h"
 #include "model/U_Descrittore.h"
@@ -508,6 +509,34 @@ TEST_F(GraficaGL, TheSectionButtonHandsTheTrajectoryToThe2DWindow)
     EXPECT_TRUE(w->btSezTra->isEnabled());
     w->btSezTra->trigger();
     EXPECT_EQ(g2.proiettata, 1);
+}
+
+TEST_F(GraficaGL, TheSectionButtonOpensThe2DWindowWhenClosed)
+{
+    std::vector<IdFinestra> aperte;
+    RegistraApriFinestra([&aperte](IdFinestra id) -> QWidget* {
+        aperte.push_back(id);
+        auto* g = new TfrmGrafica(nullptr);
+        g->show();
+        return g;
+    });
+    w->btViste[1]->trigger();
+    w->btTraSClick();
+    w->btTraSClick();
+    w->btSezTraClick();
+    RegistraApriFinestra({});
+    ASSERT_EQ(aperte, std::vector<IdFinestra>{IdFinestra::Grafica});
+    ASSERT_NE(frmGrafica, nullptr);
+    EXPECT_EQ(frmGrafica->Stato.Selezionata, 1);
+    EXPECT_EQ(frmGrafica->Stato.Vista, vgTraiettorie);
+    EXPECT_EQ(frmGrafica->Stato.SezioneTraiettoria, 1);
+    // Open, it is not opened again.
+    w->btTraSClick();
+    w->btSezTraClick();
+    EXPECT_EQ(aperte.size(), 1u);
+    EXPECT_EQ(frmGrafica->Stato.Selezionata, 2);
+    frmGrafica->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(GraficaGL, ClosingTheControlStopsTheTimer)

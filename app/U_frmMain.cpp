@@ -233,6 +233,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), comandi(*this), file_
 {
     frmMain = this;
     changePrima_ = SetChangeHandler(this);
+    RegistraApriFinestra([this](IdFinestra id) { return MostraFinestra(id); });
     diagPrima_ = SetDiagnosticSink(this);
     resize(1024, 700);
 
@@ -264,6 +265,7 @@ TfrmMain::~TfrmMain()
     if (calcolo_ == 0) EndMeter();
     SetChangeHandler(changePrima_);
     SetDiagnosticSink(diagPrima_);
+    RegistraApriFinestra({});
     if (frmMain == this) frmMain = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "drawing/U_Dxf.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/results2d/U_frmGrafica.h"
+#include "graphics/results3d/U_frmGraficaGL.h"
 #include "model/U_Elemento.h"
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
@@ -77,6 +78,17 @@ void SegnaTratto2D(const cSezCampionatura& s, int prima, int dopo)
     if (prima >= 0 && prima < n) s.DisegnaTratto(&d, status.Scala, prima, &teal);
     s.DisegnaTratto(&d, status.Scala, dopo, nullptr);
     frmGrafica->Area()->update();
+}
+
+void Evidenzia3D(int tipo, int indice)
+{
+    if (frmGraficaGL != nullptr && indice >= 0 && frmGraficaGL->Attiva()) frmGraficaGL->BuildListaRis(tipo, indice);
+}
+
+void TogliEvidenza3D(bool soloAttiva)
+{
+    if (frmGraficaGL != nullptr && (!soloAttiva || frmGraficaGL->Attiva()))
+        frmGraficaGL->BuildListaRis(OggettoNessuno, -1);
 }
 
 void RidisegnaGrafica2D()

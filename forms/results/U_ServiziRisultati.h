@@ -22,6 +22,11 @@ class cSezCampionatura;
 // The section's outline in teal, tract prima (when it is a tract) in teal and tract dopo in red
 // in the open 2D results window; nothing for dopo outside the tracts.
 void SegnaTratto2D(const cSezCampionatura& s, int prima, int dopo);
+// The open 3D results window, when active, highlights an object (kind, index: 0 element, 4
+// sampling section, which it does not draw and so only clears the highlight).
+void Evidenzia3D(int tipo, int indice);
+// The open 3D results window (only when active with soloAttiva) loses its highlight.
+void TogliEvidenza3D(bool soloAttiva = false);
 // Redraws the open 2D results window.
 void RidisegnaGrafica2D();
 // The tabs "SEL" (0) and "MEL" (1), on "MEL", "SEL" shown only with the SEL check option.

@@ -124,10 +124,15 @@ void TfrmResElementi::VSGrid2SelectCell(int col, int row)
     Disegna(mappa_.Elemento(prima), k);
 }
 
-void TfrmResElementi::Disegna(int prima, int dopo) { EvidenziaElemento2D(prima, dopo); }
+void TfrmResElementi::Disegna(int prima, int dopo)
+{
+    Evidenzia3D(0, dopo);
+    EvidenziaElemento2D(prima, dopo);
+}
 
 void TfrmResElementi::closeEvent(QCloseEvent* e)
 {
     EvidenziaElemento2D(mappa_.Elemento(VSGrid1->CurrentDataRow()), -1);
+    TogliEvidenza3D();
     QWidget::closeEvent(e);
 }

@@ -169,11 +169,16 @@ void TfrmResElementiFrattile::AggiornaDiagramma()
     MostraValoriSez(this, nullptr, &e, tipo_ == 3 ? r.ListaH : r.ListaV, tipo_);
 }
 
-void TfrmResElementiFrattile::Disegna(int prima, int dopo) { EvidenziaElemento2D(prima, dopo); }
+void TfrmResElementiFrattile::Disegna(int prima, int dopo)
+{
+    Evidenzia3D(0, dopo);
+    EvidenziaElemento2D(prima, dopo);
+}
 
 void TfrmResElementiFrattile::closeEvent(QCloseEvent* e)
 {
     EvidenziaElemento2D(mappa_.Elemento(VSGrid1->CurrentDataRow()), -1);
+    TogliEvidenza3D();
     ChiudiValoriSez();
     QWidget::closeEvent(e);
 }

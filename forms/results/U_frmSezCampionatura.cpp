@@ -120,6 +120,7 @@ TfrmTabellaSezioni::TfrmTabellaSezioni(QWidget* owner, bool frattile) : QWidget(
     lay->addLayout(basso);
     resize(frattile ? 680 : 780, 420);
 
+    Evidenzia3D(4, NSezioni() > 0 ? 0 : -1);
     if (NSezioni() > 0) {
         if (frattile) {
             sintesi_[0] = SezCamp.MaxSezCampionatura(3);
@@ -177,13 +178,18 @@ void TfrmTabellaSezioni::PageControl1Change()
     VSGrid2->RefreshData();
 }
 
-void TfrmTabellaSezioni::Disegna(int prima, int dopo) { EvidenziaSezione2D(prima, dopo); }
+void TfrmTabellaSezioni::Disegna(int prima, int dopo)
+{
+    EvidenziaSezione2D(prima, dopo);
+    Evidenzia3D(4, dopo);
+}
 
 void TfrmTabellaSezioni::closeEvent(QCloseEvent* e)
 {
     const int r = VSGrid1->CurrentDataRow();
     if (r >= 1 && r <= NSezioni()) SezCamp[r - 1].Selezionata = 0;
     RidisegnaGrafica2D();
+    TogliEvidenza3D(true);
     QWidget::closeEvent(e);
 }
 

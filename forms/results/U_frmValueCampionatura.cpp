@@ -150,6 +150,7 @@ void TfrmValueCampionatura::closeEvent(QCloseEvent* e)
 {
     ChiudiValoriSez();
     RidisegnaGrafica2D();
+    TogliEvidenza3D(true);
     QWidget::closeEvent(e);
 }
 

@@ -6,6 +6,8 @@
 #include "drawing/U_FontDisegno.h"
 #include "drawing/U_World.h"
 #include "forms/results/U_FinestreRisultati.h"
+#include "forms/results/U_frmCarTraiettorie.h"
+#include "forms/results/U_frmGestioneMoto.h"
 #include "forms/results/U_frmResElementi.h"
 #include "forms/results/U_frmResElementiFrattile.h"
 #include "forms/results/U_frmSezCampionatura.h"
@@ -20,6 +22,7 @@
 #include "graphics/results2d/U_frmOpzVisDiag.h"
 #include "model/U_Descrittore.h"
 #include "model/U_GestionePosizione.h"
+#include "model/U_Posizione.h"
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo3D.h"
@@ -33,6 +36,7 @@
 #include "platform/qt/U_QtPiattaforma.h"
 #include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_Risultati.h"
+#include "simulation/U_Traiettoria.h"
 #include "ui/U_UnitaMisura.h"
 
 #include <QActionGroup>
@@ -43,10 +47,12 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -67,6 +73,9 @@ std::string Maiuscola(std::string s)
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
+
+// A trajectory the 2D animation can follow: it has arcs of the project's kind.
+bool Animabile2D(const cTraiettoria& t) { return Des.IsAnalisiPiana() ? t.N2D() > 0 : t.N3D() > 0; }
 
 std::string Estensione(const std::string& file)
 {
@@ -119,13 +128,18 @@ TfrmGrafica::TfrmGrafica(QWidget* owner) : QWidget(owner), world_(std::make_uniq
     SetPanelTraiettoria();
     SetWorld();
     InitFont(0);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     frmGrafica = this;
     RegistraSorgenteDisegni(this);
+    RegistraGraficaRisultati(this);
     AggiornaComandi();
 }
 
 TfrmGrafica::~TfrmGrafica()
 {
+    StaccaGraficaRisultati(this);
     if (frmGrafica == this) frmGrafica = nullptr;
     if (SorgenteDisegni() == this) RegistraSorgenteDisegni(nullptr);
 }
@@ -356,10 +370,10 @@ void TfrmGrafica::CreaBarre()
     QAction* tutte = NuovaAzione(barraTraiettorie_, "btAllTra", "Tutte", "Tutte le traiettorie", true);
     tutte->setChecked(true);
     connect(tutte, &QAction::triggered, this, &TfrmGrafica::btAllTraClick);
-    // The motion animation and the trajectory characteristics come with their windows.
-    NuovaAzione(barraTraiettorie_, "btVisMoto", "Moto", "Visualizza moto", false)->setEnabled(false);
-    NuovaAzione(barraTraiettorie_, "btCarTra", "Caratteristiche", "Caratteristiche traiettoria", false)
-        ->setEnabled(false);
+    connect(NuovaAzione(barraTraiettorie_, "btVisMoto", "Moto", "Visualizza moto", false), &QAction::triggered,
+            this, &TfrmGrafica::btVisMotoClick);
+    connect(NuovaAzione(barraTraiettorie_, "btCarTra", "Caratteristiche", "Caratteristiche traiettoria", false),
+            &QAction::triggered, this, &TfrmGrafica::btCarTraClick);
     connect(NuovaAzione(barraTraiettorie_, "btSezTra", "Sezione", "Proietta traiettoria sul piano", true),
             &QAction::triggered, this, &TfrmGrafica::btSezTraClick);
     basso->addWidget(barraTraiettorie_);
@@ -409,6 +423,7 @@ void TfrmGrafica::AggiornaComandi()
     abilita("btGeometria", a.Geometria);
     abilita("btOpzVisDiag", a.OpzVisDiag);
     abilita("btAllTra", a.TutteTraiettorie);
+    abilita("btVisMoto", a.VisualizzaMoto);
     abilita("btTraiettorie", a.Traiettorie);
     abilita("btMappa", a.RisultatiElementi);
     abilita("btSezCamp", a.RisultatiSezioni);
@@ -510,7 +525,14 @@ void TfrmGrafica::Aggiorna(int risultati, int estensioni)
     AggiornaFinestreRisultati();
     SetPanelTraiettoria();
     if (risultati) {
+        if (Stato.AnalisiEseguita && frmCarTraiettorie) {
+            if (Stato.Selezionata < 0) frmCarTraiettorie->close();
+            else frmCarTraiettorie->Aggiorna(Stato.Selezionata);
+        }
         if (!Stato.AnalisiEseguita) {
+            // The trajectories are gone: nothing of them may be read any longer.
+            FermaMoto();
+            if (frmCarTraiettorie) frmCarTraiettorie->close();
             CambiaVista(vgGeometria);
             if (Stato.SezioneTraiettoria) {
                 Stato.SezioneTraiettoria = 0;
@@ -912,6 +934,11 @@ void TfrmGrafica::closeEvent(QCloseEvent* e)
     if (frmValueCampionatura && frmValueCampionatura->parentWidget() == this) frmValueCampionatura->close();
     if (opzVisDiag_) opzVisDiag_->close();
     if (elencoDida_) elencoDida_->close();
+    animazione.Ferma();
+    Timer1->stop();
+    StaccaGraficaRisultati(this);
+    if (frmCarTraiettorie) frmCarTraiettorie->close();
+    if (frmGestioneMoto && frmGestioneMoto->parentWidget() == this) frmGestioneMoto->close();
     if (frmGrafica == this) frmGrafica = nullptr;
     QWidget::closeEvent(e);
 }
@@ -1037,4 +1064,202 @@ void TfrmGrafica::DidascalieClick()
     frmElencoDida->show();
     frmElencoDida->raise();
 
+}
+
+// ------------------------------------------------------------------------ trajectory windows
+
+bool TfrmGrafica::Attiva() const
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub;
+    return isVisible();
+}
+
+void TfrmGrafica::SelezionaTraiettoria(int n)
+{
+    AggiornaFatti();
+    Stato.Selezionata = n >= 0 && n < Stato.NTraiettorie ? n : -1;
+    // The section shown follows the trajectory.
+    if (Stato.SezioneTraiettoria && Stato.Selezionata >= 0) {
+        sezione_ = CreaSezioneTraiettoria(Stato.Selezionata);
+        SetWorld();
+    }
+    SetPanelTraiettoria();
+    Aggiorna(0, 0);
+}
+
+void TfrmGrafica::EvidenziaArco(int k)
+{
+    if (k < 0) {
+        Ridisegna();
+        return;
+    }
+    const int sel = Stato.Selezionata;
+    // The arcs are drawn in the plan or the profile: the section along a trajectory has neither.
+    if (sel < 0 || sel >= static_cast<int>(RisCM.Traiettorie.size()) || Stato.SezioneTraiettoria) return;
+    const cTraiettoria& t = RisCM.Traiettorie[static_cast<size_t>(sel)];
+    TCanvas* c = area_->Canvas();
+    SetDC(c);
+    VS_Dxf d(c);
+    if (Des.IsAnalisiPiana()) {
+        if (k < static_cast<int>(t.Parabole.size())) t.Parabole[static_cast<size_t>(k)].Disegna(&d, status.Scala);
+    } else if (k < t.N3D()) {
+        TColor rosso = clRed;
+        t.Parabole3D[static_cast<size_t>(k)].Disegna(&d, status.Scala, &rosso);
+    }
+    area_->update();
+}
+
+void TfrmGrafica::ProiettaTraiettoria(int n)
+{
+    AggiornaFatti();
+    if (Stato.Piana || n < 0 || n >= Stato.NTraiettorie) return;
+    Stato.Selezionata = n;
+    btTraiettorieClick();
+    if (!Stato.SezioneTraiettoria) {
+        btSezTraClick();
+    } else {
+        sezione_ = CreaSezioneTraiettoria(n);
+        SetWorld();
+    }
+    Azione("btAllTra")->setChecked(false);
+    SetPanelTraiettoria();
+    AggiornaComandi();
+    Ridisegna();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->show();
+        if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        show();
+        raise();
+    }
+}
+
+void TfrmGrafica::btVisMotoClick()
+{
+    if (!frmGestioneMoto) new TfrmGestioneMoto(this);
+    frmGestioneMoto->show();
+    frmGestioneMoto->raise();
+}
+
+void TfrmGrafica::btCarTraClick()
+{
+    if (Stato.Selezionata < 0) return;
+    if (frmCarTraiettorie) {
+        frmCarTraiettorie->close();
+        return;
+    }
+    auto* f = new TfrmCarTraiettorie(this, &Stato.Selezionata);
+    f->show();
+}
+
+// ------------------------------------------------------------------------ animation
+
+bool TfrmGrafica::InizioMasso(int i, cPointR& p) const
+{
+    if (i < 0 || i >= static_cast<int>(RisCM.Traiettorie.size())) return false;
+    const cTraiettoria& t = RisCM.Traiettorie[static_cast<size_t>(i)];
+    if (!Animabile2D(t)) return false;
+    if (Des.IsAnalisiPiana()) {
+        p = t.FirstPoint2D().P0;
+    } else {
+        const cPoint3D q = t.FirstPoint().P0;
+        p = cPointR(q.x, q.y);
+    }
+    return true;
+}
+
+void TfrmGrafica::AvviaMoto(double intervallo, double velocita)
+{
+    AggiornaFatti();
+    // The tick draws the block of the first release position.
+    const bool avviata = Stato.AnalisiEseguita && gPosMassi.Count() > 0 &&
+                         animazione.Avvia(Stato.Selezionata, Stato.NTraiettorie, intervallo);
+    cPointR inizio;
+    bool ok = avviata && InizioMasso(animazione.indice, inizio);
+    if (avviata && !ok && animazione.tutte) {
+        // A trajectory without arcs has no start point: start from the first one that has.
+        for (int k = animazione.indice + 1; k < Stato.NTraiettorie && !ok; ++k)
+            if (InizioMasso(k, inizio)) {
+                animazione.indice = k;
+                ok = true;
+            }
+    }
+    if (!ok) {
+        animazione.Ferma();
+        if (frmGestioneMoto) frmGestioneMoto->AbilitaIntervallo(true);
+        return;
+    }
+    Timer1->setInterval(PeriodoMoto(intervallo, velocita));
+    posMasso_ = inizio;
+    Stato.Vista = vgMoto;
+    pc_->setText(QString("%1 / %2").arg(animazione.indice + 1).arg(Stato.NTraiettorie));
+    AggiornaComandi();
+    Ridisegna();
+    Timer1->start();
+}
+
+void TfrmGrafica::ImpostaPasso(double intervallo, double velocita)
+{
+    animazione.ImpostaPasso(intervallo);
+    Timer1->setInterval(PeriodoMoto(intervallo, velocita));
+}
+
+void TfrmGrafica::ArrestaMoto() { animazione.stop = 1; }
+
+void TfrmGrafica::FermaMoto()
+{
+    const bool andava = animazione.attiva || Timer1->isActive();
+    animazione.Ferma();
+    Timer1->stop();
+    if (andava) FineMoto(false);
+}
+
+void TfrmGrafica::Timer1Timer()
+{
+    if (!Des.AnalisiEseguita || gPosMassi.Count() == 0) {
+        FermaMoto();
+        return;
+    }
+    const cAnimazioneMoto::Passo p = animazione.Tick(RisCM.Traiettorie, &Animabile2D);
+    const auto& tr = RisCM.Traiettorie;
+    if (p.disegna) {
+        const cTraiettoria& t = tr[static_cast<size_t>(p.disegnata)];
+        if (Des.IsAnalisiPiana()) {
+            posMasso_ = t.GetPosizione2D(p.t);
+        } else {
+            const cPoint3D q = t.GetPosizione(p.t);
+            posMasso_ = cPointR(q.x, q.y);
+        }
+        // The marks of the ticks trace the path until the next repaint.
+        TCanvas* c = area_->Canvas();
+        SetDC(c);
+        VS_Dxf d(c);
+        gPosMassi[0].DisegnaMasso(&d, status.Scala, posMasso_);
+        area_->update();
+    }
+    if (p.successiva && !p.finita) {
+        InizioMasso(animazione.indice, posMasso_);
+        pc_->setText(QString("%1 / %2").arg(animazione.indice + 1).arg(tr.size()));
+        Ridisegna();
+    }
+    if (p.finita) FineMoto(true);
+}
+
+void TfrmGrafica::FineMoto(bool messaggio)
+{
+    Timer1->stop();
+    if (messaggio) VSShowMessage("Visualizzazione moto terminata.");
+    if (frmGestioneMoto) frmGestioneMoto->AbilitaIntervallo(true);
+    AggiornaFatti();
+    CambiaVista(Stato.AnalisiEseguita ? vgTraiettorie : vgGeometria);
+    SetPanelTraiettoria();
+    Ridisegna();
+}
+
+void TfrmGrafica::ControlloChiuso()
+{
+    AggiornaFatti();
+    if (Stato.AnalisiEseguita) CambiaVista(vgTraiettorie);
+    Ridisegna();
 }

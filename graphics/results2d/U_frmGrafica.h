@@ -5,6 +5,8 @@
 // pan; the drawing to the clipboard, to BMP, JPEG, metafile and DXF files and to the report.
 // Its state lives in cStatoGrafica, its drawing in U_DisegnoGrafica.
 
+#include "forms/results/U_AnimazioneMoto.h"
+#include "forms/results/U_GraficheRisultati.h"
 #include "graphics/results2d/U_StatoGrafica.h"
 #include "platform/U_TPoint.h"
 #include "polygons/U_Polilinea.h"
@@ -27,13 +29,14 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class QPushButton;
+class QTimer;
 class TAreaImmagine;
 class TfrmOpzVisDiag;
 class WORLD;
 class TCanvas;
 struct TFont;
 
-class TfrmGrafica : public QWidget, public FinestraGrafica, public SorgenteDisegniRelazione {
+class TfrmGrafica : public QWidget, public FinestraGrafica, public SorgenteDisegniRelazione, public GraficaRisultati {
     Q_OBJECT
 public:
     explicit TfrmGrafica(QWidget* owner = nullptr);
@@ -43,7 +46,25 @@ public:
     void Aggiorna(int risultati, int estensioni) override;
     void AzzeraSezioneTraiettoria() override;
 
+    // GraficaRisultati: the trajectory windows and the motion control.
+    bool Attiva() const override;
+    int Vista() const override { return Stato.Vista; }
+    int TraiettoriaSelezionata() const override { return Stato.Selezionata; }
+    void SelezionaTraiettoria(int n) override;
+    void EvidenziaArco(int k) override;
+    cAnimazioneMoto& Animazione() override { return animazione; }
+    void AvviaMoto(double intervallo, double velocita) override;
+    void ImpostaPasso(double intervallo, double velocita) override;
+    void ArrestaMoto() override;
+    void FermaMoto() override;
+    void ControlloChiuso() override;
+    void ProiettaTraiettoria(int n) override;
+
     cStatoGrafica Stato;
+    cAnimazioneMoto animazione;
+    QTimer* Timer1 = nullptr;
+    // The boulder of the animation, plan or profile coordinates.
+    cPointR PosizioneMasso() const { return posMasso_; }
     WORLD& World() { return *world_; }
     TAreaImmagine* Area() const { return area_; }
     const cPolilinea& Sezione() const { return sezione_; }
@@ -65,6 +86,12 @@ public:
     void btSuccClick();
     void btAllTraClick();
     void PCClick();
+    // "Visualizza moto": the motion control; "Caratteristiche traiettoria": opens or closes the
+    // characteristics of the selected trajectory.
+    void btVisMotoClick();
+    void btCarTraClick();
+    // One tick of the animation.
+    void Timer1Timer();
     // The answer of the trajectory input box (tests replace the box).
     std::function<bool(const std::string& predefinito, std::string& risposta)> ChiediTraiettoria;
 
@@ -127,6 +154,9 @@ private:
     void MousePremuto(QMouseEvent* e);
     void MouseRilasciato(QMouseEvent* e);
     TPoint Logico(QPoint p);
+    // The start of trajectory i in the drawing's coordinates; false when it has none.
+    bool InizioMasso(int i, cPointR& p) const;
+    void FineMoto(bool messaggio);
 
     std::unique_ptr<WORLD> world_;
     TAreaImmagine* area_ = nullptr;
@@ -153,6 +183,7 @@ private:
     bool trascinaDida_ = false;
     bool trascinaLegenda_ = false;
     TPoint riferimento_{0, 0};        // drag reference, logical units
+    cPointR posMasso_;
 };
 
 // The open 2D results window, null when none.

@@ -4,6 +4,8 @@
 #include "drawing/gl/U_WidgetGL.h"
 #include "forms/results/U_frmCarTraiettorie.h"
 #include "forms/results/U_frmGestioneMoto.h"
+#include "forms/results/U_frmValoriSez.h"
+#include "forms/results/U_frmValueDia.h"
 #include "graphics/results3d/U_frmOpzioniGL.h"
 #include "model/U_Barriera3D.h"
 #include "model/U_Descrittore.h"
@@ -67,13 +69,6 @@ bool Animabile3D(const cTraiettoria& t) { return t.N3D() > 0; }
 bool AnalisiFatta() { return Des.AnalisiEseguita != 0; }
 
 int NTraiettorie() { return RisCM.NTraiettorie(); }
-
-std::string Formato(const char* f, double a, double b = 0.0, double c = 0.0, double d = 0.0)
-{
-    char buf[256];
-    std::snprintf(buf, sizeof buf, f, a, b, c, d);
-    return buf;
-}
 
 } // namespace
 
@@ -503,6 +498,8 @@ void TfrmGraficaGL::CreaDiagrammiOggetti()
 void TfrmGraficaGL::BuildListaRis(int tipo, int indice)
 {
     Grafica->liste.Elimina(ListaEvidenza);
+    tipoEvidenza = indice >= 0 ? tipo : OggettoNessuno;
+    indiceEvidenza = indice >= 0 ? indice : -1;
     if (indice >= 0) {
         const int sel = logica.traiettoria;
         Grafica->liste.Definisci(ListaEvidenza, [this, tipo, indice, sel] {
@@ -554,6 +551,7 @@ void TfrmGraficaGL::CambiaVista(int vista)
 {
     const CambioVista c = logica.CambiaVista(vista);
     if (!c.cambiata) return;
+    ChiudiFinestreInterrogazione();
     if (vista >= 0 && vista < 8) btViste[vista]->setChecked(true);
     CoolBar1->setVisible(c.bandaStatistica);
     ToolBar2->setVisible(c.bandaTraiettorie);
@@ -574,6 +572,9 @@ void TfrmGraficaGL::SetStatistica(int s)
 {
     logica.SetStatistica(s);
     btStat[s]->setChecked(true);
+    // The open values of a picked element show the new statistic.
+    if (frmValueDia && ultimoTipo == OggettoElemento)
+        frmValueDia->AggiornaElemento(valoriElemento, logica.statistica >= 3 ? 1 : 0, nullptr);
     CreaDiagrammiOggetti();
     Disegna();
 }
@@ -627,6 +628,7 @@ void TfrmGraficaGL::btAllTraClick()
     btAllTra->setChecked(logica.traiettoria < 0);
     SetPanelTraiettoria();
     if (frmCarTraiettorie) frmCarTraiettorie->close();
+    if (frmValueDia) frmValueDia->close();
     CreaDiagrammiOggetti();
     AggiornaAbilitazioni();
     Disegna();
@@ -673,9 +675,18 @@ void TfrmGraficaGL::btCarTraClick()
 void TfrmGraficaGL::btSezTraClick()
 {
     if (logica.traiettoria < 0) return;
-    // The vertical section is drawn by the open 2D results window.
-    for (GraficaRisultati* g : GraficheRisultati())
-        if (g != this) g->ProiettaTraiettoria(logica.traiettoria);
+    // The vertical section is drawn by the 2D results window, opened when it is closed.
+    const int n = logica.traiettoria;
+    auto proietta = [this, n] {
+        bool fatto = false;
+        for (GraficaRisultati* g : GraficheRisultati())
+            if (g != this) {
+                g->ProiettaTraiettoria(n);
+                fatto = true;
+            }
+        return fatto;
+    };
+    if (!proietta() && ApriFinestra(IdFinestra::Grafica)) proietta();
 }
 
 void TfrmGraficaGL::SelezionaTraiettoria(int n)
@@ -1227,40 +1238,35 @@ void TfrmGraficaGL::MostraSelezione(TipoOggetto tipo, int indice)
 {
     ultimoTipo = tipo;
     ultimoIndice = indice;
-    std::string s;
     if (tipo == OggettoElemento) {
         valoriElemento = RisCM.GetResElemento(indice);
-        const cValueSezione& v = valoriElemento;
-        if (logica.statistica >= 3) {
-            const bool mel = logica.statistica == 3;
-            s = Formato("Elemento %.0f - valori di progetto: V %.2f m/s, H %.2f m, Ec %.2f kJ", indice + 1.0,
-                        mel ? v.VdMEL : v.VdSEL, mel ? v.HdMEL : v.HdSEL, mel ? v.EcdMEL : v.EcdSEL);
-        } else {
-            s = Formato("Elemento %.0f - massi %.0f", indice + 1.0, v.Nm) +
-                Formato(", V max %.2f m/s, H max %.2f m, Ec max %.2f kJ", v.Vmax, v.Hmax, v.Ecmax) +
-                Formato(", Et max %.2f kJ", v.Etmax);
+        MostraValueDia(this, valoriElemento, logica.statistica >= 3 ? 1 : 0, nullptr);
+        // The design values follow the element under the clicked point.
+        if (frmValoriSez) {
+            const int q = logica.vista == 3 ? 3 : 5;
+            frmValoriSez->Aggiorna(nullptr, nullptr,
+                                   RisCM.GetValoriElemento(cPointR(puntoMouse.x, puntoMouse.y), 1, q), q);
         }
     } else if (tipo == OggettoArco) {
         const int sel = logica.traiettoria;
-        if (sel >= 0 && sel < NTraiettorie()) {
-            const cTraiettoria& t = RisCM.Traiettorie[static_cast<size_t>(sel)];
-            if (indice < t.N3D()) {
-                const cParabola3D& a = t.Parabole3D[static_cast<size_t>(indice)];
-                s = Formato("Traiettoria %.0f, arco %.0f: Ti %.2f s, Tf %.2f s", sel + 1.0, indice + 1.0, a.t0, a.t1) +
-                    Formato(", V iniziale %.2f m/s", a.V0.Norm()) +
-                    (a.TipoMoto == 0 || a.TipoMoto == 2 ? ", rimbalzo" : ", rotolamento");
-            }
-        }
+        if (sel < 0 || sel >= NTraiettorie()) return;
+        const cTraiettoria& t = RisCM.Traiettorie[static_cast<size_t>(sel)];
+        if (indice >= t.N3D()) return;
+        const cParabola3D& a = t.Parabole3D[static_cast<size_t>(indice)];
+        if (frmValueDia) frmValueDia->AggiornaParabola3D(a, indice);
+        else (new TfrmValueDia(this, a, indice))->show();
     } else if (tipo == OggettoBarriera) {
-        s = Formato("Barriera %.0f", indice + 1.0);
-        if (indice < Profilo3D.Barriere.count) s += " - " + Profilo3D.Barriere[indice].Nome;
-        if (indice < RisBarriere3D.count) {
-            const cRisBarriera3D& r = RisBarriere3D[indice];
-            s += Formato(": intercettati %.0f, passati %.0f, V max %.2f m/s", r.Nmi(), r.Nmp(), r.Vmax());
-        }
+        if (indice >= RisBarriere3D.count) return;
+        const cRisBarriera3D& r = RisBarriere3D[indice];
+        if (frmValueDia) frmValueDia->AggiornaBarriera3D(r);
+        else (new TfrmValueDia(this, r))->show();
     }
-    testoSelezione = s;
-    Stato->showMessage(QString::fromStdString(s));
+}
+
+void TfrmGraficaGL::ChiudiFinestreInterrogazione()
+{
+    if (frmValueDia) frmValueDia->close();
+    ChiudiValoriSez();
 }
 
 // ------------------------------------------------------------------------ options
@@ -1290,6 +1296,7 @@ void TfrmGraficaGL::btOpzioniClick()
 
 void TfrmGraficaGL::ChiudiFinestreDipendenti()
 {
+    ChiudiFinestreInterrogazione();
     if (frmCarTraiettorie) frmCarTraiettorie->close();
     if (frmGestioneMoto && frmGestioneMoto->parentWidget() == this) frmGestioneMoto->close();
 }

@@ -87,8 +87,10 @@ public:
 
     // The pick of one query at a pixel of the view (y downwards): its kind, index to *indice.
     TipoOggetto ElaboraBuffer(int x, int y, int* indice);
-    // A query click: the pick shown in the status bar and highlighted.
+    // A query click: the pick opens or refreshes its value window and is highlighted.
     void ElaboraSelezione(int x, int y);
+    // The values of a picked object (kind, index) into the value windows.
+    void MostraSelezione(TipoOggetto tipo, int indice);
 
     cLogicaGraficaGL logica;
     cAnimazioneMoto animazione;
@@ -103,10 +105,12 @@ public:
     int boxInAttesa = 0;
     int boxModo = -1;
     cPointR boxA, boxB;
-    // The last pick and the text shown for it.
+    // The highlighted object (list 6).
+    int tipoEvidenza = OggettoNessuno;
+    int indiceEvidenza = -1;
+    // The last pick.
     TipoOggetto ultimoTipo = OggettoNessuno;
     int ultimoIndice = -1;
-    std::string testoSelezione;
 
     QTimer* Timer1 = nullptr;
     QToolBar* CoolBar2 = nullptr; // top bar
@@ -165,10 +169,11 @@ private:
     void MouseUp(int x, int y, Qt::MouseButton b);
     void LeggiPunto(int x, int y);
     void Cursore(int id);
-    void MostraSelezione(TipoOggetto tipo, int indice);
     void FineMoto(bool messaggio);
     void AggiornaCarTraiettorie();
     void ChiudiFinestreDipendenti();
+    // The value detail and design-values windows (they show the picked values).
+    void ChiudiFinestreInterrogazione();
     bool Corrente();
 
     int ultimoZoom_ = -1;   // the ticked item of the zoom menu

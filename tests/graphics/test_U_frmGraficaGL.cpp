@@ -10,6 +10,15 @@
 #include "drawing/gl/U_WidgetGL.h"
 #include "forms/results/U_frmCarTraiettorie.h"
 #include "forms/results/U_frmGestioneMoto.h"
+#include "forms/results/U_frmResElementi.h"
+#include "forms/results/U_frmSezCampionatura.h"
+#include "forms/results/U_frmValoriSez.h"
+#include "forms/results/U_frmValueCampionatura.h"
+#include "forms/results/U_frmValueDia.h"
+#include "forms/results/U_LogicaRisultati.h"
+#include "simulation/U_RisSezCampionatura.h"
+#include "ui/widgets/U_VSGrid.h"
+#include "graphics/results2d/U_frmGrafica.h"
 #include "graphics/results3d/U_frmOpzioniGL.h"
 #include "model/U_Barriera3D.h"
 #include "model/U_Descrittore.h"
@@ -36,6 +45,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QStatusBar>
+#include <QLabel>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -176,11 +187,59 @@ TEST_F(GraficaGL, ScriptedClicksPickAnElementAnArcAndABarrier)
     Click(Pixel(g));
     EXPECT_EQ(w->ultimoTipo, OggettoElemento);
     EXPECT_EQ(w->ultimoIndice, e);
-    EXPECT_NE(w->Stato->currentMessage().indexOf(QString("Elemento %1").arg(e + 1)), -1);
+    // Its values open in the value window, in statistics mode, and it is outlined.
+    ASSERT_NE(frmValueDia, nullptr);
+    EXPECT_EQ(frmValueDia->parentWidget(), w);
+    EXPECT_EQ(frmValueDia->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(frmValueDia->windowTitle(), QString("Elemento n° %1").arg(e + 1));
+    const cValueSezione atteso = RisCM.GetResElemento(e);
+    EXPECT_EQ(frmValueDia->Valori().Nm, atteso.Nm);
+    EXPECT_EQ(frmValueDia->Valori().Vmax, atteso.Vmax);
+    EXPECT_EQ(frmValueDia->Progetto(), 0);
     EXPECT_TRUE(w->Grafica->liste.Definita(ListaEvidenza));
+    EXPECT_EQ(w->tipoEvidenza, OggettoElemento);
+    EXPECT_EQ(w->indiceEvidenza, e);
+    // An element that boulders crossed: its own figures.
+    int ec = -1;
+    for (int i = 0; i < Profilo3D.Elementi.count && ec < 0; ++i)
+        if (RisCM.GetResElemento(i).Nm > 0) ec = i;
+    ASSERT_GE(ec, 0);
+    ASSERT_TRUE(Profilo3D.Elementi[ec].Vertici(v));
+    Click(Pixel((v[0] + v[1] + v[2]) * (1.0 / 3.0)));
+    ASSERT_EQ(w->ultimoIndice, ec);
+    const cValueSezione attraversato = RisCM.GetResElemento(ec);
+    EXPECT_EQ(frmValueDia->Valori().Nm, attraversato.Nm);
+    EXPECT_EQ(frmValueDia->Valori().Vmax, attraversato.Vmax);
+    EXPECT_EQ(frmValueDia->lbNumero->text(), QString::number(static_cast<int>(attraversato.Nm)));
+    EXPECT_EQ(w->indiceEvidenza, ec);
+    Foto("interrogazione-elemento");
+    if (const char* dir = std::getenv("VS_SCREENSHOT_DIR")) {
+        Attendi();
+        frmValueDia->grab().save(QString("%1/valori-elemento.png").arg(dir));
+    }
+    // MEL: the open window turns to design values, and so does the next pick.
+    w->btStat[3]->trigger();
+    EXPECT_EQ(frmValueDia->Progetto(), 1);
+    w->btStat[0]->trigger();
+    EXPECT_EQ(frmValueDia->Progetto(), 0);
+    w->btStat[3]->trigger();
+    frmValueDia->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(frmValueDia, nullptr);
+    Click(Pixel(g));
+    ASSERT_NE(frmValueDia, nullptr);
+    EXPECT_EQ(frmValueDia->Progetto(), 1);
+    // With the design-values window open the pick sends it the samples of the element.
+    frmValueDia->btDettagliHClick(5);
+    ASSERT_NE(frmValoriSez, nullptr);
+    Click(Pixel(g));
+    EXPECT_NE(frmValoriSez, nullptr);
 
     // An arc of one selected trajectory: the middle of its longest arc.
     w->btViste[1]->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmValueDia, nullptr);
+    EXPECT_EQ(frmValoriSez, nullptr);
     w->btTraSClick();
     w->btTraSClick();
     ASSERT_EQ(w->logica.traiettoria, 1);
@@ -222,7 +281,12 @@ TEST_F(GraficaGL, ScriptedClicksPickAnElementAnArcAndABarrier)
     Click(Pixel(punti[punti.size() / 2]));
     EXPECT_EQ(w->ultimoTipo, OggettoArco);
     EXPECT_EQ(w->ultimoIndice, k);
-    EXPECT_NE(w->Stato->currentMessage().indexOf(QString("arco %1").arg(k + 1)), -1);
+    // The view change closed the value windows; the arc opens its page.
+    ASSERT_NE(frmValueDia, nullptr);
+    EXPECT_EQ(frmValueDia->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(frmValueDia->lbArco[0]->text(), QString::number(k + 1));
+    EXPECT_EQ(w->tipoEvidenza, OggettoArco);
+    EXPECT_EQ(w->indiceEvidenza, k);
 
     // A barrier, in the 3D view over the terrain map: the barrier list comes after the map.
     w->btViste[3]->trigger();
@@ -234,7 +298,20 @@ TEST_F(GraficaGL, ScriptedClicksPickAnElementAnArcAndABarrier)
     Click(Pixel(centro));
     EXPECT_EQ(w->ultimoTipo, OggettoBarriera);
     EXPECT_EQ(w->ultimoIndice, 0);
-    EXPECT_NE(w->Stato->currentMessage().indexOf("Barriera 1"), -1);
+    ASSERT_NE(frmValueDia, nullptr);
+    EXPECT_EQ(frmValueDia->PageControl1->currentIndex(), 2);
+    EXPECT_EQ(w->tipoEvidenza, OggettoBarriera);
+    Foto("interrogazione-barriera");
+
+    // "Tutte le traiettorie" closes the value window.
+    w->btViste[1]->trigger();
+    w->btTraSClick();
+    Click(Pixel(punti[punti.size() / 2]));
+    ASSERT_NE(frmValueDia, nullptr);
+    w->btAllTraClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmValueDia, nullptr);
+    w->btViste[3]->trigger();
 
     // Without the query mode a click picks nothing.
     w->btInterroga->trigger();
@@ -434,6 +511,34 @@ TEST_F(GraficaGL, TheSectionButtonHandsTheTrajectoryToThe2DWindow)
     EXPECT_EQ(g2.proiettata, 1);
 }
 
+TEST_F(GraficaGL, TheSectionButtonOpensThe2DWindowWhenClosed)
+{
+    std::vector<IdFinestra> aperte;
+    RegistraApriFinestra([&aperte](IdFinestra id) -> QWidget* {
+        aperte.push_back(id);
+        auto* g = new TfrmGrafica(nullptr);
+        g->show();
+        return g;
+    });
+    w->btViste[1]->trigger();
+    w->btTraSClick();
+    w->btTraSClick();
+    w->btSezTraClick();
+    RegistraApriFinestra({});
+    ASSERT_EQ(aperte, std::vector<IdFinestra>{IdFinestra::Grafica});
+    ASSERT_NE(frmGrafica, nullptr);
+    EXPECT_EQ(frmGrafica->Stato.Selezionata, 1);
+    EXPECT_EQ(frmGrafica->Stato.Vista, vgTraiettorie);
+    EXPECT_EQ(frmGrafica->Stato.SezioneTraiettoria, 1);
+    // Open, it is not opened again.
+    w->btTraSClick();
+    w->btSezTraClick();
+    EXPECT_EQ(aperte.size(), 1u);
+    EXPECT_EQ(frmGrafica->Stato.Selezionata, 2);
+    frmGrafica->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(GraficaGL, ClosingTheControlStopsTheTimer)
 {
     w->btViste[1]->trigger();
@@ -466,11 +571,65 @@ TEST_F(GraficaGL, ClosingTheWindowClosesWhatItOpened)
     w->btTraSClick();
     w->btCarTraClick();
     ASSERT_NE(frmCarTraiettorie, nullptr);
+    // A picked arc: its value window closes with the window.
+    w->btInterroga->trigger();
+    w->MostraSelezione(OggettoArco, 0);
+    ASSERT_NE(frmValueDia, nullptr);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmGraficaGL, nullptr);
     EXPECT_EQ(frmCarTraiettorie, nullptr);
     EXPECT_EQ(frmGestioneMoto, nullptr);
+    EXPECT_EQ(frmValueDia, nullptr);
+}
+
+TEST_F(GraficaGL, DiscardingTheAnalysisClosesTheValueWindows)
+{
+    w->btViste[2]->trigger();
+    w->MostraSelezione(OggettoElemento, 0);
+    ASSERT_NE(frmValueDia, nullptr);
+    Des.AnalisiEseguita = 0;
+    RisCM = cRisultati();
+    w->Aggiorna(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmValueDia, nullptr);
+    EXPECT_EQ(w->tipoEvidenza, OggettoNessuno);
+}
+
+TEST_F(GraficaGL, ResultTablesHighlightTheirRowInTheWindow)
+{
+    w->btViste[2]->trigger();
+    Frame();
+    // The element table: a click on a row outlines its element; closing clears the outline.
+    auto* t = new TfrmResElementi(nullptr);
+    t->show();
+    QApplication::processEvents();
+    VSGrid* g = t->VSGrid1;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->CellRect(2, 4).center());
+    ASSERT_GE(g->CurrentDataRow(), 1);
+    const int e = t->Mappa().Elemento(g->CurrentDataRow());
+    ASSERT_GE(e, 0);
+    EXPECT_EQ(w->tipoEvidenza, OggettoElemento);
+    EXPECT_EQ(w->indiceEvidenza, e);
+    EXPECT_TRUE(w->Grafica->liste.Definita(ListaEvidenza));
+    Foto("tabella-elementi-evidenza");
+    t->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w->tipoEvidenza, OggettoNessuno);
+    EXPECT_FALSE(w->Grafica->liste.Definita(ListaEvidenza));
+
+    // The sampling-section table: the 3D window has no drawing for a section and only loses
+    // its highlight.
+    ASSERT_GT(SezCamp.NPoint(), 0);
+    w->BuildListaRis(OggettoElemento, 0);
+    auto* s = new TfrmSezCampionatura(nullptr);
+    s->show();
+    QApplication::processEvents();
+    EXPECT_EQ(w->tipoEvidenza, 4);
+    w->BuildListaRis(OggettoElemento, 0);
+    s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w->tipoEvidenza, OggettoNessuno);
 }
 
 TEST_F(GraficaGL, NavigationByKeysAndWheel)

@@ -47,6 +47,18 @@ ImportazioneDXF* ServizioImportazioneDXF() { return g_dxf; }
 
 void RegistraScalaImpaginatore(std::function<void(double)> imposta) { g_scala = std::move(imposta); }
 
+namespace {
+std::function<QWidget*(IdFinestra)>& Apertura()
+{
+    static std::function<QWidget*(IdFinestra)> apri;
+    return apri;
+}
+} // namespace
+
+void RegistraApriFinestra(std::function<QWidget*(IdFinestra)> apri) { Apertura() = std::move(apri); }
+
+QWidget* ApriFinestra(IdFinestra id) { return Apertura() ? Apertura()(id) : nullptr; }
+
 void ImpostaScalaImpaginatore(double scala)
 {
     if (g_scala) g_scala(scala);

@@ -67,6 +67,12 @@ public:
 ImportazioneDXF* RegistraImportazioneDXF(ImportazioneDXF* servizio);
 ImportazioneDXF* ServizioImportazioneDXF();
 
+// Opens a window as the main window's command does (creating it when absent) and shows it; the
+// main window installs the opener. Null when no opener is installed or the window is not
+// registered.
+void RegistraApriFinestra(std::function<QWidget*(IdFinestra)> apri);
+QWidget* ApriFinestra(IdFinestra id);
+
 // The page layout's drawing scale ("1 cm ="), set to 500 when a project becomes 3D.
 void RegistraScalaImpaginatore(std::function<void(double)> imposta);
 void ImpostaScalaImpaginatore(double scala);

@@ -1,6 +1,7 @@
 #include "app/U_frmMain.h"
 #include "forms/input/U_DialoghiImportazione.h"
 #include "forms/input/U_FinestreInput.h"
+#include "graphics/layout/U_ComandiImpaginatore.h"
 #include "graphics/results2d/U_RegistraRisultati2D.h"
 #include "graphics/results3d/U_RegistraGrafica3D.h"
 #include "platform/qt/U_QtPiattaforma.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     RegistraFinestreInput();
     RegistraFinestreRisultati2D();
     RegistraFinestreGrafica3D();
+    RegistraImpaginatore();
     RegistraDialoghiRelazione();
     TfrmMain w;
     w.showMaximized();

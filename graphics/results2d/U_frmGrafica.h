@@ -5,6 +5,8 @@
 // pan; the drawing to the clipboard, to BMP, JPEG, metafile and DXF files and to the report.
 // Its state lives in cStatoGrafica, its drawing in U_DisegnoGrafica.
 
+#include "graphics/common/U_Esportazione.h"
+#include "graphics/layout/U_Impaginatore.h"
 #include "graphics/results2d/U_StatoGrafica.h"
 #include "polygons/U_Polilinea.h"
 #include "report/U_DisegniRelazione.h"
@@ -30,7 +32,10 @@ class WORLD;
 class TCanvas;
 struct TFont;
 
-class TfrmGrafica : public QWidget, public FinestraGrafica, public SorgenteDisegniRelazione {
+class TfrmGrafica : public QWidget,
+                    public FinestraGrafica,
+                    public SorgenteDisegniRelazione,
+                    public SorgenteImpaginazione {
     Q_OBJECT
 public:
     explicit TfrmGrafica(QWidget* owner = nullptr);
@@ -66,6 +71,7 @@ public:
     std::function<bool(const std::string& predefinito, std::string& risposta)> ChiediTraiettoria;
 
     // Outputs. Every picture is the drawing area's size.
+    DisegnoEsportabile Esportabile();
     QImage DisegnaImmagine();
     bool CopyToClipBoard();
     bool SalvaBitmap(const std::string& file);     // BMP or, for any other extension, JPEG
@@ -77,6 +83,15 @@ public:
     bool StampaSuStream(std::vector<uint8_t>& stream, int& larghezza, int& altezza) override;
     void GetParametriRtf(int& vista, int& traiettoria, int& mappa, int& statistica) const override;
     void ImpostaParametriRtf(int vista, int traiettoria, int mappa, int statistica) override;
+
+    // Page layout: "Impagina disegno", "Opzioni impaginatore", "Preview" and the printing of
+    // the laid-out pages.
+    void Impaginadisegno1Click();
+    void btOpzImpaginatoreClick();
+    void btPreviewClick();
+    bool Stampa(IMPAGINATORE* imp);
+    // SorgenteImpaginazione: the view and trajectory of a placed drawing, on a page.
+    void DisegnaImpaginato(VS_Dxf* d, const DISEGNO_PAGINA& disegno) override;
 
     void btOpzVisDiagClick();
     void DidascalieClick();

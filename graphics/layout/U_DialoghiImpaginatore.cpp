@@ -248,9 +248,12 @@ TfrmElencoDisegni::~TfrmElencoDisegni()
 
 std::string TfrmElencoDisegni::NomeDisegno(const DISEGNO_PAGINA& d, const std::vector<std::string>& nomi)
 {
+    // The names of the drawing's own window kind when it registered them, else those given.
+    const std::vector<std::string>& proprie = NomiViste(d.Tipo);
+    const std::vector<std::string>& n = proprie.empty() ? nomi : proprie;
     std::string s;
-    if (nomi.empty()) s = "Disegno " + std::to_string(d.Vista + 1);
-    else if (d.Vista >= 0 && d.Vista < static_cast<int>(nomi.size())) s = nomi[static_cast<size_t>(d.Vista)];
+    if (n.empty()) s = "Disegno " + std::to_string(d.Vista + 1);
+    else if (d.Vista >= 0 && d.Vista < static_cast<int>(n.size())) s = n[static_cast<size_t>(d.Vista)];
     if (d.Traiettoria != -1) s += " (comb " + std::to_string(d.Traiettoria + 1) + ")";
     return s;
 }

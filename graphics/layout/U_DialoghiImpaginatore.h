@@ -69,7 +69,8 @@ public:
 
     void Aggiorna();
     void EliminaClick();
-    // Text of the "Disegno" column for a drawing.
+    // Text of the "Disegno" column for a drawing: the view's name from the list of its window
+    // kind (RegistraNomiViste), else from the names given, else "Disegno " + (view + 1).
     static std::string NomeDisegno(const DISEGNO_PAGINA& d, const std::vector<std::string>& nomi);
     // Deletes drawing i for "Elimina" (the preview's, which also keeps its cut drawing right);
     // without it the drawing is deleted from the layout directly.

@@ -13,7 +13,8 @@ int idscala = 1;
 
 namespace {
 std::array<SorgenteImpaginazione*, 2> g_sorgenti = {nullptr, nullptr};
-}
+std::array<std::vector<std::string>, 2> g_nomi;
+} // namespace
 
 void DISEGNO_PAGINA::SetAltoSx(double x, double y)
 {
@@ -169,4 +170,16 @@ void RimuoviSorgenteImpaginazione(SorgenteImpaginazione* s)
 {
     for (SorgenteImpaginazione*& p : g_sorgenti)
         if (p == s) p = nullptr;
+}
+
+void RegistraNomiViste(int tipo, const std::vector<std::string>& nomi)
+{
+    if (tipo >= 0 && tipo < static_cast<int>(g_nomi.size())) g_nomi[static_cast<size_t>(tipo)] = nomi;
+}
+
+const std::vector<std::string>& NomiViste(int tipo)
+{
+    static const std::vector<std::string> vuota;
+    if (tipo < 0 || tipo >= static_cast<int>(g_nomi.size())) return vuota;
+    return g_nomi[static_cast<size_t>(tipo)];
 }

@@ -107,6 +107,10 @@ void RegistraSorgenteImpaginazione(int tipo, SorgenteImpaginazione* s);
 SorgenteImpaginazione* SorgenteImpaginata(int tipo);
 // Removes the window from every kind it is registered for.
 void RimuoviSorgenteImpaginazione(SorgenteImpaginazione* s);
+// The view names of a window kind, indexed by view (the drawings list names each drawing by the
+// list of its own window kind); empty until the window registers them.
+void RegistraNomiViste(int tipo, const std::vector<std::string>& nomi);
+const std::vector<std::string>& NomiViste(int tipo);
 
 // The scale of "_SCALA" in the drawings' captions.
 inline const double* ScalaDidascalie() { return &Impaginatore.Scala; }

@@ -82,6 +82,7 @@ TfrmGrafica::TfrmGrafica(QWidget* owner) : QWidget(owner), world_(std::make_uniq
     frmGrafica = this;
     RegistraSorgenteDisegni(this);
     RegistraSorgenteImpaginazione(kDisegnoRisultati, this);
+    RegistraNomiViste(kDisegnoRisultati, cStatoGrafica::NomiViste());
     AggiornaComandi();
 }
 

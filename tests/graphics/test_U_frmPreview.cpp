@@ -125,7 +125,15 @@ TEST_F(Impaginazione2D, ImpaginaDisegnoRegistraVistaTraiettoriaECornice)
     arrivi.Traiettoria = -1;
     EXPECT_EQ(TfrmElencoDisegni::NomeDisegno(arrivi, cStatoGrafica::NomiViste()),
               cStatoGrafica::NomiViste()[7]);
-    EXPECT_EQ(TfrmElencoDisegni::NomeDisegno(arrivi, {}), "Disegno 8");
+    // A drawing of the input window is named by the input phases, whatever list is given.
+    DISEGNO_PAGINA input = arrivi;
+    input.Tipo = kDisegnoInput;
+    RegistraNomiViste(kDisegnoInput, {"Profilo", "Piano quotato"});
+    EXPECT_EQ(TfrmElencoDisegni::NomeDisegno(input, cStatoGrafica::NomiViste()), "");
+    input.Vista = 1;
+    EXPECT_EQ(TfrmElencoDisegni::NomeDisegno(input, cStatoGrafica::NomiViste()), "Piano quotato");
+    RegistraNomiViste(kDisegnoInput, {});
+    EXPECT_EQ(TfrmElencoDisegni::NomeDisegno(input, {}), "Disegno 2");
 }
 
 TEST_F(Impaginazione2D, LaPreviewDiUnImpaginatoreVuotoAggiungeEDisegnaIlDisegnoDellaFinestra)

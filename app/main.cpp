@@ -3,6 +3,7 @@
 #include "forms/input/U_FinestreInput.h"
 #include "forms/results/U_FinestreRisultati.h"
 #include "graphics/input/U_RegistraInputGrafico.h"
+#include "graphics/layout/U_ComandiImpaginatore.h"
 #include "graphics/results2d/U_RegistraRisultati2D.h"
 #include "graphics/results3d/U_RegistraGrafica3D.h"
 #include "platform/qt/U_QtPiattaforma.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     RegistraFinestreInput();
     RegistraFinestreRisultati2D();
     RegistraFinestreGrafica3D();
+    RegistraImpaginatore();
     RegistraDialoghiRelazione();
     RegistraFinestreRisultati();
     RegistraFinestreInputGrafico();

@@ -157,7 +157,7 @@ void DisegnaGrafica(VS_Dxf* d, const cStatoGrafica& st, const cPolilinea& sezion
     else Disegna3D(d, st);
     if (LDidascalia.count > 0) {
         LayerCorrente = 2;
-        ScriviDidascalie(d, LDidascalia, st.Vista, -1, nullptr, -1, -1, -2, 0);
+        ScriviDidascalie(d, LDidascalia, st.Vista, -1, font.ScalaDidascalie, -1, -1, -2, 0);
     }
     LayerCorrente = livello;
 }

@@ -15,6 +15,7 @@ template <typename T> class Lista;
 struct FontGrafica {
     TFont* Testo = nullptr;
     TFont* Quote = nullptr;
+    const double* ScalaDidascalie = nullptr; // the page layout's scale for "_SCALA" (null: 100)
 };
 
 // Draws the current view. sezione: the section polyline of the trajectory-section mode.

@@ -18,6 +18,8 @@
 #include "graphics/captions/U_frmDidascalia.h"
 #include "graphics/captions/U_frmElencoDida.h"
 #include "graphics/common/U_AreaImmagine.h"
+#include "graphics/layout/U_ComandiImpaginatore.h"
+#include "graphics/layout/U_StampaImpaginatore.h"
 #include "graphics/results2d/U_DisegnoGrafica.h"
 #include "graphics/results2d/U_frmOpzVisDiag.h"
 #include "model/U_Descrittore.h"
@@ -68,22 +70,8 @@ namespace {
 constexpr const char* kViste[] = {"btGeometria", "btTraiettorie", "btEnergiaCinetica", "btAltezzeMassime",
                                   "btEnergiaTotale", "btVelocita", "btFlusso", "btPosMassi"};
 
-std::string Maiuscola(std::string s)
-{
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // A trajectory the 2D animation can follow: it has arcs of the project's kind.
 bool Animabile2D(const cTraiettoria& t) { return Des.IsAnalisiPiana() ? t.N2D() > 0 : t.N3D() > 0; }
-
-std::string Estensione(const std::string& file)
-{
-    const size_t barra = file.find_last_of("/\\");
-    const size_t punto = file.find_last_of('.');
-    if (punto == std::string::npos || (barra != std::string::npos && punto < barra)) return "";
-    return Maiuscola(file.substr(punto));
-}
 
 } // namespace
 
@@ -134,6 +122,8 @@ TfrmGrafica::TfrmGrafica(QWidget* owner) : QWidget(owner), world_(std::make_uniq
     frmGrafica = this;
     RegistraSorgenteDisegni(this);
     RegistraGraficaRisultati(this);
+    RegistraSorgenteImpaginazione(kDisegnoRisultati, this);
+    RegistraNomiViste(kDisegnoRisultati, cStatoGrafica::NomiViste());
     AggiornaComandi();
 }
 
@@ -142,6 +132,7 @@ TfrmGrafica::~TfrmGrafica()
     StaccaGraficaRisultati(this);
     if (frmGrafica == this) frmGrafica = nullptr;
     if (SorgenteDisegni() == this) RegistraSorgenteDisegni(nullptr);
+    RimuoviSorgenteImpaginazione(this);
 }
 
 QAction* TfrmGrafica::NuovaAzione(QToolBar* barra, const char* nome, const QString& testo, const QString& hint,
@@ -341,8 +332,10 @@ void TfrmGrafica::CreaBarre()
             [this] { btDidaClick(); });
     connect(NuovaAzione(barraBasso_, "btDxf", "Esporta", "Esporta", false), &QAction::triggered, this,
             &TfrmGrafica::btDxfClick);
-    NuovaAzione(barraBasso_, "btOpzImpaginatore", "Impaginatore", "Opzioni impaginatore", false)->setEnabled(false);
-    NuovaAzione(barraBasso_, "btPreview", "Preview", "Preview", false)->setEnabled(false);
+    connect(NuovaAzione(barraBasso_, "btOpzImpaginatore", "Impaginatore", "Opzioni impaginatore", false),
+            &QAction::triggered, this, &TfrmGrafica::btOpzImpaginatoreClick);
+    connect(NuovaAzione(barraBasso_, "btPreview", "Preview", "Preview", false), &QAction::triggered, this,
+            &TfrmGrafica::btPreviewClick);
     connect(NuovaAzione(barraBasso_, "btHelp", "?", "Help", false), &QAction::triggered, this,
             [] { ApplicationHelpContext(81); });
     panel1_ = new QLabel(barraBasso_);
@@ -387,7 +380,7 @@ void TfrmGrafica::CreaBarre()
     copia->setShortcut(QKeySequence("Ctrl+C"));
     copia->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(copia);
-    voce(popup_, "Impaginadisegno1", "Impagina disegno", [] {})->setEnabled(false);
+    voce(popup_, "Impaginadisegno1", "Impagina disegno", [this] { Impaginadisegno1Click(); });
     voce(popup_, "Didascalie1", "Didascalie", [this] { DidascalieClick(); });
     voce(popup_, "Impostacomeunica1", "Imposta come unica traiettoria di calcolo",
          [this] { Impostacomeunicatraiettoriadicalcolo1Click(); });
@@ -514,7 +507,7 @@ bool TfrmGrafica::Disegna(TCanvas* c, const std::string* dxf)
     SetDC(c);
     VS_Dxf d(c);
     if (dxf != nullptr && !d.SetFile(*dxf)) return false;
-    DisegnaGrafica(&d, Stato, sezione_, {world_->FontTesto.get(), world_->FontQuote.get()});
+    DisegnaGrafica(&d, Stato, sezione_, {world_->FontTesto.get(), world_->FontQuote.get(), ScalaDidascalie()});
     if (dxf != nullptr) return d.CloseDxf();
     return true;
 }
@@ -940,88 +933,34 @@ void TfrmGrafica::closeEvent(QCloseEvent* e)
     if (frmCarTraiettorie) frmCarTraiettorie->close();
     if (frmGestioneMoto && frmGestioneMoto->parentWidget() == this) frmGestioneMoto->close();
     if (frmGrafica == this) frmGrafica = nullptr;
+    RimuoviSorgenteImpaginazione(this);
     QWidget::closeEvent(e);
 }
 
 // ------------------------------------------------------------------------ outputs
 
-QImage TfrmGrafica::DisegnaImmagine()
+DisegnoEsportabile TfrmGrafica::Esportabile()
 {
-    QImage img(std::max(1, area_->width()), std::max(1, area_->height()), QImage::Format_RGB32);
-    img.fill(Colore(OpzGOutput.ColoreSfondo));
-    Uscita = 3;
-    {
-        TQtCanvas c(&img);
-        Disegna(&c, nullptr);
-    }
-    Uscita = 0;
-    return img;
+    DisegnoEsportabile d;
+    d.Larghezza = area_->width();
+    d.Altezza = area_->height();
+    d.Sfondo = OpzGOutput.ColoreSfondo;
+    d.Mappa = [this](TCanvas* c) { SetDC(c); };
+    d.Disegna = [this](TCanvas* c, const std::string* dxf) { return Disegna(c, dxf); };
+    return d;
 }
 
-bool TfrmGrafica::CopyToClipBoard()
-{
-    const QImage img = DisegnaImmagine();
-    QClipboard* cb = QGuiApplication::clipboard();
-    if (cb != nullptr) cb->setImage(img);
-    if (cb == nullptr || cb->image().isNull()) {
-        VSShowMessage("Copiatura negli Appunti fallita!");
-        return false;
-    }
-    return true;
-}
+QImage TfrmGrafica::DisegnaImmagine() { return ::DisegnaImmagine(Esportabile()); }
 
-bool TfrmGrafica::SalvaBitmap(const std::string& file)
-{
-    const QImage img = DisegnaImmagine();
-    if (Estensione(file) == ".BMP") return img.save(ToQString(file), "BMP");
-    const QImage rgb = img.convertToFormat(QImage::Format_RGB888);
-    return SalvaJpeg(file, rgb.constBits(), rgb.width(), rgb.height(), static_cast<int>(rgb.bytesPerLine()));
-}
+bool TfrmGrafica::CopyToClipBoard() { return CopiaNegliAppunti(Esportabile()); }
 
-bool TfrmGrafica::SalvaMetafile(const std::string& file)
-{
-    const int w = std::max(1, area_->width()), h = std::max(1, area_->height());
-    QImage misura(w, h, QImage::Format_RGB32);
-    TQtCanvas misuratore(&misura);
-    TMetafileCanvas wmf(w, h, &misuratore);
-    Uscita = 3;
-    SetDC(&misuratore);
-    Disegna(&wmf, nullptr);
-    Uscita = 0;
-    return wmf.Salva(file);
-}
+bool TfrmGrafica::SalvaBitmap(const std::string& file) { return ::SalvaBitmap(Esportabile(), file); }
 
-bool TfrmGrafica::SalvaDxf(const std::string& file)
-{
-    QImage img(std::max(1, area_->width()), std::max(1, area_->height()), QImage::Format_RGB32);
-    img.fill(Qt::white);
-    Uscita = 2;
-    bool ok = false;
-    {
-        TQtCanvas c(&img);
-        ok = Disegna(&c, &file);
-    }
-    Uscita = 0;
-    return ok;
-}
+bool TfrmGrafica::SalvaMetafile(const std::string& file) { return ::SalvaMetafile(Esportabile(), file); }
 
-void TfrmGrafica::btDxfClick()
-{
-    OpzioniSceltaFile opz;
-    opz.filtro = "File DXF|*.dxf|File BMP|*.bmp|Windows Metafile|*.wmf|Immagine JPEG|*.jpg";
-    opz.estensione = "dxf";
-    opz.nome = fileEsporta_;
-    opz.chiediSovrascrittura = true;
-    std::string file;
-    if (!ScegliFileDaSalvare(opz, file)) return;
-    fileEsporta_ = file;
-    const std::string ext = Estensione(file);
-    bool ok = false;
-    if (ext == ".DXF") ok = SalvaDxf(file);
-    else if (ext == ".WMF") ok = SalvaMetafile(file);
-    else ok = SalvaBitmap(file);
-    if (!ok) VSShowMessage("Impossibile scrivere il file " + file);
-}
+bool TfrmGrafica::SalvaDxf(const std::string& file) { return ::SalvaDxf(Esportabile(), file); }
+
+void TfrmGrafica::btDxfClick() { EsportaDisegno(Esportabile(), fileEsporta_); }
 
 bool TfrmGrafica::StampaSuStream(std::vector<uint8_t>& stream, int& larghezza, int& altezza)
 {
@@ -1046,6 +985,36 @@ void TfrmGrafica::ImpostaParametriRtf(int vista, int traiettoria, int mappa, int
     Stato.Selezionata = traiettoria >= -1 && traiettoria < Stato.NTraiettorie ? traiettoria : -1;
     Stato.TipoMappa = mappa;
     Stato.Statistica = statistica;
+}
+
+// ------------------------------------------------------------------------ page layout
+
+void TfrmGrafica::Impaginadisegno1Click()
+{
+    const int traiettoria = Stato.Vista == vgTraiettorie ? Stato.Selezionata : -1;
+    const TVSRect cornice(cPointR(world_->WXmin, world_->WYmax), cPointR(world_->WXmax, world_->WYmin));
+    ImpaginaDisegnoFinestra(kDisegnoRisultati, Stato.Vista, traiettoria, cornice);
+}
+
+void TfrmGrafica::btOpzImpaginatoreClick() { OpzioniImpaginatore(this); }
+
+void TfrmGrafica::btPreviewClick()
+{
+    PreviewImpaginatore(this, [this] { Impaginadisegno1Click(); }, cStatoGrafica::NomiViste());
+}
+
+bool TfrmGrafica::Stampa(IMPAGINATORE* imp) { return ::Stampa(this, imp); }
+
+void TfrmGrafica::DisegnaImpaginato(VS_Dxf* d, const DISEGNO_PAGINA& disegno)
+{
+    const int vista = Stato.Vista, selezionata = Stato.Selezionata;
+    Stato.Vista = std::clamp(disegno.Vista, 0, kNumeroViste - 1);
+    if (disegno.Traiettoria >= -1 && disegno.Traiettoria < Stato.NTraiettorie) Stato.Selezionata = disegno.Traiettoria;
+    CreaFontVista();
+    DisegnaGrafica(d, Stato, sezione_, {world_->FontTesto.get(), world_->FontQuote.get(), ScalaDidascalie()});
+    Stato.Vista = vista;
+    Stato.Selezionata = selezionata;
+    CreaFontVista();
 }
 
 void TfrmGrafica::btOpzVisDiagClick()

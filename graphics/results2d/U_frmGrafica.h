@@ -7,6 +7,8 @@
 
 #include "forms/results/U_AnimazioneMoto.h"
 #include "forms/results/U_GraficheRisultati.h"
+#include "graphics/common/U_Esportazione.h"
+#include "graphics/layout/U_Impaginatore.h"
 #include "graphics/results2d/U_StatoGrafica.h"
 #include "platform/U_TPoint.h"
 #include "polygons/U_Polilinea.h"
@@ -36,7 +38,11 @@ class WORLD;
 class TCanvas;
 struct TFont;
 
-class TfrmGrafica : public QWidget, public FinestraGrafica, public SorgenteDisegniRelazione, public GraficaRisultati {
+class TfrmGrafica : public QWidget,
+                    public FinestraGrafica,
+                    public SorgenteDisegniRelazione,
+                    public GraficaRisultati,
+                    public SorgenteImpaginazione {
     Q_OBJECT
 public:
     explicit TfrmGrafica(QWidget* owner = nullptr);
@@ -96,6 +102,7 @@ public:
     std::function<bool(const std::string& predefinito, std::string& risposta)> ChiediTraiettoria;
 
     // Outputs. Every picture is the drawing area's size.
+    DisegnoEsportabile Esportabile();
     QImage DisegnaImmagine();
     bool CopyToClipBoard();
     bool SalvaBitmap(const std::string& file);     // BMP or, for any other extension, JPEG
@@ -107,6 +114,15 @@ public:
     bool StampaSuStream(std::vector<uint8_t>& stream, int& larghezza, int& altezza) override;
     void GetParametriRtf(int& vista, int& traiettoria, int& mappa, int& statistica) const override;
     void ImpostaParametriRtf(int vista, int traiettoria, int mappa, int statistica) override;
+
+    // Page layout: "Impagina disegno", "Opzioni impaginatore", "Preview" and the printing of
+    // the laid-out pages.
+    void Impaginadisegno1Click();
+    void btOpzImpaginatoreClick();
+    void btPreviewClick();
+    bool Stampa(IMPAGINATORE* imp);
+    // SorgenteImpaginazione: the view and trajectory of a placed drawing, on a page.
+    void DisegnaImpaginato(VS_Dxf* d, const DISEGNO_PAGINA& disegno) override;
 
     void btOpzVisDiagClick();
     // "Valori numerici": the values along the profile of the view shown.

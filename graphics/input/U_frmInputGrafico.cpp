@@ -401,9 +401,8 @@ void TfrmInputGrafico::AggiornaComandi()
     abilita("btModifica", a.Modifica);
     abilita("btSpezza", a.Spezza);
     abilita("btCopia", a.Copia);
-    // The node and element queries come with their own issue.
-    abilita("btIntNodo", false);
-    abilita("btIntEle", false);
+    abilita("btIntNodo", a.IntNodo);
+    abilita("btIntEle", a.IntEle);
     const IdFinestra elenco = ElencoFase(Stato.Fase, Stato.Piana);
     abilita("btProprieta", elenco != IdFinestra::Numero && FinestraRegistrata(elenco));
     abilita("Specchiaprofilo1", a.Specchia && Profilo.NPoint() > 0);
@@ -721,6 +720,8 @@ void TfrmInputGrafico::MousePremuto(QMouseEvent* e)
         SpezzaClick(Stato, click_, OpzGInput.Tolleranza);
         DopoModifica();
         break;
+    case miIntNodo: InterrogaNodo(); break;
+    case miIntEle: InterrogaElemento(); break;
     case miSelSingolo:
         Stato.SelezioneSingola(click_, OpzGInput.Tolleranza);
         Ridisegna();
@@ -1101,4 +1102,24 @@ void TfrmInputGrafico::Invertiprofilo1Click()
     if (!Stato.Piana) return;
     InvertiProfilo();
     DopoModifica();
+}
+
+void TfrmInputGrafico::InterrogaNodo()
+{
+    const int n = Profilo3D.GetNodo(click_);
+    if (n < 0) return;
+    nodo_ = n;
+    if (frmNodo != nullptr) frmNodo->Aggiorna(n);
+    else new TfrmNodo(this, &nodo_);
+    frmNodo->show();
+}
+
+void TfrmInputGrafico::InterrogaElemento()
+{
+    const int e = Profilo3D.GetElemento(click_);
+    if (e < 0) return;
+    elemento_ = e;
+    if (frmInterrogaElemento != nullptr) frmInterrogaElemento->Aggiorna(e);
+    else new TfrmInterrogaElemento(this, &elemento_);
+    frmInterrogaElemento->show();
 }

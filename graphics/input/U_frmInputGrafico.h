@@ -95,6 +95,9 @@ public:
     void btCopiaClick();
     void Specchiaprofilo1Click();
     void Invertiprofilo1Click();
+    // The queries of the mesh node and element at the click.
+    void InterrogaNodo();
+    void InterrogaElemento();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -147,6 +150,8 @@ private:
     cPoligono chiusura_;     // the outline fed while a closed line is entered
     cPointR prima_;          // the picked vertex's place at the press of a move
     bool spostando_ = false;
+    int nodo_ = -1;          // the node and the element the query windows show
+    int elemento_ = -1;
     QMenu* menuInserimento_ = nullptr;
     QToolBar* barraFasi_ = nullptr;
     QToolBar* barraTerreno_ = nullptr;

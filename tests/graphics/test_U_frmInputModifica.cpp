@@ -4,6 +4,8 @@
 // the rubber band and every dialog opened are saved there as PNGs.
 
 #include "drawing/U_World.h"
+#include "Esempi.h"
+#include "forms/input/U_frmCopiaTrasla.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/input/U_frmInputGrafico.h"
 #include "model/U_Barriera3D.h"
@@ -20,6 +22,8 @@
 #include "project/U_FileDati.h"
 #include "simulation/U_Analisi.h"
 #include "tests/project/ProgettoFile.h"
+#include "ui/widgets/U_RadioG.h"
+#include "ui/widgets/U_VSEdit.h"
 #include "ui/widgets/U_Finestre.h"
 
 #include <QAction>
@@ -279,6 +283,77 @@ TEST_F(InputModifica, ProgettoDisegnatoAnalizzatoESalvato)
     StatFile.Cartella = t.percorso;
     ASSERT_EQ(SaveData(0), 1);
     EXPECT_TRUE(std::filesystem::exists(t / "dati.dat"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputModifica, CopiaETraslaDialogo)
+{
+    struct Caso {
+        bool piana;
+        int fase;
+        bool y, z;
+    };
+    for (const Caso& c : {Caso{true, 5, false, false}, Caso{true, 4, false, true}, Caso{false, 5, true, true}}) {
+        SCOPED_TRACE(c.fase);
+        cPoint3D v;
+        int azione = 0, numero = 1;
+        TfrmCopiaTrasla d(nullptr, &v, &azione, &numero, c.piana, c.fase);
+        d.show();
+        EXPECT_EQ(d.windowTitle(), "Copia e Trasla");
+        EXPECT_TRUE(d.VSEdit1->isEnabled());
+        EXPECT_EQ(d.VSEdit2->isEnabled(), c.y);
+        EXPECT_EQ(d.VSEdit3->isEnabled(), c.z);
+        EXPECT_TRUE(d.VSEdit4->isEnabled());
+        d.RadioG1->SetItemIndex(1);
+        EXPECT_FALSE(d.VSEdit4->isEnabled()) << "Trasla takes no number of operations";
+        EXPECT_EQ(azione, 1);
+        if (c.fase == 5 && !c.piana) Fotografa(&d, "dialogo_TfrmCopiaTrasla");
+    }
+}
+
+TEST_F(InputModifica, ModificaECopiaDaiBottoni)
+{
+    Apri(true);
+    DisegnaProfilo();
+    Bottone("btBarriere");
+    Inserisci();
+    Clic({40, 55});
+    ASSERT_EQ(Profilo.NBarriere(), 1);
+    Bottone("btInserisci");
+    Bottone("btSelAll");
+    dialoghi.clear();
+    w->btModificaClick();
+    w->btCopiaClick();
+    const std::vector<std::string> attesi = {"TfrmBarriera", "TfrmCopiaTrasla"};
+    EXPECT_EQ(dialoghi, attesi);
+    EXPECT_EQ(Profilo.NBarriere(), 1) << "a zero vector copies nothing";
+    // Mirroring the profile takes the barrier along.
+    const double x = Profilo.Barriere[0].X;
+    QAction* specchia = w->Popup()->findChild<QAction*>("Specchiaprofilo1");
+    ASSERT_TRUE(specchia->isEnabled());
+    specchia->trigger();
+    EXPECT_NEAR(Profilo.Barriere[0].X, 100.0 - x, 1e-9);
+}
+
+TEST_F(InputModifica, PuntoDiDistaccoFuoriDalModelloRifiutato)
+{
+    ASSERT_TRUE(vsgraf::CaricaEsempio("Esempio3D"));
+    if (Profilo3D.NElementi() == 0) GTEST_SKIP() << "the example carries no mesh";
+    const int prima = gPosMassi.Count();
+    Des.TipoAnalisi = 1;
+    const cPointR fuori(Est.Max.x + 500.0, Est.Max.y + 500.0);
+    Profilo3D.Punti.Delete();
+    Profilo3D.DeleteCurveLivello();
+    ScriptedMessageBoxes risposte;
+    EditoriInput ed;
+    std::string msg;
+    ed.Messaggio = [&msg](const std::string& m) { msg = m; };
+    EXPECT_EQ(InserisciPosizioneMassoGriglia3D(fuori, ed), 0);
+    EXPECT_EQ(msg, kMsgFuoriModello);
+    EXPECT_EQ(gPosMassi.Count(), prima);
 }
 
 } // namespace

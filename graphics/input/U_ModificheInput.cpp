@@ -584,8 +584,18 @@ int ModificaSelezione(cStatoInput& st, EditoriInput& ed)
                 return 0;
             }
         if (ed.Posizione && ed.Posizione(tmpl, sw)) {
-            if (!molti) st.Switch.fill(1);
-            r = gPosMassi.SetPosizioneMassi(tmpl, lista, st.Switch.data());
+            if (!molti) {
+                // One position takes the whole dialog, the block's diameter and the colour too,
+                // which the bulk copy has no switch for.
+                st.Switch.fill(1);
+                r = gPosMassi.SetPosizioneMassi(tmpl, lista, st.Switch.data());
+                cPosizione& p = gPosMassi[lista[0]];
+                if (p.Masso.Diametro != tmpl.Masso.Diametro || p.Colore != tmpl.Colore) ++r;
+                p.Masso.Diametro = tmpl.Masso.Diametro;
+                p.Colore = tmpl.Colore;
+            } else {
+                r = gPosMassi.SetPosizioneMassi(tmpl, lista, st.Switch.data());
+            }
         }
         return fine();
     }

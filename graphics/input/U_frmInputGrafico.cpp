@@ -347,7 +347,14 @@ void TfrmInputGrafico::CreaBarre()
     voce(popup_, "Didascalie1", "Didascalie", [] {})->setEnabled(false);
     voce(popup_, "Impaginadisegno1", "Impagina disegno", [] {})->setEnabled(false);
     popup_->addSeparator();
-    voce(popup_, "Disegnapoligonocontorno1", "Disegna poligono contorno", [] {})->setVisible(false);
+    voce(popup_, "Disegnapoligonocontorno1", "Disegna poligono contorno", [this] {
+        // Lasts until the next repaint.
+        selPol_ = Profilo3D.Contorno;
+        Evidenzia([this](VS_Dxf* d) {
+            SetPen(d, clBlack, psSolid, 0, 0);
+            selPol_.DisegnaContorno(d, status.Scala);
+        });
+    })->setVisible(false);
     voce(popup_, "Specchiaprofilo1", "Specchia profilo", [this] { Specchiaprofilo1Click(); });
     voce(popup_, "Invertiprofilo1", "Inverti profilo", [this] { Invertiprofilo1Click(); });
     voce(popup_, "Scalaprofilo1", "Scala profilo", [this] { ScalaProfiloClick(); });

@@ -577,3 +577,36 @@ TEST_F(ModificheInput, SpecchiaPortaBarriereEPosizioni)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ModificheInput, ModificaPosizioniUnaOTutteLeVoci)
+{
+    Spaziale();
+    st.CambiaFase(fiMassi);
+    for (int i = 0; i < 3; ++i) gPosMassi.Add(cPosizione(cPoint3D(i, 0, 0)));
+    ed.Posizione = [this](cPosizione& p, int* sw) {
+        switchPassati = sw;
+        p.Masso.Peso = 777.0;
+        p.Masso.Diametro = 2.0;
+        if (sw != nullptr) sw[0] = 1; // only the first field ticked
+        return true;
+    };
+    st.Selezione.Add(1);
+    EXPECT_GT(ModificaSelezione(st, ed), 0);
+    EXPECT_EQ(switchPassati, nullptr);
+    EXPECT_DOUBLE_EQ(gPosMassi[1].Masso.Peso, 777.0);
+    EXPECT_DOUBLE_EQ(gPosMassi[1].Masso.Diametro, 2.0);
+    st.Selezione.Add(0);
+    st.Selezione.Add(2);
+    ModificaSelezione(st, ed);
+    ASSERT_NE(switchPassati, nullptr);
+    EXPECT_EQ(std::count(st.Switch.begin(), st.Switch.end(), 0), 30);
+    EXPECT_DOUBLE_EQ(gPosMassi[0].Punto.x, 1.0) << "the ticked field from the first selected";
+    EXPECT_DOUBLE_EQ(gPosMassi[2].Punto.x, 1.0);
+    // The untouched fields of the other two stay as they were.
+    EXPECT_NE(gPosMassi[0].Masso.Peso, 777.0);
+    EXPECT_NE(gPosMassi[2].Masso.Diametro, 2.0);
+}
+
+} // namespace

@@ -8,11 +8,15 @@
 #include "forms/input/U_ServiziInput.h"
 #include "forms/input/U_frmBarriera.h"
 #include "forms/input/U_frmCopiaTrasla.h"
+#include "forms/input/U_frmElencoBarriere.h"
 #include "forms/input/U_frmElencoBarriere3D.h"
 #include "forms/input/U_frmElencoCurveLivello.h"
 #include "forms/input/U_frmElencoElementi.h"
 #include "forms/input/U_frmElencoLineeVincolo.h"
+#include "forms/input/U_frmElencoPosMassi.h"
+#include "forms/input/U_frmElencoPunti.h"
 #include "forms/input/U_frmPosizioneMasso.h"
+#include "forms/input/U_frmProfilo.h"
 #include "forms/input/U_frmScalaProfilo.h"
 #include "graphics/captions/U_frmDidascalia.h"
 #include "graphics/common/U_AreaImmagine.h"
@@ -902,6 +906,32 @@ void TfrmInputGrafico::CreaEditori()
 
 void TfrmInputGrafico::DopoModifica()
 {
+    // The open list of the edited kind shows the change.
+    switch (Stato.Fase) {
+    case fiProfilo:
+        if (frmProfilo != nullptr) frmProfilo->Aggiorna();
+        break;
+    case fiPunti:
+        if (frmElencoPunti != nullptr) frmElencoPunti->Aggiorna();
+        break;
+    case fiCurveLivello:
+        if (frmElencoCurveLivello != nullptr) frmElencoCurveLivello->Aggiorna();
+        break;
+    case fiLineeVincolo:
+        if (frmElencoLineeVincolo != nullptr) frmElencoLineeVincolo->Aggiorna();
+        break;
+    case fiMassi:
+        if (frmElencoPosMassi != nullptr) frmElencoPosMassi->Aggiorna();
+        break;
+    case fiBarriere:
+        if (Stato.Piana && frmElencoBarriere != nullptr) frmElencoBarriere->Aggiorna();
+        if (!Stato.Piana && frmElencoBarriere3D != nullptr) frmElencoBarriere3D->Aggiorna();
+        break;
+    case fiMateriali:
+        if (!Stato.Piana && frmElencoPolMat != nullptr) frmElencoPolMat->Aggiorna();
+        break;
+    default: break;
+    }
     Ridisegna();
     AggiornaComandi();
 }

@@ -6,6 +6,8 @@
 #include "drawing/U_World.h"
 #include "Esempi.h"
 #include "forms/input/U_frmCopiaTrasla.h"
+#include "forms/input/U_frmElencoPunti.h"
+#include "ui/widgets/U_VSGrid.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/input/U_frmInputGrafico.h"
 #include "model/U_Barriera3D.h"
@@ -354,6 +356,22 @@ TEST_F(InputModifica, PuntoDiDistaccoFuoriDalModelloRifiutato)
     EXPECT_EQ(InserisciPosizioneMassoGriglia3D(fuori, ed), 0);
     EXPECT_EQ(msg, kMsgFuoriModello);
     EXPECT_EQ(gPosMassi.Count(), prima);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputModifica, ElencoApertoSegueLInserimento)
+{
+    Apri(false);
+    auto* elenco = new TfrmElencoPunti(nullptr);
+    ASSERT_EQ(frmElencoPunti, elenco);
+    Inserisci();
+    Clic({10, 10});
+    Clic({20, 20});
+    EXPECT_EQ(elenco->VSGrid1->DataRowCount(), 2);
+    delete elenco;
 }
 
 } // namespace

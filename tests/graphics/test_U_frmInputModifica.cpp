@@ -375,3 +375,37 @@ TEST_F(InputModifica, ElencoApertoSegueLInserimento)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InputModifica, RilascioSullaGrigliaEVincoloOrtogonale)
+{
+    Apri(true);
+    DisegnaProfilo();
+    Bottone("btBarriere");
+    Inserisci();
+    Clic({40, 55});
+    ASSERT_EQ(Profilo.NBarriere(), 1);
+    Bottone("btInserisci");
+    Bottone("btProfilo");
+    OpzGInput.Snap = 1;
+    OpzGInput.PassoX = OpzGInput.PassoY = 5.0;
+    Bottone("btSposta");
+    const cPointR v = Profilo.Punti[1];
+    Trascina(v, v + cPointR(2.2, -3.4));
+    EXPECT_DOUBLE_EQ(std::fmod(Profilo.Punti[1].x, 5.0), 0.0);
+    EXPECT_DOUBLE_EQ(std::fmod(Profilo.Punti[1].y, 5.0), 0.0);
+    // A barrier dragged with Shift moves along the profile when the motion is mostly horizontal.
+    OpzGInput.Snap = 0;
+    Bottone("btBarriere");
+    if (!w->Azione("btSposta")->isChecked()) Bottone("btSposta");
+    const double x = Profilo.Barriere[0].X;
+    double y = 0.0;
+    ASSERT_TRUE(Profilo.Ordinata(cPointR(x, 0), y));
+    const cPointR a(x, y), b(x + 6.0, y + 1.0);
+    QTest::mousePress(w->Area(), Qt::LeftButton, Qt::ShiftModifier, Pixel(a));
+    QTest::mouseRelease(w->Area(), Qt::LeftButton, Qt::ShiftModifier, Pixel(b));
+    EXPECT_NEAR(Profilo.Barriere[0].X, x + 6.0, 0.2);
+}
+
+} // namespace

@@ -5,18 +5,35 @@
 #include "drawing/U_Dxf.h"
 #include "drawing/U_FontDisegno.h"
 #include "drawing/U_World.h"
+#include "forms/input/U_ServiziInput.h"
+#include "forms/input/U_frmBarriera.h"
+#include "forms/input/U_frmCopiaTrasla.h"
+#include "forms/input/U_frmElencoBarriere.h"
+#include "forms/input/U_frmElencoBarriere3D.h"
+#include "forms/input/U_frmElencoCurveLivello.h"
+#include "forms/input/U_frmElencoElementi.h"
+#include "forms/input/U_frmElencoLineeVincolo.h"
+#include "forms/input/U_frmElencoPosMassi.h"
+#include "forms/input/U_frmElencoPunti.h"
+#include "forms/input/U_frmPosizioneMasso.h"
+#include "forms/input/U_frmProfilo.h"
 #include "forms/input/U_frmScalaProfilo.h"
 #include "graphics/captions/U_frmDidascalia.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/input/U_DisegnoInput.h"
 #include "graphics/input/U_frmGriglia.h"
 #include "graphics/results2d/U_StatoGrafica.h"
+#include "model/U_Barriera3D.h"
+#include "model/U_CurvaLivello.h"
 #include "model/U_Descrittore.h"
+#include "model/U_GeneraModello.h"
+#include "model/U_Posizione.h"
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo.h"
 #include "model/U_Profilo3D.h"
 #include "platform/U_Aiuto.h"
+#include "platform/U_Messaggi.h"
 #include "platform/U_Notifica.h"
 #include "platform/qt/U_QtCanvas.h"
 #include "platform/qt/U_QtPiattaforma.h"
@@ -135,6 +152,7 @@ TfrmInputGrafico::TfrmInputGrafico(QWidget* owner) : QWidget(owner), world_(std:
     area_->MouseRilasciato = [this](QMouseEvent* e) { MouseRilasciato(e); };
     area_->Rotella = [this](QWheelEvent* e) { world_->Zoom(e->angleDelta().y() >= 0 ? 1 : 0); };
 
+    CreaEditori();
     InitWindow();
     SetWorld();
     InitFont();
@@ -213,11 +231,27 @@ void TfrmInputGrafico::CreaBarre()
             continue;
         }
         QAction* a = NuovaAzione(barraStrumenti_, b.nome, b.testo, b.hint, b.modo >= 0);
-        if (b.modo >= 0) {
+        if (b.modo >= 0 && b.modo != miInserisci && b.modo != miCancella) {
             const int modo = b.modo;
             connect(a, &QAction::triggered, this, [this, modo](bool giu) { Strumento(modo, giu); });
         }
     }
+    connect(Azione("btInserisci"), &QAction::triggered, this, &TfrmInputGrafico::btInserisciClick);
+    connect(Azione("btCancella"), &QAction::triggered, this, &TfrmInputGrafico::btCancellaClick);
+    connect(Azione("btModifica"), &QAction::triggered, this, &TfrmInputGrafico::btModificaClick);
+    connect(Azione("btCopia"), &QAction::triggered, this, &TfrmInputGrafico::btCopiaClick);
+    menuInserimento_ = new QMenu(this);
+    menuInserimento_->setObjectName("PopupMenuInserimento");
+    for (const char* nome : {"Griglia1", "Poligono1"}) {
+        QAction* v = menuInserimento_->addAction(nome[0] == 'G' ? "Griglia" : "Poligono");
+        v->setObjectName(nome);
+        v->setCheckable(true);
+    }
+    menuInserimento_->findChild<QAction*>("Griglia1")->setChecked(true);
+    connect(menuInserimento_->findChild<QAction*>("Griglia1"), &QAction::triggered, this,
+            &TfrmInputGrafico::Griglia1Click);
+    connect(menuInserimento_->findChild<QAction*>("Poligono1"), &QAction::triggered, this,
+            &TfrmInputGrafico::Poligono1Click);
     connect(Azione("btSelAll"), &QAction::triggered, this, &TfrmInputGrafico::btSelAllClick);
     connect(Azione("btDeseleziona"), &QAction::triggered, this, &TfrmInputGrafico::btDeselezionaClick);
     connect(Azione("btProprieta"), &QAction::triggered, this, &TfrmInputGrafico::ApriElenco);
@@ -317,9 +351,16 @@ void TfrmInputGrafico::CreaBarre()
     voce(popup_, "Didascalie1", "Didascalie", [] {})->setEnabled(false);
     voce(popup_, "Impaginadisegno1", "Impagina disegno", [] {})->setEnabled(false);
     popup_->addSeparator();
-    voce(popup_, "Disegnapoligonocontorno1", "Disegna poligono contorno", [] {})->setVisible(false);
-    voce(popup_, "Specchiaprofilo1", "Specchia profilo", [] {});
-    voce(popup_, "Invertiprofilo1", "Inverti profilo", [] {});
+    voce(popup_, "Disegnapoligonocontorno1", "Disegna poligono contorno", [this] {
+        // Lasts until the next repaint.
+        selPol_ = Profilo3D.Contorno;
+        Evidenzia([this](VS_Dxf* d) {
+            SetPen(d, clBlack, psSolid, 0, 0);
+            selPol_.DisegnaContorno(d, status.Scala);
+        });
+    })->setVisible(false);
+    voce(popup_, "Specchiaprofilo1", "Specchia profilo", [this] { Specchiaprofilo1Click(); });
+    voce(popup_, "Invertiprofilo1", "Inverti profilo", [this] { Invertiprofilo1Click(); });
     voce(popup_, "Scalaprofilo1", "Scala profilo", [this] { ScalaProfiloClick(); });
 }
 
@@ -365,20 +406,18 @@ void TfrmInputGrafico::AggiornaComandi()
     abilita("btFacce", a.Facce);
     abilita("btLineeVincolo", a.LineeVincolo);
     abilita("btCurveGenerate", a.CurveGenerate);
-    // Inserting, moving, deleting, splitting, editing, copying and the queries come with
-    // their own issues: the buttons follow the phase table and stay off until then.
-    abilita("btInserisci", false);
-    abilita("btSposta", false);
-    abilita("btCancella", false);
-    abilita("btModifica", false);
-    abilita("btSpezza", false);
-    abilita("btCopia", false);
-    abilita("btIntNodo", false);
-    abilita("btIntEle", false);
+    abilita("btInserisci", a.Inserisci);
+    abilita("btSposta", a.Sposta);
+    abilita("btCancella", a.Cancella);
+    abilita("btModifica", a.Modifica);
+    abilita("btSpezza", a.Spezza);
+    abilita("btCopia", a.Copia);
+    abilita("btIntNodo", a.IntNodo);
+    abilita("btIntEle", a.IntEle);
     const IdFinestra elenco = ElencoFase(Stato.Fase, Stato.Piana);
     abilita("btProprieta", elenco != IdFinestra::Numero && FinestraRegistrata(elenco));
-    abilita("Specchiaprofilo1", false);
-    abilita("Invertiprofilo1", false);
+    abilita("Specchiaprofilo1", a.Specchia && Profilo.NPoint() > 0);
+    abilita("Invertiprofilo1", a.Inverti && Profilo.NPoint() > 0);
 }
 
 void TfrmInputGrafico::SetDC(TCanvas* c)
@@ -677,8 +716,23 @@ void TfrmInputGrafico::MousePremuto(QMouseEvent* e)
     }
     const double s = status.Scala;
     click_ = cPointR(p.x / s, p.y / s);
+    if (Stato.Modo == miInserisci) {
+        Inserimento(b);
+        return;
+    }
     if (b != mbLeft) return;
     switch (Stato.Modo) {
+    case miSposta: Spostamento(); break;
+    case miCancella:
+        CancellaClick(Stato, click_, OpzGInput.Tolleranza);
+        DopoModifica();
+        break;
+    case miSpezza:
+        SpezzaClick(Stato, click_, OpzGInput.Tolleranza);
+        DopoModifica();
+        break;
+    case miIntNodo: InterrogaNodo(); break;
+    case miIntEle: InterrogaElemento(); break;
     case miSelSingolo:
         Stato.SelezioneSingola(click_, OpzGInput.Tolleranza);
         Ridisegna();
@@ -710,8 +764,16 @@ void TfrmInputGrafico::MouseMosso(QMouseEvent* e)
         BandaBox();
         return;
     }
+    const cPointR w(p.x / s, p.y / s);
+    if (Stato.Modo == miInserisci) {
+        ActionMoveInsLinea(w);
+        return;
+    }
+    if (spostando_) {
+        ActionMoveVertex(e->modifiers(), w);
+        return;
+    }
     if (polAttivo_) {
-        const cPointR w(p.x / s, p.y / s);
         BandaPoligono();
         click_ = click_ + (w - trascina_);
         BandaPoligono();
@@ -724,6 +786,11 @@ void TfrmInputGrafico::MouseRilasciato(QMouseEvent* e)
     const TPoint p = Logico(e->position().toPoint());
     if (world_->EndMoveZoom(Azione("btPan")->isChecked(), p)) {
         area_->update();
+        return;
+    }
+    if (spostando_) {
+        const double s = status.Scala;
+        ActionEndMove(e->modifiers(), cPointR(p.x / s, p.y / s));
         return;
     }
     if (boxAttivo_) {
@@ -742,6 +809,7 @@ void TfrmInputGrafico::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Escape:
         if (Stato.Modo == miInserisci) {
             gomma_.Delete();
+            chiusura_ = cPoligono();
             Ridisegna();
         } else if (Stato.Modo == miSelPol) {
             selPol_ = cPoligono();
@@ -793,4 +861,302 @@ void TfrmInputGrafico::closeEvent(QCloseEvent* e)
     if (!Stato.Piana) Profilo3D.Selected(0, -1);
     if (frmInputGrafico == this) frmInputGrafico = nullptr;
     QWidget::closeEvent(e);
+}
+
+// ------------------------------------------------------------------------ editing tools
+
+void TfrmInputGrafico::CreaEditori()
+{
+    auto esegui = [](QDialog& d) { return EseguiModale(d) != QDialog::Rejected; };
+    Editori.Posizione = [this, esegui](cPosizione& p, int* sw) {
+        TfrmPosizioneMasso d(this, p, 0, sw);
+        return esegui(d);
+    };
+    Editori.Barriera = [this, esegui](cBarriera& b, int* sw) {
+        TfrmBarriera d(this, b, sw);
+        return esegui(d);
+    };
+    Editori.Barriera3D = [this, esegui](cBarriera3D& b) {
+        TfrmBarriera3D d(this, &b);
+        return esegui(d);
+    };
+    Editori.CurvaLivello = [this, esegui](cCurvaLivello& c, int* sw) {
+        TfrmPuntiCurvaLivello d(this, &c, sw);
+        return esegui(d);
+    };
+    Editori.LineaVincolo = [this, esegui](cPolilinea& l) {
+        TfrmPuntiLineaVincolo d(this, &l);
+        return esegui(d);
+    };
+    Editori.Proprieta = [this, esegui](int& m, cPoligono* pol, int* sw) {
+        TfrmProprieta d(this, &m, pol, sw);
+        return esegui(d);
+    };
+    Editori.Punto3D = [this, esegui](cPoint3D& p, int* sw) {
+        TfrmModPunto3D d(this, p, sw);
+        return esegui(d);
+    };
+    Editori.CopiaTrasla = [this, esegui](cPoint3D& v, int& azione, int& numero) {
+        TfrmCopiaTrasla d(this, &v, &azione, &numero, Stato.Piana, Stato.Fase);
+        return esegui(d);
+    };
+    Editori.Messaggio = [](const std::string& m) { VSShowMessage(m); };
+    Editori.Conferma = [](const std::string& m) { return VSMessageBox(m, VS_MB_YESNO, "") == VS_IDYES; };
+}
+
+void TfrmInputGrafico::DopoModifica()
+{
+    // The open list of the edited kind shows the change.
+    switch (Stato.Fase) {
+    case fiProfilo:
+        if (frmProfilo != nullptr) frmProfilo->Aggiorna();
+        break;
+    case fiPunti:
+        if (frmElencoPunti != nullptr) frmElencoPunti->Aggiorna();
+        break;
+    case fiCurveLivello:
+        if (frmElencoCurveLivello != nullptr) frmElencoCurveLivello->Aggiorna();
+        break;
+    case fiLineeVincolo:
+        if (frmElencoLineeVincolo != nullptr) frmElencoLineeVincolo->Aggiorna();
+        break;
+    case fiMassi:
+        if (frmElencoPosMassi != nullptr) frmElencoPosMassi->Aggiorna();
+        break;
+    case fiBarriere:
+        if (Stato.Piana && frmElencoBarriere != nullptr) frmElencoBarriere->Aggiorna();
+        if (!Stato.Piana && frmElencoBarriere3D != nullptr) frmElencoBarriere3D->Aggiorna();
+        break;
+    case fiMateriali:
+        if (!Stato.Piana && frmElencoPolMat != nullptr) frmElencoPolMat->Aggiorna();
+        break;
+    default: break;
+    }
+    Ridisegna();
+    AggiornaComandi();
+}
+
+void TfrmInputGrafico::btInserisciClick(bool giu)
+{
+    Stato.Strumento(miInserisci, giu);
+    DeselezionaModoAttivo();
+    gomma_.Delete();
+    chiusura_ = cPoligono();
+    if (Stato.Fase == fiMassi && Stato.Modo == miInserisci) {
+        QWidget* b = barraStrumenti_->widgetForAction(Azione("btInserisci"));
+        menuInserimento_->popup(b != nullptr ? b->mapToGlobal(QPoint(0, 0)) : QCursor::pos());
+    }
+    if (Stato.Fase == fiCurveGenerate) {
+        if (Profilo3D.NElementi() == 0) {
+            VSShowMessage("Non è possibile costruire le curve di livello.\nGenerare prima il modello.");
+            return;
+        }
+        double minima = 0.0, passo = 20.0;
+        int n = 5;
+        TfrmOpzGenCL d(nullptr, minima, passo, n);
+        if (EseguiModale(d) == QDialog::Rejected) return;
+        GeneraCurveLivello(minima, passo, n, MeterPrincipale(this));
+        NotificaMain(NOTIFY_MODIFIED);
+        Ridisegna();
+    }
+}
+
+void TfrmInputGrafico::Griglia1Click()
+{
+    Stato.InserimentoGriglia = 1;
+    menuInserimento_->findChild<QAction*>("Griglia1")->setChecked(true);
+    menuInserimento_->findChild<QAction*>("Poligono1")->setChecked(false);
+}
+
+void TfrmInputGrafico::Poligono1Click()
+{
+    Stato.InserimentoGriglia = 0;
+    menuInserimento_->findChild<QAction*>("Griglia1")->setChecked(false);
+    menuInserimento_->findChild<QAction*>("Poligono1")->setChecked(true);
+}
+
+void TfrmInputGrafico::LineaGomma()
+{
+    if (gomma_.NPoint() == 0) return;
+    TCanvas* c = area_->Canvas();
+    SetDC(c);
+    const int rop = c->SetROP2(R2_NOT);
+    VS_Dxf d(c);
+    SetPen(&d, clBlack, psSolid, 0, 0);
+    d.Line(static_cast<const cPolilinea&>(gomma_)[gomma_.NPoint() - 1], click_, status.Scala);
+    c->SetROP2(rop);
+    area_->update();
+}
+
+void TfrmInputGrafico::DisegnaGomma()
+{
+    TCanvas* c = area_->Canvas();
+    SetDC(c);
+    VS_Dxf d(c);
+    SetPen(&d, clBlack, psSolid, 0, 0);
+    gomma_.Disegna(&d, status.Scala);
+    area_->update();
+}
+
+void TfrmInputGrafico::Inserimento(int b)
+{
+    const bool piana = Stato.Piana;
+    if (Stato.Fase == fiMassi && Stato.InserimentoGriglia == 1) {
+        if (b != mbLeft) return;
+        if (piana) InserisciPosizioneMassoGriglia(click_, Editori);
+        else InserisciPosizioneMassoGriglia3D(click_, Editori);
+        DopoModifica();
+        return;
+    }
+    PuntoToSnap(click_, OpzGInput, Est.Min);
+    if (piana && Stato.Fase == fiProfilo) {
+        const int r = InserisciPuntoProfilo(gomma_, click_, b == mbRight, Editori);
+        trascina_ = click_;
+        if (r == 2) {
+            Stato.Strumento(miInserisci, false);
+            DeselezionaModoAttivo();
+            DopoModifica();
+        } else if (r == 0) {
+            DisegnaGomma();
+        }
+        return;
+    }
+    if (Stato.Geometria == 0) {
+        if (b != mbLeft) return;
+        if (Stato.Fase == fiPunti) InserisciPuntoPianoQuotato(click_);
+        else if (Stato.Fase == fiBarriere) InserisciBarriera(click_, Editori);
+        else return;
+        DopoModifica();
+        return;
+    }
+    // The rubber line of the last mouse move goes: its end is the drag reference.
+    const cPointR fine = click_;
+    click_ = trascina_;
+    if (gomma_.NPoint() > 0) LineaGomma();
+    click_ = fine;
+    if (b == mbRight) {
+        TerminaInserimento();
+        return;
+    }
+    gomma_.AddF(click_);
+    DisegnaGomma();
+    trascina_ = click_;
+    if (Stato.Geometria == 2) {
+        if (gomma_.NPoint() == 1) chiusura_ = cPoligono();
+        if (chiusura_.Closed(click_, 0.001)) {
+            cPolilinea chiusa;
+            for (int k = 0; k < chiusura_.NPoint(); ++k) chiusa.AddF(chiusura_[k]);
+            gomma_ = chiusa;
+            TerminaInserimento();
+        }
+    }
+}
+
+void TfrmInputGrafico::ActionMoveInsLinea(cPointR w)
+{
+    if (gomma_.NPoint() == 0) return;
+    LineaGomma();
+    click_ = click_ + (w - trascina_);
+    LineaGomma();
+    trascina_ = w;
+}
+
+void TfrmInputGrafico::TerminaInserimento()
+{
+    const cPolilinea linea = gomma_;
+    gomma_.Delete();
+    chiusura_ = cPoligono();
+    TerminaLinea(Stato, linea, Editori);
+    DopoModifica();
+}
+
+void TfrmInputGrafico::Ortogonale(Qt::KeyboardModifiers m, cPointR& w) const
+{
+    if (!(m & Qt::ShiftModifier)) return;
+    if (std::abs(w.x - click_.x) > std::abs(w.y - click_.y)) w.y = click_.y;
+    else w.x = click_.x;
+}
+
+void TfrmInputGrafico::Spostamento()
+{
+    cPointR c = click_;
+    spostando_ = PrendiOggetto(Stato, c, OpzGInput.Tolleranza);
+    click_ = trascina_ = prima_ = c;
+}
+
+void TfrmInputGrafico::ActionMoveVertex(Qt::KeyboardModifiers m, cPointR w)
+{
+    if (Stato.Vertice < 0) return;
+    Ortogonale(m, w);
+    SpostaOggetto(Stato, w - trascina_);
+    trascina_ = w;
+    Ridisegna();
+}
+
+void TfrmInputGrafico::ActionEndMove(Qt::KeyboardModifiers m, cPointR w)
+{
+    spostando_ = false;
+    PuntoToSnap(w, OpzGInput, Est.Min);
+    Ortogonale(m, w);
+    FineSpostamento(Stato, w - trascina_, prima_);
+    DopoModifica();
+}
+
+void TfrmInputGrafico::btCancellaClick(bool giu)
+{
+    if (!CiSonoSelezionati(Stato)) {
+        Stato.Strumento(miCancella, giu);
+        DeselezionaModoAttivo();
+        return;
+    }
+    Azione("btCancella")->setChecked(false);
+    if (Stato.Modo == miCancella) Stato.Modo = miNessuno;
+    CancellaSelezione(Stato, Editori);
+    DopoModifica();
+}
+
+void TfrmInputGrafico::btModificaClick()
+{
+    ModificaSelezione(Stato, Editori);
+    DopoModifica();
+}
+
+void TfrmInputGrafico::btCopiaClick()
+{
+    CopiaTraslaSelezione(Stato, Editori);
+    DopoModifica();
+}
+
+void TfrmInputGrafico::Specchiaprofilo1Click()
+{
+    if (!Stato.Piana) return;
+    SpecchiaProfilo();
+    DopoModifica();
+}
+
+void TfrmInputGrafico::Invertiprofilo1Click()
+{
+    if (!Stato.Piana) return;
+    InvertiProfilo();
+    DopoModifica();
+}
+
+void TfrmInputGrafico::InterrogaNodo()
+{
+    const int n = Profilo3D.GetNodo(click_);
+    if (n < 0) return;
+    nodo_ = n;
+    if (frmNodo != nullptr) frmNodo->Aggiorna(n);
+    else new TfrmNodo(this, &nodo_);
+    frmNodo->show();
+}
+
+void TfrmInputGrafico::InterrogaElemento()
+{
+    const int e = Profilo3D.GetElemento(click_);
+    if (e < 0) return;
+    elemento_ = e;
+    if (frmInterrogaElemento != nullptr) frmInterrogaElemento->Aggiorna(e);
+    else new TfrmInterrogaElemento(this, &elemento_);
+    frmInterrogaElemento->show();
 }

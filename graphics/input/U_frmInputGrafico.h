@@ -4,6 +4,7 @@
 // tools, zoom and pan, the input grid with its snap and the selection of the active phase's
 // objects. Its state lives in cStatoInput, its drawing in U_DisegnoInput.
 
+#include "graphics/input/U_ModificheInput.h"
 #include "graphics/input/U_StatoInput.h"
 #include "graphics/input/U_frmGriglia.h"
 #include "graphics/input/U_frmOpzVisualizzazione.h"
@@ -83,6 +84,21 @@ public:
     // Closes the grid dialog and the query windows.
     void CloseWindows();
 
+    // The editing tools. The dialogs they open (replaceable by tests).
+    EditoriInput Editori;
+    const cPolilinea& Gomma() const { return gomma_; }
+    void btInserisciClick(bool giu);
+    void Griglia1Click();
+    void Poligono1Click();
+    void btCancellaClick(bool giu);
+    void btModificaClick();
+    void btCopiaClick();
+    void Specchiaprofilo1Click();
+    void Invertiprofilo1Click();
+    // The queries of the mesh node and element at the click.
+    void InterrogaNodo();
+    void InterrogaElemento();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -106,6 +122,19 @@ private:
     void SelezionaPoligono();
     void ApplicaPoligono();
     void ApriElenco();
+    void CreaEditori();
+    // Insertion: a press, the rubber band following the mouse, the end of a line.
+    void Inserimento(int b); // b: a TMouseButton
+    void ActionMoveInsLinea(cPointR w);
+    void TerminaInserimento();
+    void LineaGomma();
+    void DisegnaGomma();
+    // Moving: the press, the drag and the release.
+    void Spostamento();
+    void ActionMoveVertex(Qt::KeyboardModifiers m, cPointR w);
+    void ActionEndMove(Qt::KeyboardModifiers m, cPointR w);
+    void Ortogonale(Qt::KeyboardModifiers m, cPointR& w) const;
+    void DopoModifica();
 
     std::unique_ptr<WORLD> world_;
     TAreaImmagine* area_ = nullptr;
@@ -118,6 +147,12 @@ private:
     bool polAttivo_ = false;
     cPoligono selPol_;
     cPolilinea gomma_;
+    cPoligono chiusura_;     // the outline fed while a closed line is entered
+    cPointR prima_;          // the picked vertex's place at the press of a move
+    bool spostando_ = false;
+    int nodo_ = -1;          // the node and the element the query windows show
+    int elemento_ = -1;
+    QMenu* menuInserimento_ = nullptr;
     QToolBar* barraFasi_ = nullptr;
     QToolBar* barraTerreno_ = nullptr;
     QToolBar* barraStrumenti_ = nullptr;

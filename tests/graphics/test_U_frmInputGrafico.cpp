@@ -14,6 +14,7 @@
 #include "graphics/input/U_frmGriglia.h"
 #include "graphics/input/U_frmInputGrafico.h"
 #include "graphics/input/U_frmOpzVisualizzazione.h"
+#include "platform/U_Messaggi.h"
 #include "platform/U_Notifica.h"
 #include "ui/widgets/U_PanelColor.h"
 #include "model/U_Descrittore.h"
@@ -261,10 +262,13 @@ TEST_F(FinestraInput, MenuContestuale)
     w->Popup()->hide();
     Rilascia(Qt::RightButton, p);
     EXPECT_FALSE(w->SelezioneBoxAttiva());
-    // Never in the insert mode.
+    // Never in the insert mode: there the right button ends the line being entered (none here).
+    ScriptedMessageBoxes risposte;
     w->Strumento(miInserisci, true);
     Premi(Qt::RightButton, p);
     EXPECT_FALSE(w->Popup()->isVisible());
+    ASSERT_EQ(risposte.shown.size(), 1u);
+    EXPECT_EQ(risposte.shown[0].text, "Profilo non definito correttamente.\nOccorre inserire almeno due punti!");
 }
 
 TEST_F(FinestraInput, BottoniStrumentoRadio)

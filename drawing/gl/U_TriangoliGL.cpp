@@ -177,12 +177,19 @@ void cTriangoliGL::DisegnaTutti() const
 void cTriangoliGL::Disegna()
 {
     if (Vuoto()) return;
-    GLint modo = GL_RENDER;
+    GLint modo = GL_RENDER, facce[2] = {GL_FILL, GL_FILL};
     glGetIntegerv(GL_RENDER_MODE, &modo);
-    if (modo != GL_RENDER) {
+    glGetIntegerv(GL_POLYGON_MODE, facce);
+    if (modo != GL_RENDER || facce[0] != GL_FILL || facce[1] != GL_FILL) {
         DisegnaTutti();
         return;
     }
+    // Samples away from the pixel centre (multisampling, smoothed polygons): every triangle
+    // reaching the pixel's square is kept.
+    GLint campioni = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &campioni);
+    const bool quadrato = glIsEnabled(GL_POLYGON_SMOOTH) || (campioni > 0 && glIsEnabled(GL_MULTISAMPLE));
+    const double margine = quadrato ? 0.75 : kMargine;
     GLdouble p[16], mv[16];
     GLint vp[4];
     glGetDoublev(GL_PROJECTION_MATRIX, p);
@@ -193,12 +200,13 @@ void cTriangoliGL::Disegna()
         for (int r = 0; r < 4; ++r)
             for (int k = 0; k < 4; ++k) m[static_cast<size_t>(c * 4 + r)] += p[k * 4 + r] * mv[c * 4 + k];
     const std::array<int, 4> v{vp[0], vp[1], vp[2], vp[3]};
-    if (!bufferValido_ || !buffer_ || m != matrice_ || v != viewport_) {
+    if (!bufferValido_ || !buffer_ || m != matrice_ || v != viewport_ || margine != margine_) {
         std::vector<std::vector<float>> dati;
-        Visibili(m.data(), vp, kMargine, &dati);
+        Visibili(m.data(), vp, margine, &dati);
         Costruisci(dati);
         matrice_ = m;
         viewport_ = v;
+        margine_ = margine;
         bufferValido_ = true;
     }
     disegnati_ = nBuffer_ / 3;

@@ -7,7 +7,8 @@
 //
 // Only filled triangles of one colour and one normal per triangle, without outline, are kept
 // here (an outline of a sub-pixel triangle does reach pixels). Selection and feedback modes
-// get every triangle, in order, so that picking sees the full drawing.
+// and polygons drawn as lines or points get every triangle, in order, so that picking sees the
+// full drawing.
 
 #include <array>
 #include <cstdint>
@@ -62,5 +63,6 @@ private:
     bool bufferValido_ = false;
     std::array<double, 16> matrice_{};
     std::array<int, 4> viewport_{};
+    double margine_ = 0.0;
     int disegnati_ = 0;
 };

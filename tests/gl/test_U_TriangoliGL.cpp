@@ -10,6 +10,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
 
     // The list of the map as the 3D window compiles it: every element in a colour of its own,
     // filled, without pick names; drawn lit as in the window.
-    static void Scena(FinestraGL& f)
+    static void Scena(FinestraGL& f, std::function<void()> stato = {})
     {
         f.gl.opzioni.modello = ModelloRender;
         f.widget->liste.Definisci(1, [&f] {
@@ -64,7 +65,8 @@ protected:
             }
             f.gl.nomi = 1;
         });
-        f.scena = [&f] {
+        f.scena = [&f, stato] {
+            if (stato) stato();
             const GLfloat luce[4] = {-1000.0f, 1000.0f, 500.0f, 1.0f};
             glLightfv(GL_LIGHT0, GL_POSITION, luce);
             glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
@@ -74,6 +76,8 @@ protected:
             glEnable(GL_LIGHTING);
             f.widget->liste.Chiama(1);
             glDisable(GL_LIGHTING);
+            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+            glDisable(GL_POLYGON_SMOOTH);
         };
     }
 
@@ -175,6 +179,28 @@ TEST_F(TriangoliGL, SelezioneEFeedbackVedonoTuttiITriangoli)
         const GLfloat4 atteso(static_cast<TColor>((i * 2654435761u) & 0xFFFFFF), 1.0f);
         EXPECT_FLOAT_EQ(fb.triangoli[static_cast<size_t>(i)].colore[0], atteso.r) << i;
         EXPECT_FLOAT_EQ(fb.triangoli[static_cast<size_t>(i)].colore[2], atteso.b) << i;
+    }
+}
+
+// Polygons drawn as lines or smoothed reach pixels whose centre they miss.
+TEST_F(TriangoliGL, PoligoniInLineeOSmussati)
+{
+    const struct {
+        const char* nome;
+        std::function<void()> stato;
+    } casi[] = {
+        {"linee", [] { glPolygonMode(GL_FRONT_AND_BACK, GL_LINE); }},
+        {"punti", [] { glPolygonMode(GL_FRONT_AND_BACK, GL_POINT); }},
+        {"smussati", [] { glEnable(GL_POLYGON_SMOOTH); }},
+    };
+    Griglia(100);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        FinestraGL f(48, 40);
+        f.Inquadra(Vista3D, Profilo3D.LimiteInf, Profilo3D.LimiteSup);
+        Scena(f, c.stato);
+        const QImage tutti = Frame(f, false);
+        EXPECT_EQ(Frame(f, true), tutti);
     }
 }
 

@@ -6,7 +6,11 @@
 // The set-up compiles the display lists once (the first frame, reported apart); a frame then
 // calls the lists of the view, as every repaint of the window does. Before timing, the frame is
 // checked to show the map's colours and the pick to find the element under the centre.
+// A frame draws only the map's triangles that cover a pixel centre, chosen again when the view
+// changes: BM_FrameRuotata turns the view at each frame; BM_FrameTuttiITriangoli draws every
+// triangle (the plain display list).
 
+#include "drawing/gl/U_TriangoliGL.h"
 #include "drawing/gl/U_WidgetGL.h"
 #include "graphics/results3d/U_frmGraficaGL.h"
 #include "model/U_Descrittore.h"
@@ -129,8 +133,36 @@ void BM_FrameMappaEnergia(benchmark::State& st)
     for (auto _ : st) Frame(w);
     st.counters["triangoli"] = Profilo3D.Elementi.count;
     st.counters["primo_frame_ms"] = s.primoFrame;
+    if (const cTriangoliGL* t = w.Grafica->liste.Triangoli(ListaRisultati)) st.counters["disegnati"] = t->Disegnati();
 }
 BENCHMARK(BM_FrameMappaEnergia)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// A frame after the view has turned by half a degree: the covering triangles chosen again.
+void BM_FrameRuotata(benchmark::State& st)
+{
+    TfrmGraficaGL& w = *LaScena().w;
+    const double rotZ = w.gl->rotZ;
+    for (auto _ : st) {
+        w.gl->rotZ += 0.5;
+        Frame(w);
+    }
+    w.gl->rotZ = rotZ;
+    if (const cTriangoliGL* t = w.Grafica->liste.Triangoli(ListaRisultati)) st.counters["disegnati"] = t->Disegnati();
+}
+BENCHMARK(BM_FrameRuotata)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The plain path: the display list holds every triangle.
+void BM_FrameTuttiITriangoli(benchmark::State& st)
+{
+    TfrmGraficaGL& w = *LaScena().w;
+    cTriangoliGL::attivo = false;
+    w.Grafica->liste.InvalidaTutte();
+    Frame(w);
+    for (auto _ : st) Frame(w);
+    cTriangoliGL::attivo = true;
+    w.Grafica->liste.InvalidaTutte();
+}
+BENCHMARK(BM_FrameTuttiITriangoli)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_Pick(benchmark::State& st)
 {

@@ -2,6 +2,7 @@
 
 #include "drawing/gl/U_WOpenGL.h"
 
+#include "drawing/gl/U_TriangoliGL.h"
 #include "polygons/U_Poligono3D.h"
 
 #include <GL/gl.h>
@@ -28,6 +29,18 @@ bool WOpenGL::Faccia(const cPoligono3D& f, int nome, const int* contorno, const 
     // An unset face alpha draws opaque. Colour and normal are set inside the face's begin-end
     // when it is filled, where a display list keeps consecutive faces in one batch (a triangle
     // goes as GL_TRIANGLES for the same reason); the current state afterwards is the same.
+    cTriangoliGL* raccolta = cTriangoliGL::raccolta;
+    if (spessore && raccolta && !nomi && !contorno && !bordo && riemp && f.NPoint() == 3) {
+        // A plain filled triangle of a list: kept aside in the list's triangle arrays.
+        const cPoint3D n = piano.Versore();
+        const float normale[3] = {static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z)};
+        const double a[3] = {f[0].x, f[0].y, f[0].z}, b[3] = {f[1].x, f[1].y, f[1].z}, c[3] = {f[2].x, f[2].y, f[2].z};
+        raccolta->Aggiungi(a, b, c, GLfloat4(*riemp, Alfa()).Data(), normale);
+        const float w = static_cast<float>(*spessore);
+        if (w != spessoreLista) glLineWidth(w);
+        spessoreLista = w;
+        return true;
+    }
     if (spessore) {
         glBegin(f.NPoint() == 3 ? GL_TRIANGLES : GL_POLYGON);
         if (riemp) glColor4fv(GLfloat4(*riemp, Alfa()).Data());

@@ -17,8 +17,9 @@ void cListeGL::Elimina(int id)
 {
     const auto it = voci_.find(id);
     if (it == voci_.end()) return;
-    if (it->second.nome && it->second.contesto && it->second.contesto == QOpenGLContext::currentContext())
-        glDeleteLists(it->second.nome, 1);
+    const bool viva = it->second.contesto && it->second.contesto == QOpenGLContext::currentContext();
+    if (it->second.nome && viva) glDeleteLists(it->second.nome, 1);
+    if (it->second.triangoli) it->second.triangoli->Rilascia(viva);
     voci_.erase(it);
 }
 
@@ -43,17 +44,25 @@ bool cListeGL::Chiama(int id)
         // Compiled in a context that is gone or another one: the name means nothing here.
         v.nome = 0;
         v.valida = false;
+        if (v.triangoli) v.triangoli->Rilascia(false);
     }
     if (!v.valida) {
         if (!v.nome) v.nome = glGenLists(1);
         if (!v.nome) return false;
+        if (v.triangoli) v.triangoli->Rilascia(v.contesto == corrente);
+        v.triangoli.reset();
         v.contesto = corrente;
+        auto triangoli = cTriangoliGL::attivo ? std::make_unique<cTriangoliGL>() : nullptr;
+        cTriangoliGL::raccolta = triangoli.get();
         glNewList(v.nome, GL_COMPILE);
         if (v.costruisci) v.costruisci();
         glEndList();
+        cTriangoliGL::raccolta = nullptr;
+        if (triangoli && !triangoli->Vuoto()) v.triangoli = std::move(triangoli);
         v.valida = true;
     }
     glCallList(v.nome);
+    if (v.triangoli) v.triangoli->Disegna();
     return true;
 }
 
@@ -61,11 +70,19 @@ void cListeGL::Rilascia()
 {
     QOpenGLContext* corrente = QOpenGLContext::currentContext();
     for (auto& [id, v] : voci_) {
-        if (v.nome && v.contesto && v.contesto == corrente) glDeleteLists(v.nome, 1);
+        const bool viva = v.contesto && v.contesto == corrente;
+        if (v.nome && viva) glDeleteLists(v.nome, 1);
+        if (v.triangoli) v.triangoli->Rilascia(viva);
         v.nome = 0;
         v.contesto = nullptr;
         v.valida = false;
     }
+}
+
+const cTriangoliGL* cListeGL::Triangoli(int id) const
+{
+    const auto it = voci_.find(id);
+    return it == voci_.end() ? nullptr : it->second.triangoli.get();
 }
 
 // ---------------------------------------------------------------- VSWidgetGL

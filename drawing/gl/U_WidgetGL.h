@@ -8,13 +8,18 @@
 #include <QPointer>
 #include <QSurfaceFormat>
 
+#include "drawing/gl/U_TriangoliGL.h"
+
 #include <functional>
 #include <map>
+#include <memory>
 
 class QOpenGLContext;
 
 // Display lists by id. A list is compiled from its builder on first use in a context and again
-// whenever the context has changed or the list was marked stale.
+// whenever the context has changed or the list was marked stale. While a list is compiled its
+// plain filled triangles drawn without pick names go to the list's triangle arrays
+// (cTriangoliGL), drawn after the list: lists without pick names hold nothing else that draws.
 class cListeGL {
 public:
     cListeGL() = default;
@@ -35,6 +40,8 @@ public:
     // Deletes the GL lists of the current context (called while the context is still current,
     // before it goes); the builders stay.
     void Rilascia();
+    // The triangle arrays of a list (null when none), for tests and measurements.
+    const cTriangoliGL* Triangoli(int id) const;
 
 private:
     struct Voce {
@@ -42,6 +49,7 @@ private:
         unsigned int nome = 0;              // GL list name, 0 when none
         QPointer<QOpenGLContext> contesto;  // the context the list was compiled in
         bool valida = false;
+        std::unique_ptr<cTriangoliGL> triangoli; // null when the list kept none
     };
     std::map<int, Voce> voci_;
 };

@@ -184,7 +184,7 @@ void SegnaTratto(VS_Dxf* d, const cStatoInput& st)
     }
 }
 
-void DisegnaInput(VS_Dxf* d, const cStatoInput& st)
+void DisegnaInput(VS_Dxf* d, const cStatoInput& st, const double* scalaDidascalie)
 {
     if (d == nullptr) return;
     const double s = Scala();
@@ -198,5 +198,5 @@ void DisegnaInput(VS_Dxf* d, const cStatoInput& st)
     }
     if (OpzGInput.Numera) QuotaInput(d, st);
     if (LDida.count > 0 && d->canvas != nullptr)
-        ScriviDidascalie(d, LDida, st.Fase, -1, nullptr, -1, -1, -2, 0);
+        ScriviDidascalie(d, LDida, st.Fase, -1, scalaDidascalie, -1, -1, -2, 0);
 }

@@ -9,7 +9,8 @@ class cOpzGraficheInput;
 struct TFont;
 
 // The drawing of the active phase; the surface carries the window's text and dimension fonts.
-void DisegnaInput(VS_Dxf* d, const cStatoInput& st);
+// scalaDidascalie: the page layout's scale for the captions (null: 100).
+void DisegnaInput(VS_Dxf* d, const cStatoInput& st, const double* scalaDidascalie = nullptr);
 // The grid over the work area: tipo 0 dotted lines (inner lines only), 1 a point at every node
 // except those of the right and top edges. Nothing when it is off or a step is not positive.
 void DisegnaGriglia(VS_Dxf* d, const cOpzGraficheInput& o, int tipo);

@@ -313,3 +313,9 @@ void cStatoInput::SelezionaTutto()
     default: break;
     }
 }
+
+std::vector<std::string> cStatoInput::NomiFasi()
+{
+    return {"PROFILO", "PIANO QUOTATO", "CURVE LIVELLO", "LINEE VINCOLO", "MASSI",
+            "BARRIERE", "MODELLO", "MATERIALI", "Disattiva"};
+}

@@ -125,4 +125,8 @@ public:
     void SelezionaTutto();
     // The number of objects select-all takes in the active phase (-1: the list is left alone).
     int NumeroOggetti() const;
+
+    // The names of the window's drawings by phase (0 to 8), handed to the caption list and the
+    // page layout; the last one is the view that switches a caption off.
+    static std::vector<std::string> NomiFasi();
 };

@@ -19,9 +19,11 @@
 #include "forms/input/U_frmProfilo.h"
 #include "forms/input/U_frmScalaProfilo.h"
 #include "graphics/captions/U_frmDidascalia.h"
+#include "graphics/captions/U_frmElencoDida.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/input/U_DisegnoInput.h"
 #include "graphics/input/U_frmGriglia.h"
+#include "graphics/layout/U_ComandiImpaginatore.h"
 #include "graphics/results2d/U_StatoGrafica.h"
 #include "model/U_Barriera3D.h"
 #include "model/U_CurvaLivello.h"
@@ -157,11 +159,14 @@ TfrmInputGrafico::TfrmInputGrafico(QWidget* owner) : QWidget(owner), world_(std:
     SetWorld();
     InitFont();
     frmInputGrafico = this;
+    RegistraSorgenteImpaginazione(kDisegnoInput, this);
+    RegistraNomiViste(kDisegnoInput, cStatoInput::NomiFasi());
     AggiornaComandi();
 }
 
 TfrmInputGrafico::~TfrmInputGrafico()
 {
+    RimuoviSorgenteImpaginazione(this);
     if (frmInputGrafico == this) frmInputGrafico = nullptr;
 }
 
@@ -314,12 +319,14 @@ void TfrmInputGrafico::CreaBarre()
     barraBasso_->addSeparator();
     connect(NuovaAzione(barraBasso_, "btGriglia", "Griglia", "Snap/Griglia", false), &QAction::triggered, this,
             &TfrmInputGrafico::btGrigliaClick);
-    // Captions placed with the mouse, the export, the page layout and the preview of this
-    // window come with their own issue.
-    NuovaAzione(barraBasso_, "btDida", "Didascalia", "Didascalia", false)->setEnabled(false);
-    NuovaAzione(barraBasso_, "btDxf", "Esporta", "Esporta", false)->setEnabled(false);
-    NuovaAzione(barraBasso_, "btOpzImp", "Impaginatore", "Opzioni impaginatore", false)->setEnabled(false);
-    NuovaAzione(barraBasso_, "btPreview", "Preview", "Preview", false)->setEnabled(false);
+    connect(NuovaAzione(barraBasso_, "btDida", "Didascalia", "Didascalia", false), &QAction::triggered, this,
+            &TfrmInputGrafico::btDidaClick);
+    connect(NuovaAzione(barraBasso_, "btDxf", "Esporta", "Esporta", false), &QAction::triggered, this,
+            &TfrmInputGrafico::btDxfClick);
+    connect(NuovaAzione(barraBasso_, "btOpzImp", "Impaginatore", "Opzioni impaginatore", false), &QAction::triggered,
+            this, &TfrmInputGrafico::btOpzImpClick);
+    connect(NuovaAzione(barraBasso_, "btPreview", "Preview", "Preview", false), &QAction::triggered, this,
+            &TfrmInputGrafico::btPreviewClick);
     connect(NuovaAzione(barraBasso_, "btHelp", "?", "Help", false), &QAction::triggered, this,
             [] { ApplicationHelpContext(80); });
     panel1_ = new QLabel(barraBasso_);
@@ -341,15 +348,15 @@ void TfrmInputGrafico::CreaBarre()
     basso->addStretch(1);
     layout->addLayout(basso);
 
-    // The popup of the drawing. Copying, captions, page layout, mirroring and reversing the
-    // profile come with the outputs and the editing of the window.
+    // The popup of the drawing.
     popup_ = new QMenu(this);
     popup_->setObjectName("PopupMenu1");
-    QAction* copia = voce(popup_, "Copiaimmagine1", "Copia immagine ", [] {});
+    QAction* copia = voce(popup_, "Copiaimmagine1", "Copia immagine ", [this] { CopyToClipBoard(); });
     copia->setShortcut(QKeySequence("Ctrl+C"));
-    copia->setEnabled(false);
-    voce(popup_, "Didascalie1", "Didascalie", [] {})->setEnabled(false);
-    voce(popup_, "Impaginadisegno1", "Impagina disegno", [] {})->setEnabled(false);
+    copia->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(copia);
+    voce(popup_, "Didascalie1", "Didascalie", [this] { Didascalie1Click(); });
+    voce(popup_, "Impaginadisegno1", "Impagina disegno", [this] { Impaginadisegno1Click(); });
     popup_->addSeparator();
     voce(popup_, "Disegnapoligonocontorno1", "Disegna poligono contorno", [this] {
         // Lasts until the next repaint.
@@ -444,6 +451,7 @@ void TfrmInputGrafico::InitFont()
     f.Name = "Times New Roman";
     f.SetSize(s);
     const LOGFONTA lf = CreaLogFont(&f, 0);
+    FontDialog = f;
     for (size_t i = 15; i <= 24; ++i) {
         if (!OpzFont[i].TestoImpostato()) OpzFont[i].Testo = lf;
         if (!OpzFont[i].QuoteImpostato()) OpzFont[i].Quote = lf;
@@ -465,15 +473,77 @@ void TfrmInputGrafico::Ridisegna()
     area_->Ridisegna();
 }
 
-void TfrmInputGrafico::Disegna(TCanvas* c)
+bool TfrmInputGrafico::Disegna(TCanvas* c, const std::string* dxf)
 {
     SetDC(c);
     VS_Dxf d(c);
+    if (dxf != nullptr && !d.SetFile(*dxf)) return false;
     d.FontTesto = world_->FontTesto.get();
     d.FontQuote = world_->FontQuote.get();
-    DisegnaInput(&d, Stato);
+    DisegnaInput(&d, Stato, ScalaDidascalie());
     SegnaVerticiSelezionati(&d, Stato);
     SegnaTratto(&d, Stato);
+    if (dxf != nullptr) return d.CloseDxf();
+    return true;
+}
+
+// ------------------------------------------------------------------------ outputs
+
+DisegnoEsportabile TfrmInputGrafico::Esportabile()
+{
+    DisegnoEsportabile d;
+    d.Larghezza = area_->width();
+    d.Altezza = area_->height();
+    d.Sfondo = sfondo_;
+    d.Mappa = [this](TCanvas* c) { SetDC(c); };
+    d.Disegna = [this](TCanvas* c, const std::string* dxf) { return Disegna(c, dxf); };
+    return d;
+}
+
+bool TfrmInputGrafico::CopyToClipBoard() { return CopiaNegliAppunti(Esportabile()); }
+
+void TfrmInputGrafico::btDxfClick() { EsportaDisegno(Esportabile(), FileEsporta); }
+
+// ------------------------------------------------------------------------ captions
+
+void TfrmInputGrafico::btDidaClick()
+{
+    if (AggiungiDidascalia(LDida, NuovaDidascalia(LDida, Stato.Fase, CreaLogFont(&FontDialog, 0)))) Ridisegna();
+}
+
+void TfrmInputGrafico::Didascalie1Click()
+{
+    if (!frmElencoDida) new TfrmElencoDida(this, LDida, cStatoInput::NomiFasi(), &OpzGInput.Didascalie, 115);
+    frmElencoDida->show();
+    frmElencoDida->raise();
+}
+
+// ------------------------------------------------------------------------ page layout
+
+void TfrmInputGrafico::Impaginadisegno1Click()
+{
+    const TVSRect cornice(cPointR(world_->WXmin, world_->WYmax), cPointR(world_->WXmax, world_->WYmin));
+    ImpaginaDisegnoFinestra(kDisegnoInput, Stato.Fase, -1, cornice);
+}
+
+void TfrmInputGrafico::btOpzImpClick() { OpzioniImpaginatore(this); }
+
+void TfrmInputGrafico::btPreviewClick()
+{
+    PreviewImpaginatore(this, [this] { Impaginadisegno1Click(); }, cStatoInput::NomiFasi());
+}
+
+void TfrmInputGrafico::DisegnaImpaginato(VS_Dxf* d, const DISEGNO_PAGINA& disegno)
+{
+    // The page's surface carries its own mapping: only the phase changes while drawing.
+    const int fase = Stato.Fase;
+    Stato.Fase = std::clamp(disegno.Vista, 0, 9);
+    CreaFontFase();
+    d->FontTesto = world_->FontTesto.get();
+    d->FontQuote = world_->FontQuote.get();
+    DisegnaInput(d, Stato, ScalaDidascalie());
+    Stato.Fase = fase;
+    CreaFontFase();
 }
 
 void TfrmInputGrafico::Aggiorna(int, int estensioni)
@@ -699,14 +769,11 @@ void TfrmInputGrafico::MousePremuto(QMouseEvent* e)
     const TPoint p = Logico(q);
     if (world_->InitMoveZoom(b, q.x(), q.y())) return;
     world_->PuntoTrascina = p;
-    if (OpzGInput.Didascalie) {
-        int k = GetDidascalia(p, Stato.Fase, LDida, -1, 0);
-        if (k >= 0) {
-            // A double click edits the caption; dragging it comes with the outputs of the window.
-            if (e->type() == QEvent::MouseButtonDblClick) {
-                ModificaDidascalia(&LDida, k, 116, -1);
-                Ridisegna();
-            }
+    if (OpzGInput.Didascalie && b == mbLeft) {
+        // A double click edits the caption under the point, a press on one starts dragging it.
+        bool ridisegna = false;
+        if (dida_.Premi(area_->Canvas(), LDida, Stato.Fase, p, e->type() == QEvent::MouseButtonDblClick, ridisegna)) {
+            if (ridisegna) Ridisegna();
             return;
         }
     }
@@ -758,6 +825,10 @@ void TfrmInputGrafico::MouseMosso(QMouseEvent* e)
         area_->update();
         return;
     }
+    if (dida_.Muovi(area_->Canvas(), LDida, p)) {
+        area_->update();
+        return;
+    }
     if (boxAttivo_) {
         BandaBox();
         box2_ = p;
@@ -786,6 +857,10 @@ void TfrmInputGrafico::MouseRilasciato(QMouseEvent* e)
     const TPoint p = Logico(e->position().toPoint());
     if (world_->EndMoveZoom(Azione("btPan")->isChecked(), p)) {
         area_->update();
+        return;
+    }
+    if (dida_.Rilascia(LDida, p)) {
+        Ridisegna();
         return;
     }
     if (spostando_) {
@@ -817,6 +892,12 @@ void TfrmInputGrafico::keyPressEvent(QKeyEvent* e)
             Ridisegna();
         }
         return;
+    case Qt::Key_Insert:
+        if (e->modifiers() & Qt::ControlModifier) {
+            CopyToClipBoard();
+            return;
+        }
+        break;
     case Qt::Key_Home:
         SetWorld();
         world_->Move(0);
@@ -860,6 +941,7 @@ void TfrmInputGrafico::closeEvent(QCloseEvent* e)
     gomma_.Delete();
     if (!Stato.Piana) Profilo3D.Selected(0, -1);
     if (frmInputGrafico == this) frmInputGrafico = nullptr;
+    RimuoviSorgenteImpaginazione(this);
     QWidget::closeEvent(e);
 }
 

@@ -8,6 +8,9 @@
 #include "graphics/input/U_StatoInput.h"
 #include "graphics/input/U_frmGriglia.h"
 #include "graphics/input/U_frmOpzVisualizzazione.h"
+#include "graphics/captions/U_DidascalieFinestra.h"
+#include "graphics/common/U_Esportazione.h"
+#include "graphics/layout/U_Impaginatore.h"
 #include "platform/U_Canvas.h"
 #include "polygons/U_Poligono.h"
 #include "polygons/U_Polilinea.h"
@@ -19,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -28,7 +32,7 @@ class TAreaImmagine;
 class WORLD;
 class VS_Dxf;
 
-class TfrmInputGrafico : public QWidget, public FinestraGrafica {
+class TfrmInputGrafico : public QWidget, public FinestraGrafica, public SorgenteImpaginazione {
     Q_OBJECT
 public:
     explicit TfrmInputGrafico(QWidget* owner = nullptr);
@@ -52,8 +56,9 @@ public:
     // The fonts of the active phase from its drawing-font record.
     void CreaFontFase();
     void Ridisegna();
-    // Draws the drawing of the active phase on a surface's canvas with the window's mapping.
-    void Disegna(TCanvas* c);
+    // Draws the drawing of the active phase on a surface's canvas with the window's mapping;
+    // with a file name also as DXF (false when it could not be written).
+    bool Disegna(TCanvas* c, const std::string* dxf = nullptr);
     // Draws a highlight directly on the window, over the drawing, with the window's mapping (the
     // list forms mark their current item so); it lasts until the next redraw.
     void Evidenzia(const std::function<void(VS_Dxf*)>& disegno);
@@ -95,6 +100,25 @@ public:
     void btCopiaClick();
     void Specchiaprofilo1Click();
     void Invertiprofilo1Click();
+    // Outputs: the drawing as the shared export routines take it, the clipboard ("Copia
+    // immagine ", Ctrl+C, Ctrl+Insert) and "Esporta" (the file name is kept for the next time).
+    DisegnoEsportabile Esportabile();
+    bool CopyToClipBoard();
+    void btDxfClick();
+    std::string FileEsporta = "disegno";
+    // Captions: "Didascalia" (a new caption of the phase) and the caption list ("Didascalie").
+    void btDidaClick();
+    void Didascalie1Click();
+    // The default caption font.
+    TFont FontDialog;
+    const TrascinaDidascalia& Trascinamento() const { return dida_; }
+    // Page layout: "Impagina disegno", "Opzioni impaginatore", "Preview".
+    void Impaginadisegno1Click();
+    void btOpzImpClick();
+    void btPreviewClick();
+    // SorgenteImpaginazione: the phase of a placed drawing, on a page.
+    void DisegnaImpaginato(VS_Dxf* d, const DISEGNO_PAGINA& disegno) override;
+
     // The queries of the mesh node and element at the click.
     void InterrogaNodo();
     void InterrogaElemento();
@@ -164,6 +188,7 @@ private:
     QPointer<TfrmOpzVisualizzazione> opzVis_;
     TColor sfondo_ = clWhite;
     std::array<QPointer<QWidget>, kNumeroFinestre> elenchi_;
+    TrascinaDidascalia dida_;
 };
 
 // The open graphic input window, null when none.

@@ -1,5 +1,6 @@
 #include "forms/input/U_frmElencoBarriere3D.h"
 
+#include "forms/input/U_EvidenzaElenco.h"
 #include "forms/input/U_ServiziInput.h"
 #include "model/U_Barriera3D.h"
 #include "model/U_Globali.h"
@@ -42,6 +43,20 @@ bool Edita(QWidget* owner, cBarriera3D& b)
     return EseguiModale(d) == QDialog::Accepted;
 }
 } // namespace
+
+namespace {
+void DisegnoElencoBarriere3D(VS_Dxf* d, double s, int i, int sel)
+{
+    cBarriera3D& b = Profilo3D.Barriere[i];
+    b.Punti.Selected(sel);
+    b.Disegna(d, s, 0);
+}
+} // namespace
+
+void TfrmElencoBarriere3D::AggiornaGrafica(int indice, int selezionata)
+{
+    EvidenziaVoce(indice, selezionata, Profilo3D.Barriere.count, DisegnoElencoBarriere3D);
+}
 
 TfrmElencoBarriere3D::TfrmElencoBarriere3D(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
@@ -98,10 +113,12 @@ TfrmElencoBarriere3D::TfrmElencoBarriere3D(QWidget* owner) : QWidget(owner, kFla
     lay->addLayout(b);
     resize(600, 240);
     Aggiorna();
+    CollegaEvidenza(VSGrid1, [] { return Profilo3D.Barriere.count; }, DisegnoVoce(DisegnoElencoBarriere3D));
 }
 
 TfrmElencoBarriere3D::~TfrmElencoBarriere3D()
 {
+    TogliEvidenza(VSGrid1, Profilo3D.Barriere.count, DisegnoVoce(DisegnoElencoBarriere3D));
     if (frmElencoBarriere3D == this) frmElencoBarriere3D = nullptr;
 }
 

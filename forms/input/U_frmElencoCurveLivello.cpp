@@ -1,5 +1,6 @@
 #include "forms/input/U_frmElencoCurveLivello.h"
 
+#include "forms/input/U_EvidenzaElenco.h"
 #include "forms/input/U_LogicaTerreno.h"
 #include "forms/input/U_ServiziInput.h"
 #include "model/U_CurvaLivello.h"
@@ -38,6 +39,20 @@ QHBoxLayout* Bottoni(std::initializer_list<QPushButton*> l)
 } // namespace
 
 // ================================================================ entered contour lines
+
+namespace {
+void DisegnoElencoCurveLivello(VS_Dxf* d, double s, int i, int sel)
+{
+    cCurvaLivello& c = Profilo3D.CurveLivello[i];
+    c.Selezionata = sel;
+    c.Disegna(d, s, nullptr);
+}
+} // namespace
+
+void TfrmElencoCurveLivello::AggiornaGrafica(int indice, int selezionata)
+{
+    EvidenziaVoce(indice, selezionata, Profilo3D.CurveLivello.count, DisegnoElencoCurveLivello);
+}
 
 TfrmElencoCurveLivello::TfrmElencoCurveLivello(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
@@ -98,10 +113,12 @@ TfrmElencoCurveLivello::TfrmElencoCurveLivello(QWidget* owner) : QWidget(owner, 
     lay->addWidget(btImporta);
     resize(330, 300);
     Aggiorna();
+    CollegaEvidenza(VSGrid1, [] { return Profilo3D.CurveLivello.count; }, DisegnoVoce(DisegnoElencoCurveLivello));
 }
 
 TfrmElencoCurveLivello::~TfrmElencoCurveLivello()
 {
+    TogliEvidenza(VSGrid1, Profilo3D.CurveLivello.count, DisegnoVoce(DisegnoElencoCurveLivello));
     if (frmElencoCurveLivello == this) frmElencoCurveLivello = nullptr;
 }
 
@@ -209,6 +226,20 @@ void TfrmPuntiCurvaLivello::Aggiorna()
 
 // ================================================================ generated contour lines
 
+namespace {
+void DisegnoCurveLivelloPQ(VS_Dxf* d, double s, int i, int sel)
+{
+    cCurvaLivello& c = CurveLivPQ[i];
+    c.Selezionata = sel;
+    c.Disegna(d, s, nullptr);
+}
+} // namespace
+
+void TfrmCurveLivelloPQ::AggiornaGrafica(int indice, int selezionata)
+{
+    EvidenziaVoce(indice, selezionata, CurveLivPQ.count, DisegnoCurveLivelloPQ);
+}
+
 TfrmCurveLivelloPQ::TfrmCurveLivelloPQ(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
     frmCurveLivelloPQ = this;
@@ -254,10 +285,12 @@ TfrmCurveLivelloPQ::TfrmCurveLivelloPQ(QWidget* owner) : QWidget(owner, kFlagTab
     lay->addLayout(b);
     resize(330, 300);
     Aggiorna();
+    CollegaEvidenza(VSGrid1, [] { return CurveLivPQ.count; }, DisegnoVoce(DisegnoCurveLivelloPQ));
 }
 
 TfrmCurveLivelloPQ::~TfrmCurveLivelloPQ()
 {
+    TogliEvidenza(VSGrid1, CurveLivPQ.count, DisegnoVoce(DisegnoCurveLivelloPQ));
     if (frmCurveLivelloPQ == this) frmCurveLivelloPQ = nullptr;
 }
 

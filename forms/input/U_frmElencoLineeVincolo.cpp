@@ -1,5 +1,7 @@
 #include "forms/input/U_frmElencoLineeVincolo.h"
 
+#include "drawing/U_Disegno.h"
+#include "forms/input/U_EvidenzaElenco.h"
 #include "forms/input/U_LogicaTerreno.h"
 #include "forms/input/U_ServiziInput.h"
 #include "model/U_Descrittore.h"
@@ -45,6 +47,20 @@ void ColonnaMateriali(VSGrid* g)
 
 // ================================================================ constraint lines
 
+namespace {
+void DisegnoElencoLineeVincolo(VS_Dxf* d, double s, int i, int sel)
+{
+    cPolilinea& l = Profilo3D.LineeVincolo[i];
+    l.Selected(sel);
+    l.Disegna(d, s);
+}
+} // namespace
+
+void TfrmElencoLineeVincolo::AggiornaGrafica(int indice, int selezionata)
+{
+    EvidenziaVoce(indice, selezionata, Profilo3D.LineeVincolo.count, DisegnoElencoLineeVincolo);
+}
+
 TfrmElencoLineeVincolo::TfrmElencoLineeVincolo(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
     frmElencoLineeVincolo = this;
@@ -89,10 +105,12 @@ TfrmElencoLineeVincolo::TfrmElencoLineeVincolo(QWidget* owner) : QWidget(owner, 
     lay->addWidget(btImporta);
     resize(330, 300);
     Aggiorna();
+    CollegaEvidenza(VSGrid1, [] { return Profilo3D.LineeVincolo.count; }, DisegnoVoce(DisegnoElencoLineeVincolo));
 }
 
 TfrmElencoLineeVincolo::~TfrmElencoLineeVincolo()
 {
+    TogliEvidenza(VSGrid1, Profilo3D.LineeVincolo.count, DisegnoVoce(DisegnoElencoLineeVincolo));
     if (frmElencoLineeVincolo == this) frmElencoLineeVincolo = nullptr;
 }
 
@@ -175,6 +193,23 @@ void TfrmPuntiLineaVincolo::Aggiorna()
 
 // ================================================================ material areas
 
+namespace {
+void DisegnoElencoPolMat(VS_Dxf* d, double s, int i, int sel)
+{
+    cPoligono& p = PolMat.Poligoni[static_cast<size_t>(i)];
+    p.SetSelected(sel);
+    const cMateriale* m = GetMateriale(PolMat.Materiali[static_cast<size_t>(i)]);
+    SetPen(d, clBlack, psSolid, 0, 1);
+    SetBrush(d, m ? m->Colore : clSilver, bsSolid, 0);
+    p.Disegna(d, s, cPointR(0.0, 0.0));
+}
+} // namespace
+
+void TfrmElencoPolMat::AggiornaGrafica(int indice, int selezionata)
+{
+    EvidenziaVoce(indice, selezionata, PolMat.Count(), DisegnoElencoPolMat);
+}
+
 TfrmElencoPolMat::TfrmElencoPolMat(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
     frmElencoPolMat = this;
@@ -225,10 +260,12 @@ TfrmElencoPolMat::TfrmElencoPolMat(QWidget* owner) : QWidget(owner, kFlagTabella
     lay->addLayout(Bottoni({btAggiungi, btModifica, btElimina, btHelp}));
     resize(440, 260);
     Aggiorna();
+    CollegaEvidenza(VSGrid1, [] { return PolMat.Count(); }, DisegnoVoce(DisegnoElencoPolMat));
 }
 
 TfrmElencoPolMat::~TfrmElencoPolMat()
 {
+    TogliEvidenza(VSGrid1, PolMat.Count(), DisegnoVoce(DisegnoElencoPolMat));
     if (frmElencoPolMat == this) frmElencoPolMat = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "forms/input/U_frmElencoPunti.h"
 
+#include "forms/input/U_EvidenzaElenco.h"
 #include "forms/input/U_LogicaTerreno.h"
 #include "forms/input/U_ServiziInput.h"
 #include "model/U_Globali.h"
@@ -19,6 +20,18 @@
 
 TfrmElencoPunti* frmElencoPunti = nullptr;
 TfrmTolleranza* frmTolleranza = nullptr;
+
+namespace {
+void DisegnoElencoPunti(VS_Dxf* d, double s, int i, int sel)
+{
+    Profilo3D.DisegnaPunto(d, s, i, sel);
+}
+} // namespace
+
+void TfrmElencoPunti::AggiornaGrafica(int indice, int selezionata)
+{
+    EvidenziaVoce(indice, selezionata, Profilo3D.Punti.count, DisegnoElencoPunti);
+}
 
 TfrmElencoPunti::TfrmElencoPunti(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
@@ -92,10 +105,12 @@ TfrmElencoPunti::TfrmElencoPunti(QWidget* owner) : QWidget(owner, kFlagTabella)
     lay->addWidget(btImporta);
     resize(327, 394);
     Aggiorna();
+    CollegaEvidenza(VSGrid1, [] { return Profilo3D.Punti.count; }, DisegnoVoce(DisegnoElencoPunti));
 }
 
 TfrmElencoPunti::~TfrmElencoPunti()
 {
+    TogliEvidenza(VSGrid1, Profilo3D.Punti.count, DisegnoVoce(DisegnoElencoPunti));
     if (frmElencoPunti == this) frmElencoPunti = nullptr;
 }
 

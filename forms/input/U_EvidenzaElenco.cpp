@@ -11,7 +11,7 @@ void EvidenziaVoce(int indice, int selezionata, int n, const DisegnoVoce& disegn
     frmInputGrafico->Evidenzia([&](VS_Dxf* d) { disegna(d, s, indice, selezionata); });
 }
 
-void CollegaEvidenza(VSGrid* g, std::function<int()> conta, DisegnoVoce disegna)
+void CollegaEvidenza(VSGrid* g, std::function<int()> conta, DisegnoVoce disegna, bool primaRiga)
 {
     g->OnRowChanged = [conta, disegna](int vecchia, int nuova) {
         if (vecchia <= 0 && nuova <= 0) return;
@@ -19,7 +19,7 @@ void CollegaEvidenza(VSGrid* g, std::function<int()> conta, DisegnoVoce disegna)
         EvidenziaVoce(vecchia - 1, 0, n, disegna);
         EvidenziaVoce(nuova - 1, 1, n, disegna);
     };
-    EvidenziaVoce(0, 1, conta(), disegna);
+    if (primaRiga) EvidenziaVoce(0, 1, conta(), disegna);
 }
 
 void TogliEvidenza(VSGrid* g, int n, const DisegnoVoce& disegna)

@@ -15,8 +15,8 @@ using DisegnoVoce = std::function<void(VS_Dxf* d, double scala, int indice, int 
 void EvidenziaVoce(int indice, int selezionata, int n, const DisegnoVoce& disegna);
 
 // Keeps the highlight on the current row of g: each row change unmarks the old row's item and
-// marks the new one (rows 1-based, 0 none). Marks row 1 at once.
-void CollegaEvidenza(VSGrid* g, std::function<int()> conta, DisegnoVoce disegna);
+// marks the new one (rows 1-based, 0 none). Marks row 1 at once when primaRiga is set.
+void CollegaEvidenza(VSGrid* g, std::function<int()> conta, DisegnoVoce disegna, bool primaRiga = true);
 
 // Unmarks the item of g's current row (a table closing).
 void TogliEvidenza(VSGrid* g, int n, const DisegnoVoce& disegna);

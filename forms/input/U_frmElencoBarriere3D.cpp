@@ -3,6 +3,7 @@
 #include "forms/input/U_EvidenzaElenco.h"
 #include "forms/input/U_ServiziInput.h"
 #include "model/U_Barriera3D.h"
+#include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "model/U_Profilo3D.h"
 #include "platform/U_Aiuto.h"
@@ -242,6 +243,13 @@ TfrmBarriera3D::TfrmBarriera3D(QWidget* owner, cBarriera3D* barriera)
     resize(700, 480);
     Ricarica();
     Aggiorna();
+    // The post of the current row marked, the previous one plain.
+    CollegaEvidenza(
+        VSGrid1, [this] { return b_->Punti.NPoint(); },
+        [this](VS_Dxf* d, double s, int i, int sel) {
+            b_->Punti.SegnaVertice(d, s, (Est.Max.x - Est.Min.x) * 0.005 * 0.5, i, sel, 0.0);
+        },
+        false);
 }
 
 TfrmBarriera3D::~TfrmBarriera3D()

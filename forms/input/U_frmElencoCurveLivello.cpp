@@ -211,6 +211,10 @@ TfrmPuntiCurvaLivello::TfrmPuntiCurvaLivello(QWidget* owner, cCurvaLivello* curv
     }
     resize(330, 360);
     Aggiorna();
+    // The vertex of the current row marked red, the previous one black.
+    CollegaEvidenza(
+        VSGrid1, [this] { return c_->NPoint(); },
+        [this](VS_Dxf* d, double s, int i, int sel) { c_->SegnaVertice(d, s, i, sel); }, false);
 }
 
 TfrmPuntiCurvaLivello::~TfrmPuntiCurvaLivello()

@@ -1,6 +1,5 @@
 #include "forms/input/U_frmElencoLineeVincolo.h"
 
-#include "drawing/U_Disegno.h"
 #include "forms/input/U_EvidenzaElenco.h"
 #include "forms/input/U_LogicaTerreno.h"
 #include "forms/input/U_ServiziInput.h"
@@ -178,6 +177,13 @@ TfrmPuntiLineaVincolo::TfrmPuntiLineaVincolo(QWidget* owner, cPolilinea* linea)
     lay->addLayout(fondo);
     resize(250, 330);
     Aggiorna();
+    // The vertex of the current row marked red, the previous one black.
+    CollegaEvidenza(
+        VSGrid1, [this] { return p_->NPoint(); },
+        [this](VS_Dxf* d, double s, int i, int sel) {
+            p_->SegnaVertice(d, s, (Est.Max.x - Est.Min.x) * 0.005 * 0.5, i, sel, 0.0);
+        },
+        false);
 }
 
 TfrmPuntiLineaVincolo::~TfrmPuntiLineaVincolo()
@@ -198,9 +204,6 @@ void DisegnoElencoPolMat(VS_Dxf* d, double s, int i, int sel)
 {
     cPoligono& p = PolMat.Poligoni[static_cast<size_t>(i)];
     p.SetSelected(sel);
-    const cMateriale* m = GetMateriale(PolMat.Materiali[static_cast<size_t>(i)]);
-    SetPen(d, clBlack, psSolid, 0, 1);
-    SetBrush(d, m ? m->Colore : clSilver, bsSolid, 0);
     p.Disegna(d, s, cPointR(0.0, 0.0));
 }
 } // namespace

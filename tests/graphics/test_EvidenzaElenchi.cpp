@@ -1,6 +1,7 @@
 // The list tables mark the item of their current row on the open graphic input window.
 
 #include "Esempi.h"
+#include "forms/input/U_frmCarTratti.h"
 #include "forms/input/U_frmElencoBarriere.h"
 #include "forms/input/U_frmElencoBarriere3D.h"
 #include "forms/input/U_frmElencoCurveLivello.h"
@@ -239,6 +240,89 @@ TEST_P(EvidenzaElenchi, SenzaFinestraGraficaNonDisegnaNulla)
         EXPECT_EQ(c.selezionata(0), 0);
     }
 }
+
+// The editors of one object mark the vertex (or segment) of their current row; opening marks none.
+struct CasoSegni {
+    const char* nome;
+    const char* esempio;
+    std::function<QWidget*()> apri;
+};
+
+void PrintTo(const CasoSegni& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+cCurvaLivello gCurva;
+cBarriera3D gBarriera(cPolilinea{});
+cPolilinea gLinea;
+
+const CasoSegni kSegni[] = {
+    {"TrattiProfilo", "Esempio2D", [] { return static_cast<QWidget*>(new TfrmCarTratti(nullptr)); }},
+    {"VerticiCurva", "Esempio3D",
+     [] {
+         gCurva = cCurvaLivello();
+         for (int i = 0; i < 4; ++i) gCurva.Add(Terreno(0.2 + 0.2 * i, 0.5));
+         return static_cast<QWidget*>(new TfrmPuntiCurvaLivello(nullptr, &gCurva, nullptr));
+     }},
+    {"VerticiLineaVincolo", "Esempio3D",
+     [] {
+         gLinea = cPolilinea();
+         for (int i = 0; i < 4; ++i) gLinea.Add(Terreno(0.2 + 0.2 * i, 0.6));
+         return static_cast<QWidget*>(new TfrmPuntiLineaVincolo(nullptr, &gLinea));
+     }},
+    {"PaliBarriera3D", "Esempio3D",
+     [] {
+         cPolilinea l;
+         for (int i = 0; i < 4; ++i) l.Add(Terreno(0.2 + 0.2 * i, 0.4));
+         gBarriera = cBarriera3D(l);
+         return static_cast<QWidget*>(new TfrmBarriera3D(nullptr, &gBarriera));
+     }},
+};
+
+class SegniEditori : public vsprog::ProgettoFileTest, public ::testing::WithParamInterface<CasoSegni> {
+protected:
+    void TearDown() override
+    {
+        delete w;
+        vsprog::ProgettoFileTest::TearDown();
+    }
+    TfrmInputGrafico* w = nullptr;
+};
+
+TEST_P(SegniEditori, LaRigaNuovaSegnataInRosso)
+{
+    const CasoSegni& c = GetParam();
+    ASSERT_TRUE(vsgraf::CaricaEsempio(c.esempio));
+    OpzGInput.Griglia = 0;
+    w = new TfrmInputGrafico(nullptr);
+    w->resize(1200, 800);
+    w->show();
+    QApplication::processEvents();
+    w->Ridisegna();
+    const QImage prima = w->Area()->Immagine();
+    QWidget* f = c.apri();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(w->Area()->Immagine(), prima);
+    VSGrid* g = Griglia(f);
+    ASSERT_NE(g, nullptr);
+    g->SetCurrentDataRow(1);
+    g->setFocus();
+    QWidget* k = g->focusProxy() != nullptr ? g->focusProxy() : g;
+    QTest::keyClick(k, Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_EQ(g->CurrentDataRow(), 2);
+    const QImage seconda = w->Area()->Immagine();
+    EXPECT_GT(Rossi(seconda), Rossi(prima));
+    QTest::keyClick(k, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_NE(w->Area()->Immagine(), seconda);
+    delete f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Editori, SegniEditori, ::testing::ValuesIn(kSegni),
+                         [](const ::testing::TestParamInfo<CasoSegni>& i) { return std::string(i.param.nome); });
 
 INSTANTIATE_TEST_SUITE_P(Elenchi, EvidenzaElenchi, ::testing::ValuesIn(kCasi),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });

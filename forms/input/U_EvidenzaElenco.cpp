@@ -26,3 +26,10 @@ void TogliEvidenza(VSGrid* g, int n, const DisegnoVoce& disegna)
 {
     EvidenziaVoce(g->CurrentDataRow() - 1, 0, n, disegna);
 }
+
+void VaiARiga(VSGrid* g, int r, int n, const DisegnoVoce& disegna)
+{
+    EvidenziaVoce(g->CurrentDataRow() - 1, 0, n, disegna);
+    g->SetCurrentDataRow(r);
+    EvidenziaVoce(g->CurrentDataRow() - 1, 1, n, disegna);
+}

@@ -20,3 +20,6 @@ void CollegaEvidenza(VSGrid* g, std::function<int()> conta, DisegnoVoce disegna,
 
 // Unmarks the item of g's current row (a table closing).
 void TogliEvidenza(VSGrid* g, int n, const DisegnoVoce& disegna);
+
+// Makes row r of g current and moves the mark onto its item (a row set by the program).
+void VaiARiga(VSGrid* g, int r, int n, const DisegnoVoce& disegna);

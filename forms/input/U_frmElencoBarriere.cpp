@@ -110,7 +110,7 @@ void TfrmElencoBarriere::Aggiungi()
     if (!::Modifica(this, b)) return;
     Profilo.AddBarriera(b);
     Aggiorna();
-    VSGrid1->SetCurrentDataRow(Profilo.NBarriere());
+    VaiARiga(VSGrid1, Profilo.NBarriere(), Profilo.NBarriere(), DisegnoElencoBarriere);
     VSGrid1->RefreshData();
     NotificaMain(NOTIFY_MODEL_CHANGE);
 }

@@ -96,7 +96,7 @@ TfrmElencoBarriere3D::TfrmElencoBarriere3D(QWidget* owner) : QWidget(owner, kFla
         if (!Edita(this, b)) return;
         AggiungiBarriera3D(b);
         Aggiorna();
-        VSGrid1->SetCurrentDataRow(Profilo3D.Barriere.count);
+        VaiARiga(VSGrid1, Profilo3D.Barriere.count, Profilo3D.Barriere.count, DisegnoElencoBarriere3D);
         VSGrid1->RefreshData();
     });
     connect(btModifica, &QPushButton::clicked, this, [this] { Modifica(); });

@@ -88,7 +88,7 @@ TfrmElencoCurveLivello::TfrmElencoCurveLivello(QWidget* owner) : QWidget(owner, 
         }
         if (!AggiungiCurva(c)) return;
         Aggiorna();
-        VSGrid1->SetCurrentDataRow(Profilo3D.CurveLivello.count);
+        VaiARiga(VSGrid1, Profilo3D.CurveLivello.count, Profilo3D.CurveLivello.count, DisegnoElencoCurveLivello);
         VSGrid1->RefreshData();
     });
     connect(btModifica, &QPushButton::clicked, this, [this] { Modifica(); });

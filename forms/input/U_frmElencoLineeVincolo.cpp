@@ -115,7 +115,7 @@ TfrmElencoLineeVincolo::~TfrmElencoLineeVincolo()
 
 void TfrmElencoLineeVincolo::Aggiorna()
 {
-    VSGrid1->SetCurrentDataRow(1);
+    VaiARiga(VSGrid1, 1, Profilo3D.LineeVincolo.count, DisegnoElencoLineeVincolo);
     VSGrid1->SetDataRowCount(Profilo3D.LineeVincolo.count);
     VSGrid1->RefreshData();
 }
@@ -249,7 +249,7 @@ TfrmElencoPolMat::TfrmElencoPolMat(QWidget* owner) : QWidget(owner, kFlagTabella
         }
         AggiungiArea(p, m);
         Aggiorna();
-        VSGrid1->SetCurrentDataRow(PolMat.Count());
+        VaiARiga(VSGrid1, PolMat.Count(), PolMat.Count(), DisegnoElencoPolMat);
         VSGrid1->RefreshData();
     });
     connect(btModifica, &QPushButton::clicked, this, [this] { Modifica(); });

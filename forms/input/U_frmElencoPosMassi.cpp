@@ -121,7 +121,7 @@ void TfrmElencoPosMassi::Aggiungi()
     }
     gPosMassi.Add(p);
     Aggiorna();
-    VSGrid1->SetCurrentDataRow(gPosMassi.Count());
+    VaiARiga(VSGrid1, gPosMassi.Count(), gPosMassi.Count(), DisegnoElencoPosMassi);
     VSGrid1->RefreshData();
     NotificaMain(NOTIFY_MODEL_CHANGE);
 }

@@ -63,13 +63,13 @@ TfrmElencoPunti::TfrmElencoPunti(QWidget* owner) : QWidget(owner, kFlagTabella)
     connect(btAdd, &QPushButton::clicked, this, [this] {
         const int r = AggiungiPunto();
         Aggiorna();
-        VSGrid1->SetCurrentDataRow(r);
+        VaiARiga(VSGrid1, r, Profilo3D.Punti.count, DisegnoElencoPunti);
         VSGrid1->RefreshData();
     });
     connect(btIns, &QPushButton::clicked, this, [this] {
         const int r = InserisciPunto(VSGrid1->CurrentDataRow());
         Aggiorna();
-        if (r > 0) VSGrid1->SetCurrentDataRow(r);
+        if (r > 0) VaiARiga(VSGrid1, r, Profilo3D.Punti.count, DisegnoElencoPunti);
         VSGrid1->RefreshData();
     });
     connect(btDel, &QPushButton::clicked, this, [this] {

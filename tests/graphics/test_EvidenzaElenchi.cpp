@@ -24,10 +24,12 @@
 #include "ui/widgets/U_VSGrid.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 
@@ -318,6 +320,37 @@ TEST_P(SegniEditori, LaRigaNuovaSegnataInRosso)
     QTest::keyClick(k, Qt::Key_Down);
     QApplication::processEvents();
     EXPECT_NE(w->Area()->Immagine(), seconda);
+    delete f;
+}
+
+// "Aggiungi" makes the new last row current: the mark leaves the old row's point for the new one.
+TEST_F(SegniEditori, AggiuntaSpostaIlSegnoSulNuovoPunto)
+{
+    ASSERT_TRUE(vsgraf::CaricaEsempio("Esempio3D"));
+    OpzGInput.Griglia = 0;
+    while (Profilo3D.Punti.count < 2) Profilo3D.Punti.Add(cPoint3D(Terreno(0.5, 0.5).x + Profilo3D.Punti.count, Terreno(0.5, 0.5).y, 0.0));
+    w = new TfrmInputGrafico(nullptr);
+    w->resize(1200, 800);
+    w->show();
+    QApplication::processEvents();
+    w->Ridisegna();
+    auto pixel = [&](const cPoint3D& p) {
+        TCanvas* c = w->Area()->Canvas();
+        w->World().SetDim();
+        w->World().SetDC(c);
+        const TPoint d = c->LPtoDP(TPoint{static_cast<int>(std::lround(p.x * status.Scala)),
+                                          static_cast<int>(std::lround(p.y * status.Scala))});
+        return w->Area()->Immagine().pixel(d.x, d.y);
+    };
+    auto* f = new TfrmElencoPunti(nullptr);
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(pixel(Profilo3D.Punti[0]), qRgb(255, 0, 0));
+    f->btAdd->click();
+    QApplication::processEvents();
+    EXPECT_EQ(f->VSGrid1->CurrentDataRow(), Profilo3D.Punti.count);
+    EXPECT_EQ(pixel(Profilo3D.Punti[Profilo3D.Punti.count - 1]), qRgb(255, 0, 0));
+    EXPECT_NE(pixel(Profilo3D.Punti[0]), qRgb(255, 0, 0));
     delete f;
 }
 

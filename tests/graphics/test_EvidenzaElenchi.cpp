@@ -8,6 +8,7 @@
 #include "forms/input/U_frmElencoLineeVincolo.h"
 #include "forms/input/U_frmElencoPosMassi.h"
 #include "forms/input/U_frmElencoPunti.h"
+#include "forms/input/U_frmProfilo.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/input/U_frmInputGrafico.h"
 #include "model/U_Barriera.h"
@@ -352,6 +353,30 @@ TEST_F(SegniEditori, AggiuntaSpostaIlSegnoSulNuovoPunto)
     EXPECT_EQ(pixel(Profilo3D.Punti[Profilo3D.Punti.count - 1]), qRgb(255, 0, 0));
     EXPECT_NE(pixel(Profilo3D.Punti[0]), qRgb(255, 0, 0));
     delete f;
+}
+
+// While a profile is being entered, the profile table draws the line entered so far over the window.
+TEST_F(SegniEditori, ProfiloInInserimentoDisegnaLaLinea)
+{
+    ASSERT_EQ(Profilo.NPoint(), 0);
+    OpzGInput.Griglia = 0;
+    w = new TfrmInputGrafico(nullptr);
+    w->resize(1200, 800);
+    w->show();
+    QApplication::processEvents();
+    w->Ridisegna();
+    const QImage prima = w->Area()->Immagine();
+    auto* f = new TfrmProfilo(nullptr);
+    f->show();
+    for (int i = 0; i < 5; ++i) f->btAggiungi->click();
+    QApplication::processEvents();
+    ASSERT_EQ(f->Logica().Poli.NPoint(), 5);
+    EXPECT_NE(w->Area()->Immagine(), prima);
+    EXPECT_EQ(Profilo.NPoint(), 0);
+    delete f;
+    // The window's own redraw shows the project profile, not the line being entered.
+    w->Ridisegna();
+    EXPECT_EQ(w->Area()->Immagine(), prima);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editori, SegniEditori, ::testing::ValuesIn(kSegni),

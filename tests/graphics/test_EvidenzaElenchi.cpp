@@ -5,6 +5,7 @@
 #include "forms/input/U_frmElencoBarriere.h"
 #include "forms/input/U_frmElencoBarriere3D.h"
 #include "forms/input/U_frmElencoCurveLivello.h"
+#include "forms/input/U_frmElencoElementi.h"
 #include "forms/input/U_frmElencoLineeVincolo.h"
 #include "forms/input/U_frmElencoPosMassi.h"
 #include "forms/input/U_frmElencoPunti.h"
@@ -274,6 +275,7 @@ const CasoSegni kSegni[] = {
          for (int i = 0; i < 4; ++i) gLinea.Add(Terreno(0.2 + 0.2 * i, 0.6));
          return static_cast<QWidget*>(new TfrmPuntiLineaVincolo(nullptr, &gLinea));
      }},
+    {"ElementiModello", "Esempio3D", [] { return static_cast<QWidget*>(new TfrmElencoElementi(nullptr)); }},
     {"PaliBarriera3D", "Esempio3D",
      [] {
          cPolilinea l;

@@ -1,5 +1,7 @@
 #include "forms/input/U_frmCarTratti.h"
 
+#include "drawing/U_Dxf.h"
+#include "forms/input/U_EvidenzaElenco.h"
 #include "forms/input/U_LogicaProfilo.h"
 #include "forms/input/U_ServiziInput.h"
 #include "model/U_Globali.h"
@@ -65,6 +67,16 @@ TfrmCarTratti::TfrmCarTratti(QWidget* owner) : QWidget(owner, kFlagTabella)
     lay->addLayout(b);
     Aggiorna();
     resize(20 + 40 + 120 + 120 + VSGrid1->Colonna(4)->width + 60, 300);
+    // The segment of the current row in red, drawn in plain mode.
+    CollegaEvidenza(
+        VSGrid1, [] { return Profilo.NPoint() - 1; },
+        [](VS_Dxf* d, double s, int i, int sel) {
+            const int32_t modo = ModoGrafico;
+            ModoGrafico = 0;
+            Profilo.DisegnaTratto(d, s, i, sel);
+            ModoGrafico = modo;
+        },
+        false);
 }
 
 TfrmCarTratti::~TfrmCarTratti()

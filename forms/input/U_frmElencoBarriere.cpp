@@ -1,5 +1,6 @@
 #include "forms/input/U_frmElencoBarriere.h"
 
+#include "forms/input/U_EvidenzaElenco.h"
 #include "forms/input/U_LogicaBarriere.h"
 #include "forms/input/U_ServiziInput.h"
 #include "forms/input/U_frmBarriera.h"
@@ -28,6 +29,18 @@ bool Modifica(QWidget* owner, cBarriera& copia)
     return EseguiModale(d) == QDialog::Accepted;
 }
 } // namespace
+
+namespace {
+void DisegnoElencoBarriere(VS_Dxf* d, double s, int i, int sel)
+{
+    Profilo.Barriere[static_cast<size_t>(i)].Disegna(d, s, sel);
+}
+} // namespace
+
+void TfrmElencoBarriere::AggiornaGrafica(int indice, int selezionata)
+{
+    EvidenziaVoce(indice, selezionata, Profilo.NBarriere(), DisegnoElencoBarriere);
+}
 
 TfrmElencoBarriere::TfrmElencoBarriere(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
@@ -72,10 +85,12 @@ TfrmElencoBarriere::TfrmElencoBarriere(QWidget* owner) : QWidget(owner, kFlagTab
     lay->addLayout(b);
     resize(610, 240);
     Aggiorna();
+    CollegaEvidenza(VSGrid1, [] { return Profilo.NBarriere(); }, DisegnoVoce(DisegnoElencoBarriere));
 }
 
 TfrmElencoBarriere::~TfrmElencoBarriere()
 {
+    TogliEvidenza(VSGrid1, Profilo.NBarriere(), DisegnoVoce(DisegnoElencoBarriere));
     if (frmElencoBarriere == this) frmElencoBarriere = nullptr;
 }
 
@@ -95,7 +110,7 @@ void TfrmElencoBarriere::Aggiungi()
     if (!::Modifica(this, b)) return;
     Profilo.AddBarriera(b);
     Aggiorna();
-    VSGrid1->SetCurrentDataRow(Profilo.NBarriere());
+    VaiARiga(VSGrid1, Profilo.NBarriere(), Profilo.NBarriere(), DisegnoElencoBarriere);
     VSGrid1->RefreshData();
     NotificaMain(NOTIFY_MODEL_CHANGE);
 }

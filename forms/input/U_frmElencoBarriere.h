@@ -13,6 +13,9 @@ public:
     explicit TfrmElencoBarriere(QWidget* owner);
     ~TfrmElencoBarriere() override;
 
+    // Draws item indice on the open graphic input window, highlighted when selezionata is 1.
+    static void AggiornaGrafica(int indice, int selezionata);
+
     void Aggiorna();
     void Aggiungi();
     void Modifica();

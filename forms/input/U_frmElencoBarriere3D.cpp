@@ -1,7 +1,9 @@
 #include "forms/input/U_frmElencoBarriere3D.h"
 
+#include "forms/input/U_EvidenzaElenco.h"
 #include "forms/input/U_ServiziInput.h"
 #include "model/U_Barriera3D.h"
+#include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "model/U_Profilo3D.h"
 #include "platform/U_Aiuto.h"
@@ -43,6 +45,20 @@ bool Edita(QWidget* owner, cBarriera3D& b)
 }
 } // namespace
 
+namespace {
+void DisegnoElencoBarriere3D(VS_Dxf* d, double s, int i, int sel)
+{
+    cBarriera3D& b = Profilo3D.Barriere[i];
+    b.Punti.Selected(sel);
+    b.Disegna(d, s, 0);
+}
+} // namespace
+
+void TfrmElencoBarriere3D::AggiornaGrafica(int indice, int selezionata)
+{
+    EvidenziaVoce(indice, selezionata, Profilo3D.Barriere.count, DisegnoElencoBarriere3D);
+}
+
 TfrmElencoBarriere3D::TfrmElencoBarriere3D(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
     frmElencoBarriere3D = this;
@@ -80,7 +96,7 @@ TfrmElencoBarriere3D::TfrmElencoBarriere3D(QWidget* owner) : QWidget(owner, kFla
         if (!Edita(this, b)) return;
         AggiungiBarriera3D(b);
         Aggiorna();
-        VSGrid1->SetCurrentDataRow(Profilo3D.Barriere.count);
+        VaiARiga(VSGrid1, Profilo3D.Barriere.count, Profilo3D.Barriere.count, DisegnoElencoBarriere3D);
         VSGrid1->RefreshData();
     });
     connect(btModifica, &QPushButton::clicked, this, [this] { Modifica(); });
@@ -98,10 +114,12 @@ TfrmElencoBarriere3D::TfrmElencoBarriere3D(QWidget* owner) : QWidget(owner, kFla
     lay->addLayout(b);
     resize(600, 240);
     Aggiorna();
+    CollegaEvidenza(VSGrid1, [] { return Profilo3D.Barriere.count; }, DisegnoVoce(DisegnoElencoBarriere3D));
 }
 
 TfrmElencoBarriere3D::~TfrmElencoBarriere3D()
 {
+    TogliEvidenza(VSGrid1, Profilo3D.Barriere.count, DisegnoVoce(DisegnoElencoBarriere3D));
     if (frmElencoBarriere3D == this) frmElencoBarriere3D = nullptr;
 }
 
@@ -225,6 +243,13 @@ TfrmBarriera3D::TfrmBarriera3D(QWidget* owner, cBarriera3D* barriera)
     resize(700, 480);
     Ricarica();
     Aggiorna();
+    // The post of the current row marked, the previous one plain.
+    CollegaEvidenza(
+        VSGrid1, [this] { return b_->Punti.NPoint(); },
+        [this](VS_Dxf* d, double s, int i, int sel) {
+            b_->Punti.SegnaVertice(d, s, (Est.Max.x - Est.Min.x) * 0.005 * 0.5, i, sel, 0.0);
+        },
+        false);
 }
 
 TfrmBarriera3D::~TfrmBarriera3D()

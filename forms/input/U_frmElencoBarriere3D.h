@@ -21,6 +21,9 @@ class TfrmElencoBarriere3D : public QWidget {
 public:
     explicit TfrmElencoBarriere3D(QWidget* owner);
     ~TfrmElencoBarriere3D() override;
+
+    // Draws item indice on the open graphic input window, highlighted when selezionata is 1.
+    static void AggiornaGrafica(int indice, int selezionata);
     void Aggiorna();
     void Modifica();
 

@@ -1,5 +1,6 @@
 #include "forms/input/U_frmElencoCurveLivello.h"
 
+#include "forms/input/U_EvidenzaElenco.h"
 #include "forms/input/U_LogicaTerreno.h"
 #include "forms/input/U_ServiziInput.h"
 #include "model/U_CurvaLivello.h"
@@ -39,6 +40,20 @@ QHBoxLayout* Bottoni(std::initializer_list<QPushButton*> l)
 
 // ================================================================ entered contour lines
 
+namespace {
+void DisegnoElencoCurveLivello(VS_Dxf* d, double s, int i, int sel)
+{
+    cCurvaLivello& c = Profilo3D.CurveLivello[i];
+    c.Selezionata = sel;
+    c.Disegna(d, s, nullptr);
+}
+} // namespace
+
+void TfrmElencoCurveLivello::AggiornaGrafica(int indice, int selezionata)
+{
+    EvidenziaVoce(indice, selezionata, Profilo3D.CurveLivello.count, DisegnoElencoCurveLivello);
+}
+
 TfrmElencoCurveLivello::TfrmElencoCurveLivello(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
     frmElencoCurveLivello = this;
@@ -73,7 +88,7 @@ TfrmElencoCurveLivello::TfrmElencoCurveLivello(QWidget* owner) : QWidget(owner, 
         }
         if (!AggiungiCurva(c)) return;
         Aggiorna();
-        VSGrid1->SetCurrentDataRow(Profilo3D.CurveLivello.count);
+        VaiARiga(VSGrid1, Profilo3D.CurveLivello.count, Profilo3D.CurveLivello.count, DisegnoElencoCurveLivello);
         VSGrid1->RefreshData();
     });
     connect(btModifica, &QPushButton::clicked, this, [this] { Modifica(); });
@@ -98,10 +113,12 @@ TfrmElencoCurveLivello::TfrmElencoCurveLivello(QWidget* owner) : QWidget(owner, 
     lay->addWidget(btImporta);
     resize(330, 300);
     Aggiorna();
+    CollegaEvidenza(VSGrid1, [] { return Profilo3D.CurveLivello.count; }, DisegnoVoce(DisegnoElencoCurveLivello));
 }
 
 TfrmElencoCurveLivello::~TfrmElencoCurveLivello()
 {
+    TogliEvidenza(VSGrid1, Profilo3D.CurveLivello.count, DisegnoVoce(DisegnoElencoCurveLivello));
     if (frmElencoCurveLivello == this) frmElencoCurveLivello = nullptr;
 }
 
@@ -194,6 +211,10 @@ TfrmPuntiCurvaLivello::TfrmPuntiCurvaLivello(QWidget* owner, cCurvaLivello* curv
     }
     resize(330, 360);
     Aggiorna();
+    // The vertex of the current row marked red, the previous one black.
+    CollegaEvidenza(
+        VSGrid1, [this] { return c_->NPoint(); },
+        [this](VS_Dxf* d, double s, int i, int sel) { c_->SegnaVertice(d, s, i, sel); }, false);
 }
 
 TfrmPuntiCurvaLivello::~TfrmPuntiCurvaLivello()
@@ -208,6 +229,20 @@ void TfrmPuntiCurvaLivello::Aggiorna()
 }
 
 // ================================================================ generated contour lines
+
+namespace {
+void DisegnoCurveLivelloPQ(VS_Dxf* d, double s, int i, int sel)
+{
+    cCurvaLivello& c = CurveLivPQ[i];
+    c.Selezionata = sel;
+    c.Disegna(d, s, nullptr);
+}
+} // namespace
+
+void TfrmCurveLivelloPQ::AggiornaGrafica(int indice, int selezionata)
+{
+    EvidenziaVoce(indice, selezionata, CurveLivPQ.count, DisegnoCurveLivelloPQ);
+}
 
 TfrmCurveLivelloPQ::TfrmCurveLivelloPQ(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
@@ -254,10 +289,12 @@ TfrmCurveLivelloPQ::TfrmCurveLivelloPQ(QWidget* owner) : QWidget(owner, kFlagTab
     lay->addLayout(b);
     resize(330, 300);
     Aggiorna();
+    CollegaEvidenza(VSGrid1, [] { return CurveLivPQ.count; }, DisegnoVoce(DisegnoCurveLivelloPQ));
 }
 
 TfrmCurveLivelloPQ::~TfrmCurveLivelloPQ()
 {
+    TogliEvidenza(VSGrid1, CurveLivPQ.count, DisegnoVoce(DisegnoCurveLivelloPQ));
     if (frmCurveLivelloPQ == this) frmCurveLivelloPQ = nullptr;
 }
 

@@ -18,6 +18,9 @@ class TfrmElencoCurveLivello : public QWidget {
 public:
     explicit TfrmElencoCurveLivello(QWidget* owner);
     ~TfrmElencoCurveLivello() override;
+
+    // Draws item indice on the open graphic input window, highlighted when selezionata is 1.
+    static void AggiornaGrafica(int indice, int selezionata);
     void Aggiorna();
     void Modifica();
 
@@ -56,6 +59,9 @@ class TfrmCurveLivelloPQ : public QWidget {
 public:
     explicit TfrmCurveLivelloPQ(QWidget* owner);
     ~TfrmCurveLivelloPQ() override;
+
+    // Draws item indice on the open graphic input window, highlighted when selezionata is 1.
+    static void AggiornaGrafica(int indice, int selezionata);
     void Aggiorna();
 
     VSGrid* VSGrid1;

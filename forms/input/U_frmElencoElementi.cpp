@@ -1,10 +1,14 @@
 #include "forms/input/U_frmElencoElementi.h"
 
+#include "drawing/U_Dxf.h"
+#include "forms/input/U_EvidenzaElenco.h"
 #include "forms/input/U_LogicaTerreno.h"
 #include "forms/input/U_ServiziInput.h"
 #include "model/U_Descrittore.h"
+#include "model/U_Elemento.h"
 #include "model/U_Globali.h"
 #include "model/U_Materiale.h"
+#include "model/U_Opzioni.h"
 #include "model/U_Profilo3D.h"
 #include "platform/U_Aiuto.h"
 #include "ui/U_ControlliLegati.h"
@@ -163,6 +167,19 @@ TfrmElencoElementi::TfrmElencoElementi(QWidget* owner) : QWidget(owner, kFlagTab
     lay->addLayout(b);
     resize(480, 320);
     Aggiorna();
+    // The element of the current row in red with its number, the previous one plain.
+    CollegaEvidenza(
+        VSGrid1, [] { return Profilo3D.NElementi(); },
+        [](VS_Dxf* d, double s, int i, int sel) {
+            const int32_t modo = ModoGrafico;
+            ModoGrafico = 0;
+            cElemento& e = Profilo3D.Elementi[i];
+            e.Selezionato = static_cast<int8_t>(sel);
+            e.Disegna(d, s, OpzGInput.Filla);
+            if (sel) e.Numera(d, s, nullptr);
+            ModoGrafico = modo;
+        },
+        false);
 }
 
 TfrmElencoElementi::~TfrmElencoElementi()

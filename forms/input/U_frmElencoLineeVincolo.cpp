@@ -1,5 +1,6 @@
 #include "forms/input/U_frmElencoLineeVincolo.h"
 
+#include "forms/input/U_EvidenzaElenco.h"
 #include "forms/input/U_LogicaTerreno.h"
 #include "forms/input/U_ServiziInput.h"
 #include "model/U_Descrittore.h"
@@ -45,6 +46,20 @@ void ColonnaMateriali(VSGrid* g)
 
 // ================================================================ constraint lines
 
+namespace {
+void DisegnoElencoLineeVincolo(VS_Dxf* d, double s, int i, int sel)
+{
+    cPolilinea& l = Profilo3D.LineeVincolo[i];
+    l.Selected(sel);
+    l.Disegna(d, s);
+}
+} // namespace
+
+void TfrmElencoLineeVincolo::AggiornaGrafica(int indice, int selezionata)
+{
+    EvidenziaVoce(indice, selezionata, Profilo3D.LineeVincolo.count, DisegnoElencoLineeVincolo);
+}
+
 TfrmElencoLineeVincolo::TfrmElencoLineeVincolo(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
     frmElencoLineeVincolo = this;
@@ -89,16 +104,18 @@ TfrmElencoLineeVincolo::TfrmElencoLineeVincolo(QWidget* owner) : QWidget(owner, 
     lay->addWidget(btImporta);
     resize(330, 300);
     Aggiorna();
+    CollegaEvidenza(VSGrid1, [] { return Profilo3D.LineeVincolo.count; }, DisegnoVoce(DisegnoElencoLineeVincolo));
 }
 
 TfrmElencoLineeVincolo::~TfrmElencoLineeVincolo()
 {
+    TogliEvidenza(VSGrid1, Profilo3D.LineeVincolo.count, DisegnoVoce(DisegnoElencoLineeVincolo));
     if (frmElencoLineeVincolo == this) frmElencoLineeVincolo = nullptr;
 }
 
 void TfrmElencoLineeVincolo::Aggiorna()
 {
-    VSGrid1->SetCurrentDataRow(1);
+    VaiARiga(VSGrid1, 1, Profilo3D.LineeVincolo.count, DisegnoElencoLineeVincolo);
     VSGrid1->SetDataRowCount(Profilo3D.LineeVincolo.count);
     VSGrid1->RefreshData();
 }
@@ -160,6 +177,13 @@ TfrmPuntiLineaVincolo::TfrmPuntiLineaVincolo(QWidget* owner, cPolilinea* linea)
     lay->addLayout(fondo);
     resize(250, 330);
     Aggiorna();
+    // The vertex of the current row marked red, the previous one black.
+    CollegaEvidenza(
+        VSGrid1, [this] { return p_->NPoint(); },
+        [this](VS_Dxf* d, double s, int i, int sel) {
+            p_->SegnaVertice(d, s, (Est.Max.x - Est.Min.x) * 0.005 * 0.5, i, sel, 0.0);
+        },
+        false);
 }
 
 TfrmPuntiLineaVincolo::~TfrmPuntiLineaVincolo()
@@ -174,6 +198,20 @@ void TfrmPuntiLineaVincolo::Aggiorna()
 }
 
 // ================================================================ material areas
+
+namespace {
+void DisegnoElencoPolMat(VS_Dxf* d, double s, int i, int sel)
+{
+    cPoligono& p = PolMat.Poligoni[static_cast<size_t>(i)];
+    p.SetSelected(sel);
+    p.Disegna(d, s, cPointR(0.0, 0.0));
+}
+} // namespace
+
+void TfrmElencoPolMat::AggiornaGrafica(int indice, int selezionata)
+{
+    EvidenziaVoce(indice, selezionata, PolMat.Count(), DisegnoElencoPolMat);
+}
 
 TfrmElencoPolMat::TfrmElencoPolMat(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
@@ -211,7 +249,7 @@ TfrmElencoPolMat::TfrmElencoPolMat(QWidget* owner) : QWidget(owner, kFlagTabella
         }
         AggiungiArea(p, m);
         Aggiorna();
-        VSGrid1->SetCurrentDataRow(PolMat.Count());
+        VaiARiga(VSGrid1, PolMat.Count(), PolMat.Count(), DisegnoElencoPolMat);
         VSGrid1->RefreshData();
     });
     connect(btModifica, &QPushButton::clicked, this, [this] { Modifica(); });
@@ -225,10 +263,12 @@ TfrmElencoPolMat::TfrmElencoPolMat(QWidget* owner) : QWidget(owner, kFlagTabella
     lay->addLayout(Bottoni({btAggiungi, btModifica, btElimina, btHelp}));
     resize(440, 260);
     Aggiorna();
+    CollegaEvidenza(VSGrid1, [] { return PolMat.Count(); }, DisegnoVoce(DisegnoElencoPolMat));
 }
 
 TfrmElencoPolMat::~TfrmElencoPolMat()
 {
+    TogliEvidenza(VSGrid1, PolMat.Count(), DisegnoVoce(DisegnoElencoPolMat));
     if (frmElencoPolMat == this) frmElencoPolMat = nullptr;
 }
 

@@ -20,6 +20,9 @@ class TfrmElencoLineeVincolo : public QWidget {
 public:
     explicit TfrmElencoLineeVincolo(QWidget* owner);
     ~TfrmElencoLineeVincolo() override;
+
+    // Draws item indice on the open graphic input window, highlighted when selezionata is 1.
+    static void AggiornaGrafica(int indice, int selezionata);
     void Aggiorna();
     void Modifica();
 
@@ -54,6 +57,9 @@ class TfrmElencoPolMat : public QWidget {
 public:
     explicit TfrmElencoPolMat(QWidget* owner);
     ~TfrmElencoPolMat() override;
+
+    // Draws item indice on the open graphic input window, highlighted when selezionata is 1.
+    static void AggiornaGrafica(int indice, int selezionata);
     void Aggiorna();
     void Modifica();
 

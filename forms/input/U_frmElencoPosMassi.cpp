@@ -1,5 +1,6 @@
 #include "forms/input/U_frmElencoPosMassi.h"
 
+#include "forms/input/U_EvidenzaElenco.h"
 #include "forms/input/U_LogicaPosizioni.h"
 #include "forms/input/U_ServiziInput.h"
 #include "forms/input/U_frmPosizioneMasso.h"
@@ -19,6 +20,18 @@
 #include <QVBoxLayout>
 
 TfrmElencoPosMassi* frmElencoPosMassi = nullptr;
+
+namespace {
+void DisegnoElencoPosMassi(VS_Dxf* d, double s, int i, int sel)
+{
+    gPosMassi[i].Disegna(d, s, Des.TipoAnalisi, sel);
+}
+} // namespace
+
+void TfrmElencoPosMassi::AggiornaGrafica(int indice, int selezionata)
+{
+    EvidenziaVoce(indice, selezionata, gPosMassi.Count(), DisegnoElencoPosMassi);
+}
 
 TfrmElencoPosMassi::TfrmElencoPosMassi(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
@@ -80,10 +93,12 @@ TfrmElencoPosMassi::TfrmElencoPosMassi(QWidget* owner) : QWidget(owner, kFlagTab
     lay->addLayout(b);
     resize(720, 240);
     Aggiorna();
+    CollegaEvidenza(VSGrid1, [] { return gPosMassi.Count(); }, DisegnoVoce(DisegnoElencoPosMassi));
 }
 
 TfrmElencoPosMassi::~TfrmElencoPosMassi()
 {
+    TogliEvidenza(VSGrid1, gPosMassi.Count(), DisegnoVoce(DisegnoElencoPosMassi));
     if (frmElencoPosMassi == this) frmElencoPosMassi = nullptr;
 }
 
@@ -106,7 +121,7 @@ void TfrmElencoPosMassi::Aggiungi()
     }
     gPosMassi.Add(p);
     Aggiorna();
-    VSGrid1->SetCurrentDataRow(gPosMassi.Count());
+    VaiARiga(VSGrid1, gPosMassi.Count(), gPosMassi.Count(), DisegnoElencoPosMassi);
     VSGrid1->RefreshData();
     NotificaMain(NOTIFY_MODEL_CHANGE);
 }

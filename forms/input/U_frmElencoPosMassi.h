@@ -15,6 +15,9 @@ public:
     explicit TfrmElencoPosMassi(QWidget* owner);
     ~TfrmElencoPosMassi() override;
 
+    // Draws item indice on the open graphic input window, highlighted when selezionata is 1.
+    static void AggiornaGrafica(int indice, int selezionata);
+
     void Aggiorna();
     void Aggiungi();
     void Modifica();

@@ -1,5 +1,6 @@
 #include "forms/input/U_frmElencoPunti.h"
 
+#include "forms/input/U_EvidenzaElenco.h"
 #include "forms/input/U_LogicaTerreno.h"
 #include "forms/input/U_ServiziInput.h"
 #include "model/U_Globali.h"
@@ -19,6 +20,18 @@
 
 TfrmElencoPunti* frmElencoPunti = nullptr;
 TfrmTolleranza* frmTolleranza = nullptr;
+
+namespace {
+void DisegnoElencoPunti(VS_Dxf* d, double s, int i, int sel)
+{
+    Profilo3D.DisegnaPunto(d, s, i, sel);
+}
+} // namespace
+
+void TfrmElencoPunti::AggiornaGrafica(int indice, int selezionata)
+{
+    EvidenziaVoce(indice, selezionata, Profilo3D.Punti.count, DisegnoElencoPunti);
+}
 
 TfrmElencoPunti::TfrmElencoPunti(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
@@ -50,13 +63,13 @@ TfrmElencoPunti::TfrmElencoPunti(QWidget* owner) : QWidget(owner, kFlagTabella)
     connect(btAdd, &QPushButton::clicked, this, [this] {
         const int r = AggiungiPunto();
         Aggiorna();
-        VSGrid1->SetCurrentDataRow(r);
+        VaiARiga(VSGrid1, r, Profilo3D.Punti.count, DisegnoElencoPunti);
         VSGrid1->RefreshData();
     });
     connect(btIns, &QPushButton::clicked, this, [this] {
         const int r = InserisciPunto(VSGrid1->CurrentDataRow());
         Aggiorna();
-        if (r > 0) VSGrid1->SetCurrentDataRow(r);
+        if (r > 0) VaiARiga(VSGrid1, r, Profilo3D.Punti.count, DisegnoElencoPunti);
         VSGrid1->RefreshData();
     });
     connect(btDel, &QPushButton::clicked, this, [this] {
@@ -92,10 +105,12 @@ TfrmElencoPunti::TfrmElencoPunti(QWidget* owner) : QWidget(owner, kFlagTabella)
     lay->addWidget(btImporta);
     resize(327, 394);
     Aggiorna();
+    CollegaEvidenza(VSGrid1, [] { return Profilo3D.Punti.count; }, DisegnoVoce(DisegnoElencoPunti));
 }
 
 TfrmElencoPunti::~TfrmElencoPunti()
 {
+    TogliEvidenza(VSGrid1, Profilo3D.Punti.count, DisegnoVoce(DisegnoElencoPunti));
     if (frmElencoPunti == this) frmElencoPunti = nullptr;
 }
 

@@ -16,6 +16,9 @@ public:
     explicit TfrmElencoPunti(QWidget* owner);
     ~TfrmElencoPunti() override;
 
+    // Draws item indice on the open graphic input window, highlighted when selezionata is 1.
+    static void AggiornaGrafica(int indice, int selezionata);
+
     void Aggiorna();
 
     VSGrid* VSGrid1;

@@ -2,6 +2,7 @@
 
 #include "forms/input/U_ServiziInput.h"
 #include "graphics/input/U_frmInputGrafico.h"
+#include "model/U_Globali.h"
 #include "platform/U_Aiuto.h"
 #include "platform/U_SceltaFile.h"
 #include "ui/widgets/U_VSGrid.h"
@@ -36,6 +37,7 @@ TfrmProfilo::TfrmProfilo(QWidget* owner) : QWidget(owner, kFlagTabella)
         VSGrid1->GetDataCol(col, v);
         logica_.Modifica(col, row, v);
         VSGrid1->RefreshData();
+        if (logica_.Modifica() == 0) DisegnaPoli();
     };
 
     btAggiungi = new QPushButton("Aggiungi", this);
@@ -90,6 +92,14 @@ void TfrmProfilo::Ricarica()
     VSGrid1->RefreshData();
     btAggiungi->setEnabled(logica_.AggiungiAbilitato());
     btChiudi->setEnabled(logica_.ChiudiAbilitato());
+    if (logica_.Modifica() == 0) DisegnaPoli();
+}
+
+void TfrmProfilo::DisegnaPoli()
+{
+    if (frmInputGrafico == nullptr) return;
+    const double s = status.Scala;
+    frmInputGrafico->Evidenzia([&](VS_Dxf* d) { logica_.Poli.Disegna(d, s); });
 }
 
 void TfrmProfilo::Aggiorna() { Ricarica(); }

@@ -19,6 +19,8 @@ public:
     // Row count, mode and buttons again after the profile changed elsewhere.
     void Aggiorna();
     const cLogicaProfilo& Logica() const { return logica_; }
+    // Draws the line being entered on the open graphic input window.
+    void DisegnaPoli();
 
     VSGrid* VSGrid1;
     QPushButton* btAggiungi;

@@ -35,7 +35,7 @@ TEST_F(SpiraleLogDisegnoTest, ArcAsOnePolylineFromEndToStart)
     VS_Dxf d(&c);
     s.Disegna(&d, 10.0);
     ASSERT_EQ(c.Count("Polyline"), 1);
-    const auto& pts = c.Of("Polyline")[0].pts;
+    const std::vector<TPoint> pts = c.Of("Polyline")[0].pts;
     EXPECT_EQ(pts.size(), static_cast<size_t>(s.ToPolilinea(20, 1).NPoint()));
     EXPECT_EQ(pts.back(), s.P2.ToTPoint(10.0));
 }

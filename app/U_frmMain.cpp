@@ -1,9 +1,6 @@
 #include "app/U_frmMain.h"
 
-#include "forms/results/U_FinestreRisultati.h"
-
 #include "app/U_EtichettaClic.h"
-#include "ui/widgets/U_Finestre.h"
 #include "app/U_OperazioniMenu.h"
 #include "app/U_frmAbout.h"
 #include "app/U_frmColorForm.h"
@@ -13,6 +10,7 @@
 #include "app/U_frmNuovo.h"
 #include "app/U_frmOpzLettura.h"
 #include "app/U_frmTipologia.h"
+#include "forms/results/U_FinestreRisultati.h"
 #include "model/U_Descrittore.h"
 #include "model/U_GeneraModello.h"
 #include "model/U_Globali.h"
@@ -33,6 +31,7 @@
 #include "simulation/U_Analisi.h"
 #include "simulation/U_Risultati.h"
 #include "ui/U_Errori.h"
+#include "ui/widgets/U_Finestre.h"
 #include "ui/widgets/U_frmConversione.h"
 #include "ui/widgets/U_frmErrori.h"
 #include "ui/widgets/U_frmMemo.h"

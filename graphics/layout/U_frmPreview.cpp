@@ -1,5 +1,6 @@
 #include "graphics/layout/U_frmPreview.h"
 
+#include "graphics/common/U_AzioniBarra.h"
 #include "drawing/U_Didascalia.h"
 #include "graphics/captions/U_frmDidascalia.h"
 #include "graphics/common/U_AreaImmagine.h"
@@ -187,15 +188,9 @@ TfrmPreview::~TfrmPreview()
 }
 
 QAction* TfrmPreview::NuovaAzione(QToolBar* barra, const char* nome, const QString& testo, const QString& hint,
-                                  bool toggle)
+                                 bool toggle)
 {
-    auto* a = new QAction(testo, this);
-    a->setObjectName(nome);
-    a->setToolTip(hint);
-    a->setCheckable(toggle);
-    barra->addAction(a);
-    if (QWidget* w = barra->widgetForAction(a)) w->setObjectName(nome);
-    return a;
+    return NuovaAzioneBarra(this, barra, nome, testo, hint, toggle);
 }
 
 QAction* TfrmPreview::Azione(const char* nome) const { return findChild<QAction*>(nome); }

@@ -1,5 +1,6 @@
 #include "graphics/results2d/U_frmGrafica.h"
 
+#include "graphics/common/U_AzioniBarra.h"
 #include "drawing/U_Didascalia.h"
 #include "drawing/U_Disegno.h"
 #include "drawing/U_Dxf.h"
@@ -136,17 +137,9 @@ TfrmGrafica::~TfrmGrafica()
 }
 
 QAction* TfrmGrafica::NuovaAzione(QToolBar* barra, const char* nome, const QString& testo, const QString& hint,
-                                  bool checkable)
+                                 bool checkable)
 {
-    auto* a = new QAction(testo, this);
-    a->setObjectName(nome);
-    a->setToolTip(hint);
-    a->setCheckable(checkable);
-    if (barra != nullptr) {
-        barra->addAction(a);
-        if (QWidget* w = barra->widgetForAction(a)) w->setObjectName(nome);
-    }
-    return a;
+    return NuovaAzioneBarra(this, barra, nome, testo, hint, checkable);
 }
 
 QAction* TfrmGrafica::Azione(const char* nome) const { return findChild<QAction*>(nome); }

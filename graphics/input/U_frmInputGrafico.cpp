@@ -263,52 +263,10 @@ void TfrmInputGrafico::CreaBarre()
     barraBasso_->setObjectName("ToolBarBasso");
     barraBasso_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto voce = [this](QMenu* m, const char* nome, const QString& testo, std::function<void()> f) {
-        QAction* v = m->addAction(testo);
-        v->setObjectName(nome);
-        connect(v, &QAction::triggered, this, std::move(f));
-        return v;
+        return VoceMenu(this, m, nome, testo, std::move(f));
     };
-    auto* menuZoom = new QMenu(this);
-    menuZoom->setObjectName("PopupMenuZoom");
-    voce(menuZoom, "Zoomp", "Zoom +", [this] { world_->Zoom(0); });
-    voce(menuZoom, "Zoomm", "Zoom -", [this] { world_->Zoom(1); });
-    voce(menuZoom, "Zoomf", "Zoom finestra", [this] {
-        world_->BandaRichiesta = 1;
-        world_->ModoZoom = 0;
-    });
-    voce(menuZoom, "ZoomD1", "Zoom dinamico", [this] {
-        world_->ModoZoom = 1;
-        world_->BandaRichiesta = 0;
-        world_->ModoPan = 0;
-        Azione("btPan")->setChecked(false);
-    });
-    voce(menuZoom, "Zoomt", "Zoom tutto", [this] {
-        SetWorld();
-        world_->Move(0);
-    });
-    QAction* zoom = NuovaAzione(barraBasso_, "btZoom", "Zoom", "Zoom", false);
-    zoom->setMenu(menuZoom);
-    connect(zoom, &QAction::triggered, this, [this] { world_->Zoom(0); });
-    if (auto* b = qobject_cast<QToolButton*>(barraBasso_->widgetForAction(zoom)))
-        b->setPopupMode(QToolButton::MenuButtonPopup);
-    auto* menuMuovi = new QMenu(this);
-    menuMuovi->setObjectName("PopupMenuMuovi");
-    voce(menuMuovi, "Left", "Sinistra", [this] { world_->Move(2); });
-    voce(menuMuovi, "Right", "Destra", [this] { world_->Move(1); });
-    voce(menuMuovi, "Up", "Su", [this] { world_->Move(3); });
-    voce(menuMuovi, "Down", "Giù", [this] { world_->Move(4); });
-    QAction* muovi = NuovaAzione(barraBasso_, "btMuovi", "Sposta", "Sposta", false);
-    muovi->setMenu(menuMuovi);
-    connect(muovi, &QAction::triggered, this, [this] { world_->Move(2); });
-    if (auto* b = qobject_cast<QToolButton*>(barraBasso_->widgetForAction(muovi)))
-        b->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(NuovaAzione(barraBasso_, "btPan", "Pan", "Spostamento dinamico", true), &QAction::toggled, this,
-            [this](bool on) {
-                world_->ModoZoom = 0;
-                world_->ModoPan = on ? 1 : 0;
-                if (on) area_->setCursor(Qt::SizeAllCursor);
-                else area_->unsetCursor();
-            });
+    AggiungiNavigazione(this, barraBasso_, *world_, area_, [this] { SetWorld(); }, "Spostamento dinamico",
+                        Qt::SizeAllCursor);
     barraBasso_->addSeparator();
     connect(NuovaAzione(barraBasso_, "btGriglia", "Griglia", "Snap/Griglia", false), &QAction::triggered, this,
             &TfrmInputGrafico::btGrigliaClick);
@@ -891,27 +849,9 @@ void TfrmInputGrafico::keyPressEvent(QKeyEvent* e)
             return;
         }
         break;
-    case Qt::Key_Home:
-        SetWorld();
-        world_->Move(0);
-        return;
-    case Qt::Key_Left: world_->Move(2); return;
-    case Qt::Key_Up: world_->Move(3); return;
-    case Qt::Key_Right: world_->Move(1); return;
-    case Qt::Key_Down: world_->Move(4); return;
-    case Qt::Key_Plus:
-        if (e->modifiers() & Qt::KeypadModifier) {
-            world_->Zoom(0);
-            return;
-        }
+    default:
+        if (TastoNavigazione(e, *world_, [this] { SetWorld(); })) return;
         break;
-    case Qt::Key_Minus:
-        if (e->modifiers() & Qt::KeypadModifier) {
-            world_->Zoom(1);
-            return;
-        }
-        break;
-    default: break;
     }
     QWidget::keyPressEvent(e);
 }

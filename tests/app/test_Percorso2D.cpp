@@ -3,7 +3,8 @@
 // position drawn with the mouse in the graphic input window, the standard and the analysis
 // options, "Avvia analisi", the 2D results window in every view, the barrier results and their
 // design values, "Genera relazione", "Salva", the program closed and started again, and the
-// project reopened from "File recenti >>" with the same results.
+// project reopened from "File recenti >>" with the same results. With VS_SCREENSHOTS=<folder>
+// the main window is saved there as a PNG at each step.
 
 #include "FinestraProva.h"
 
@@ -56,6 +57,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -152,6 +154,15 @@ int PixelDisegnati(const QImage& img)
     return n;
 }
 
+// A window as the user sees it, when screenshots are asked for.
+void Fotografa(QWidget* w, const char* nome)
+{
+    if (const char* d = std::getenv("VS_SCREENSHOTS")) {
+        QApplication::processEvents();
+        w->grab().save(QString("%1/percorso2d_%2.png").arg(d, nome));
+    }
+}
+
 // The number a table shows in data cell (col, row); NaN when the text is no number.
 double Numero(VSGrid* g, int col, int row)
 {
@@ -199,9 +210,11 @@ protected:
             c->LPtoDP(TPoint{static_cast<int>(std::lround(p.x * 100)), static_cast<int>(std::lround(p.y * 100))});
         return QPoint(d.x, d.y);
     }
+    // A click on the drawing, where the user can reach it: inside the visible area.
     void ClicDisegno(TfrmInputGrafico* g, cPointR p)
     {
         const QPoint q = Pixel(g, p);
+        ASSERT_TRUE(g->Area()->rect().contains(q)) << p.x << "," << p.y << " out of view";
         QTest::mousePress(g->Area(), Qt::LeftButton, Qt::NoModifier, q);
         QTest::mouseRelease(g->Area(), Qt::LeftButton, Qt::NoModifier, q);
         QApplication::processEvents();
@@ -359,6 +372,7 @@ TEST_F(Percorso2D, DalNuovoProgettoAllaRelazioneERitorno)
     ASSERT_EQ(gPosMassi.Count(), 1);
     EXPECT_NEAR(gPosMassi[0].Punto.x, 5.0, 0.5);
     EXPECT_NEAR(gPosMassi[0].Punto.z, 88.0, 0.5);
+    Fotografa(w.get(), "input");
 
     // The 2018 standard, then the analysis options with the SEL check.
     modali.script = {[](QDialog& d) {
@@ -391,7 +405,7 @@ TEST_F(Percorso2D, DalNuovoProgettoAllaRelazioneERitorno)
     EXPECT_GT(rb.Nmi + rb.Nmp, 0) << "no boulder reached the barrier";
     EXPECT_EQ(rb.ListaV.count, rb.Nmi + rb.Nmp);
     EXPECT_GT(rb.Vmax, 0.0);
-    EXPECT_LT(rb.Vmax, 60.0) << "faster than a free fall from the top of the slope";
+    EXPECT_LT(rb.Vmax, std::sqrt(2 * 9.81 * (88.0 - yBarriera))) << "faster than a free fall from the release point";
     EXPECT_GE(rb.VdMEL, rb.Vmed);
     EXPECT_GT(rb.HdMEL, 0.0);
     EXPECT_LT(rb.HdMEL, 50.0);
@@ -409,16 +423,25 @@ TEST_F(Percorso2D, DalNuovoProgettoAllaRelazioneERitorno)
     gr->Azione("btTraiettorie")->trigger();
     QApplication::processEvents();
     const QImage traiettorie = gr->DisegnaImmagine();
+    Fotografa(w.get(), "traiettorie");
 
-    // A click on the velocity diagram at the barrier: the statistics at that abscissa.
+    // A click on the velocity diagram just upstream of the barrier: the statistics there, every
+    // block passing at about the speed it hits the barrier with.
     gr->Azione("btVelocita")->trigger();
     QApplication::processEvents();
-    QTest::mouseClick(gr->Area(), Qt::LeftButton, {}, Pixel(gr, {kXBarriera, yBarriera}));
+    const QPoint qui = Pixel(gr, {kXBarriera - 3, yBarriera});
+    ASSERT_TRUE(gr->Area()->rect().contains(qui));
+    QTest::mouseClick(gr->Area(), Qt::LeftButton, {}, qui);
     QApplication::processEvents();
     ASSERT_NE(frmValueDia, nullptr);
     EXPECT_TRUE(frmValueDia->isVisible());
+    Fotografa(frmValueDia, "valori");
     const cValueSezione& q = gr->ValoriInterrogati();
-    EXPECT_NEAR(q.P.x, kXBarriera, 2.0);
+    EXPECT_NEAR(q.P.x, kXBarriera - 3, 1.0);
+    EXPECT_EQ(q.Nm, rb.Nmi + rb.Nmp);
+    EXPECT_GT(q.Vmax, 0.5 * rb.Vmed);
+    EXPECT_LT(q.Vmax, 2.0 * rb.Vmax);
+    EXPECT_GE(q.VdMEL, q.Vmax) << "the design velocity carries the partial factors";
     frmValueDia->close();
     QApplication::processEvents();
 
@@ -447,11 +470,14 @@ TEST_F(Percorso2D, DalNuovoProgettoAllaRelazioneERitorno)
     EXPECT_TRUE(std::isfinite(vs.xp));
     EXPECT_GT(vs.xp, 0.0);
     EXPECT_LE(vs.xp, rb.Vmax + 1e-9) << "the fractile lies within the values";
+    Fotografa(frmResBarriere, "barriere");
+    Fotografa(frmValoriSez, "valori_progetto");
 
     // The summary.
     Menu("Risultati", "Sintesi");
     ASSERT_NE(frmRisultati, nullptr);
     EXPECT_TRUE(frmRisultati->isVisible());
+    Fotografa(frmRisultati, "sintesi");
 
     // "Azzera analisi": the result windows close, the 2D results window is back to the slope
     // alone; a new run gives the same results and the same drawing.
@@ -466,6 +492,7 @@ TEST_F(Percorso2D, DalNuovoProgettoAllaRelazioneERitorno)
     ASSERT_EQ(frmGrafica, gr);
     EXPECT_FALSE(gr->Azione("btTraiettorie")->isEnabled()) << "the results window still offers the trajectories";
     EXPECT_TRUE(gr->DisegnaImmagine() == geometria) << "the results window still draws the discarded results";
+    Fotografa(w.get(), "azzerata");
     Menu("Analisi", "Avvia analisi");
     ASSERT_EQ(Des.AnalisiEseguita, 1);
     EXPECT_TRUE(Esito::Prendi() == primoCalcolo) << "the same project gives the same results";
@@ -553,6 +580,7 @@ TEST_F(Percorso2D, DalNuovoProgettoAllaRelazioneERitorno)
     EXPECT_TRUE(dopo.risultati == prima.risultati) << "the reopened trajectories differ from the saved ones";
     EXPECT_TRUE(dopo.barriere == prima.barriere) << "the reopened barrier results differ from the saved ones";
     ASSERT_NE(frmGrafica, nullptr) << "the results graphics open with a project with results";
+    Fotografa(w.get(), "riaperto");
     ASSERT_NE(frmResBarriere, nullptr);
     EXPECT_DOUBLE_EQ(Numero(frmResBarriere->VSGrid1, 2, 1), vd);
     EXPECT_DOUBLE_EQ(Numero(frmResBarriere->VSGrid1, 3, 1), esd);

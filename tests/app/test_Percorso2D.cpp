@@ -312,8 +312,10 @@ TEST_F(Percorso2D, DalNuovoProgettoAllaRelazioneERitorno)
     Cella(g, 3, 1, "0.45");
     Cella(g, 4, 1, "0.5");
     Cella(g, 2, 2, "Detrito");
+    Cella(g, 5, 2, "0.6");
     Cella(g, 6, 2, "0.7");
     EXPECT_EQ(Mat[0].Nome, "Roccia compatta");
+    EXPECT_EQ(Mat[1].Kt, cPointR(0.6, 0.7));
     frmElencoMateriali->close();
     Menu("Geometria", "Elenco aree materiali");
     ASSERT_NE(frmCarTratti, nullptr);

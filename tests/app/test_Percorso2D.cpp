@@ -28,6 +28,7 @@
 #include "graphics/input/U_frmInputGrafico.h"
 #include "graphics/results2d/U_frmGrafica.h"
 #include "model/U_Barriera.h"
+#include "model/U_DatiGenerali.h"
 #include "model/U_Descrittore.h"
 #include "model/U_GestionePosizione.h"
 #include "model/U_Globali.h"
@@ -288,6 +289,7 @@ TEST_F(Percorso2D, DalNuovoProgettoAllaRelazioneERitorno)
     Menu("File", "Nuovo");
     ASSERT_TRUE(modali.script.empty());
     ASSERT_TRUE(Des.IsAnalisiPiana());
+    EXPECT_EQ(Gen.Progetto, "Pendio Nord");
 
     // The profile typed in its table and closed.
     Menu("Geometria", "Profilo");
@@ -545,7 +547,7 @@ TEST_F(Percorso2D, DalNuovoProgettoAllaRelazioneERitorno)
         for (const char* capitolo : {"Descrizione materiali", "Profilo terreno", "Caratteristiche tratti", "Barriere",
                                      "Posizioni iniziali di distacco", "Opzioni di calcolo", "Normativa",
                                      "Risultati traiettorie", "Risultati barriere", "Verifiche MEL", "Verifiche SEL",
-                                     "jpegblip"})
+                                     "jpegblip", "Pendio Nord", "UNI 11211-4/2018"})
             EXPECT_NE(doc.find(capitolo), std::string::npos) << capitolo;
         EXPECT_NE(doc.find(FormatC("%.2f", RisBarriere[0].Tratto.GetEnergiaCinetica(1))), std::string::npos)
             << "the design energy on the barrier is in the report";
@@ -577,6 +579,9 @@ TEST_F(Percorso2D, DalNuovoProgettoAllaRelazioneERitorno)
     EXPECT_EQ(elenco[0], marker);
     ASSERT_EQ(Des.AnalisiEseguita, 1);
     EXPECT_EQ(Record(Profilo), profilo);
+    EXPECT_EQ(Gen.Progetto, "Pendio Nord");
+    EXPECT_EQ(Norma.Tipo, 1);
+    EXPECT_NE(w->windowTitle().indexOf(QString::fromStdString(marker)), -1);
     EXPECT_EQ(Record(gPosMassi), posizioni);
     const Esito dopo = Esito::Prendi();
     EXPECT_TRUE(dopo.risultati == prima.risultati) << "the reopened trajectories differ from the saved ones";

@@ -547,8 +547,12 @@ TEST_F(Percorso2D, DalNuovoProgettoAllaRelazioneERitorno)
         for (const char* capitolo : {"Descrizione materiali", "Profilo terreno", "Caratteristiche tratti", "Barriere",
                                      "Posizioni iniziali di distacco", "Opzioni di calcolo", "Normativa",
                                      "Risultati traiettorie", "Risultati barriere", "Verifiche MEL", "Verifiche SEL",
-                                     "jpegblip", "Pendio Nord", "UNI 11211-4/2018"})
+                                     "Pendio Nord", "UNI 11211-4/2018"})
             EXPECT_NE(doc.find(capitolo), std::string::npos) << capitolo;
+        // The figures of the open results window: geometry, trajectories and the five diagrams.
+        int figure = 0;
+        for (size_t i = doc.find("\\jpegblip"); i != std::string::npos; i = doc.find("\\jpegblip", i + 1)) ++figure;
+        EXPECT_EQ(figure, 7);
         EXPECT_NE(doc.find(FormatC("%.2f", RisBarriere[0].Tratto.GetEnergiaCinetica(1))), std::string::npos)
             << "the design energy on the barrier is in the report";
     }

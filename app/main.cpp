@@ -1,14 +1,6 @@
+#include "app/U_RegistraFinestre.h"
 #include "app/U_frmMain.h"
-#include "forms/input/U_DialoghiImportazione.h"
-#include "forms/input/U_FinestreInput.h"
-#include "forms/results/U_FinestreRisultati.h"
-#include "graphics/input/U_RegistraInputGrafico.h"
-#include "graphics/layout/U_ComandiImpaginatore.h"
-#include "graphics/results2d/U_RegistraRisultati2D.h"
-#include "graphics/results3d/U_RegistraGrafica3D.h"
 #include "platform/qt/U_QtPiattaforma.h"
-#include "report/qt/U_FinestreRelazione.h"
-#include "simulation/U_RisSezCampionatura.h"
 #include "ui/widgets/U_ServiziFinestre.h"
 
 #include <QApplication>
@@ -19,15 +11,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("vornaslip");
     InstallQtPlatform();
     InstallaServiziFinestre();
-    RegistraContaSezioni([] { return SezCamp.NPoint(); });
-    InstallaDialoghiImportazione();
-    RegistraFinestreInput();
-    RegistraFinestreRisultati2D();
-    RegistraFinestreGrafica3D();
-    RegistraImpaginatore();
-    RegistraDialoghiRelazione();
-    RegistraFinestreRisultati();
-    RegistraFinestreInputGrafico();
+    RegistraFinestreProgramma();
     TfrmMain w;
     w.showMaximized();
     return app.exec();

@@ -162,6 +162,36 @@ TEST_F(LogicaProfilo, EditModeKeepsTheEndsAndRestoresRefusedPoints)
     EXPECT_EQ(Flag(), (std::vector<int>{31, 31, 31}));
 }
 
+// A profile that grows the extents asks the graphic windows to re-fit their drawing (second
+// parameter 1); one that stays inside them keeps the user's zoom (0).
+TEST_F(LogicaProfilo, GrownExtentsRefitTheDrawings)
+{
+    std::vector<int> param;
+    const auto Param = [&] {
+        param.clear();
+        for (const auto& s : note.sent) param.push_back(s.param);
+        return param;
+    };
+    cLogicaProfilo l;
+    const double alto = Est.Max.y;
+    l.Poli.AddF(cPointR(Est.Min.x, alto + 40));
+    l.Poli.AddF(cPointR(Est.Max.x, 10));
+    ASSERT_EQ(l.ChiudiProfilo(), 1);
+    EXPECT_DOUBLE_EQ(Est.Max.y, alto + 40);
+    EXPECT_EQ(Param(), std::vector<int>{1});
+
+    note.sent.clear();
+    l.Modifica(3, 2, alto);
+    EXPECT_EQ(Param(), std::vector<int>{0}) << "inside the extents";
+    note.sent.clear();
+    l.Modifica(3, 2, alto + 60);
+    EXPECT_DOUBLE_EQ(Est.Max.y, alto + 60);
+    EXPECT_EQ(Param(), std::vector<int>{1});
+    note.sent.clear();
+    l.Inserisci(2);
+    EXPECT_EQ(Param(), std::vector<int>{0}) << "a midpoint never leaves the extents";
+}
+
 TEST_F(LogicaProfilo, ClosingWithUnclosedPointsAsks)
 {
     cLogicaProfilo l;

@@ -37,6 +37,11 @@ AbilitazioniRelazione Abilitazioni(const cDescrittore& des, const cRelazione& re
 EsitoRelazione GeneraRelazione(const std::string& cartellaProgetto)
 {
     EsitoRelazione e;
+    // A project never saved has no folder: its report would land at the root of the disk.
+    if (cartellaProgetto.empty()) {
+        e.messaggio = "Salvare il progetto prima di generare la relazione.";
+        return e;
+    }
     e.percorso = PercorsoRelazione(cartellaProgetto, opzrel.NomeFile);
     bool ok = false;
     RelazioneVORNASLIP r(ok, e.percorso, "VORNASLIP", false);

@@ -28,6 +28,7 @@ AbilitazioniRelazione Abilitazioni(const cDescrittore& des, const cRelazione& re
 
 // Writes the report of the open project into its "_relazione" folder. ok: written (messaggio
 // is "Relazione generata nel file <path>"); otherwise messaggio tells why and no file is left.
+// A project never saved (no folder) gets no report.
 struct EsitoRelazione {
     bool ok = false;
     std::string percorso;

@@ -125,6 +125,12 @@ TEST(LogicaRelazione, GeneraScriveNellaCartellaDelProgetto)
     const EsitoRelazione f = GeneraRelazione(tmp.percorso);
     EXPECT_FALSE(f.ok);
     EXPECT_FALSE(f.messaggio.empty());
+
+    // A project never saved has no folder: nothing is written anywhere.
+    const EsitoRelazione g = GeneraRelazione("");
+    EXPECT_FALSE(g.ok);
+    EXPECT_EQ(g.percorso, "");
+    EXPECT_EQ(g.messaggio, "Salvare il progetto prima di generare la relazione.");
 }
 
 } // namespace

@@ -209,7 +209,7 @@ protected:
             ADD_FAILURE() << "no value window after the pick";
             return {};
         }
-        EXPECT_EQ(frmValueDia->windowTitle(), QString("Elemento n° %1").arg(e + 1));
+        EXPECT_EQ(frmValueDia->windowTitle().toStdString(), "Elemento n° " + std::to_string(e + 1));
         return frmValueDia->Valori();
     }
 };
@@ -286,8 +286,12 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
     frmElencoBarriere3D->btAggiungi->click();
     ASSERT_TRUE(modali.script.empty());
     ASSERT_EQ(Profilo3D.Barriere.count, 1);
-    EXPECT_EQ(Profilo3D.Barriere[0].NPoint(), 2);
-    EXPECT_EQ(Profilo3D.Barriere[0].Altezza, std::vector<double>{4.0});
+    const cBarriera3D& barriera = Profilo3D.Barriere[0];
+    ASSERT_EQ(barriera.NPoint(), 2);
+    EXPECT_EQ(barriera.Punti[0], cPointR(60.0, 15.0));
+    EXPECT_EQ(barriera.Punti[1], cPointR(60.0, 105.0));
+    EXPECT_EQ(barriera.Altezza, std::vector<double>{4.0});
+    EXPECT_EQ(barriera.Rmel, std::vector<double>{500.0});
     frmElencoBarriere3D->close();
 
     // A release area near the top, six boulders of 600 kN launched at 1 to 2 m/s.
@@ -310,6 +314,10 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
     frmElencoPosMassi->btAggiungi->click();
     ASSERT_TRUE(modali.script.empty());
     ASSERT_EQ(gPosMassi.Count(), 1);
+    ASSERT_EQ(gPosMassi[0].Area.NPoint(), 4);
+    EXPECT_DOUBLE_EQ(std::fabs(gPosMassi[0].Area.Area()), 200.0);
+    EXPECT_EQ(gPosMassi[0].NDistacchi, 6);
+    EXPECT_EQ(gPosMassi[0].Masso.Peso, 600.0);
     frmElencoPosMassi->close();
 
     // A probabilistic run whose starts spread over the area.
@@ -327,32 +335,43 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
     ASSERT_EQ(Des.AnalisiEseguita, 1) << w->Panel2->text().toStdString() << ::testing::PrintToString(Testi());
     EXPECT_EQ(w->Panel2->text().trimmed(), QString("Analisi eseguita: %1 traiettorie").arg(RisCM.NTraiettorie()));
 
-    // As an engineer reads the run: six trajectories, each starting in the area, going down
-    // the slope eastwards and leaving the terrain at its foot or stopping on it; the barrier
-    // reached, its blocks at the height they had at the barrier line.
+    // As an engineer reads the run: six trajectories, each starting in the area and rolling
+    // down the slope eastwards until the barrier, 4 m high, holds it; every block intercepted
+    // and none on the terrain below the barrier.
     ASSERT_EQ(RisCM.NTraiettorie(), 6);
     for (const cTraiettoria& t : RisCM.Traiettorie) {
         const cPoint3D a = t.FirstPoint().P0;
         const cPoint3D b = t.LastPoint();
-        EXPECT_TRUE(t.Esito == ESITO_OK || t.Esito == ESITO_NO_ELEMENTO) << t.Esito;
+        EXPECT_EQ(t.Esito, ESITO_OK);
         EXPECT_TRUE(a.x >= 10.0 - 1e-6 && a.x <= 20.0 + 1e-6 && a.y >= 50.0 - 1e-6 && a.y <= 70.0 + 1e-6);
-        EXPECT_LT(b.z, a.z - 5.0);
-        EXPECT_GT(b.x, a.x + 5.0);
-        for (const cParabola3D& q : t.Parabole3D) EXPECT_LE(q.P1.z, a.z + 1e-6);
+        for (const cParabola3D& q : t.Parabole3D) {
+            EXPECT_LE(q.P1.z, a.z + 1e-6);
+            EXPECT_LE(q.P1.x, 60.0 + 1e-6);
+        }
+        EXPECT_NEAR(b.x, 60.0, 1e-6);
+        EXPECT_LT(b.z, a.z - 30.0);
     }
     ASSERT_EQ(RisBarriere3D.count, 1);
     ASSERT_EQ(RisBarriere3D[0].Tratti.count, 1);
     const cRisTrattoBarriera& tratto = RisBarriere3D[0].Tratti[0];
-    EXPECT_GT(tratto.Nmi + tratto.Nmp, 0);
-    EXPECT_EQ(tratto.ListaH.count, tratto.Nmi + tratto.Nmp);
+    EXPECT_EQ(tratto.Nmi, 6);
+    EXPECT_EQ(tratto.Nmp, 0);
+    EXPECT_EQ(tratto.ListaH.count, 6);
     EXPECT_GT(tratto.Vmax, 0.0);
     EXPECT_TRUE(std::isfinite(tratto.VdMEL) && std::isfinite(tratto.HdMEL));
     ASSERT_EQ(RisCM.RisEle.size(), static_cast<size_t>(elementi));
+    for (int i = 0; i < elementi; ++i) {
+        cPoint3D v[3];
+        ASSERT_TRUE(Profilo3D.Elementi[i].Vertici(v));
+        if (std::min({v[0].x, v[1].x, v[2].x}) > 60.0 + 1e-6) {
+            EXPECT_EQ(RisCM.GetResElemento(i).Nm, 0.0) << i;
+        }
+    }
 
     // The 3D window, and a query click on the largest element that boulders crossed.
     Menu("Window", "Grafica risultati 3D");
     TfrmGraficaGL& g = Grafica3D();
-    EXPECT_EQ(g.windowTitle(), "Grafica 3D");
+    EXPECT_EQ(g.windowTitle().toStdString(), "Grafica 3D");
     int e = -1;
     double area = 0.0;
     for (int i = 0; i < elementi; ++i) {
@@ -374,7 +393,7 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
     EXPECT_TRUE(Finiti(valori));
     EXPECT_GT(valori.Vmax, 0.0);
     EXPECT_GT(valori.Ecmax, 0.0);
-    EXPECT_EQ(frmValueDia->lbNumero->text(), QString::number(static_cast<int>(atteso.Nm)));
+    EXPECT_EQ(frmValueDia->lbNumero->text().toStdString(), std::to_string(static_cast<int>(atteso.Nm)));
 
     // The report of a project never saved: refused, nothing written.
     modali.script = {[](QDialog& d) {

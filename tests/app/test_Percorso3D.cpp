@@ -50,6 +50,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -102,6 +103,13 @@ void Premi(QToolBar* barra, QAction* a)
     QWidget* b = barra->widgetForAction(a);
     ASSERT_NE(b, nullptr) << a->text().toStdString();
     ASSERT_TRUE(b->isVisible() && b->isEnabled()) << a->text().toStdString();
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// A click on a button of a window on the screen, as the user's.
+void Clicca(QAbstractButton* b)
+{
+    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->text().toStdString();
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
@@ -260,7 +268,7 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
         g.Button1->click();
         return d.result();
     }};
-    frmElencoPunti->btImporta->click();
+    Clicca(frmElencoPunti->btImporta);
     ASSERT_TRUE(modali.script.empty());
     EXPECT_EQ(colonne, 6);
     ASSERT_EQ(Profilo3D.Punti.count, 36);
@@ -277,19 +285,19 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
     ASSERT_NE(frmElencoBarriere3D, nullptr);
     modali.script = {[](QDialog& d) {
         auto& b = static_cast<TfrmBarriera3D&>(d);
-        CelleDialogo(d, b.VSGrid1, {{2, 1, "60"}, {3, 1, "15"}, {2, 2, "60"}, {3, 2, "105"}});
+        CelleDialogo(d, b.VSGrid1, {{2, 1, "60"}, {3, 1, "25"}, {2, 2, "60"}, {3, 2, "115"}});
         Scrivi(b.Edit[0], "4");
         Scrivi(b.Edit[2], "500");
         b.btAccetta->click();
         return d.result();
     }};
-    frmElencoBarriere3D->btAggiungi->click();
+    Clicca(frmElencoBarriere3D->btAggiungi);
     ASSERT_TRUE(modali.script.empty());
     ASSERT_EQ(Profilo3D.Barriere.count, 1);
     const cBarriera3D& barriera = Profilo3D.Barriere[0];
     ASSERT_EQ(barriera.NPoint(), 2);
-    EXPECT_EQ(barriera.Punti[0], cPointR(60.0, 15.0));
-    EXPECT_EQ(barriera.Punti[1], cPointR(60.0, 105.0));
+    EXPECT_EQ(barriera.Punti[0], cPointR(60.0, 25.0));
+    EXPECT_EQ(barriera.Punti[1], cPointR(60.0, 115.0));
     EXPECT_EQ(barriera.Altezza, std::vector<double>{4.0});
     EXPECT_EQ(barriera.Rmel, std::vector<double>{500.0});
     frmElencoBarriere3D->close();
@@ -311,7 +319,7 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
         p.btAccetta->click();
         return d.result();
     }};
-    frmElencoPosMassi->btAggiungi->click();
+    Clicca(frmElencoPosMassi->btAggiungi);
     ASSERT_TRUE(modali.script.empty());
     ASSERT_EQ(gPosMassi.Count(), 1);
     ASSERT_EQ(gPosMassi[0].Area.NPoint(), 4);
@@ -333,6 +341,9 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
 
     Menu("Analisi", "Avvia analisi");
     ASSERT_EQ(Des.AnalisiEseguita, 1) << w->Panel2->text().toStdString() << ::testing::PrintToString(Testi());
+    // The messages of the way: no warning about the data entered.
+    EXPECT_EQ(Testi(), (std::vector<std::string>{"Avviare un nuovo lavoro?", "Sono stati importati 36 punti.",
+                                                 "Generati " + std::to_string(elementi) + " elementi."}));
     EXPECT_EQ(w->Panel2->text().trimmed(), QString("Analisi eseguita: %1 traiettorie").arg(RisCM.NTraiettorie()));
 
     // As an engineer reads the run: six trajectories, each starting in the area and rolling
@@ -394,6 +405,11 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
     EXPECT_GT(valori.Vmax, 0.0);
     EXPECT_GT(valori.Ecmax, 0.0);
     EXPECT_EQ(frmValueDia->lbNumero->text().toStdString(), std::to_string(static_cast<int>(atteso.Nm)));
+    if (const char* cartella = std::getenv("VS_SCREENSHOT_DIR")) {
+        QTest::qWait(50);
+        w->grab().save(QString(cartella) + "/percorso3d-interrogazione.png");
+        frmValueDia->grab().save(QString(cartella) + "/percorso3d-valori-elemento.png");
+    }
 
     // The report of a project never saved: refused, nothing written.
     modali.script = {[](QDialog& d) {
@@ -475,6 +491,7 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
     EXPECT_FALSE(g2.btInterroga->isEnabled());
     Menu("Analisi", "Avvia analisi");
     ASSERT_EQ(Des.AnalisiEseguita, 1);
+    EXPECT_EQ(Testi(), (std::vector<std::string>{"Uscire dal programma?", "Azzerare l'analisi?"}));
     EXPECT_EQ(Record(RisCM), risultati);
     RecordProperty("secondi", static_cast<int>(tempo.elapsed() / 1000));
 }

@@ -472,7 +472,8 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
     EXPECT_EQ(Record(Profilo3D), terreno);
     EXPECT_EQ(Record(gPosMassi), posizioni);
     EXPECT_EQ(Record(RisCM), risultati);
-    if (!frmGraficaGL) Menu("Window", "Grafica risultati 3D");
+    // The analysed project opens on its 3D window.
+    ASSERT_NE(frmGraficaGL, nullptr);
     TfrmGraficaGL& g2 = Grafica3D();
     const cValueSezione riletti = Interroga(g2, e);
     EXPECT_EQ(riletti.Nm, valori.Nm);
@@ -493,6 +494,11 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
     ASSERT_EQ(Des.AnalisiEseguita, 1);
     EXPECT_EQ(Testi(), (std::vector<std::string>{"Uscire dal programma?", "Azzerare l'analisi?"}));
     EXPECT_EQ(Record(RisCM), risultati);
+    // The 3D window shows them again.
+    EXPECT_TRUE(g2.btViste[2]->isEnabled());
+    const cValueSezione ricalcolati = Interroga(g2, e);
+    EXPECT_EQ(ricalcolati.Nm, valori.Nm);
+    EXPECT_EQ(ricalcolati.Vmax, valori.Vmax);
     RecordProperty("secondi", static_cast<int>(tempo.elapsed() / 1000));
 }
 

@@ -30,7 +30,9 @@
 #include "model/U_Descrittore.h"
 #include "model/U_GestionePosizione.h"
 #include "model/U_Globali.h"
+#include "model/U_Materiale.h"
 #include "model/U_Profilo3D.h"
+#include "platform/qt/U_QtCanvas.h"
 #include "report/qt/U_DialoghiRelazione.h"
 #include "report/qt/U_FinestreRelazione.h"
 #include "simulation/U_RisBarriera.h"
@@ -228,12 +230,12 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
         GTEST_SKIP() << "gdal_translate is not installed (Debian package gdal-bin)";
     QElapsedTimer tempo;
     tempo.start();
-    // A 6 x 6 grid of 20 m cells falling 1 m per metre eastwards, written by GDAL.
+    // A 6 x 6 grid of 20 m cells falling 0.8 m per metre eastwards, written by GDAL.
     const std::string xyz = tmp / "t.xyz";
     {
         std::ofstream o(xyz);
         for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 6; ++c) o << c * 20 + 10 << ' ' << 110 - r * 20 << ' ' << 120 - c * 20 << '\n';
+            for (int c = 0; c < 6; ++c) o << c * 20 + 10 << ' ' << 110 - r * 20 << ' ' << 120 - c * 16 << '\n';
     }
     const std::string asc = tmp / "t.asc";
     ASSERT_EQ(Esegui("gdal_translate -q -of AAIGrid -ot Float32 -a_nodata -9999 '" + xyz + "' '" + asc + "'"), "");
@@ -300,6 +302,9 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
     EXPECT_EQ(barriera.Punti[1], cPointR(60.0, 115.0));
     EXPECT_EQ(barriera.Altezza, std::vector<double>{4.0});
     EXPECT_EQ(barriera.Rmel, std::vector<double>{500.0});
+    // Draped on the terrain for the 3D view, at the slope's height there.
+    ASSERT_EQ(barriera.Base.count, 91);
+    EXPECT_NEAR(barriera.Base[0].z, 72.0, 1e-6);
     frmElencoBarriere3D->close();
 
     // A release area near the top, six boulders of 600 kN launched at 1 to 2 m/s.
@@ -383,6 +388,27 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
     Menu("Window", "Grafica risultati 3D");
     TfrmGraficaGL& g = Grafica3D();
     EXPECT_EQ(g.windowTitle().toStdString(), "Grafica 3D");
+    {
+        // The terrain in its material's colour and the barrier in blue.
+        const QImage img = g.Grafica->grabFramebuffer();
+        const QColor terreno = Colore(Mat[0].Colore);
+        const auto vicino = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+        };
+        int pendio = 0, rete = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (vicino(c, terreno)) ++pendio;
+                if (c.blue() > 200 && c.red() < 60 && c.green() < 60) ++rete;
+            }
+        EXPECT_GT(pendio, 5000);
+        EXPECT_GT(rete, 1000);
+    }
+    if (const char* cartella = std::getenv("VS_SCREENSHOT_DIR")) {
+        QTest::qWait(50);
+        w->grab().save(QString(cartella) + "/percorso3d-geometria.png");
+    }
     int e = -1;
     double area = 0.0;
     for (int i = 0; i < elementi; ++i) {
@@ -499,6 +525,12 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
     const cValueSezione ricalcolati = Interroga(g2, e);
     EXPECT_EQ(ricalcolati.Nm, valori.Nm);
     EXPECT_EQ(ricalcolati.Vmax, valori.Vmax);
+    if (const char* cartella = std::getenv("VS_SCREENSHOT_DIR")) {
+        Premi(g2.CoolBar2, g2.btViste[1]);
+        g2.vistaVoci[3]->trigger();
+        QTest::qWait(50);
+        w->grab().save(QString(cartella) + "/percorso3d-traiettorie.png");
+    }
     RecordProperty("secondi", static_cast<int>(tempo.elapsed() / 1000));
 }
 

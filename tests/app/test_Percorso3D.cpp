@@ -43,7 +43,6 @@
 #include "ui/widgets/U_VSGrid.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -228,8 +227,6 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
 {
     if (Esegui("command -v gdal_translate").find("gdal_translate") == std::string::npos)
         GTEST_SKIP() << "gdal_translate is not installed (Debian package gdal-bin)";
-    QElapsedTimer tempo;
-    tempo.start();
     // A 6 x 6 grid of 20 m cells falling 0.8 m per metre eastwards, written by GDAL.
     const std::string xyz = tmp / "t.xyz";
     {
@@ -531,7 +528,6 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
         QTest::qWait(50);
         w->grab().save(QString(cartella) + "/percorso3d-traiettorie.png");
     }
-    RecordProperty("secondi", static_cast<int>(tempo.elapsed() / 1000));
 }
 
 } // namespace

@@ -346,7 +346,7 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
     // The messages of the way: no warning about the data entered.
     EXPECT_EQ(Testi(), (std::vector<std::string>{"Avviare un nuovo lavoro?", "Sono stati importati 36 punti.",
                                                  "Generati " + std::to_string(elementi) + " elementi."}));
-    EXPECT_EQ(w->Panel2->text().trimmed(), QString("Analisi eseguita: %1 traiettorie").arg(RisCM.NTraiettorie()));
+    EXPECT_EQ(w->Panel2->text().trimmed().toStdString(), "Analisi eseguita: 6 traiettorie");
 
     // As an engineer reads the run: six trajectories, each starting in the area and rolling
     // down the slope eastwards until the barrier, 4 m high, holds it; every block intercepted

@@ -56,6 +56,8 @@ class cProfilo3D;
 inline constexpr int MAX_PASSI_TRAIETTORIA = 20000;
 // Speed below which a block counts as stopped once it is at rest (2D).
 inline constexpr double VELOCITA_ARRESTO = 0.05;
+// Below this speed a 3D block on ground that holds it has come to rest, m/s.
+inline constexpr double VELOCITA_ARRESTO_3D = 0.5;
 // Consecutive steps slower than the stop speed after which a block that keeps rocking about a
 // rest position counts as stopped.
 inline constexpr int MAX_PASSI_LENTI = 200;

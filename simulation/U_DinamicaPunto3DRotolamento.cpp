@@ -230,6 +230,12 @@ double cDinamicaPunto::IntersezioneRotolamentoBarriera(const cElemento& E, cPoin
     vb.z = -vb.z * B.Kn().x;
     Ve = B.ToGlobal(vb);
     Pe = Xg;
+    // Too slow to roll away, the block rests against the barrier: the next step would start on
+    // the barrier line, where no crossing counts, and let it roll on through the barrier.
+    if (Ve.Norm() < VELOCITA_ARRESTO_3D) {
+        Ve = cPoint3D();
+        fermo_ = true;
+    }
     return t;
 }
 
@@ -293,6 +299,12 @@ double cDinamicaPunto::MotoIncipiente(const cElemento& E, cPoint3D Pl, cPoint3D,
         TipoMoto = MOTO_FINE;
         RisTra = ESITO_ERRORE;
         return 0.0;
+    }
+    // A barrier on the way down to the edge stops the block as it stops a rolling one.
+    if (Terreno->Barriere.count > 0) {
+        const double tb = IntersezioneRotolamentoBarriera(E, cPoint3D(X, QuotaSu(E, X)), Pl, cPoint3D(), a, b, Pe, Ve, 0);
+        if (tb > 0.0)
+            return tb;
     }
     const cPoint3D Xl = E.ToLocal(cPoint3D(X, QuotaSu(E, X)));
     const double dx = std::max(0.0, Xl.x - Pl.x);

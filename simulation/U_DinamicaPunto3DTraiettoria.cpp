@@ -11,9 +11,6 @@
 
 namespace {
 
-// Below this speed a block on ground that holds it has come to rest, m/s.
-constexpr double VELOCITA_ARRESTO_3D = 0.5;
-
 using vsrec::LeggiPunto;
 using vsrec::ScriviPunto;
 

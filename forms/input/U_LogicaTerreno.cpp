@@ -540,9 +540,21 @@ cBarriera3D NuovaBarriera3D()
     return cBarriera3D(p);
 }
 
+namespace {
+// The base of a barrier entered or changed, draped on the terrain as the model generation and
+// the reader drape it: without it the 3D view would not draw the barrier, or draw it where it
+// stood before the change.
+void Drappa(cBarriera3D& b)
+{
+    b.Base.Delete();
+    b.CostruisciBase();
+}
+} // namespace
+
 void AggiungiBarriera3D(const cBarriera3D& b)
 {
     Profilo3D.AddBarriera(b);
+    Drappa(Profilo3D.Barriere[Profilo3D.Barriere.count - 1]);
     NotificaMain(NOTIFY_ADDITION);
 }
 
@@ -559,6 +571,7 @@ int ModificaBarriera3D(int i, const cBarriera3D& copia)
     }
     if (!(b == copia)) {
         b = copia;
+        Drappa(b);
         NotificaMain(NOTIFY_MODEL_CHANGE);
         flag = NOTIFY_MODEL_CHANGE;
     }

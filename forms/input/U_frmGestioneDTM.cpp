@@ -2,6 +2,7 @@
 
 #include "import/U_ImportaDTM.h"
 #include "platform/qt/U_QtCanvas.h"
+#include "ui/widgets/U_Finestre.h"
 #include "ui/widgets/U_VSEdit.h"
 
 #include <QFrame>
@@ -115,5 +116,5 @@ TfrmGestioneDTM::~TfrmGestioneDTM()
 int MostraGestioneDTM(const cIntestazioneDTM& h, int* passo)
 {
     TfrmGestioneDTM d(nullptr, Intero(h.NColonne), Intero(h.NRighe), h.XOrigine, h.YOrigine, h.Passo * 100.0, passo);
-    return d.exec() == QDialog::Accepted ? 1 : 2;
+    return EseguiModale(d) == QDialog::Accepted ? 1 : 2;
 }

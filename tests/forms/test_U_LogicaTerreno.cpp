@@ -8,6 +8,7 @@
 #include "model/U_Barriera3D.h"
 #include "model/U_CurvaLivello.h"
 #include "model/U_Descrittore.h"
+#include "model/U_GeneraModello.h"
 #include "model/U_Globali.h"
 #include "model/U_Materiale.h"
 #include "model/U_Opzioni.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -376,6 +378,33 @@ TEST_F(LogicaTerreno, BarrierEditor)
     EXPECT_EQ(CellaBarriera3D(2, 1).ComeTesto(), "Rete");
     EXPECT_EQ(EliminaBarriera3D(1), 1);
     EXPECT_EQ(Profilo3D.Barriere.count, 0);
+}
+
+TEST_F(LogicaTerreno, BarrierEnteredOrMovedLiesOnTheTerrain)
+{
+    // A plane z = x / 2 meshed: the base of a barrier follows its posts on the terrain at once.
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 4; ++j) Profilo3D.Punti.Add(cPoint3D(5.0 * i, 5.0 * j, 2.5 * i));
+    Est.Min = cPointR(0.0, 0.0);
+    Est.Max = cPointR(20.0, 20.0);
+    GeneraTriangolazione();
+    ASSERT_GT(Profilo3D.NElementi(), 0);
+    const auto SulTerreno = [](const cBarriera3D& b, double x0, double x1) {
+        ASSERT_EQ(b.Base.count, static_cast<int>(std::lround(std::fabs(x1 - x0))) + 1);
+        EXPECT_NEAR(b.Base[0].x, x0, 1e-9);
+        EXPECT_NEAR(b.Base[b.Base.count - 1].x, x1, 1e-9);
+        for (int i = 0; i < b.Base.count; ++i) EXPECT_NEAR(b.Base[i].z, b.Base[i].x / 2.0, 1e-9) << i;
+    };
+    cBarriera3D b = NuovaBarriera3D();
+    b.Punti[0] = cPointR(2.0, 10.0);
+    b.Punti[1] = cPointR(12.0, 10.0);
+    AggiungiBarriera3D(b);
+    SulTerreno(Profilo3D.Barriere[0], 2.0, 12.0);
+    // Moved: the base follows; the old one does not stay.
+    cBarriera3D copia = Profilo3D.Barriere[0];
+    copia.Punti[1] = cPointR(18.0, 10.0);
+    EXPECT_EQ(ModificaBarriera3D(0, copia), NOTIFY_MODEL_CHANGE);
+    SulTerreno(Profilo3D.Barriere[0], 2.0, 18.0);
 }
 
 TEST_F(LogicaTerreno, BlocksElementsAndQueries)

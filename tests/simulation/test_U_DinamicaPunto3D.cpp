@@ -276,6 +276,32 @@ TEST_F(Dinamica3DTest, ABarrierThrowsTheBlockBack)
     }
 }
 
+TEST_F(Dinamica3DTest, ABarrierHoldsABlockRollingIntoIt)
+{
+    // A 40-degree slope, friction 30 degrees, a barrier across it at x = 12; the block rolls
+    // down from rest. Whatever the barrier gives back, the block never goes through it.
+    auto f = [](double x, double) { return Pendio(x, 40.0, 100.0); };
+    ASSERT_TRUE(prova3d::Griglia(31, 11, 1.0, cPointR(0, 0), f));
+    prova3d::Intervalli({0.4, 0.4}, {0.85, 0.85}, {30.0, 30.0});
+    for (double kr : {0.0, 0.3}) {
+        SCOPED_TRACE(kr);
+        Profilo3D.Barriere.Delete();
+        Profilo3D.Barriere.Add(prova3d::Barriera({{12.0, -1.0}, {12.0, 11.0}}, 3.0, kr));
+        cDinamicaPunto m(&Profilo3D, pos, Deterministica());
+        const cPoint3D P(2.2, 5.1, f(2.2, 5.1));
+        const cTraiettoria tr = m.Calcola3D(P, cPoint3D(), gravita, P, 0);
+        ASSERT_GT(tr.N3D(), 0);
+        EXPECT_EQ(tr.Esito, ESITO_OK);
+        double xmax = 0.0;
+        for (const cParabola3D& a : tr.Parabole3D) xmax = std::max(xmax, a.P1.x);
+        EXPECT_NEAR(xmax, 12.0, 1e-6);
+        // It comes to rest against the barrier.
+        const cParabola3D& fine = tr.Parabole3D.back();
+        EXPECT_NEAR(fine.P1.x, 12.0, 1e-6);
+        SenzaEnergiaCreata(tr, P, cPoint3D());
+    }
+}
+
 TEST_F(Dinamica3DTest, SpikeLeanFollowsTheCrossingAngle)
 {
     // A span of 20 degrees crossed at right angles leans by 20 degrees; crossed at 30 degrees

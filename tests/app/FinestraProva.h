@@ -10,10 +10,15 @@
 #include "platform/U_Messaggi.h"
 #include "platform/U_SceltaFile.h"
 #include "tests/project/ProgettoFile.h"
+#include "ui/widgets/U_VSEdit.h"
+#include "ui/widgets/U_VSGrid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
@@ -193,5 +198,63 @@ protected:
     RisposteModali modali;
     std::unique_ptr<TfrmMain> w;
 };
+
+// The user's steps of the end-to-end tests.
+
+// The window shown, raised and active (the offscreen platform leaves the main window active).
+inline void Attiva(QWidget* w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+// Clicks cell (col, row) of the table, types the text and confirms it with Return. The first key
+// opens the cell's editor, which takes the focus and the keys after it.
+inline void Cella(VSGrid* g, int col, int row, const QString& testo)
+{
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->CellRect(col, row).center());
+    for (QChar ch : testo) {
+        const int key = ch.toUpper().unicode();
+        QKeyEvent giu(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        QKeyEvent su(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(QApplication::focusWidget(), &giu);
+        QApplication::sendEvent(QApplication::focusWidget(), &su);
+    }
+    ASSERT_TRUE(g->InnerEdit()->isVisible()) << col << "," << row;
+    QTest::keyClick(g->InnerEdit(), Qt::Key_Return);
+}
+
+// Replaces the text of a bound edit as typed.
+inline void Scrivi(TVSEdit* e, const QString& testo)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, testo);
+    e->GetValue();
+}
+
+// The menu command as the user reaches it: the menu opens (the main window refreshes its
+// enabling), the item is found by its text, visible and enabled, and clicked.
+inline void ComandoMenu(QMainWindow& m, const QString& menu, const QString& voce)
+{
+    QMenu* tendina = nullptr;
+    for (QAction* a : m.menuBar()->actions())
+        if (a->menu() && a->text().remove('&') == menu) tendina = a->menu();
+    ASSERT_NE(tendina, nullptr) << menu.toStdString();
+    ASSERT_TRUE(tendina->menuAction()->isEnabled()) << menu.toStdString();
+    emit tendina->aboutToShow();
+    QAction* v = nullptr;
+    for (QAction* a : tendina->actions())
+        if (a->text().remove('&') == voce) v = a;
+    const std::string nome = menu.toStdString() + " > " + voce.toStdString();
+    ASSERT_NE(v, nullptr) << nome;
+    ASSERT_TRUE(v->isVisible()) << nome;
+    ASSERT_TRUE(v->isEnabled()) << nome;
+    v->trigger();
+    QApplication::processEvents();
+}
 
 } // namespace vsapp

@@ -67,24 +67,12 @@ namespace {
 
 using namespace vsapp;
 using vsprog::Bytes;
+using vsprog::Record;
 namespace fs = std::filesystem;
 
 // The profile typed in the table, metres.
 const cPointR kPunti[6] = {{0, 90}, {20, 70}, {40, 50}, {60, 32}, {80, 18}, {100, 12}};
 constexpr double kXBarriera = 70.0;
-
-template <class T>
-Bytes Record(const T& x)
-{
-    FILE* f = std::tmpfile();
-    EXPECT_TRUE(x.SaveToFile(f));
-    const long n = std::ftell(f);
-    Bytes b(static_cast<size_t>(n));
-    std::rewind(f);
-    EXPECT_EQ(std::fread(b.data(), 1, b.size(), f), b.size());
-    std::fclose(f);
-    return b;
-}
 
 // What an analysis leaves: the trajectories and statistics, and each barrier's record. The
 // curves of the last diagram drawn (with their scale) are a cache of the drawing, left out.
@@ -103,46 +91,6 @@ struct Esito {
     }
     bool operator==(const Esito&) const = default;
 };
-
-// Keys typed where the focus is.
-void Digita(const QString& s)
-{
-    for (QChar ch : s) {
-        const int key = ch.toUpper().unicode();
-        QKeyEvent giu(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-        QKeyEvent su(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(QApplication::focusWidget(), &giu);
-        QApplication::sendEvent(QApplication::focusWidget(), &su);
-    }
-}
-
-void Attiva(QWidget* w)
-{
-    w->show();
-    w->raise();
-    w->activateWindow();
-    // The offscreen platform leaves the main window active.
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
-
-// Clicks cell (col, row) of the table, types the text and confirms it with Return.
-void Cella(VSGrid* g, int col, int row, const QString& testo)
-{
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->CellRect(col, row).center());
-    Digita(testo);
-    ASSERT_TRUE(g->InnerEdit()->isVisible()) << col << "," << row;
-    QTest::keyClick(g->InnerEdit(), Qt::Key_Return);
-}
-
-// Replaces the text of a bound edit as typed.
-void Scrivi(TVSEdit* e, const QString& testo)
-{
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, testo);
-    e->GetValue();
-}
 
 // Pixels of the image that differ from its corner colour.
 int PixelDisegnati(const QImage& img)
@@ -181,24 +129,9 @@ protected:
         RegistraFinestreProgramma();
     }
 
-    // The menu command as the user reaches it: the menu opens (the main window refreshes its
-    // enabling), the item is found by its text, visible and enabled, and clicked.
     void Menu(const char* menu, const char* voce)
     {
-        QMenu* m = nullptr;
-        for (QAction* a : w->menuBar()->actions())
-            if (a->menu() && a->text().remove('&') == QString::fromUtf8(menu)) m = a->menu();
-        ASSERT_NE(m, nullptr) << menu;
-        ASSERT_TRUE(m->menuAction()->isEnabled()) << menu;
-        emit m->aboutToShow();
-        QAction* v = nullptr;
-        for (QAction* a : m->actions())
-            if (a->text() == QString::fromUtf8(voce)) v = a;
-        ASSERT_NE(v, nullptr) << menu << " > " << voce;
-        ASSERT_TRUE(v->isVisible()) << menu << " > " << voce;
-        ASSERT_TRUE(v->isEnabled()) << menu << " > " << voce;
-        v->trigger();
-        QApplication::processEvents();
+        ComandoMenu(*w, QString::fromUtf8(menu), QString::fromUtf8(voce));
     }
 
     // The pixel of a world point (metres) in the graphic input window.

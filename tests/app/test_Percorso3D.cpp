@@ -53,20 +53,8 @@ namespace {
 
 using namespace vsapp;
 using vsprog::Bytes;
+using vsprog::Record;
 namespace fs = std::filesystem;
-
-template <class T>
-Bytes Record(const T& x)
-{
-    FILE* f = std::tmpfile();
-    EXPECT_TRUE(x.SaveToFile(f));
-    const long n = std::ftell(f);
-    Bytes b(static_cast<size_t>(n));
-    std::rewind(f);
-    EXPECT_EQ(std::fread(b.data(), 1, b.size(), f), b.size());
-    std::fclose(f);
-    return b;
-}
 
 std::string Esegui(const std::string& comando)
 {
@@ -77,19 +65,6 @@ std::string Esegui(const std::string& comando)
     while (std::fgets(buf, sizeof buf, p) != nullptr) out += buf;
     if (pclose(p) != 0) out += "<exit>";
     return out;
-}
-
-QString SenzaAcceleratore(QString s) { return s.remove('&'); }
-
-// The item of the main window's menu bar with these texts (accelerators left out).
-QAction* VoceDiMenu(QMainWindow& m, const QString& menu, const QString& voce)
-{
-    for (QAction* a : m.menuBar()->actions()) {
-        if (SenzaAcceleratore(a->text()) != menu || !a->menu()) continue;
-        for (QAction* v : a->menu()->actions())
-            if (SenzaAcceleratore(v->text()) == voce) return v;
-    }
-    return nullptr;
 }
 
 // Clicks the tool button that shows a bar action.
@@ -108,38 +83,11 @@ void Clicca(QAbstractButton* b)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-void Attiva(QWidget* w)
-{
-    w->show();
-    w->raise();
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
-
-// Clicks cell (col, row) of a table, types the text and confirms it with Return.
-void Cella(VSGrid* g, int col, int row, const QString& testo)
-{
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->CellRect(col, row).center());
-    // The first key opens the cell's editor, which takes the focus and the keys after it.
-    for (QChar ch : testo) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
-    ASSERT_TRUE(g->InnerEdit()->isVisible()) << col << "," << row;
-    QTest::keyClick(g->InnerEdit(), Qt::Key_Return);
-}
-
 // Cells typed in a modal dialog: the dialog is shown so that its table takes clicks and keys.
 void CelleDialogo(QDialog& d, VSGrid* g, const std::vector<std::tuple<int, int, QString>>& celle)
 {
     Attiva(&d);
     for (const auto& [c, r, t] : celle) Cella(g, c, r, t);
-}
-
-void Scrivi(TVSEdit* e, const QString& testo)
-{
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, testo);
-    e->GetValue();
 }
 
 bool Finiti(const cValueSezione& v)
@@ -159,14 +107,7 @@ protected:
     }
 
     // Clicks the menu item, which must be there and enabled.
-    void Menu(const QString& menu, const QString& voce)
-    {
-        QAction* a = VoceDiMenu(*w, menu, voce);
-        ASSERT_NE(a, nullptr) << menu.toStdString() << " > " << voce.toStdString();
-        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << menu.toStdString() << " > " << voce.toStdString();
-        a->trigger();
-        QApplication::processEvents();
-    }
+    void Menu(const QString& menu, const QString& voce) { ComandoMenu(*w, menu, voce); }
 
     // The 3D window, drawn once so that its view matrices are set.
     TfrmGraficaGL& Grafica3D()

@@ -42,22 +42,10 @@ namespace {
 
 using namespace vsapp;
 using vsprog::Bytes;
+using vsprog::Record;
 using C = Comando;
 
 // The record of an object as the project file holds it.
-template <class T>
-Bytes Record(const T& x)
-{
-    FILE* f = std::tmpfile();
-    EXPECT_TRUE(x.SaveToFile(f));
-    const long n = std::ftell(f);
-    Bytes b(static_cast<size_t>(n));
-    std::rewind(f);
-    EXPECT_EQ(std::fread(b.data(), 1, b.size(), f), b.size());
-    std::fclose(f);
-    return b;
-}
-
 // Everything the forms enter, and the results.
 struct Stato {
     Bytes est, des, norma, ana, profilo, posizioni, risultati;

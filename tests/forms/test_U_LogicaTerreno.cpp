@@ -28,19 +28,7 @@
 namespace {
 
 using vsprog::Bytes;
-
-template <class T>
-Bytes Record(const T& x)
-{
-    FILE* f = std::tmpfile();
-    EXPECT_TRUE(x.SaveToFile(f));
-    const long n = std::ftell(f);
-    Bytes b(static_cast<size_t>(n));
-    std::rewind(f);
-    EXPECT_EQ(std::fread(b.data(), 1, b.size(), f), b.size());
-    std::fclose(f);
-    return b;
-}
+using vsprog::Record;
 
 // The records of the 3D project as its data file holds them.
 Bytes Progetto()

@@ -42,6 +42,20 @@ namespace vsprog {
 
 using Bytes = std::vector<unsigned char>;
 
+// The bytes a record writes with its SaveToFile.
+template <class T>
+Bytes Record(const T& x)
+{
+    FILE* f = std::tmpfile();
+    EXPECT_TRUE(x.SaveToFile(f));
+    const long n = std::ftell(f);
+    Bytes b(static_cast<size_t>(n));
+    std::rewind(f);
+    EXPECT_EQ(std::fread(b.data(), 1, b.size(), f), b.size());
+    std::fclose(f);
+    return b;
+}
+
 // A fresh folder under /tmp, removed with everything in it at scope exit.
 class CartellaTemporanea {
 public:

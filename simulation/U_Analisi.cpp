@@ -82,7 +82,8 @@ cTraiettoria CalcolaLancio(cDinamicaPunto& m, const DatiLancio& d, int i, int j)
 
 // A launch computed by a worker, with everything it would have left in the shared state: the
 // replay record's bytes, the passages over the elements and the diagnostics, in their order.
-struct Risultato {
+// Each on cache lines of its own: the worker filling one does not slow the run reading the next.
+struct alignas(64) Risultato {
     cTraiettoria traiettoria;
     std::vector<uint8_t> record;
     std::vector<cDinamicaPunto::PassaggioElemento> passaggi;
@@ -104,13 +105,15 @@ public:
 // The workers of a run. Each has an engine of its own (a copy of the run's); they take the
 // launches in order from a shared counter and leave each result in a ring of slots, from which
 // the run takes them in launch order. A worker waits while its launch is a ring's length ahead
-// of the oldest result not yet taken, which bounds the memory held.
+// of the oldest result not yet taken, which bounds the memory held. The ring is long (256
+// launches a worker): one long trajectory keeps the oldest slot busy while the other workers go
+// on, and a short ring would soon hold them all back behind it.
 class CalcoloParallelo {
 public:
     CalcoloParallelo(const cDinamicaPunto& modello, const DatiLancio& dati,
                      std::vector<std::pair<int, int>> lanci, int thread, bool registra)
         : dati_(dati), lanci_(std::move(lanci)), registra_(registra),
-          finestra_(static_cast<size_t>(thread) * 32), slot_(finestra_), pronto_(finestra_, 0)
+          finestra_(static_cast<size_t>(thread) * 256), slot_(finestra_), pronto_(finestra_, 0)
     {
         for (int t = 0; t < thread; t++)
             motori_.push_back(modello.Copia());
@@ -142,7 +145,13 @@ public:
     void Libera(size_t k)
     {
         const size_t i = k % finestra_;
-        slot_[i] = Risultato();
+        // Emptied, not freed: the next worker of this slot fills the same blocks again, and
+        // this thread frees nothing a worker allocated (which would contend for its heap).
+        Risultato& r = slot_[i];
+        r.record.clear();
+        r.passaggi.clear();
+        r.diagnostiche.clear();
+        r.eccezione = nullptr;
         bool sveglia = false;
         {
             std::lock_guard<std::mutex> l(mutex_);
@@ -186,12 +195,17 @@ private:
                 if (fermo_)
                     break;
             }
-            Risultato r;
+            // The slot is this worker's until it is marked ready: the run has taken its
+            // previous launch and reads it again only once ready.
+            Risultato& r = slot_[k % finestra_];
             m.RecordMoto = registra_ ? &r.record : nullptr;
             m.Passaggi = &r.passaggi;
             diagnostiche.destinazione = &r.diagnostiche;
             try {
                 r.traiettoria = CalcolaLancio(m, dati_, lanci_[k].first, lanci_[k].second);
+                // The run keeps the trajectory as it is: no spare room in its lists.
+                r.traiettoria.Parabole.shrink_to_fit();
+                r.traiettoria.Parabole3D.shrink_to_fit();
             } catch (...) {
                 r.eccezione = std::current_exception();
             }
@@ -200,7 +214,6 @@ private:
             diagnostiche.destinazione = nullptr;
             {
                 std::lock_guard<std::mutex> l(mutex_);
-                slot_[k % finestra_] = std::move(r);
                 pronto_[k % finestra_] = 1;
             }
             cvPronto_.notify_one();
@@ -434,9 +447,7 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
                         erroreFile = errno != 0 ? errno : EIO;
                     }
                 }
-                // A copy made here: the run's results grow in this thread's memory, and the
-                // worker's blocks go back to it for its next launches.
-                RisCM.AddTraiettoria(cTraiettoria(r->traiettoria));
+                RisCM.AddTraiettoria(std::move(r->traiettoria));
                 calcolo.Libera(k);
                 k++;
                 fatte++;

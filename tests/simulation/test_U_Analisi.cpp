@@ -17,6 +17,7 @@
 #include <csignal>
 #include <functional>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -353,7 +354,14 @@ TEST_F(AnalisiTest, AReplayFileThatCannotBeWrittenFailsTheRun)
     const std::string dir = CartellaProgetto();
     const std::string dinamica = UnisciPercorso(dir, "_dynamics");
     const std::string moto = UnisciPercorso(dinamica, "moto.bin");
+    // On one thread, and on several, where the records are written by a thread of their own.
+    for (const char* thread : {"1", "3"})
     for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string("threads ") + thread);
+        const struct Thread {
+            explicit Thread(const char* n) { setenv("VS_THREADS", n, 1); }
+            ~Thread() { unsetenv("VS_THREADS"); }
+        } numero(thread);
         ASSERT_EQ(EseguiAnalisi(dir), EsitoAnalisi::Eseguita) << c.nome;
         c.prepara(dinamica);
         ScriptedMessageBoxes boxes;

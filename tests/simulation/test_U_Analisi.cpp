@@ -358,9 +358,20 @@ TEST_F(AnalisiTest, AReplayFileThatCannotBeWrittenFailsTheRun)
     for (const char* thread : {"1", "3"})
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string("threads ") + thread);
+        // The number of threads for this case; the one set for the whole run comes back.
         const struct Thread {
-            explicit Thread(const char* n) { setenv("VS_THREADS", n, 1); }
-            ~Thread() { unsetenv("VS_THREADS"); }
+            explicit Thread(const char* n) : prima(std::getenv("VS_THREADS") ? std::getenv("VS_THREADS") : "")
+            {
+                setenv("VS_THREADS", n, 1);
+            }
+            ~Thread()
+            {
+                if (prima.empty())
+                    unsetenv("VS_THREADS");
+                else
+                    setenv("VS_THREADS", prima.c_str(), 1);
+            }
+            std::string prima;
         } numero(thread);
         ASSERT_EQ(EseguiAnalisi(dir), EsitoAnalisi::Eseguita) << c.nome;
         c.prepara(dinamica);

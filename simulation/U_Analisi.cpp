@@ -248,6 +248,9 @@ private:
             {
                 std::unique_lock<std::mutex> l(mutex_);
                 if (!fermo_ && !concluso_ && consegnati_ <= k) {
+                    // About to wait: the workers held back by a full ring may go on.
+                    if (inAttesa_ > 0)
+                        cvSpazio_.notify_all();
                     raccoglitoreInAttesa_ = true;
                     cvConsegnati_.wait(l, [&] { return fermo_ || concluso_ || consegnati_ > k; });
                     raccoglitoreInAttesa_ = false;

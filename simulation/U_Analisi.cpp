@@ -145,9 +145,10 @@ public:
         // About to wait: the workers held back by a full ring may go on.
         if (inAttesa_ > 0)
             cvSpazio_.notify_all();
-        if (!cvPronto_.wait_for(l, attesa, [&] { return pronto_[i] == k + 1; }))
-            return nullptr;
-        return &slot_[i];
+        atteso_ = k + 1;
+        const bool pronto = cvPronto_.wait_for(l, attesa, [&] { return pronto_[i] == k + 1; });
+        atteso_ = 0;
+        return pronto ? &slot_[i] : nullptr;
     }
 
     // Launch k is taken by the run: on to the collecting thread.
@@ -223,20 +224,21 @@ private:
             diagnostiche.destinazione = &r.diagnostiche;
             try {
                 r.traiettoria = CalcolaLancio(m, dati_, lanci_[k].first, lanci_[k].second);
-                // The run keeps the trajectory as it is: no spare room in its lists.
-                r.traiettoria.Parabole.shrink_to_fit();
-                r.traiettoria.Parabole3D.shrink_to_fit();
             } catch (...) {
                 r.eccezione = std::current_exception();
             }
             m.RecordMoto = nullptr;
             m.Passaggi = nullptr;
             diagnostiche.destinazione = nullptr;
+            bool sveglia = false;
             {
                 std::lock_guard<std::mutex> l(mutex_);
                 pronto_[k % finestra_] = k + 1;
+                sveglia = atteso_ == k + 1;
             }
-            cvPronto_.notify_one();
+            // Only the launch the run waits for wakes it.
+            if (sveglia)
+                cvPronto_.notify_one();
         }
         SetThreadDiagnosticSink(prima);
     }
@@ -305,6 +307,7 @@ private:
     std::condition_variable cvPronto_, cvSpazio_, cvConsegnati_;
     size_t liberati_ = 0;   // launches collected
     size_t consegnati_ = 0; // launches taken by the run
+    size_t atteso_ = 0;     // 1 + the launch the run waits for, 0 while it does not wait
     int inAttesa_ = 0;      // workers waiting for a free slot
     bool raccoglitoreInAttesa_ = false;
     bool concluso_ = false; // the run hands over no more launches

@@ -142,23 +142,27 @@ public:
         std::unique_lock<std::mutex> l(mutex_);
         if (pronto_[i] == k + 1)
             return &slot_[i];
-        // About to wait: the workers held back by a full ring may go on.
+        // About to wait: the workers held back by a full ring may go on, and the collecting
+        // thread takes what it has been handed.
         if (inAttesa_ > 0)
             cvSpazio_.notify_all();
+        if (raccoglitoreInAttesa_)
+            cvConsegnati_.notify_one();
         atteso_ = k + 1;
         const bool pronto = cvPronto_.wait_for(l, attesa, [&] { return pronto_[i] == k + 1; });
         atteso_ = 0;
         return pronto ? &slot_[i] : nullptr;
     }
 
-    // Launch k is taken by the run: on to the collecting thread.
+    // Launch k is taken by the run: on to the collecting thread, which waiting is woken every
+    // few launches (and whenever the run waits), not at every launch.
     void Consegna(size_t k)
     {
         bool sveglia = false;
         {
             std::lock_guard<std::mutex> l(mutex_);
             consegnati_ = k + 1;
-            sveglia = raccoglitoreInAttesa_;
+            sveglia = raccoglitoreInAttesa_ && consegnati_ % 32 == 0;
         }
         if (sveglia)
             cvConsegnati_.notify_one();

@@ -34,6 +34,9 @@ protected:
     }
     void TearDown() override
     {
+        // A stopped run leaves the stop button pressed until the next long operation opens its
+        // window, which the model generation of the next tests does not.
+        interrompianalisi = 0;
         prova::AzzeraProgetto();
         std::error_code ec;
         if (!cartella.empty())

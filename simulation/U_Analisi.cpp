@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -82,7 +83,8 @@ cTraiettoria CalcolaLancio(cDinamicaPunto& m, const DatiLancio& d, int i, int j)
 
 // A launch computed by a worker, with everything it would have left in the shared state: the
 // replay record's bytes, the passages over the elements and the diagnostics, in their order.
-struct Risultato {
+// Each on cache lines of its own: the worker filling one does not slow the run reading the next.
+struct alignas(64) Risultato {
     cTraiettoria traiettoria;
     std::vector<uint8_t> record;
     std::vector<cDinamicaPunto::PassaggioElemento> passaggi;
@@ -102,59 +104,88 @@ public:
 };
 
 // The workers of a run. Each has an engine of its own (a copy of the run's); they take the
-// launches in order from a shared counter and leave each result in a ring of slots, from which
-// the run takes them in launch order. A worker waits while its launch is a ring's length ahead
-// of the oldest result not yet taken, which bounds the memory held.
+// launches in order from a shared counter and leave each result in a ring of slots. The run
+// takes the results in launch order (Attendi, then Consegna), and a collecting thread then
+// hands each, in the same order, to `raccogli` (what must follow launch order but need not
+// wait for the run: the element passages, the replay record) before its slot is free again.
+// A worker waits while its launch is a ring's length ahead of the oldest slot not yet free,
+// which bounds the memory held. The ring is long (256 launches a worker): one long trajectory
+// keeps the oldest slot busy while the other workers go on, and a short ring would soon hold
+// them all back behind it.
 class CalcoloParallelo {
 public:
+    // raccogli(k, r): 0, or the error that stops it (errno); after an error the results are
+    // only freed.
+    using Raccolta = std::function<int(size_t, Risultato&)>;
+
     CalcoloParallelo(const cDinamicaPunto& modello, const DatiLancio& dati,
-                     std::vector<std::pair<int, int>> lanci, int thread, bool registra)
-        : dati_(dati), lanci_(std::move(lanci)), registra_(registra),
-          finestra_(static_cast<size_t>(thread) * 32), slot_(finestra_), pronto_(finestra_, 0)
+                     std::vector<std::pair<int, int>> lanci, int thread, bool registra,
+                     Raccolta raccogli)
+        : dati_(dati), lanci_(std::move(lanci)), registra_(registra), raccogli_(std::move(raccogli)),
+          finestra_(static_cast<size_t>(thread) * 256), slot_(finestra_), pronto_(finestra_, 0)
     {
         for (int t = 0; t < thread; t++)
             motori_.push_back(modello.Copia());
         for (int t = 0; t < thread; t++)
             thread_.emplace_back([this, t] { Lavora(*motori_[static_cast<size_t>(t)]); });
+        raccoglitore_ = std::thread([this] { Raccogli(); });
     }
     ~CalcoloParallelo() { Ferma(); }
     CalcoloParallelo(const CalcoloParallelo&) = delete;
     CalcoloParallelo& operator=(const CalcoloParallelo&) = delete;
 
     // The result of launch k (the oldest not yet taken) once it is ready, waiting at most
-    // `attesa`; null when it is not ready yet. The run owns it until Libera(k).
+    // `attesa`; null when it is not ready yet. The run may use it until Consegna(k).
     Risultato* Attendi(size_t k, std::chrono::milliseconds attesa)
     {
         const size_t i = k % finestra_;
         std::unique_lock<std::mutex> l(mutex_);
-        if (pronto_[i])
+        if (pronto_[i] == k + 1)
             return &slot_[i];
-        // About to wait: the workers held back by a full ring may go on.
+        // About to wait: the workers held back by a full ring may go on, and the collecting
+        // thread takes what it has been handed.
         if (inAttesa_ > 0)
             cvSpazio_.notify_all();
-        if (!cvPronto_.wait_for(l, attesa, [&] { return pronto_[i] != 0; }))
-            return nullptr;
-        return &slot_[i];
+        if (raccoglitoreInAttesa_)
+            cvConsegnati_.notify_one();
+        atteso_ = k + 1;
+        const bool pronto = cvPronto_.wait_for(l, attesa, [&] { return pronto_[i] == k + 1; });
+        atteso_ = 0;
+        return pronto ? &slot_[i] : nullptr;
     }
 
-    // Launch k is taken: its slot is free for a launch further on. Workers held back by a full
-    // ring are woken once a quarter of it is free, not at every launch.
-    void Libera(size_t k)
+    // Launch k is taken by the run: on to the collecting thread, which waiting is woken every
+    // few launches (and whenever the run waits), not at every launch.
+    void Consegna(size_t k)
     {
-        const size_t i = k % finestra_;
-        slot_[i] = Risultato();
         bool sveglia = false;
         {
             std::lock_guard<std::mutex> l(mutex_);
-            pronto_[i] = 0;
-            liberati_++;
-            sveglia = inAttesa_ > 0 && liberati_ % (finestra_ / 4) == 0;
+            consegnati_ = k + 1;
+            sveglia = raccoglitoreInAttesa_ && consegnati_ % 32 == 0;
         }
         if (sveglia)
-            cvSpazio_.notify_all();
+            cvConsegnati_.notify_one();
     }
 
-    // Stops the workers after the launches they are computing and waits for them.
+    // The error that stopped the collecting (0 while none).
+    int Errore() const { return errore_.load(); }
+
+    // Waits until every launch handed over is collected and stops; the collecting error.
+    int Concludi()
+    {
+        {
+            std::lock_guard<std::mutex> l(mutex_);
+            concluso_ = true;
+        }
+        cvConsegnati_.notify_one();
+        if (raccoglitore_.joinable())
+            raccoglitore_.join();
+        return Errore();
+    }
+
+    // Stops the workers after the launches they are computing, and the collecting, and waits
+    // for them.
     void Ferma()
     {
         {
@@ -162,9 +193,12 @@ public:
             fermo_ = true;
         }
         cvSpazio_.notify_all();
+        cvConsegnati_.notify_one();
         for (std::thread& t : thread_)
             if (t.joinable())
                 t.join();
+        if (raccoglitore_.joinable())
+            raccoglitore_.join();
     }
 
 private:
@@ -186,7 +220,9 @@ private:
                 if (fermo_)
                     break;
             }
-            Risultato r;
+            // The slot is this worker's until it is marked ready: its previous launch is
+            // collected, and the run reads it again only once ready.
+            Risultato& r = slot_[k % finestra_];
             m.RecordMoto = registra_ ? &r.record : nullptr;
             m.Passaggi = &r.passaggi;
             diagnostiche.destinazione = &r.diagnostiche;
@@ -198,29 +234,87 @@ private:
             m.RecordMoto = nullptr;
             m.Passaggi = nullptr;
             diagnostiche.destinazione = nullptr;
+            bool sveglia = false;
             {
                 std::lock_guard<std::mutex> l(mutex_);
-                slot_[k % finestra_] = std::move(r);
-                pronto_[k % finestra_] = 1;
+                pronto_[k % finestra_] = k + 1;
+                sveglia = atteso_ == k + 1;
             }
-            cvPronto_.notify_one();
+            // Only the launch the run waits for wakes it.
+            if (sveglia)
+                cvPronto_.notify_one();
         }
         SetThreadDiagnosticSink(prima);
+    }
+
+    // The collecting thread: each launch the run has taken, in order, then its slot is free.
+    void Raccogli()
+    {
+        for (size_t k = 0; k < lanci_.size(); k++) {
+            {
+                std::unique_lock<std::mutex> l(mutex_);
+                if (!fermo_ && !concluso_ && consegnati_ <= k) {
+                    // About to wait: the workers held back by a full ring may go on.
+                    if (inAttesa_ > 0)
+                        cvSpazio_.notify_all();
+                    raccoglitoreInAttesa_ = true;
+                    cvConsegnati_.wait(l, [&] { return fermo_ || concluso_ || consegnati_ > k; });
+                    raccoglitoreInAttesa_ = false;
+                }
+                if (fermo_ || consegnati_ <= k)
+                    return;
+            }
+            Risultato& r = slot_[k % finestra_];
+            if (errore_.load() == 0)
+                if (const int e = raccogli_(k, r); e != 0)
+                    errore_.store(e);
+            Libera(k);
+        }
+    }
+
+    // Launch k is collected: its slot is free for a launch further on. Workers held back by a
+    // full ring are woken once a quarter of it is free, not at every launch.
+    void Libera(size_t k)
+    {
+        const size_t i = k % finestra_;
+        // Emptied, not freed: the next worker of this slot fills the same blocks again, and
+        // no other thread frees what a worker allocated (which would contend for its heap).
+        Risultato& r = slot_[i];
+        r.record.clear();
+        r.passaggi.clear();
+        r.diagnostiche.clear();
+        r.eccezione = nullptr;
+        bool sveglia = false;
+        {
+            std::lock_guard<std::mutex> l(mutex_);
+            pronto_[i] = 0;
+            liberati_++;
+            sveglia = inAttesa_ > 0 && liberati_ % (finestra_ / 4) == 0;
+        }
+        if (sveglia)
+            cvSpazio_.notify_all();
     }
 
     const DatiLancio dati_;
     const std::vector<std::pair<int, int>> lanci_; // (release position, launch) in launch order
     const bool registra_;                          // the run writes a replay file
+    const Raccolta raccogli_;
     const size_t finestra_;
     std::vector<Risultato> slot_;
-    std::vector<char> pronto_;
+    std::vector<size_t> pronto_; // per slot: 1 + the launch it holds once ready, else 0
     std::vector<std::unique_ptr<cDinamicaPunto>> motori_;
     std::vector<std::thread> thread_;
+    std::thread raccoglitore_;
     std::atomic<size_t> prossimo_{0};
+    std::atomic<int> errore_{0};
     std::mutex mutex_;
-    std::condition_variable cvPronto_, cvSpazio_;
-    size_t liberati_ = 0; // launches taken by the run
-    int inAttesa_ = 0;    // workers waiting for a free slot
+    std::condition_variable cvPronto_, cvSpazio_, cvConsegnati_;
+    size_t liberati_ = 0;   // launches collected
+    size_t consegnati_ = 0; // launches taken by the run
+    size_t atteso_ = 0;     // 1 + the launch the run waits for, 0 while it does not wait
+    int inAttesa_ = 0;      // workers waiting for a free slot
+    bool raccoglitoreInAttesa_ = false;
+    bool concluso_ = false; // the run hands over no more launches
     bool fermo_ = false;
 };
 
@@ -397,7 +491,25 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
         // The records go out in large writes.
         if (motore->FileMoto != nullptr)
             std::setvbuf(motore->FileMoto, nullptr, _IOFBF, size_t{1} << 20);
-        CalcoloParallelo calcolo(*motore, dati, std::move(lanci), thread, motore->FileMoto != nullptr);
+        // The collecting thread adds the passages over the elements and writes the replay
+        // records, in launch order; nothing else touches them until it is done.
+        std::vector<cRisElemento>* elementi =
+            RisCM.RisEle.size() == static_cast<size_t>(motore->NElementi) ? &RisCM.RisEle : nullptr;
+        FILE* file = motore->FileMoto;
+        auto raccogli = [elementi, file](size_t lancio, Risultato& r) {
+            if (elementi != nullptr)
+                for (const cDinamicaPunto::PassaggioElemento& p : r.passaggi)
+                    cDinamicaPunto::AggiungiPassaggio((*elementi)[static_cast<size_t>(p.elemento)], p);
+            if (file == nullptr)
+                return 0;
+            // The records reach the file every few launches, so that a full disk shows soon.
+            errno = 0;
+            if (std::fwrite(r.record.data(), 1, r.record.size(), file) != r.record.size() ||
+                (lancio % 64 == 63 && std::fflush(file) != 0))
+                return errno != 0 ? errno : EIO;
+            return 0;
+        };
+        CalcoloParallelo calcolo(*motore, dati, std::move(lanci), thread, file != nullptr, raccogli);
         size_t k = 0;
         for (int i = 0; i < gPosMassi.Count() && !interrotta && erroreFile == 0; i++) {
             const cPosizione& pos = gPosMassi[i];
@@ -410,40 +522,29 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
                     break;
                 }
                 Risultato* r = nullptr;
-                while ((r = calcolo.Attendi(k, std::chrono::milliseconds(10))) == nullptr)
+                while ((r = calcolo.Attendi(k, std::chrono::milliseconds(10))) == nullptr &&
+                       calcolo.Errore() == 0)
                     if (avanzamento.Passo(fatte)) {
                         interrotta = true;
                         break;
                     }
-                if (interrotta)
+                if (interrotta || (erroreFile = calcolo.Errore()) != 0)
                     break;
                 if (r->eccezione)
                     std::rethrow_exception(r->eccezione);
                 for (const std::string& d : r->diagnostiche)
                     VSDiagnostic(d);
-                if (RisCM.RisEle.size() == static_cast<size_t>(motore->NElementi))
-                    for (const cDinamicaPunto::PassaggioElemento& p : r->passaggi)
-                        cDinamicaPunto::AggiungiPassaggio(RisCM.RisEle[static_cast<size_t>(p.elemento)], p);
-                if (motore->FileMoto != nullptr) {
-                    // The records reach the file every few launches, so that a full disk shows
-                    // soon.
-                    errno = 0;
-                    if (std::fwrite(r->record.data(), 1, r->record.size(), motore->FileMoto) != r->record.size() ||
-                        (k % 64 == 63 && std::fflush(motore->FileMoto) != 0)) {
-                        motore->ErroreFileMoto = true;
-                        erroreFile = errno != 0 ? errno : EIO;
-                    }
-                }
-                // A copy made here: the run's results grow in this thread's memory, and the
-                // worker's blocks go back to it for its next launches.
-                RisCM.AddTraiettoria(cTraiettoria(r->traiettoria));
-                calcolo.Libera(k);
+                RisCM.AddTraiettoria(std::move(r->traiettoria));
+                calcolo.Consegna(k);
                 k++;
                 fatte++;
-                if (erroreFile != 0)
-                    break;
             }
         }
+        if (!interrotta && erroreFile == 0)
+            erroreFile = calcolo.Concludi();
+        calcolo.Ferma();
+        if (erroreFile != 0)
+            motore->ErroreFileMoto = true;
     }
     CloseInterrompi();
     if (erroreFile == 0 && !interrotta && !fileMoto.empty()) {

@@ -268,12 +268,20 @@ public:
     void Elaborazioni3D();
     // The crossings of the trajectories with the 3D barriers into RisBarriere3D.
     void BarriereElaborazioni3D();
+    // The sample trajectory tr leaves on 3D barrier b (its first crossing that gives one): the
+    // tract h, the height and speed of the block there and whether it passed below the
+    // barrier's leaning line; false when it leaves none.
+    bool CampioneBarriera3D(const cTraiettoria& tr, int b, int& h, double& altezza,
+                            double& velocita, bool& inclinata) const;
     // Recomputes the user's sampling sections and rebuilds the automatic ones.
     static void GetRisultatiSezioni();
-    // Automatic sections along straight lines across direction alfa, w apart on both sides of c.
-    static void GetRisSezRetta(cPointR c, const cPoligono& area, double alfa);
+    // Automatic sections along straight lines across direction alfa, w apart on both sides of c;
+    // area is RisCM.AreaInteressata and piani the plan polylines of RisCM's trajectories.
+    static void GetRisSezRetta(cPointR c, const cPoligono& area, double alfa,
+                               const std::vector<cPolilinea>& piani);
     // Automatic sections along circles about c.
-    static void GetRisSezCirconferenza(cPointR c, const cPoligono& area);
+    static void GetRisSezCirconferenza(cPointR c, const cPoligono& area,
+                                       const std::vector<cPolilinea>& piani);
 
 private:
     // Member-wise copy, for Copia only (the replay file is not shared).

@@ -10,12 +10,15 @@
 #include "model/U_Profilo3D.h"
 #include "platform/U_Diagnostica.h"
 #include "platform/U_Progresso.h"
+#include "simulation/U_Parallelo.h"
 #include "simulation/U_RisBarriera.h"
 #include "simulation/U_Risultati.h"
 #include "ui/U_Errori.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -70,31 +73,41 @@ void cDinamicaPunto::Sezioni(bool semplice)
             }
     } else {
         // Each trajectory's arcs are laid over the sorted abscissas once: the first arc that
-        // covers an abscissa answers for it, as in the lookup of the trajectory.
-        std::vector<int> primo(static_cast<size_t>(N) + 1);
-        for (const cTraiettoria& tr : RisCM.Traiettorie) {
-            if (tr.Esito == ESITO_NON_CALCOLATA)
-                continue;
-            std::fill(primo.begin(), primo.end(), -1);
-            for (int k = 0; k < tr.N2D(); k++) {
-                const cParabola& p = tr.Parabole[static_cast<size_t>(k)];
-                const double xa = rmin(p.P0.x, p.P1.x), xb = rmax(p.P0.x, p.P1.x);
-                if (!(xa < xb))
+        // covers an abscissa answers for it, as in the lookup of the trajectory. The abscissas
+        // are split in blocks over the threads, each block going through all the trajectories
+        // in order: every abscissa takes its samples in the order of one pass.
+        const size_t blocco = std::max<size_t>(1, (static_cast<size_t>(N) + 1 + 31) / 32);
+        const size_t nBlocchi = (static_cast<size_t>(N) + blocco) / blocco;
+        PerOgniInOrdine(static_cast<int>(nBlocchi), [&](int b) {
+            const size_t a = static_cast<size_t>(b) * blocco;
+            const size_t fine = std::min(rs.X.size(), a + blocco);
+            std::vector<int> primo(fine - a);
+            for (const cTraiettoria& tr : RisCM.Traiettorie) {
+                if (tr.Esito == ESITO_NON_CALCOLATA)
                     continue;
-                size_t i = static_cast<size_t>(std::lower_bound(rs.X.begin(), rs.X.end(), xa) -
-                                               rs.X.begin());
-                for (; i < rs.X.size() && rs.X[i] < xb; i++)
-                    if (primo[i] < 0)
-                        primo[i] = k;
+                std::fill(primo.begin(), primo.end(), -1);
+                for (int k = 0; k < tr.N2D(); k++) {
+                    const cParabola& p = tr.Parabole[static_cast<size_t>(k)];
+                    const double xa = rmin(p.P0.x, p.P1.x), xb = rmax(p.P0.x, p.P1.x);
+                    if (!(xa < xb))
+                        continue;
+                    const auto inizio = rs.X.begin() + static_cast<std::ptrdiff_t>(a);
+                    size_t i = static_cast<size_t>(
+                        std::lower_bound(inizio, rs.X.begin() + static_cast<std::ptrdiff_t>(fine), xa) - rs.X.begin());
+                    for (; i < fine && rs.X[i] < xb; i++)
+                        if (primo[i - a] < 0)
+                            primo[i - a] = k;
+                }
+                for (size_t i = a; i < fine; i++)
+                    if (primo[i - a] >= 0)
+                        Accumula(rs, static_cast<int>(i), tr, primo[i - a], y[i]);
             }
-            for (int i = 0; i <= N; i++)
-                if (primo[static_cast<size_t>(i)] >= 0)
-                    Accumula(rs, i, tr, primo[static_cast<size_t>(i)], y[static_cast<size_t>(i)]);
-        }
+        }, [](int) {});
     }
 
+    // The design values of each abscissa on its own, over the threads; the meter moves here.
     const double franco = FrancoDiProgetto();
-    for (int i = 0; i <= N; i++) {
+    PerOgniInOrdine(N + 1, [&](int i) {
         const size_t j = static_cast<size_t>(i);
         const Lista<double>& H = rs.ListeH[j];
         const Lista<double>& V = rs.ListeV[j];
@@ -106,10 +119,11 @@ void cDinamicaPunto::Sezioni(bool semplice)
         rs.VdSEL[j] = Norma.GVelocita(0) * dV;
         rs.EcdMEL[j] = EnergiaCineticaDiProgetto(1, rs.VdMEL[j]);
         rs.EcdSEL[j] = EnergiaCineticaDiProgetto(0, rs.VdSEL[j]);
+    }, [](int i) {
         SetPosMeterM(i, 0, 0);
         // Lets pending window events through; the elaboration itself cannot be stopped.
         (void)StopAna(nullptr);
-    }
+    });
     RisCM.SetMassimi2D();
 }
 
@@ -123,35 +137,65 @@ void cDinamicaPunto::Elaborazioni()
     if (RisBarriere.count < nb)
         VSDiagnostic("Risultati delle barriere non preparati: " + std::to_string(RisBarriere.count) +
                      " di " + std::to_string(nb));
-    for (int k = 0; k < nb && k < RisBarriere.count; k++) {
-        cRisTrattoBarriera& ris = RisBarriere[k].Tratto;
-        ris.Azzera();
+    const int nBarriere = std::min(nb, RisBarriere.count);
+    // Each barrier's foot and line, leaning as the barrier does.
+    std::vector<cPointR> piedi;
+    std::vector<cSegmento> linee;
+    for (int k = 0; k < nBarriere; k++) {
+        RisBarriere[k].Tratto.Azzera();
         const cBarriera& bar = ProfiloCalcolo.Barriere[static_cast<size_t>(k)];
-        const cPointR B = k < Profilo.NBarriere() ? Profilo.Barriere[static_cast<size_t>(k)].GetPos()
-                                                  : cPointR(bar.X, bar.QuotaBase);
-        const cSegmento L(B, 10000.0, (90.0 - bar.Inclinazione) * GRADI_RADIANTI);
-        for (const cTraiettoria& tr : RisCM.Traiettorie) {
+        piedi.push_back(k < Profilo.NBarriere() ? Profilo.Barriere[static_cast<size_t>(k)].GetPos()
+                                                : cPointR(bar.X, bar.QuotaBase));
+        linee.emplace_back(piedi.back(), 10000.0, (90.0 - bar.Inclinazione) * GRADI_RADIANTI);
+    }
+    // What a trajectory leaves on a barrier: a passage over it (Nmp) or a stop on it (Nmi).
+    struct Campione {
+        int barriera = 0;
+        double h = 0.0, v = 0.0;
+        bool fermato = false;
+    };
+    // Found in blocks of trajectories over the threads, added in the order of the trajectories.
+    constexpr size_t BLOCCO = 256;
+    const size_t nTr = RisCM.Traiettorie.size();
+    std::vector<std::vector<Campione>> blocchi(nBarriere > 0 ? (nTr + BLOCCO - 1) / BLOCCO : 0);
+    PerOgniInOrdine(static_cast<int>(blocchi.size()), [&](int blocco) {
+        std::vector<Campione>& campioni = blocchi[static_cast<size_t>(blocco)];
+        const size_t fine = std::min(nTr, (static_cast<size_t>(blocco) + 1) * BLOCCO);
+        for (size_t j = static_cast<size_t>(blocco) * BLOCCO; j < fine; j++) {
+            const cTraiettoria& tr = RisCM.Traiettorie[j];
             if (tr.Esito == ESITO_NON_CALCOLATA)
                 continue;
-            if (tr.Barriera == -2) {
-                for (const cParabola& p : tr.Parabole) {
-                    cPointR Q;
-                    if (p.Intersezione(L, Q)) {
-                        ris.ListaH.Add((Q - B).Norm());
-                        ris.ListaV.Add(p.GetVelocita(Q.x));
-                        ris.Nmp++;
-                        break;
+            for (int k = 0; k < nBarriere; k++) {
+                const cPointR B = piedi[static_cast<size_t>(k)];
+                if (tr.Barriera == -2) {
+                    for (const cParabola& p : tr.Parabole) {
+                        cPointR Q;
+                        if (p.Intersezione(linee[static_cast<size_t>(k)], Q)) {
+                            campioni.push_back({k, (Q - B).Norm(), p.GetVelocita(Q.x), false});
+                            break;
+                        }
                     }
+                } else if (tr.Barriera == k && tr.ArcoBarriera >= 0 && tr.ArcoBarriera < tr.N2D()) {
+                    const cParabola& p = tr.Parabole[static_cast<size_t>(tr.ArcoBarriera)];
+                    campioni.push_back({k, (p.P1 - B).Norm(), p.V1.Norm(), true});
                 }
-            } else if (tr.Barriera == k && tr.ArcoBarriera >= 0 && tr.ArcoBarriera < tr.N2D()) {
-                const cParabola& p = tr.Parabole[static_cast<size_t>(tr.ArcoBarriera)];
-                ris.ListaH.Add((p.P1 - B).Norm());
-                ris.ListaV.Add(p.V1.Norm());
-                ris.Nmi++;
             }
         }
-        ris.Elaborazioni();
-    }
+    }, [&](int blocco) {
+        std::vector<Campione>& campioni = blocchi[static_cast<size_t>(blocco)];
+        for (const Campione& c : campioni) {
+            cRisTrattoBarriera& ris = RisBarriere[c.barriera].Tratto;
+            ris.ListaH.Add(c.h);
+            ris.ListaV.Add(c.v);
+            if (c.fermato)
+                ris.Nmi++;
+            else
+                ris.Nmp++;
+        }
+        std::vector<Campione>().swap(campioni);
+    });
+    for (int k = 0; k < nBarriere; k++)
+        RisBarriere[k].Tratto.Elaborazioni();
 
     for (int i = 0; i < RisCM.NTraiettorie(); i++)
         if (RisCM.Traiettorie[static_cast<size_t>(i)].Esito == ESITO_NON_CALCOLATA)

@@ -40,14 +40,14 @@ std::vector<cPolilinea> PianiTraiettorie()
 // The values of the sections over the trajectories (each section on a thread of its own), then
 // usa(i) for each in order on this thread.
 void Campiona(std::vector<cSezCampionatura>& sezioni, const std::vector<cPolilinea>& piani,
-              const std::function<void(int, int)>& usa)
+              const cPoligono& area, const std::function<void(int, int)>& usa)
 {
     std::vector<int> esiti(sezioni.size(), 0);
     PerOgniInOrdine(
         static_cast<int>(sezioni.size()),
         [&](int i) {
             esiti[static_cast<size_t>(i)] =
-                sezioni[static_cast<size_t>(i)].GetValoreCampionatura(RisCM.Traiettorie, piani);
+                sezioni[static_cast<size_t>(i)].GetValoreCampionatura(RisCM.Traiettorie, piani, area);
         },
         [&](int i) { usa(i, esiti[static_cast<size_t>(i)]); });
 }
@@ -91,74 +91,115 @@ void cDinamicaPunto::BarriereElaborazioni3D()
 {
     if (Terreno == nullptr)
         return;
-    for (int b = 0; b < Terreno->Barriere.count && b < RisBarriere3D.count; b++) {
-        const cBarriera3D& bar = Terreno->Barriere[b];
-        cRisBarriera3D& ris = RisBarriere3D[b];
-        for (const cTraiettoria& tr : RisCM.Traiettorie) {
-            if (tr.Esito == ESITO_NON_CALCOLATA || tr.N3D() == 0 || tr.N2D() != tr.N3D())
-                continue;
-            const LPointR incroci = tr.IntersezioniBarriera(bar.Punti);
-            if (incroci.count == 0)
-                continue;
-            const std::vector<cParabola> archi2D = tr.Archi2D();
-            for (int c = 0; c < incroci.count; c++) {
-                const cPointR q = incroci[c];
-                // The arc whose plan chord holds the crossing.
-                int a = -1;
-                for (int k = 0; k < tr.N3D() && a < 0; k++) {
-                    const cParabola3D& p = tr.Parabole3D[static_cast<size_t>(k)];
-                    const cSegmento corda(cPointR(p.P0.x, p.P0.y), cPointR(p.P1.x, p.P1.y));
-                    if (corda.XCont(q))
-                        a = k;
+    const int nBarriere = std::min(Terreno->Barriere.count, RisBarriere3D.count);
+    if (nBarriere <= 0)
+        return;
+    // What a trajectory leaves on a barrier: one sample of one tract.
+    struct Campione {
+        int barriera = 0, tratto = 0;
+        double h = 0.0, v = 0.0;
+        bool inclinata = false; // crossed below the leaning line (Nmi), else Nmp
+    };
+    // The samples of each trajectory are found in blocks over the threads and added in the
+    // order of the trajectories, as one pass would add them.
+    constexpr size_t BLOCCO = 64;
+    const size_t nTr = RisCM.Traiettorie.size();
+    std::vector<std::vector<Campione>> blocchi((nTr + BLOCCO - 1) / BLOCCO);
+    // The terrain's element grid is built on first use: before the threads read it.
+    (void)ElementoSotto(cPointR(0.0, 0.0));
+    PerOgniInOrdine(
+        static_cast<int>(blocchi.size()),
+        [&](int blocco) {
+            std::vector<Campione>& campioni = blocchi[static_cast<size_t>(blocco)];
+            const size_t fine = std::min(nTr, (static_cast<size_t>(blocco) + 1) * BLOCCO);
+            for (size_t j = static_cast<size_t>(blocco) * BLOCCO; j < fine; j++)
+                for (int b = 0; b < nBarriere; b++) {
+                    Campione c;
+                    c.barriera = b;
+                    if (CampioneBarriera3D(RisCM.Traiettorie[j], b, c.tratto, c.h, c.v, c.inclinata))
+                        campioni.push_back(c);
                 }
-                if (a < 0)
-                    continue;
-                const cParabola3D& p3 = tr.Parabole3D[static_cast<size_t>(a)];
-                const cPointR p0(p3.P0.x, p3.P0.y), p1(p3.P1.x, p3.P1.y);
-                const int e = ElementoSotto(q);
-                if (e < 0)
-                    continue;
-                const double zq = QuotaElemento(e, q);
-                int h = bar.Punti.GetLato(q);
-                if (h < 0 || h >= bar.NTratti() || h >= ris.Tratti.count)
-                    continue;
-                // The barrier line in the vertical plane of the arc, leaning as the spikes of
-                // the flights do, from its foot at the crossing.
-                const cPointR u = (p1 - p0).Vers();
-                const double lam = GradiInRadianti(InclinazioneApparente(bar, h, u));
-                const cPointR Q((q - p0).Norm(), zq);
-                const double H = bar.Altezza[static_cast<size_t>(h)];
-                const cSegmento S(Q, H, kPi / 2.0 - lam);
-                cSegmento E = S;
-                E.Prolunga(0.1, 100.0);
-                cParabola arco = archi2D[static_cast<size_t>(a)];
-                arco.P1.x -= arco.P0.x;
-                arco.P0.x = 0.0;
-                cPointR X;
-                bool incontra = false;
-                if (arco.a2 != 0.0) {
-                    incontra = arco.Intersezione(E, X) != 0;
-                } else {
-                    // A straight piece follows its chord.
-                    incontra = (IntersezioneSegmenti(arco.P0, arco.P1, E.P1, E.P2, &X) == 3);
-                }
-                if (!incontra) {
-                    if (!(S > arco.P1))
-                        continue;
-                    X = arco.P1;
-                }
-                cRisTrattoBarriera& t = ris.Tratti[h];
-                t.ListaH.Add((Q - X).Norm());
-                t.ListaV.Add(arco.GetVelocita(X.x));
-                if (S > X)
+        },
+        [&](int blocco) {
+            std::vector<Campione>& campioni = blocchi[static_cast<size_t>(blocco)];
+            for (const Campione& c : campioni) {
+                cRisTrattoBarriera& t = RisBarriere3D[c.barriera].Tratti[c.tratto];
+                t.ListaH.Add(c.h);
+                t.ListaV.Add(c.v);
+                if (c.inclinata)
                     t.Nmi++;
                 else
                     t.Nmp++;
-                break;
             }
+            std::vector<Campione>().swap(campioni);
+        });
+    for (int b = 0; b < nBarriere; b++)
+        RisBarriere3D[b].Elaborazioni();
+}
+
+bool cDinamicaPunto::CampioneBarriera3D(const cTraiettoria& tr, int b, int& h, double& altezza,
+                                        double& velocita, bool& inclinata) const
+{
+    const cBarriera3D& bar = Terreno->Barriere[b];
+    const cRisBarriera3D& ris = RisBarriere3D[b];
+    if (tr.Esito == ESITO_NON_CALCOLATA || tr.N3D() == 0 || tr.N2D() != tr.N3D())
+        return false;
+    const LPointR incroci = tr.IntersezioniBarriera(bar.Punti);
+    if (incroci.count == 0)
+        return false;
+    const std::vector<cParabola> archi2D = tr.Archi2D();
+    for (int c = 0; c < incroci.count; c++) {
+        const cPointR q = incroci[c];
+        // The arc whose plan chord holds the crossing.
+        int a = -1;
+        for (int k = 0; k < tr.N3D() && a < 0; k++) {
+            const cParabola3D& p = tr.Parabole3D[static_cast<size_t>(k)];
+            const cSegmento corda(cPointR(p.P0.x, p.P0.y), cPointR(p.P1.x, p.P1.y));
+            if (corda.XCont(q))
+                a = k;
         }
-        ris.Elaborazioni();
+        if (a < 0)
+            continue;
+        const cParabola3D& p3 = tr.Parabole3D[static_cast<size_t>(a)];
+        const cPointR p0(p3.P0.x, p3.P0.y), p1(p3.P1.x, p3.P1.y);
+        const int e = ElementoSotto(q);
+        if (e < 0)
+            continue;
+        const double zq = QuotaElemento(e, q);
+        h = bar.Punti.GetLato(q);
+        if (h < 0 || h >= bar.NTratti() || h >= ris.Tratti.count)
+            continue;
+        // The barrier line in the vertical plane of the arc, leaning as the spikes of the
+        // flights do, from its foot at the crossing.
+        const cPointR u = (p1 - p0).Vers();
+        const double lam = GradiInRadianti(InclinazioneApparente(bar, h, u));
+        const cPointR Q((q - p0).Norm(), zq);
+        const double H = bar.Altezza[static_cast<size_t>(h)];
+        const cSegmento S(Q, H, kPi / 2.0 - lam);
+        cSegmento E = S;
+        E.Prolunga(0.1, 100.0);
+        cParabola arco = archi2D[static_cast<size_t>(a)];
+        arco.P1.x -= arco.P0.x;
+        arco.P0.x = 0.0;
+        cPointR X;
+        bool incontra = false;
+        if (arco.a2 != 0.0) {
+            incontra = arco.Intersezione(E, X) != 0;
+        } else {
+            // A straight piece follows its chord.
+            incontra = (IntersezioneSegmenti(arco.P0, arco.P1, E.P1, E.P2, &X) == 3);
+        }
+        if (!incontra) {
+            if (!(S > arco.P1))
+                continue;
+            X = arco.P1;
+        }
+        altezza = (Q - X).Norm();
+        velocita = arco.GetVelocita(X.x);
+        inclinata = S > X;
+        return true;
     }
+    return false;
 }
 
 void cDinamicaPunto::Elaborazioni3D()
@@ -191,38 +232,40 @@ void cDinamicaPunto::GetRisultatiSezioni()
     if (SezCamp.NPoint() > 0)
         SezCamp.Delete(0);
     bool calcolabili = true;
+    if (SezCamp.Sezioni.empty() && !OpzCamp.Automatiche)
+        return;
+    // The plan polylines and the area they cover, once for all the sections.
+    const std::vector<cPolilinea> piani = PianiTraiettorie();
+    double alfa = 0.0;
+    const cPoligono area = RisCM.AreaInteressata(&alfa, &piani);
     if (!SezCamp.Sezioni.empty()) {
-        // The plan polylines live only while the user's sections need them.
-        const std::vector<cPolilinea> piani = PianiTraiettorie();
-        Campiona(SezCamp.Sezioni, piani, [&](int, int esito) {
+        Campiona(SezCamp.Sezioni, piani, area, [&](int, int esito) {
             if (!esito)
                 calcolabili = false;
         });
     }
     if (OpzCamp.Automatiche) {
-        double alfa = 0.0;
-        const cPoligono area = RisCM.AreaInteressata(&alfa);
         if (!area.IsValid() || !OpzioniValide()) {
             calcolabili = false;
         } else {
             const cPointR c = gPosMassi.Baricentro(Des.TipoAnalisi);
             if (OpzCamp.Forma == 1)
-                GetRisSezRetta(c, area, alfa);
+                GetRisSezRetta(c, area, alfa, piani);
             else
-                GetRisSezCirconferenza(c, area);
+                GetRisSezCirconferenza(c, area, piani);
         }
     }
     if (!calcolabili)
         AddErroreCheck(1109, 1, 0, -1, -1, -1, -1);
 }
 
-void cDinamicaPunto::GetRisSezRetta(cPointR c, const cPoligono& area, double alfa)
+void cDinamicaPunto::GetRisSezRetta(cPointR c, const cPoligono& area, double alfa,
+                                    const std::vector<cPolilinea>& piani)
 {
     if (!OpzioniValide())
         return;
     const double passo = OpzCamp.Suddivisione;
     const double w = OpzCamp.Distanza;
-    const std::vector<cPolilinea> piani = PianiTraiettorie();
     const cSegmento L0(c, c + cPointR(std::cos(alfa), std::sin(alfa)));
     MMeter(100, 0);
     // The lines first, then their values.
@@ -248,7 +291,7 @@ void cDinamicaPunto::GetRisSezRetta(cPointR c, const cPoligono& area, double alf
             L.Trasla(spostamento);
         }
     }
-    Campiona(sezioni, piani, [&](int k, int) {
+    Campiona(sezioni, piani, area, [&](int k, int) {
         cSezCampionatura& s = sezioni[static_cast<size_t>(k)];
         s.Automatica = k;
         SezCamp.Add(std::move(s));
@@ -257,13 +300,13 @@ void cDinamicaPunto::GetRisSezRetta(cPointR c, const cPoligono& area, double alf
     });
 }
 
-void cDinamicaPunto::GetRisSezCirconferenza(cPointR c, const cPoligono& area)
+void cDinamicaPunto::GetRisSezCirconferenza(cPointR c, const cPoligono& area,
+                                            const std::vector<cPolilinea>& piani)
 {
     if (!OpzioniValide())
         return;
     const double passo = OpzCamp.Suddivisione;
     const double w = OpzCamp.Distanza;
-    const std::vector<cPolilinea> piani = PianiTraiettorie();
     double r = std::max(OpzCamp.Raggio, 1.0);
     MMeter(100, 0);
     // The circles grow until one lies wholly outside the area: at most the area's extent.
@@ -310,7 +353,7 @@ void cDinamicaPunto::GetRisSezCirconferenza(cPointR c, const cPoligono& area)
         r += w;
     }
     // The meter moves once per circle, after its last section.
-    Campiona(sezioni, piani, [&](int i, int esito) {
+    Campiona(sezioni, piani, area, [&](int i, int esito) {
         const int cerchio = cerchi[static_cast<size_t>(i)];
         cSezCampionatura& s = sezioni[static_cast<size_t>(i)];
         if (esito) {

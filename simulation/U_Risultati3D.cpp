@@ -154,18 +154,22 @@ Lista<double> cRisultati::GetValoriElemento(cPointR p, int soloAttivi, int tipo)
     return tipo == 3 ? r.ListaH : r.ListaV;
 }
 
-cPoligono cRisultati::AreaInteressata(double* angolo) const
+cPoligono cRisultati::AreaInteressata(double* angolo, const std::vector<cPolilinea>* piani) const
 {
     cPointR lo(1e10, 1e10), hi(-1e10, -1e10);
     // The mean direction of run-out as the mean of the unit vectors from start to end: the
     // midpoint of the extreme angles would turn round where the angles wrap at +-pi.
     cPointR somma(0.0, 0.0);
     bool qualcuna = false;
-    for (const cTraiettoria& t : Traiettorie) {
+    for (size_t j = 0; j < Traiettorie.size(); j++) {
+        const cTraiettoria& t = Traiettorie[j];
         if (t.N3D() == 0 || t.Esito == ESITO_NON_CALCOLATA)
             continue;
         qualcuna = true;
-        const cPolilinea pl = t.ToPolilinea();
+        cPolilinea propria;
+        if (piani == nullptr || j >= piani->size())
+            propria = t.ToPolilinea();
+        const cPolilinea& pl = (piani == nullptr || j >= piani->size()) ? propria : (*piani)[j];
         for (int i = 0; i < pl.NPoint(); i++) {
             lo = cPointR(std::min(lo.x, pl[i].x), std::min(lo.y, pl[i].y));
             hi = cPointR(std::max(hi.x, pl[i].x), std::max(hi.y, pl[i].y));

@@ -196,11 +196,21 @@ LPointR IncrociSezione(const cPolilinea& linea, const Scatola& b, const cPolilin
 int cSezCampionatura::GetValoreCampionatura(const std::vector<cTraiettoria>& traiettorie,
                                             const std::vector<cPolilinea>& piani)
 {
+    if (Linea.NPoint() < 2) {
+        std::vector<cValSezCamp>().swap(Valori);
+        return 0;
+    }
+    return GetValoreCampionatura(traiettorie, piani, RisCM.AreaInteressata(nullptr));
+}
+
+int cSezCampionatura::GetValoreCampionatura(const std::vector<cTraiettoria>& traiettorie,
+                                            const std::vector<cPolilinea>& piani,
+                                            const cPoligono& area)
+{
     std::vector<cValSezCamp>().swap(Valori);
     const int n = Linea.NPoint();
     if (n < 2)
         return 0;
-    const cPoligono area = RisCM.AreaInteressata(nullptr);
     if (!area.IsValid())
         return 0;
 

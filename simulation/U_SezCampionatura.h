@@ -91,6 +91,9 @@ public:
     // The same from the given trajectories, whose plan polylines are piani (one each).
     int GetValoreCampionatura(const std::vector<cTraiettoria>& traiettorie,
                               const std::vector<cPolilinea>& piani);
+    // The same with area = RisCM.AreaInteressata(nullptr), made once for many sections.
+    int GetValoreCampionatura(const std::vector<cTraiettoria>& traiettorie,
+                              const std::vector<cPolilinea>& piani, const cPoligono& area);
     // Statistic kind of quantity q in tract i scaled to vmax, and col its colour on the
     // blue-to-red ramp (white for a tract without blocks; col untouched when vmax is 0).
     double GetValueDis(int i, double vmax, int tipo, int q, TColor& col) const;

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <functional>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -33,6 +34,9 @@ protected:
     }
     void TearDown() override
     {
+        // A stopped run leaves the stop button pressed until the next long operation opens its
+        // window, which the model generation of the next tests does not.
+        interrompianalisi = 0;
         prova::AzzeraProgetto();
         std::error_code ec;
         if (!cartella.empty())
@@ -214,13 +218,38 @@ TEST_F(AnalisiTest, ProjectWithoutBarriers)
         EXPECT_LT(e.codice, 1110);
 }
 
+// Presses the stop button at its call number `allaChiamata` (the first pump comes before the
+// first launch, the next ones every 50 ms at most).
 struct PompaCheFerma : EventPump {
     void ProcessEvents() override
     {
-        chiamate++;
-        RichiediStop();
+        if (++chiamate >= allaChiamata)
+            RichiediStop();
     }
     int chiamate = 0;
+    int allaChiamata = 1;
+};
+
+// The number of threads of the runs while it lives; the one set for the whole test run comes
+// back.
+class NumeroThread {
+public:
+    explicit NumeroThread(const char* n) : prima_(std::getenv("VS_THREADS") ? std::getenv("VS_THREADS") : "")
+    {
+        setenv("VS_THREADS", n, 1);
+    }
+    ~NumeroThread()
+    {
+        if (prima_.empty())
+            unsetenv("VS_THREADS");
+        else
+            setenv("VS_THREADS", prima_.c_str(), 1);
+    }
+    NumeroThread(const NumeroThread&) = delete;
+    NumeroThread& operator=(const NumeroThread&) = delete;
+
+private:
+    std::string prima_;
 };
 
 struct PompaCheConta : EventPump {
@@ -247,6 +276,31 @@ TEST_F(AnalisiTest, EventsAreLetThroughAtMostEvery50Milliseconds)
     ASSERT_EQ(RisCM.NTraiettorie(), 1000);
     EXPECT_GE(pompa.chiamate, 1 + 11);
     EXPECT_LE(pompa.chiamate, 1 + 11 + ms / 50 + 1) << ms << " ms";
+}
+
+TEST_F(AnalisiTest, StopMidRunKeepsNothing)
+{
+    // 100 000 launches, stopped at the second pump (some launches taken, others being
+    // computed, records being written): on one thread and on several.
+    gPosMassi[0].NPassi[0] = 49;
+    gPosMassi[0].NPassiV[2] = 1999;
+    const std::string dir = CartellaProgetto();
+    for (const char* thread : {"1", "3"}) {
+        SCOPED_TRACE(std::string("threads ") + thread);
+        const NumeroThread numero(thread);
+        PompaCheFerma pompa;
+        pompa.allaChiamata = 2;
+        EventPump* prima = SetEventPump(&pompa);
+        const EsitoAnalisi esito = EseguiAnalisi(dir);
+        SetEventPump(prima);
+        EXPECT_EQ(esito, EsitoAnalisi::Interrotta);
+        EXPECT_EQ(pompa.chiamate, 2);
+        EXPECT_EQ(Des.AnalisiEseguita, 0);
+        EXPECT_EQ(RisCM.NTraiettorie(), 0);
+        EXPECT_EQ(RisBarriere.count, 0);
+        EXPECT_EQ(NUMERO_ERRORI, 0);
+        EXPECT_FALSE(FileEsiste(UnisciPercorso(UnisciPercorso(dir, "_dynamics"), "moto.bin")));
+    }
 }
 
 TEST_F(AnalisiTest, StoppedRunLeavesTheProjectNotAnalysed)
@@ -353,7 +407,11 @@ TEST_F(AnalisiTest, AReplayFileThatCannotBeWrittenFailsTheRun)
     const std::string dir = CartellaProgetto();
     const std::string dinamica = UnisciPercorso(dir, "_dynamics");
     const std::string moto = UnisciPercorso(dinamica, "moto.bin");
+    // On one thread, and on several, where the records are written by a thread of their own.
+    for (const char* thread : {"1", "3"})
     for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string("threads ") + thread);
+        const NumeroThread numero(thread);
         ASSERT_EQ(EseguiAnalisi(dir), EsitoAnalisi::Eseguita) << c.nome;
         c.prepara(dinamica);
         ScriptedMessageBoxes boxes;

@@ -7,12 +7,11 @@
 #include "platform/U_Notifica.h"
 #include "platform/qt/U_QtCanvas.h"
 #include "platform/qt/U_QtPiattaforma.h"
+#include "platform/qt/U_QtSceltaFont.h"
 #include "ui/widgets/U_Finestre.h"
 #include "ui/widgets/U_VSEdit.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,26 +22,7 @@
 
 TfrmDidascalia* frmDidascalia = nullptr;
 
-std::function<bool(QWidget*, TFont&)> TfrmDidascalia::ScegliFont = [](QWidget* parent, TFont& f) {
-    QFont q(FamigliaFont(f.Name));
-    q.setPointSize(std::max(1, f.Size()));
-    q.setBold(f.Bold());
-    q.setItalic((f.Style & fsItalic) != 0);
-    bool ok = false;
-    const QFont scelto = QFontDialog::getFont(&ok, q, parent, "Carattere");
-    if (!ok) return false;
-    const QColor c = QColorDialog::getColor(Colore(f.Color), parent, "Colore");
-    const QString fam = scelto.family();
-    f.Name = fam == "Liberation Sans"    ? "Arial"
-             : fam == "Liberation Serif" ? "Times New Roman"
-             : fam == "Liberation Mono"  ? "Courier New"
-                                         : FromQString(fam);
-    f.SetSize(std::max(1, scelto.pointSize()));
-    f.Style = (scelto.bold() ? fsBold : 0) | (scelto.italic() ? fsItalic : 0) | (scelto.underline() ? fsUnderline : 0) |
-              (scelto.strikeOut() ? fsStrikeOut : 0);
-    if (c.isValid()) f.Color = DaQColor(c);
-    return true;
-};
+std::function<bool(QWidget*, TFont&)> TfrmDidascalia::ScegliFont = ScegliFontDialogo;
 
 int PassoRotazione(int angolo, bool su)
 {

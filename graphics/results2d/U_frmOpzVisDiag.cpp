@@ -12,12 +12,11 @@
 #include "platform/U_Notifica.h"
 #include "platform/qt/U_QtCanvas.h"
 #include "platform/qt/U_QtPiattaforma.h"
+#include "platform/qt/U_QtSceltaFont.h"
 #include "ui/widgets/U_PanelColor.h"
 #include "ui/widgets/U_RadioG.h"
 #include "ui/widgets/U_VSCheck.h"
 
-#include <QColorDialog>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,16 +60,6 @@ protected:
 };
 
 } // namespace
-
-QString FamigliaPerDialogo(const std::string& faccia) { return FamigliaFont(faccia); }
-
-std::string FacciaDaFamiglia(const QString& famiglia)
-{
-    if (famiglia == "Liberation Sans") return "Arial";
-    if (famiglia == "Liberation Serif") return "Times New Roman";
-    if (famiglia == "Liberation Mono") return "Courier New";
-    return FromQString(famiglia);
-}
 
 TfrmOpzVisDiag::TfrmOpzVisDiag(QWidget* owner, FONT_DISEGNO* record, int primo, int ultimo)
     : QDialog(owner), record_(record), primo_(primo), ultimo_(ultimo)
@@ -162,28 +151,8 @@ TfrmOpzVisDiag::TfrmOpzVisDiag(QWidget* owner, FONT_DISEGNO* record, int primo, 
         }
     }
 
-    ScegliColore = [this](TColor& c) {
-        const QColor q = QColorDialog::getColor(Colore(c), this, "Colore");
-        if (!q.isValid()) return false;
-        c = DaQColor(q);
-        return true;
-    };
-    ScegliFont = [this](TFont& f) {
-        QFont q(FamigliaPerDialogo(f.Name));
-        q.setPointSize(std::max(1, f.Size()));
-        q.setBold(f.Bold());
-        q.setItalic((f.Style & fsItalic) != 0);
-        bool ok = false;
-        const QFont scelto = QFontDialog::getFont(&ok, q, this, "Carattere");
-        if (!ok) return false;
-        const QColor c = QColorDialog::getColor(Colore(f.Color), this, "Colore");
-        f.Name = FacciaDaFamiglia(scelto.family());
-        f.SetSize(std::max(1, scelto.pointSize()));
-        f.Style = (scelto.bold() ? fsBold : 0) | (scelto.italic() ? fsItalic : 0) |
-                  (scelto.underline() ? fsUnderline : 0) | (scelto.strikeOut() ? fsStrikeOut : 0);
-        if (c.isValid()) f.Color = DaQColor(c);
-        return true;
-    };
+    ScegliColore = [this](TColor& c) { return ScegliColoreDialogo(this, c); };
+    ScegliFont = [this](TFont& f) { return ScegliFontDialogo(this, f); };
 }
 
 TfrmOpzVisDiag::~TfrmOpzVisDiag()

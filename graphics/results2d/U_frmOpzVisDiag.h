@@ -54,7 +54,3 @@ private:
 
 // The open dialog, null when none.
 extern TfrmOpzVisDiag* frmOpzVisDiag;
-
-// The Liberation family that stands for a Windows face in the font dialog, and back.
-QString FamigliaPerDialogo(const std::string& faccia);
-std::string FacciaDaFamiglia(const QString& famiglia);

@@ -38,17 +38,7 @@ using vsprog::LeggiFile;
 using C = Comando;
 
 // The results as their record holds them.
-Bytes Risultati()
-{
-    FILE* f = std::tmpfile();
-    EXPECT_TRUE(RisCM.SaveToFile(f));
-    const long n = std::ftell(f);
-    Bytes b(static_cast<size_t>(n));
-    std::rewind(f);
-    EXPECT_EQ(std::fread(b.data(), 1, b.size(), f), b.size());
-    std::fclose(f);
-    return b;
-}
+Bytes Risultati() { return vsprog::Record(RisCM); }
 
 TfrmInterrompi* FinestraInterruzione()
 {

@@ -2,6 +2,7 @@
 
 #include "drawing/U_Disegno.h"
 #include "drawing/U_World.h"
+#include "graphics/common/U_FontOpzioni.h"
 #include "graphics/input/U_frmInputGrafico.h"
 #include "graphics/results2d/U_StatoGrafica.h"
 #include "graphics/results2d/U_frmOpzVisDiag.h"
@@ -124,33 +125,14 @@ TfrmOpzVisualizzazione::~TfrmOpzVisualizzazione()
 void TfrmOpzVisualizzazione::Copia(bool quote)
 {
     if (primo_ == -1 || ultimo_ == -1 || record_ == nullptr) return;
-    auto copia = [&](FONT_DISEGNO& r) {
-        if (&r == record_) return;
-        if (quote) {
-            r.Quote = record_->Quote;
-            r.ColoreQuote = record_->ColoreQuote;
-        } else {
-            r.Testo = record_->Testo;
-            r.ColoreTesto = record_->ColoreTesto;
-        }
-    };
-    if (StessoFont) {
-        for (int i = 15 + std::max(0, primo_); i <= std::min(15 + ultimo_, kNumeroOpzFont - 1); ++i)
-            copia(OpzFont[static_cast<size_t>(i)]);
-    } else if (frmInputGrafico != nullptr) {
-        copia(OpzFont[static_cast<size_t>(15 + std::clamp(frmInputGrafico->Stato.Fase, 0, 9))]);
-    }
+    // The input phases' records follow the 15 of the result views.
+    const int fase = frmInputGrafico != nullptr ? 15 + std::clamp(frmInputGrafico->Stato.Fase, 0, 9) : -1;
+    CopiaFontTabella(*record_, quote, StessoFont != 0, 15 + std::max(0, primo_), 15 + ultimo_, fase);
 }
 
 void TfrmOpzVisualizzazione::FontClick(bool quote)
 {
-    if (record_ == nullptr || !ScegliFont) return;
-    LOGFONTA& lf = quote ? record_->Quote : record_->Testo;
-    int32_t& colore = quote ? record_->ColoreQuote : record_->ColoreTesto;
-    std::unique_ptr<TFont> f = CreaFont(&lf, colore);
-    if (!ScegliFont(*f)) return;
-    lf = CreaLogFont(f.get(), 0);
-    colore = f->Color;
+    if (record_ == nullptr || !ScegliFontRecord(*record_, quote, ScegliFont)) return;
     Copia(quote);
     if (frmInputGrafico != nullptr) frmInputGrafico->Aggiorna(1, 0);
     NotificaMain(NOTIFY_KEEP_ANALYSIS);
@@ -160,12 +142,7 @@ void TfrmOpzVisualizzazione::CalcolaAltezzaClick()
 {
     if (record_ == nullptr || frmInputGrafico == nullptr) return;
     const WORLD& w = frmInputGrafico->World();
-    const int s = DimensioneFontDefault(w.WXmax - w.WXmin, w.WYmax - w.WYmin, 100);
-    std::unique_ptr<TFont> f = CreaFont(&record_->Testo, record_->ColoreTesto);
-    f->SetSize(s);
-    const LOGFONTA lf = CreaLogFont(f.get(), 0);
-    record_->Testo = lf;
-    record_->Quote = lf;
+    FontAllaDimensione(*record_, DimensioneFontDefault(w.WXmax - w.WXmin, w.WYmax - w.WYmin, 100));
     Copia(false);
     Copia(true);
     NotificaMain(NOTIFY_KEEP_ANALYSIS);

@@ -2,6 +2,7 @@
 
 #include "drawing/U_Disegno.h"
 #include "drawing/U_World.h"
+#include "graphics/common/U_FontOpzioni.h"
 #include "graphics/results2d/U_frmGrafica.h"
 #include "graphics/results2d/U_StatoGrafica.h"
 #include "model/U_Descrittore.h"
@@ -183,33 +184,13 @@ void TfrmOpzVisDiag::ColoreClick(int i)
 void TfrmOpzVisDiag::Copia(bool quote)
 {
     if (primo_ == -1 || ultimo_ == -1 || record_ == nullptr) return;
-    auto copia = [&](FONT_DISEGNO& r) {
-        if (&r == record_) return;
-        if (quote) {
-            r.Quote = record_->Quote;
-            r.ColoreQuote = record_->ColoreQuote;
-        } else {
-            r.Testo = record_->Testo;
-            r.ColoreTesto = record_->ColoreTesto;
-        }
-    };
-    if (StessoFont) {
-        for (int i = std::max(0, primo_); i <= std::min(ultimo_, kNumeroOpzFont - 1); ++i)
-            copia(OpzFont[static_cast<size_t>(i)]);
-    } else if (frmGrafica != nullptr) {
-        copia(OpzFont[static_cast<size_t>(std::clamp(frmGrafica->Stato.Vista, 0, 9))]);
-    }
+    const int vista = frmGrafica != nullptr ? std::clamp(frmGrafica->Stato.Vista, 0, 9) : -1;
+    CopiaFontTabella(*record_, quote, StessoFont != 0, primo_, ultimo_, vista);
 }
 
 void TfrmOpzVisDiag::FontClick(bool quote)
 {
-    if (record_ == nullptr || !ScegliFont) return;
-    LOGFONTA& lf = quote ? record_->Quote : record_->Testo;
-    int32_t& colore = quote ? record_->ColoreQuote : record_->ColoreTesto;
-    std::unique_ptr<TFont> f = CreaFont(&lf, colore);
-    if (!ScegliFont(*f)) return;
-    lf = CreaLogFont(f.get(), 0);
-    colore = f->Color;
+    if (record_ == nullptr || !ScegliFontRecord(*record_, quote, ScegliFont)) return;
     Copia(quote);
     if (frmGrafica != nullptr) frmGrafica->Aggiorna(1, 0);
     NotificaMain(NOTIFY_KEEP_ANALYSIS);
@@ -219,12 +200,7 @@ void TfrmOpzVisDiag::CalcolaAltezzaClick()
 {
     if (record_ == nullptr || frmGrafica == nullptr) return;
     const WORLD& w = frmGrafica->World();
-    const int s = DimensioneFontDefault(w.WXmax - w.WXmin, w.WYmax - w.WYmin, 100);
-    std::unique_ptr<TFont> f = CreaFont(&record_->Testo, record_->ColoreTesto);
-    f->SetSize(s);
-    const LOGFONTA lf = CreaLogFont(f.get(), 0);
-    record_->Testo = lf;
-    record_->Quote = lf;
+    FontAllaDimensione(*record_, DimensioneFontDefault(w.WXmax - w.WXmin, w.WYmax - w.WYmin, 100));
     Copia(false);
     Copia(true);
     NotificaMain(NOTIFY_KEEP_ANALYSIS);

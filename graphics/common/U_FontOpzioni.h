@@ -1,0 +1,18 @@
+#pragma once
+// The fonts of the drawing options dialogs: the text or dimension font of one record of the
+// drawing-font table chosen by the user, set to a default height, or given to other records.
+
+#include "drawing/U_FontDisegno.h"
+
+#include <functional>
+
+// The text (or dimension) font of 'record' and its colour, chosen with 'scegli' (the font
+// dialog); false, with the record untouched, when cancelled.
+bool ScegliFontRecord(FONT_DISEGNO& record, bool quote, const std::function<bool(TFont&)>& scegli);
+
+// Both fonts of 'record' become its text font at 'dimensione' points.
+void FontAllaDimensione(FONT_DISEGNO& record, int dimensione);
+
+// The text (or dimension) font of 'record' given to the records first..last of the drawing-font
+// table (clamped to it), or only to record 'corrente' when not 'tutti'; 'record' itself is left.
+void CopiaFontTabella(const FONT_DISEGNO& record, bool quote, bool tutti, int primo, int ultimo, int corrente);

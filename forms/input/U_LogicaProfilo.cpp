@@ -29,14 +29,23 @@ LPointR PuntiDi(const cPolilinea& p)
     return l;
 }
 
-// Grows the extents to hold the line; true when they changed (the graphic windows then re-fit
-// their drawing, or the new part of the slope lies out of their view).
-bool EstendiA(const cPolilinea& p)
+// The extents as they were: changed extents make the graphic windows re-fit their drawing
+// (second notification parameter 1), or the new part of the slope lies out of their view.
+struct EstensioniPrima {
+    cPointR min = Est.Min, max = Est.Max;
+    int Rifai() const
+    {
+        return Est.Min.x != min.x || Est.Min.y != min.y || Est.Max.x != max.x || Est.Max.y != max.y ? 1 : 0;
+    }
+};
+
+// Grows the extents to hold the line; 1 when they changed.
+int EstendiA(const cPolilinea& p)
 {
-    if (p.NPoint() == 0) return false;
-    const cPointR min = Est.Min, max = Est.Max;
+    if (p.NPoint() == 0) return 0;
+    const EstensioniPrima prima;
     SetEstensioni(PuntiDi(p), Est.Min, Est.Max);
-    return Est.Min.x != min.x || Est.Min.y != min.y || Est.Max.x != max.x || Est.Max.y != max.y;
+    return prima.Rifai();
 }
 
 // What a profile import replaces: restored when the file gives no profile. The table serves
@@ -112,7 +121,7 @@ int cLogicaProfilo::Inserisci(int riga)
         if (riga <= 1 || i >= Profilo.NPoint()) return 0;
         const cPointR m = (Profilo.Punti[i] + Profilo.Punti[i - 1]) * 0.5;
         Profilo.InserisciPunto(m, 1e10);
-        NotificaMain(NOTIFY_MODEL_CHANGE, EstendiA(Profilo.Punti) ? 1 : 0);
+        NotificaMain(NOTIFY_MODEL_CHANGE, EstendiA(Profilo.Punti));
         return 0;
     }
     if (i >= Poli.NPoint() - 1) return 0;
@@ -150,7 +159,7 @@ void cLogicaProfilo::Modifica(int col, int riga, double valore)
         (col == 2 ? nuovo.x : nuovo.y) = valore;
         Profilo.Punti[i] = nuovo;
         if (Profilo.CheckPunto(i, prima) == 0) return;
-        NotificaMain(NOTIFY_MODEL_CHANGE, EstendiA(Profilo.Punti) ? 1 : 0);
+        NotificaMain(NOTIFY_MODEL_CHANGE, EstendiA(Profilo.Punti));
         return;
     }
     if (i < 0 || i >= Poli.NPoint()) return;
@@ -167,18 +176,18 @@ int cLogicaProfilo::ChiudiProfilo()
         VSMessageBox("Occorre inserire coordinate con ascisse crescenti!", VS_MB_ICONWARNING);
         return 0;
     }
-    const cPointR min = Est.Min, max = Est.Max;
+    const EstensioniPrima prima;
     EstendiA(Poli);
     const cPointR pmin = Poli.Pmin();
     const cPointR pmax = Poli.Pmax();
     Est.Min.x = pmin.x;
     Est.Max.x = pmax.x;
-    const bool estese = Est.Min.x != min.x || Est.Min.y != min.y || Est.Max.x != max.x || Est.Max.y != max.y;
+    const int rifai = prima.Rifai();
     Poli.Prolunga(pmax.x - pmin.x, false);
     int esito = Profilo.FineInserimento(Poli, 1);
     if (esito) {
         Poli.Delete();
-        NotificaMain(NOTIFY_MODEL_CHANGE, estese ? 1 : 0);
+        NotificaMain(NOTIFY_MODEL_CHANGE, rifai);
     }
     AggiornaModo();
     return esito ? 1 : 0;

@@ -982,7 +982,7 @@ void TfrmMain::Estensioni1Click()
     }
     if (esito == 2) return;
     ApplicaEstensioni();
-    NotificaMain(NOTIFY_MODEL_CHANGE, 1);
+    NotificaMain(NOTIFY_MODEL_CHANGE, NOTIFY_PARAM_REFIT);
 }
 
 void TfrmMain::Punti1Click() { MostraFinestra(Des.IsAnalisiPiana() ? IdFinestra::Profilo : IdFinestra::ElencoPunti); }
@@ -1055,7 +1055,7 @@ void TfrmMain::ImportaDXF1Click()
         return;
     }
     // The imported data are new work: modified, so that closing or opening asks to save them.
-    NotificaMain(NOTIFY_MODIFIED | NOTIFY_REDRAW, 1);
+    NotificaMain(NOTIFY_MODIFIED | NOTIFY_REDRAW, NOTIFY_PARAM_REFIT);
     if (MostraFinestra(IdFinestra::InputGrafico)) SegnaGrafica(0);
 }
 

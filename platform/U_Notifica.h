@@ -15,6 +15,10 @@ enum : int {
     NOTIFY_KEEP_ANALYSIS = 3,
 };
 
+// The parameter of a redraw after the extents changed: the graphic windows fit their drawing
+// to the new extents (0 keeps the user's view).
+constexpr int NOTIFY_PARAM_REFIT = 1;
+
 // The receiver of change messages: the main window, and any form that wants the messages of
 // the controls bound with the form as their target.
 class ChangeHandler {

@@ -29,17 +29,18 @@ LPointR PuntiDi(const cPolilinea& p)
     return l;
 }
 
-// The extents as they were: changed extents make the graphic windows re-fit their drawing
-// (second notification parameter 1), or the new part of the slope lies out of their view.
+// The extents as they were: changed extents make the graphic windows re-fit their drawing,
+// or the new part of the slope lies out of their view.
 struct EstensioniPrima {
     cPointR min = Est.Min, max = Est.Max;
     int Rifai() const
     {
-        return Est.Min.x != min.x || Est.Min.y != min.y || Est.Max.x != max.x || Est.Max.y != max.y ? 1 : 0;
+        const bool cambiate = Est.Min.x != min.x || Est.Min.y != min.y || Est.Max.x != max.x || Est.Max.y != max.y;
+        return cambiate ? NOTIFY_PARAM_REFIT : 0;
     }
 };
 
-// Grows the extents to hold the line; 1 when they changed.
+// Grows the extents to hold the line; the parameter of the notification that follows.
 int EstendiA(const cPolilinea& p)
 {
     if (p.NPoint() == 0) return 0;
@@ -212,7 +213,7 @@ int cLogicaProfilo::Importa(const std::string& file)
         return 0;
     }
     AzzeraAnalisi();
-    NotificaMain(NOTIFY_MODEL_CHANGE);
+    NotificaMain(NOTIFY_MODEL_CHANGE, NOTIFY_PARAM_REFIT);
     AggiornaModo();
     return 1;
 }
@@ -285,6 +286,6 @@ int ScalaProgetto(double f)
     }
     scala2(Est.Min);
     scala2(Est.Max);
-    NotificaMain(NOTIFY_MODEL_CHANGE, 1);
+    NotificaMain(NOTIFY_MODEL_CHANGE, NOTIFY_PARAM_REFIT);
     return 1;
 }

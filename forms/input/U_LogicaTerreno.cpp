@@ -172,7 +172,7 @@ int ImportaPunti(const std::string& file)
     }
     AzzeraAnalisi();
     AzzeraTriangolazione();
-    NotificaMain(NOTIFY_MODEL_CHANGE);
+    NotificaMain(NOTIFY_MODEL_CHANGE, NOTIFY_PARAM_REFIT);
     return 1;
 }
 
@@ -267,7 +267,7 @@ int ImportaCurve(const std::string& file)
         return 0;
     }
     azzera_mesh = 1;
-    NotificaMain(NOTIFY_MODEL_CHANGE);
+    NotificaMain(NOTIFY_MODEL_CHANGE, NOTIFY_PARAM_REFIT);
     return 1;
 }
 
@@ -403,7 +403,7 @@ int ImportaLinee(const std::string& file)
         return 0;
     }
     azzera_mesh = 1;
-    NotificaMain(NOTIFY_MODEL_CHANGE);
+    NotificaMain(NOTIFY_MODEL_CHANGE, NOTIFY_PARAM_REFIT);
     return 1;
 }
 

@@ -240,6 +240,7 @@ TEST_F(LogicaProfilo, ImportReplacesTheProjectOnlyOnSuccess)
     EXPECT_EQ(gPosMassi.Count(), 0);
     EXPECT_EQ(Mat.size(), 8u);
     EXPECT_EQ(Flag(), std::vector<int>{NOTIFY_MODEL_CHANGE});
+    EXPECT_EQ(note.sent.back().param, NOTIFY_PARAM_REFIT) << "the drawings fit the imported profile";
     EXPECT_EQ(l.Modifica(), 1);
 }
 

@@ -196,6 +196,9 @@ TEST_F(LogicaTerreno, ImportsThatSucceed)
     EXPECT_EQ(Profilo3D.Punti[0], cPoint3D(5, 5, 5));
     EXPECT_EQ(Des.AnalisiEseguita, 0);
     EXPECT_EQ(Flag(), std::vector<int>{NOTIFY_MODEL_CHANGE});
+    // Each import sets the extents anew: the graphic windows fit their drawing to them.
+    const auto Rifatta = [&] { return !note.sent.empty() && note.sent.back().param == NOTIFY_PARAM_REFIT; };
+    EXPECT_TRUE(Rifatta());
 
     // No to the deletion: the grid still replaces the spot heights (the reader's rule).
     boxes.script = {VS_IDNO};
@@ -203,15 +206,18 @@ TEST_F(LogicaTerreno, ImportsThatSucceed)
                                          "NODATA_value -9999\n1 2\n")),
               1);
     EXPECT_EQ(Profilo3D.Punti.count, 2);
+    EXPECT_TRUE(Rifatta());
 
     // No keeps the contour lines and the import adds to them.
     boxes.script = {VS_IDNO};
     EXPECT_EQ(ImportaCurve(File("c.TxT", "1 M 2 100 0 0 10 0")), 1);
     EXPECT_EQ(Profilo3D.CurveLivello.count, 2);
+    EXPECT_TRUE(Rifatta());
     boxes.script = {VS_IDYES};
     EXPECT_EQ(ImportaLinee(File("v.txt", "1 M 2 0 5 5 5")), 1);
     ASSERT_EQ(Profilo3D.LineeVincolo.count, 1);
     EXPECT_EQ(Profilo3D.LineeVincolo[0][1], cPointR(5, 5));
+    EXPECT_TRUE(Rifatta());
 }
 
 TEST_F(LogicaTerreno, ContourLinesAreCheckedAndBuiltWhenAdded)

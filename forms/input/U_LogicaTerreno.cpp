@@ -139,6 +139,26 @@ int ModificaPunto(int col, int riga, double valore)
     return 1;
 }
 
+namespace {
+// An import of contour or constraint lines from a text file: the 'presenti' old ones deleted when
+// the user says so, the file read, the terrain as it was when the reading fails.
+int ImportaLineeTerreno(const std::string& file, int presenti, const char* domanda, void (*elimina)(),
+                        int (*leggi)(const std::string&))
+{
+    const bool svuota = presenti > 0 && VSMessageBox(domanda, VS_MB_YESNO) == VS_IDYES;
+    if (Estensione(file) != ".TXT") return 0;
+    const CopiaTerreno copia;
+    if (svuota) elimina();
+    if (leggi(file) < 1) {
+        copia.Ripristina();
+        return 0;
+    }
+    azzera_mesh = 1;
+    NotificaMain(NOTIFY_MODEL_CHANGE, NOTIFY_PARAM_REFIT);
+    return 1;
+}
+} // namespace
+
 int ImportaPunti(const std::string& file)
 {
     const bool svuota = Profilo3D.Punti.count > 0 &&
@@ -256,19 +276,9 @@ int EliminaCurva(int riga)
 
 int ImportaCurve(const std::string& file)
 {
-    const bool svuota = Profilo3D.CurveLivello.count > 0 &&
-                        VSMessageBox("Nel modello sono già presenti curve di livello.\nEliminarle?", VS_MB_YESNO) ==
-                            VS_IDYES;
-    if (Estensione(file) != ".TXT") return 0;
-    const CopiaTerreno copia;
-    if (svuota) Profilo3D.DeleteCurveLivello();
-    if (ImportaCurveLivelloTXT(file) < 1) {
-        copia.Ripristina();
-        return 0;
-    }
-    azzera_mesh = 1;
-    NotificaMain(NOTIFY_MODEL_CHANGE, NOTIFY_PARAM_REFIT);
-    return 1;
+    return ImportaLineeTerreno(file, Profilo3D.CurveLivello.count,
+                               "Nel modello sono già presenti curve di livello.\nEliminarle?",
+                               [] { Profilo3D.DeleteCurveLivello(); }, ImportaCurveLivelloTXT);
 }
 
 std::string TitoloCurva(const cCurvaLivello& c) { return "Curva di Livello z=" + ToStrUM(c.z, LUNG1, 2); }
@@ -392,19 +402,9 @@ int EliminaLinea(int riga)
 
 int ImportaLinee(const std::string& file)
 {
-    const bool svuota = Profilo3D.LineeVincolo.count > 0 &&
-                        VSMessageBox("Nel modello sono già presenti linee di vincolo.\nEliminarle?", VS_MB_YESNO) ==
-                            VS_IDYES;
-    if (Estensione(file) != ".TXT") return 0;
-    const CopiaTerreno copia;
-    if (svuota) Profilo3D.DeleteLineeVincolo();
-    if (ImportaLineeVincoloTXT(file) < 1) {
-        copia.Ripristina();
-        return 0;
-    }
-    azzera_mesh = 1;
-    NotificaMain(NOTIFY_MODEL_CHANGE, NOTIFY_PARAM_REFIT);
-    return 1;
+    return ImportaLineeTerreno(file, Profilo3D.LineeVincolo.count,
+                               "Nel modello sono già presenti linee di vincolo.\nEliminarle?",
+                               [] { Profilo3D.DeleteLineeVincolo(); }, ImportaLineeVincoloTXT);
 }
 
 // ================================================================ material areas

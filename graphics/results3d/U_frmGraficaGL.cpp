@@ -882,38 +882,25 @@ void TfrmGraficaGL::DisattivaComandoAttivo()
     Cursore(0);
 }
 
-void TfrmGraficaGL::PanClick()
-{
-    const bool era = gl->comandoAttivo && gl->comando == 1;
-    DisattivaComandoAttivo();
-    if (era) {
-        gl->comandoAttivo = gl->comando = 0;
-        btPan->setChecked(false);
-        Cursore(0);
-        return;
-    }
-    gl->comandoAttivo = 1;
-    gl->comando = 1;
-    btPan->setChecked(true);
-    btRotazione->setChecked(false);
-    Cursore(101);
-}
+void TfrmGraficaGL::PanClick() { ComandoMouse(1, btPan, btRotazione, 101); }
 
-void TfrmGraficaGL::RotazioneClick()
+void TfrmGraficaGL::RotazioneClick() { ComandoMouse(2, btRotazione, btPan, 102); }
+
+void TfrmGraficaGL::ComandoMouse(int comando, QAction* bottone, QAction* altro, int cursore)
 {
-    const bool era = gl->comandoAttivo && gl->comando == 2;
+    const bool era = gl->comandoAttivo && gl->comando == comando;
     DisattivaComandoAttivo();
     if (era) {
         gl->comandoAttivo = gl->comando = 0;
-        btRotazione->setChecked(false);
+        bottone->setChecked(false);
         Cursore(0);
         return;
     }
     gl->comandoAttivo = 1;
-    gl->comando = 2;
-    btRotazione->setChecked(true);
-    btPan->setChecked(false);
-    Cursore(102);
+    gl->comando = comando;
+    bottone->setChecked(true);
+    altro->setChecked(false);
+    Cursore(cursore);
 }
 
 void TfrmGraficaGL::SetTipoVista(int tipo)

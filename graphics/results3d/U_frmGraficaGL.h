@@ -79,6 +79,8 @@ public:
     void Sposta(int direzione);
     void PanClick();
     void RotazioneClick();
+    // The drag command (1 pan, 2 rotation) of 'bottone' on, with its cursor, or off when it was on.
+    void ComandoMouse(int comando, QAction* bottone, QAction* altro, int cursore);
     void SetTipoVista(int tipo);
     void SetModello(int modello);
     void VisualizzaBox(int modo);

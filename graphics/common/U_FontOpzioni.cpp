@@ -2,6 +2,11 @@
 
 #include "drawing/U_Disegno.h"
 #include "model/U_Globali.h"
+#include "ui/widgets/U_VSCheck.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 
 #include <algorithm>
 #include <memory>
@@ -46,4 +51,29 @@ void CopiaFontTabella(const FONT_DISEGNO& record, bool quote, bool tutti, int pr
         return;
     }
     for (int i = std::max(0, primo); i <= std::min(ultimo, kNumeroOpzFont - 1); ++i) copia(i);
+}
+
+QGroupBox* GruppoCaratteri(QWidget* owner, const char* nomeCheck, int* stesso, TVSCheck*& check,
+                           std::function<void()> calcola, std::function<void(bool quote)> font)
+{
+    auto* gruppo = new QGroupBox(" Caratteri ... ", owner);
+    auto* riga = new QHBoxLayout(gruppo);
+    check = new TVSCheck("Usa lo stesso carattere per tutti i disegni", gruppo);
+    check->setObjectName(nomeCheck);
+    check->SetVar(stesso);
+    riga->addWidget(check);
+    auto* altezza = new QPushButton("Calcola altezza automaticamente", gruppo);
+    altezza->setObjectName("btCalcolaAltezza");
+    QObject::connect(altezza, &QPushButton::clicked, owner, std::move(calcola));
+    riga->addWidget(altezza);
+    auto* quote = new QPushButton("Quotature", gruppo);
+    quote->setObjectName("SpeedButton1");
+    quote->setToolTip("Quote");
+    QObject::connect(quote, &QPushButton::clicked, owner, [font] { font(true); });
+    riga->addWidget(quote);
+    auto* testo = new QPushButton("Testo", gruppo);
+    testo->setObjectName("SpeedButton2");
+    QObject::connect(testo, &QPushButton::clicked, owner, [font] { font(false); });
+    riga->addWidget(testo);
+    return gruppo;
 }

@@ -6,6 +6,10 @@
 
 #include <functional>
 
+class QGroupBox;
+class QWidget;
+class TVSCheck;
+
 // The text (or dimension) font of 'record' and its colour, chosen with 'scegli' (the font
 // dialog); false, with the record untouched, when cancelled.
 bool ScegliFontRecord(FONT_DISEGNO& record, bool quote, const std::function<bool(TFont&)>& scegli);
@@ -16,3 +20,9 @@ void FontAllaDimensione(FONT_DISEGNO& record, int dimensione);
 // The text (or dimension) font of 'record' given to the records first..last of the drawing-font
 // table (clamped to it), or only to record 'corrente' when not 'tutti'; 'record' itself is left.
 void CopiaFontTabella(const FONT_DISEGNO& record, bool quote, bool tutti, int primo, int ultimo, int corrente);
+
+// The " Caratteri ... " group of the drawing options dialogs: the check "Usa lo stesso carattere
+// per tutti i disegni" (object name nomeCheck, bound to *stesso, into check), then "Calcola altezza
+// automaticamente" (calcola), "Quotature" and "Testo" (font with true and false).
+QGroupBox* GruppoCaratteri(QWidget* owner, const char* nomeCheck, int* stesso, TVSCheck*& check,
+                           std::function<void()> calcola, std::function<void(bool quote)> font);

@@ -88,25 +88,9 @@ TfrmOpzVisualizzazione::TfrmOpzVisualizzazione(QWidget* owner, FONT_DISEGNO* rec
     ls->addStretch(1);
     layout->addWidget(sfondo);
 
-    auto* caratteri = new QGroupBox(" Caratteri ... ", this);
-    auto* lc = new QHBoxLayout(caratteri);
-    VSCheck9 = new TVSCheck("Usa lo stesso carattere per tutti i disegni", caratteri);
-    VSCheck9->setObjectName("VSCheck9");
-    VSCheck9->SetVar(&StessoFont);
-    lc->addWidget(VSCheck9);
-    auto* calcola = new QPushButton("Calcola altezza automaticamente", caratteri);
-    calcola->setObjectName("btCalcolaAltezza");
-    connect(calcola, &QPushButton::clicked, this, &TfrmOpzVisualizzazione::CalcolaAltezzaClick);
-    lc->addWidget(calcola);
-    auto* quote = new QPushButton("Quotature", caratteri);
-    quote->setObjectName("SpeedButton1");
-    connect(quote, &QPushButton::clicked, this, [this] { FontClick(true); });
-    lc->addWidget(quote);
-    auto* testo = new QPushButton("Testo", caratteri);
-    testo->setObjectName("SpeedButton2");
-    connect(testo, &QPushButton::clicked, this, [this] { FontClick(false); });
-    lc->addWidget(testo);
-    layout->addWidget(caratteri);
+    layout->addWidget(GruppoCaratteri(
+        this, "VSCheck9", &StessoFont, VSCheck9, [this] { CalcolaAltezzaClick(); },
+        [this](bool quote) { FontClick(quote); }));
 
     auto* bottoni = new QHBoxLayout;
     bottoni->addStretch(1);

@@ -110,26 +110,9 @@ TfrmOpzVisDiag::TfrmOpzVisDiag(QWidget* owner, FONT_DISEGNO* record, int primo, 
     }
     layout->addWidget(pannello);
 
-    auto* caratteri = new QGroupBox(" Caratteri ... ", this);
-    auto* lc = new QHBoxLayout(caratteri);
-    VSCheck4 = new TVSCheck("Usa lo stesso carattere per tutti i disegni", caratteri);
-    VSCheck4->setObjectName("VSCheck4");
-    VSCheck4->SetVar(&StessoFont);
-    lc->addWidget(VSCheck4);
-    auto* calcola = new QPushButton("Calcola altezza automaticamente", caratteri);
-    calcola->setObjectName("btCalcolaAltezza");
-    connect(calcola, &QPushButton::clicked, this, &TfrmOpzVisDiag::CalcolaAltezzaClick);
-    lc->addWidget(calcola);
-    auto* quote = new QPushButton("Quotature", caratteri);
-    quote->setObjectName("SpeedButton1");
-    quote->setToolTip("Quote");
-    connect(quote, &QPushButton::clicked, this, [this] { FontClick(true); });
-    lc->addWidget(quote);
-    auto* testo = new QPushButton("Testo", caratteri);
-    testo->setObjectName("SpeedButton2");
-    connect(testo, &QPushButton::clicked, this, [this] { FontClick(false); });
-    lc->addWidget(testo);
-    layout->addWidget(caratteri);
+    layout->addWidget(GruppoCaratteri(
+        this, "VSCheck4", &StessoFont, VSCheck4, [this] { CalcolaAltezzaClick(); },
+        [this](bool quote) { FontClick(quote); }));
 
     auto* bottoni = new QHBoxLayout;
     auto* legenda = new QPushButton("Riposiziona legenda colori -> ", this);

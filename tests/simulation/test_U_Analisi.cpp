@@ -278,6 +278,16 @@ TEST_F(AnalisiTest, EventsAreLetThroughAtMostEvery50Milliseconds)
     EXPECT_LE(pompa.chiamate, 1 + 11 + ms / 50 + 1) << ms << " ms";
 }
 
+// What a stopped run leaves: a project not analysed, no results, errors or replay file.
+void NienteTenuto(const std::string& dir)
+{
+    EXPECT_EQ(Des.AnalisiEseguita, 0);
+    EXPECT_EQ(RisCM.NTraiettorie(), 0);
+    EXPECT_EQ(RisBarriere.count, 0);
+    EXPECT_EQ(NUMERO_ERRORI, 0);
+    EXPECT_FALSE(FileEsiste(UnisciPercorso(UnisciPercorso(dir, "_dynamics"), "moto.bin")));
+}
+
 TEST_F(AnalisiTest, StopMidRunKeepsNothing)
 {
     // 100 000 launches, stopped at the second pump (some launches taken, others being
@@ -295,11 +305,7 @@ TEST_F(AnalisiTest, StopMidRunKeepsNothing)
         SetEventPump(prima);
         EXPECT_EQ(esito, EsitoAnalisi::Interrotta);
         EXPECT_EQ(pompa.chiamate, 2);
-        EXPECT_EQ(Des.AnalisiEseguita, 0);
-        EXPECT_EQ(RisCM.NTraiettorie(), 0);
-        EXPECT_EQ(RisBarriere.count, 0);
-        EXPECT_EQ(NUMERO_ERRORI, 0);
-        EXPECT_FALSE(FileEsiste(UnisciPercorso(UnisciPercorso(dir, "_dynamics"), "moto.bin")));
+        NienteTenuto(dir);
     }
 }
 
@@ -312,11 +318,7 @@ TEST_F(AnalisiTest, StoppedRunLeavesTheProjectNotAnalysed)
     SetEventPump(prima);
     EXPECT_EQ(esito, EsitoAnalisi::Interrotta);
     EXPECT_GE(pompa.chiamate, 1);
-    EXPECT_EQ(Des.AnalisiEseguita, 0);
-    EXPECT_EQ(RisCM.NTraiettorie(), 0);
-    EXPECT_EQ(RisBarriere.count, 0);
-    EXPECT_EQ(NUMERO_ERRORI, 0);
-    EXPECT_FALSE(FileEsiste(UnisciPercorso(UnisciPercorso(dir, "_dynamics"), "moto.bin")));
+    NienteTenuto(dir);
     // The next run is not affected.
     ASSERT_EQ(EseguiAnalisi(dir), EsitoAnalisi::Eseguita);
     EXPECT_EQ(RisCM.NTraiettorie(), 8);

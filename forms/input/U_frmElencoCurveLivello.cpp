@@ -56,7 +56,6 @@ void TfrmElencoCurveLivello::AggiornaGrafica(int indice, int selezionata)
 
 TfrmElencoCurveLivello::TfrmElencoCurveLivello(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmElencoCurveLivello = this;
     setWindowTitle("Curve di Livello");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);
@@ -246,7 +245,6 @@ void TfrmCurveLivelloPQ::AggiornaGrafica(int indice, int selezionata)
 
 TfrmCurveLivelloPQ::TfrmCurveLivelloPQ(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmCurveLivelloPQ = this;
     setWindowTitle("Curve di livello da piano quotato");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);

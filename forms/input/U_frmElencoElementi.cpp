@@ -135,7 +135,6 @@ void TfrmElencoBlocchiDistinti::Aggiorna()
 
 TfrmElencoElementi::TfrmElencoElementi(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmElencoElementi = this;
     setWindowTitle("Elementi");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);
@@ -268,7 +267,6 @@ void TfrmModPunto3D::Aggiorna()
 
 TfrmNodo::TfrmNodo(QWidget* owner, int* nodo) : QWidget(owner, kFlagTabella)
 {
-    frmNodo = this;
     setAttribute(Qt::WA_DeleteOnClose);
     auto* g = new QGridLayout(this);
     const char* testi[3] = {"Coordinata X", "Coordinata Y", "Coordinata Z"};
@@ -301,7 +299,6 @@ void TfrmNodo::Aggiorna(int n)
 
 TfrmInterrogaElemento::TfrmInterrogaElemento(QWidget* owner, int* elemento) : QWidget(owner, kFlagTabella)
 {
-    frmInterrogaElemento = this;
     setAttribute(Qt::WA_DeleteOnClose);
     auto* g = new QGridLayout;
     LabelNormale = new QLabel(this);

@@ -62,7 +62,6 @@ void TfrmElencoLineeVincolo::AggiornaGrafica(int indice, int selezionata)
 
 TfrmElencoLineeVincolo::TfrmElencoLineeVincolo(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmElencoLineeVincolo = this;
     setWindowTitle("Linee di Vincolo");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);
@@ -215,7 +214,6 @@ void TfrmElencoPolMat::AggiornaGrafica(int indice, int selezionata)
 
 TfrmElencoPolMat::TfrmElencoPolMat(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmElencoPolMat = this;
     setWindowTitle("Elenco poligoni materiale");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);

@@ -31,7 +31,6 @@ TfrmGestioneMoto::TfrmGestioneMoto(QWidget* owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Gestione moto");
-    frmGestioneMoto = this;
 
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel("Intervallo di visualizzazione [ms]", this), 0, 0);

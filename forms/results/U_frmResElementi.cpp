@@ -17,7 +17,6 @@ TfrmResElementi* frmResElementi = nullptr;
 
 TfrmResElementi::TfrmResElementi(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmResElementi = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Risultati elementi");
     for (int k = 0; k < 3; ++k) sintesi_[k] = RisCM.MaxRisEle(k);

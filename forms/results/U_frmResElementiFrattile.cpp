@@ -23,7 +23,6 @@ TfrmResElementiFrattile* frmResElementiFrattile = nullptr;
 
 TfrmResElementiFrattile::TfrmResElementiFrattile(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmResElementiFrattile = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Risultati elementi (valori di progetto)");
     mel_ = RisCM.MaxRisEle(3);

@@ -121,7 +121,6 @@ TfrmGrafica::TfrmGrafica(QWidget* owner) : QWidget(owner), world_(std::make_uniq
     Timer1 = new QTimer(this);
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    frmGrafica = this;
     OffriServizi(this);
     RegistraSorgenteDisegni(this);
     RegistraGraficaRisultati(this);
@@ -705,10 +704,10 @@ bool TfrmGrafica::ActionSezCampionatura(int bottone, cPointR p)
 void TfrmGrafica::ToolButton8Click()
 {
     if (frmValNum && frmValNum->Vista() != Stato.Vista) frmValNum->close();
-    if (!frmValNum) new TfrmValNum(this, Stato.Vista);
-    frmValNum->Aggiorna();
-    frmValNum->show();
-    frmValNum->raise();
+    TfrmValNum* f = IstanzaUnica(frmValNum, this, Stato.Vista);
+    f->Aggiorna();
+    f->show();
+    f->raise();
 }
 
 void TfrmGrafica::btElencoSezCampClick()
@@ -717,11 +716,11 @@ void TfrmGrafica::btElencoSezCampClick()
     QWidget* w = nullptr;
     if (Stato.TipoMappa == 1) {
         if (SezCamp.NPoint() == 0) return;
-        if (progetto) w = frmSezCampionaturaFrattile ? frmSezCampionaturaFrattile : new TfrmSezCampionaturaFrattile(this);
-        else w = frmSezCampionatura ? frmSezCampionatura : new TfrmSezCampionatura(this);
+        if (progetto) w = IstanzaUnica(frmSezCampionaturaFrattile, this);
+        else w = IstanzaUnica(frmSezCampionatura, this);
     } else {
-        if (progetto) w = frmResElementiFrattile ? frmResElementiFrattile : new TfrmResElementiFrattile(this);
-        else w = frmResElementi ? frmResElementi : new TfrmResElementi(this);
+        if (progetto) w = IstanzaUnica(frmResElementiFrattile, this);
+        else w = IstanzaUnica(frmResElementi, this);
     }
     w->show();
     w->raise();
@@ -973,7 +972,8 @@ void TfrmGrafica::DisegnaImpaginato(VS_Dxf* d, const DISEGNO_PAGINA& disegno)
 void TfrmGrafica::btOpzVisDiagClick()
 {
     if (!opzVisDiag_) {
-        opzVisDiag_ = new TfrmOpzVisDiag(this, this, &OpzFont[static_cast<size_t>(std::clamp(Stato.Vista, 0, 9))], 0, 8);
+        frmOpzVisDiag = new TfrmOpzVisDiag(this, this, &OpzFont[static_cast<size_t>(std::clamp(Stato.Vista, 0, 9))], 0, 8);
+        opzVisDiag_ = frmOpzVisDiag;
     }
     opzVisDiag_->show();
     opzVisDiag_->raise();
@@ -981,11 +981,9 @@ void TfrmGrafica::btOpzVisDiagClick()
 
 void TfrmGrafica::DidascalieClick()
 {
-    if (!frmElencoDida) new TfrmElencoDida(this, LDidascalia, cStatoGrafica::NomiViste(), nullptr, 115);
-    elencoDida_ = frmElencoDida;
-    frmElencoDida->show();
-    frmElencoDida->raise();
-
+    elencoDida_ = IstanzaUnica(frmElencoDida, this, LDidascalia, cStatoGrafica::NomiViste(), nullptr, 115);
+    elencoDida_->show();
+    elencoDida_->raise();
 }
 
 // ------------------------------------------------------------------------ trajectory windows
@@ -1059,9 +1057,9 @@ void TfrmGrafica::ProiettaTraiettoria(int n)
 
 void TfrmGrafica::btVisMotoClick()
 {
-    if (!frmGestioneMoto) new TfrmGestioneMoto(this);
-    frmGestioneMoto->show();
-    frmGestioneMoto->raise();
+    TfrmGestioneMoto* f = IstanzaUnica(frmGestioneMoto, this);
+    f->show();
+    f->raise();
 }
 
 void TfrmGrafica::btCarTraClick()
@@ -1071,8 +1069,8 @@ void TfrmGrafica::btCarTraClick()
         frmCarTraiettorie->close();
         return;
     }
-    auto* f = new TfrmCarTraiettorie(this, &Stato.Selezionata);
-    f->show();
+    frmCarTraiettorie = new TfrmCarTraiettorie(this, &Stato.Selezionata);
+    frmCarTraiettorie->show();
 }
 
 // ------------------------------------------------------------------------ animation

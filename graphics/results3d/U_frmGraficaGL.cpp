@@ -76,7 +76,6 @@ TfrmGraficaGL::TfrmGraficaGL(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setWindowTitle("Grafica 3D");
     setAttribute(Qt::WA_DeleteOnClose);
-    frmGraficaGL = this;
     OffriServizi(this);
     ottimoZoom = OpzGOutput.ZoomOttimale;
     gl = new WOpenGL();
@@ -658,9 +657,9 @@ void TfrmGraficaGL::PCClick()
 
 void TfrmGraficaGL::btVisMotoClick()
 {
-    if (!frmGestioneMoto) new TfrmGestioneMoto(this);
-    frmGestioneMoto->show();
-    frmGestioneMoto->raise();
+    TfrmGestioneMoto* f = IstanzaUnica(frmGestioneMoto, this);
+    f->show();
+    f->raise();
 }
 
 void TfrmGraficaGL::btCarTraClick()
@@ -670,8 +669,8 @@ void TfrmGraficaGL::btCarTraClick()
         frmCarTraiettorie->close();
         return;
     }
-    auto* w = new TfrmCarTraiettorie(this, &logica.traiettoria);
-    w->show();
+    frmCarTraiettorie = new TfrmCarTraiettorie(this, &logica.traiettoria);
+    frmCarTraiettorie->show();
 }
 
 void TfrmGraficaGL::btSezTraClick()
@@ -1243,12 +1242,12 @@ void TfrmGraficaGL::MostraSelezione(TipoOggetto tipo, int indice)
         if (indice >= t.N3D()) return;
         const cParabola3D& a = t.Parabole3D[static_cast<size_t>(indice)];
         if (frmValueDia) frmValueDia->AggiornaParabola3D(a, indice);
-        else (new TfrmValueDia(this, a, indice))->show();
+        else (frmValueDia = new TfrmValueDia(this, a, indice))->show();
     } else if (tipo == OggettoBarriera) {
         if (indice >= RisBarriere3D.count) return;
         const cRisBarriera3D& r = RisBarriere3D[indice];
         if (frmValueDia) frmValueDia->AggiornaBarriera3D(r);
-        else (new TfrmValueDia(this, r))->show();
+        else (frmValueDia = new TfrmValueDia(this, r))->show();
     }
 }
 

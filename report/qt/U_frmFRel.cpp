@@ -1,11 +1,12 @@
 #include "report/qt/U_frmFRel.h"
 
 #include "drawing/U_Disegno.h"
-#include "forms/input/U_ServiziInput.h"
 #include "report/U_LogicaRelazione.h"
 #include "ui/widgets/U_Finestre.h"
+#include "ui/widgets/U_FlagFinestre.h"
 #include "ui/widgets/U_PanelColor.h"
 #include "ui/widgets/U_RadioG.h"
+#include "ui/widgets/U_SceltaColore.h"
 
 #include <QFontDialog>
 #include <QGridLayout>

@@ -52,7 +52,11 @@ protected:
 TfrmFRel::TfrmFRel(QWidget* owner) : QDialog(owner, kFlagDialogo)
 {
     setWindowTitle("Formato relazione");
-    if (!opzF.Stili[0].Impostato()) opzF.InitPredefinito();
+    // Styles never set up take their defaults in the font dialog's font; then every style with
+    // a font button still without a font takes that font as the defaults left it.
+    TFont font = FontDialoghi();
+    if (!opzF.Stili[sfTitolo01].Impostato()) opzF.Init(&font);
+    opzF.CompletaFont(font);
     Copia = opzF;
     auto* schede = new QTabWidget(this);
     struct Voce {

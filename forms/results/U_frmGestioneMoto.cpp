@@ -17,7 +17,7 @@
 TfrmGestioneMoto* frmGestioneMoto = nullptr;
 
 namespace {
-double kIntMin = 1.0, kIntMax = 99999999.0, kVelMin = 0.01, kVelMax = 99999999.0;
+constexpr double kIntMin = 1.0, kIntMax = 99999999.0, kVelMin = 0.01, kVelMax = 99999999.0;
 
 void ImpostaPassoAttive()
 {

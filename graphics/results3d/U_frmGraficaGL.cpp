@@ -59,6 +59,8 @@ const char* const kVisteBreve[8] = {"Geometria", "Traiettorie", "En. cinetica", 
 const char* const kStatistiche[5] = {"Valori massimi", "Valori medi", "Scarto quadratico medio", "MEL", "SEL"};
 const char* const kStatBreve[5] = {"MAX", "MED", "SQM", "MEL", "SEL"};
 const char* const kZoom[5] = {"Zoom più", "Zoom meno", "Zoom finestra", "Zoom Dinamico", "Zoom tutto"};
+// The items of the zoom menu, in the order of kZoom.
+enum VoceZoom : int { VocePiu = 0, VoceMeno = 1, VoceFinestra = 2, VoceDinamico = 3, VoceTutto = 4 };
 const char* const kSposta[4] = {"Left", "Right", "Up", "Down"};
 const char* const kVistaMenu[4] = {"Piano XY", "Piano XZ", "Piano YZ", "Vista 3D"};
 const char* const kVistaHint[4] = {"Piano X-Y", "Piano X-Z", "Piano Y-Z", "Vista 3D"};
@@ -139,7 +141,7 @@ void TfrmGraficaGL::CreaControlli()
         connect(a, &QAction::triggered, this, [this, v] { CambiaVista(v); });
         btViste[v] = a;
     }
-    btViste[0]->setChecked(true);
+    btViste[DisegnoGeometria]->setChecked(true);
     CoolBar2->addSeparator();
     btInterroga = CoolBar2->addAction("Interroga");
     btInterroga->setToolTip("Interrogazione");
@@ -163,7 +165,7 @@ void TfrmGraficaGL::CreaControlli()
     CoolBar1->setOrientation(Qt::Vertical);
     CoolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* gruppoStat = new QActionGroup(this);
-    for (int s = 0; s < 5; ++s) {
+    for (int s = StatisticaMassimi; s <= StatisticaSEL; ++s) {
         QAction* a = CoolBar1->addAction(kStatBreve[s]);
         a->setToolTip(kStatistiche[s]);
         a->setCheckable(true);
@@ -171,7 +173,7 @@ void TfrmGraficaGL::CreaControlli()
         connect(a, &QAction::triggered, this, [this, s] { SetStatistica(s); });
         btStat[s] = a;
     }
-    btStat[0]->setChecked(true);
+    btStat[StatisticaMassimi]->setChecked(true);
     centro->addWidget(CoolBar1);
     radice->addLayout(centro, 1);
 
@@ -200,10 +202,10 @@ void TfrmGraficaGL::CreaControlli()
             btZoom->setText(kZoom[i]);
             btZoom->setToolTip(kZoom[i]);
             switch (i) {
-            case 0: ZoomPiu(); break;
-            case 1: ZoomMeno(); break;
-            case 2: ZoomFinestra(); break;
-            case 3: ZoomDinamico(); break;
+            case VocePiu: ZoomPiu(); break;
+            case VoceMeno: ZoomMeno(); break;
+            case VoceFinestra: ZoomFinestra(); break;
+            case VoceDinamico: ZoomDinamico(); break;
             default: ZoomTutto(); break;
             }
         });
@@ -309,13 +311,13 @@ void TfrmGraficaGL::CreaControlli()
 
 void TfrmGraficaGL::AggiornaAbilitazioni()
 {
-    if (!btViste[0]) return;
+    if (!btViste[DisegnoGeometria]) return;
     const AbilitazioniGL a = logica.Abilitazioni(AnalisiFatta(), Des.IsAnalisiPiana() != 0, OpzAna.VerificaSEL != 0);
-    for (int v = 1; v < 8; ++v) btViste[v]->setEnabled(a.vistePrisultati);
+    for (int v = DisegnoTraiettorie; v <= DisegnoNumeroMassi; ++v) btViste[v]->setEnabled(a.vistePrisultati);
     btSezTra->setEnabled(a.sezioneTraiettoria);
     btInterroga->setEnabled(a.interroga);
-    btStat[3]->setEnabled(a.mel);
-    btStat[4]->setEnabled(a.sel);
+    btStat[StatisticaMEL]->setEnabled(a.mel);
+    btStat[StatisticaSEL]->setEnabled(a.sel);
     mnUnicaTraiettoria->setEnabled(a.unicaTraiettoria);
 }
 
@@ -474,7 +476,7 @@ void TfrmGraficaGL::CreaDiagrammiOggetti()
         return;
     }
     Grafica->liste.Elimina(ListaRisultati);
-    if (vista < 1 || vista > 7) return;
+    if (!VistaRisultati(vista)) return;
     const int stat = logica.statistica;
     const int tr = logica.traiettoria;
     Grafica->liste.Definisci(ListaRisultati, [this, vista, stat, tr] {
@@ -538,8 +540,8 @@ void TfrmGraficaGL::Aggiorna(int risultati)
             Grafica->liste.Elimina(ListaEvidenza);
             logica.vista = -1;
             CambiaVista(DisegnoGeometria);
-            btViste[0]->setChecked(true);
-            logica.strumento = 0;
+            btViste[DisegnoGeometria]->setChecked(true);
+            logica.strumento = StrumentoNessuno;
             btInterroga->setChecked(false);
         }
         SetPanelTraiettoria();
@@ -553,13 +555,13 @@ void TfrmGraficaGL::CambiaVista(int vista)
     const CambioVista c = logica.CambiaVista(vista);
     if (!c.cambiata) return;
     ChiudiFinestreInterrogazione();
-    if (vista >= 0 && vista < 8) btViste[vista]->setChecked(true);
+    if (vista >= DisegnoGeometria && vista <= DisegnoNumeroMassi) btViste[vista]->setChecked(true);
     CoolBar1->setVisible(c.bandaStatistica);
     ToolBar2->setVisible(c.bandaTraiettorie);
-    if (c.statisticaAzzerata) btStat[0]->setChecked(true);
+    if (c.statisticaAzzerata) btStat[StatisticaMassimi]->setChecked(true);
     if (ottimoZoom) {
-        if (vista == 3 || vista == 5) {
-            zoomVoci[4]->trigger();
+        if (vista == DisegnoAltezze || vista == DisegnoVelocita) {
+            zoomVoci[VoceTutto]->trigger();
         } else {
             Adatta();
         }
@@ -575,7 +577,7 @@ void TfrmGraficaGL::SetStatistica(int s)
     btStat[s]->setChecked(true);
     // The open values of a picked element show the new statistic.
     if (frmValueDia && ultimoTipo == OggettoElemento)
-        frmValueDia->AggiornaElemento(valoriElemento, logica.statistica >= 3 ? 1 : 0, nullptr);
+        frmValueDia->AggiornaElemento(valoriElemento, StatisticaProgetto(logica.statistica) ? 1 : 0, nullptr);
     CreaDiagrammiOggetti();
     Disegna();
 }
@@ -834,30 +836,19 @@ void TfrmGraficaGL::ZoomTutto()
     Ridisegna();
 }
 
-void TfrmGraficaGL::ZoomFinestra()
-{
-    if (gl->comandoAttivo && gl->comando == 3) {
-        gl->comandoAttivo = gl->comando = 0;
-        Cursore(0);
-        return;
-    }
-    gl->comandoAttivo = 1;
-    gl->comando = 3;
-    Cursore(103);
-    btPan->setChecked(false);
-    btRotazione->setChecked(false);
-}
+void TfrmGraficaGL::ZoomFinestra() { ComandoZoom(ComandoZoomFinestra, crZoomFinestra); }
 
-void TfrmGraficaGL::ZoomDinamico()
+void TfrmGraficaGL::ZoomDinamico() { ComandoZoom(ComandoZoomDinamico, crZoomDinamico); }
+
+void TfrmGraficaGL::ComandoZoom(ComandoGL comando, CursoreVista cursore)
 {
-    if (gl->comandoAttivo && gl->comando == 4) {
-        gl->comandoAttivo = gl->comando = 0;
-        Cursore(0);
+    if (gl->comandoAttivo && gl->comando == comando) {
+        gl->DisarmaComando();
+        Cursore(crFreccia);
         return;
     }
-    gl->comandoAttivo = 1;
-    gl->comando = 4;
-    Cursore(104);
+    gl->ArmaComando(comando);
+    Cursore(cursore);
     btPan->setChecked(false);
     btRotazione->setChecked(false);
 }
@@ -870,35 +861,34 @@ void TfrmGraficaGL::Sposta(int direzione)
 
 void TfrmGraficaGL::DisattivaComandoAttivo()
 {
-    if (logica.strumento == 7) {
-        logica.strumento = 0;
+    if (logica.strumento == StrumentoInterroga) {
+        logica.strumento = StrumentoNessuno;
         btInterroga->setChecked(false);
         return;
     }
     btPan->setChecked(false);
     btRotazione->setChecked(false);
-    zoomVoci[2]->setChecked(false);
-    zoomVoci[3]->setChecked(false);
-    gl->comandoAttivo = gl->comando = 0;
-    Cursore(0);
+    zoomVoci[VoceFinestra]->setChecked(false);
+    zoomVoci[VoceDinamico]->setChecked(false);
+    gl->DisarmaComando();
+    Cursore(crFreccia);
 }
 
-void TfrmGraficaGL::PanClick() { ComandoMouse(1, btPan, btRotazione, 101); }
+void TfrmGraficaGL::PanClick() { ComandoMouse(ComandoPan, btPan, btRotazione, crManoAperta); }
 
-void TfrmGraficaGL::RotazioneClick() { ComandoMouse(2, btRotazione, btPan, 102); }
+void TfrmGraficaGL::RotazioneClick() { ComandoMouse(ComandoRotazione, btRotazione, btPan, crRotazione); }
 
-void TfrmGraficaGL::ComandoMouse(int comando, QAction* bottone, QAction* altro, int cursore)
+void TfrmGraficaGL::ComandoMouse(ComandoGL comando, QAction* bottone, QAction* altro, CursoreVista cursore)
 {
     const bool era = gl->comandoAttivo && gl->comando == comando;
     DisattivaComandoAttivo();
     if (era) {
-        gl->comandoAttivo = gl->comando = 0;
+        gl->DisarmaComando();
         bottone->setChecked(false);
-        Cursore(0);
+        Cursore(crFreccia);
         return;
     }
-    gl->comandoAttivo = 1;
-    gl->comando = comando;
+    gl->ArmaComando(comando);
     bottone->setChecked(true);
     altro->setChecked(false);
     Cursore(cursore);
@@ -922,7 +912,7 @@ void TfrmGraficaGL::SetModello(int modello)
     if (gl->opzioni.modello != modello) {
         gl->opzioni.modello = static_cast<TipoModelloGL>(modello);
         BuildList();
-        if (logica.vista >= 1 && logica.vista <= 7) CreaDiagrammiOggetti();
+        if (VistaRisultati(logica.vista)) CreaDiagrammiOggetti();
     }
     Ridisegna();
 }
@@ -931,8 +921,7 @@ void TfrmGraficaGL::VisualizzaBox(int modo)
 {
     boxInAttesa = 1;
     boxModo = modo;
-    gl->comandoAttivo = 1;
-    gl->comando = 3;
+    gl->ArmaComando(ComandoZoomFinestra);
 }
 
 void TfrmGraficaGL::VisualizzaTutti()
@@ -945,19 +934,19 @@ void TfrmGraficaGL::VisualizzaTutti()
 
 void TfrmGraficaGL::btInterrogaClick()
 {
-    logica.strumento = logica.strumento == 7 ? 0 : 7;
-    btInterroga->setChecked(logica.strumento == 7);
+    logica.strumento = logica.strumento == StrumentoInterroga ? StrumentoNessuno : StrumentoInterroga;
+    btInterroga->setChecked(logica.strumento == StrumentoInterroga);
 }
 
-void TfrmGraficaGL::Cursore(int id)
+void TfrmGraficaGL::Cursore(CursoreVista id)
 {
     Qt::CursorShape c = Qt::ArrowCursor;
     switch (id) {
-    case 100: c = Qt::ClosedHandCursor; break;
-    case 101: c = Qt::OpenHandCursor; break;
-    case 102: c = Qt::SizeAllCursor; break;
-    case 103: c = Qt::CrossCursor; break;
-    case 104: c = Qt::SizeVerCursor; break;
+    case crManoChiusa: c = Qt::ClosedHandCursor; break;
+    case crManoAperta: c = Qt::OpenHandCursor; break;
+    case crRotazione: c = Qt::SizeAllCursor; break;
+    case crZoomFinestra: c = Qt::CrossCursor; break;
+    case crZoomDinamico: c = Qt::SizeVerCursor; break;
     default: break;
     }
     Grafica->setCursor(c);
@@ -983,37 +972,37 @@ void TfrmGraficaGL::MouseDown(int x, int y, Qt::MouseButton b)
         gl->ultimoMouseX = x;
         gl->ultimoMouseY = y;
         cursoreSalvato_ = Grafica->cursor().shape();
-        Cursore(100);
+        Cursore(crManoChiusa);
         return;
     }
     if (!gl->comandoAttivo) return;
     switch (gl->comando) {
-    case 1:
+    case ComandoPan:
         gl->trascinaPan = 1;
         gl->ultimoMouseX = x;
         gl->ultimoMouseY = y;
         cursoreSalvato_ = Grafica->cursor().shape();
-        Cursore(100);
+        Cursore(crManoChiusa);
         break;
-    case 2:
+    case ComandoRotazione:
         gl->trascinaRotazione = 1;
         gl->ultimoMouseX = x;
         gl->ultimoMouseY = y;
-        Cursore(102);
+        Cursore(crRotazione);
         break;
-    case 3:
+    case ComandoZoomFinestra:
         if (!gl->zoomFinestraVisibile) {
             gl->InitZoomFinestra(x, y);
             gl->trascinaZoomFinestra = 1;
         }
         if (boxInAttesa) boxA = cPointR(puntoMouse.x, puntoMouse.y);
         break;
-    case 4:
+    case ComandoZoomDinamico:
         gl->trascinaZoomDinamico = 1;
         gl->ultimoMouseX = x;
         gl->ultimoMouseY = y;
         break;
-    default: break;
+    case ComandoNessuno: break;
     }
 }
 
@@ -1027,12 +1016,12 @@ void TfrmGraficaGL::MouseMove(int x, int y)
                             .simplified());
     if (!gl->comandoAttivo && !gl->panTastoCentrale) return;
     const int dx = x - gl->ultimoMouseX, dy = y - gl->ultimoMouseY;
-    if (gl->panTastoCentrale || (gl->comando == 1 && gl->trascinaPan)) {
+    if (gl->panTastoCentrale || (gl->comando == ComandoPan && gl->trascinaPan)) {
         NavigazioneGL::Pan(*gl, dx, dy);
         gl->ultimoMouseX = x;
         gl->ultimoMouseY = y;
         Ridisegna();
-    } else if (gl->comando == 2 && gl->trascinaRotazione) {
+    } else if (gl->comando == ComandoRotazione && gl->trascinaRotazione) {
         NavigazioneGL::Ruota(*gl, dx, dy);
         gl->ultimoMouseX = x;
         gl->ultimoMouseY = y;
@@ -1041,11 +1030,11 @@ void TfrmGraficaGL::MouseMove(int x, int y)
             gl->AdattaTutto();
         }
         Ridisegna();
-    } else if (gl->comando == 3 && gl->zoomFinestraVisibile) {
+    } else if (gl->comando == ComandoZoomFinestra && gl->zoomFinestraVisibile) {
         gl->zfFineX = x;
         gl->zfFineY = y;
         Ridisegna();
-    } else if (gl->comando == 4) {
+    } else if (gl->comando == ComandoZoomDinamico) {
         if (gl->trascinaZoomDinamico && NavigazioneGL::ZoomDinamico(*gl, dy)) gl->CalcolaVolume();
         gl->ultimoMouseX = x;
         gl->ultimoMouseY = y;
@@ -1066,24 +1055,23 @@ void TfrmGraficaGL::MouseUp(int x, int y, Qt::MouseButton b)
     }
     if (!gl->comandoAttivo) return;
     switch (gl->comando) {
-    case 1:
+    case ComandoPan:
         gl->trascinaPan = 0;
         Grafica->setCursor(cursoreSalvato_);
         break;
-    case 2: gl->trascinaRotazione = 0; break;
-    case 3:
+    case ComandoRotazione: gl->trascinaRotazione = 0; break;
+    case ComandoZoomFinestra:
         if (!gl->zoomFinestraVisibile) break;
         if (!boxInAttesa) {
-            Cursore(0);
+            Cursore(crFreccia);
             gl->Effettua_Zoom_Finestra(x, y);
             // The zoom-window command stays active until it is ended.
-            gl->comandoAttivo = 1;
-            gl->comando = 3;
+            gl->ArmaComando(ComandoZoomFinestra);
             gl->CalcolaVolume();
             Ridisegna();
         } else {
             boxB = cPointR(puntoMouse.x, puntoMouse.y);
-            gl->comandoAttivo = gl->comando = 0;
+            gl->DisarmaComando();
             gl->zoomFinestraVisibile = 0;
             gl->trascinaZoomFinestra = 0;
             const cPoligono box = NavigazioneGL::Box(boxA, boxB);
@@ -1095,11 +1083,11 @@ void TfrmGraficaGL::MouseUp(int x, int y, Qt::MouseButton b)
             Ridisegna();
         }
         break;
-    case 4:
+    case ComandoZoomDinamico:
         gl->trascinaZoomDinamico = 0;
-        gl->comandoAttivo = gl->comando = 0;
+        gl->DisarmaComando();
         break;
-    default: break;
+    case ComandoNessuno: break;
     }
 }
 
@@ -1182,7 +1170,7 @@ TipoOggetto TfrmGraficaGL::ElaboraBuffer(int x, int y, int* indice)
     const int vista = logica.vista;
     // On a result map only the elements whose group covers the pixel can be hit: they are drawn
     // under their names in index order, as the map draws them.
-    const bool mappa = vista >= 2 && vista <= 6 && AnalisiFatta();
+    const bool mappa = VistaMappa(vista) && AnalisiFatta();
     std::vector<int> candidati;
     if (mappa) {
         if (!indiceSelezione.Valido()) indiceSelezione.Costruisci(Profilo3D);
@@ -1208,7 +1196,7 @@ TipoOggetto TfrmGraficaGL::ElaboraBuffer(int x, int y, int* indice)
         } else {
             Grafica->liste.Chiama(ListaRisultati);
         }
-        if (vista >= 2 && vista <= 7) Grafica->liste.Chiama(ListaBarriere);
+        if (vista >= DisegnoEnergiaCinetica && vista <= DisegnoNumeroMassi) Grafica->liste.Chiama(ListaBarriere);
     });
     return OggettoSelezionato(buffer.data(), static_cast<int>(buffer.size()), hits, indice);
 }
@@ -1228,10 +1216,11 @@ void TfrmGraficaGL::MostraSelezione(TipoOggetto tipo, int indice)
     ultimoIndice = indice;
     if (tipo == OggettoElemento) {
         valoriElemento = RisCM.GetResElemento(indice);
-        MostraValueDia(this, valoriElemento, logica.statistica >= 3 ? 1 : 0, nullptr);
+        MostraValueDia(this, valoriElemento, StatisticaProgetto(logica.statistica) ? 1 : 0, nullptr);
         // The design values follow the element under the clicked point.
         if (frmValoriSez) {
-            const int q = logica.vista == 3 ? 3 : 5;
+            // Heights, or else velocities, numbered as their maps.
+            const int q = logica.vista == DisegnoAltezze ? DisegnoAltezze : DisegnoVelocita;
             frmValoriSez->Aggiorna(nullptr, nullptr,
                                    RisCM.GetValoriElemento(cPointR(puntoMouse.x, puntoMouse.y), 1, q), q);
         }
@@ -1276,7 +1265,7 @@ void TfrmGraficaGL::btOpzioniClick()
     // The light, material and background settings act on the open context at once.
     if (Corrente()) InitGL();
     BuildList();
-    if (logica.vista >= 1 && logica.vista <= 7) CreaDiagrammiOggetti();
+    if (VistaRisultati(logica.vista)) CreaDiagrammiOggetti();
     Disegna();
 }
 

@@ -151,8 +151,28 @@ void TfrmGrafica::CreaBarre()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(CreaBarraViste());
 
-    // Top bar: the views.
+    // Middle: the drawing and the right band.
+    auto* centro = new QHBoxLayout;
+    centro->setSpacing(0);
+    centro->addWidget(area_, 1);
+    centro->addWidget(CreaBandaDestra());
+    layout->addLayout(centro, 1);
+
+    // Bottom: navigation and outputs, then the trajectories.
+    auto* basso = new QHBoxLayout;
+    basso->setSpacing(0);
+    basso->addWidget(CreaBarraBasso());
+    basso->addWidget(CreaBarraTraiettorie());
+    basso->addStretch(1);
+    layout->addLayout(basso);
+
+    CreaPopup();
+}
+
+QToolBar* TfrmGrafica::CreaBarraViste()
+{
     barraViste_ = new QToolBar(this);
     barraViste_->setObjectName("ToolBarR");
     barraViste_->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -163,7 +183,8 @@ void TfrmGrafica::CreaBarre()
                           "Energia totale", "Velocità massime", "Flusso", "Posizione arrivo massi"};
     // Order of the bar: geometry, trajectories, height, velocity, kinetic energy, total energy,
     // flow, arrivals.
-    for (int v : {0, 1, 3, 5, 2, 4, 6, 7}) {
+    for (int v : {vgGeometria, vgTraiettorie, vgAltezza, vgVelocita, vgEnergiaCinetica, vgEnergiaTotale, vgFlusso,
+                  vgArrivoMassi}) {
         QAction* a = NuovaAzione(barraViste_, kViste[v], QString::fromUtf8(testi[v]), QString::fromUtf8(hint[v]), true);
         gruppo->addAction(a);
         connect(a, &QAction::triggered, this, [this, v] { CambiaVista(v); });
@@ -178,20 +199,28 @@ void TfrmGrafica::CreaBarre()
     barraViste_->addSeparator();
     connect(NuovaAzione(barraViste_, "btOpzVisDiag", "Opzioni", "Opzioni visualizzazione diagrammi", false),
             &QAction::triggered, this, &TfrmGrafica::btOpzVisDiagClick);
-    layout->addWidget(barraViste_);
+    return barraViste_;
+}
 
-    // Middle: the drawing and the right band.
-    auto* centro = new QHBoxLayout;
-    centro->setSpacing(0);
-    centro->addWidget(area_, 1);
+QWidget* TfrmGrafica::CreaBandaDestra()
+{
     bandaDestra_ = new QWidget(this);
     bandaDestra_->setObjectName("CoolBar1");
     auto* lb = new QVBoxLayout(bandaDestra_);
     lb->setContentsMargins(0, 0, 0, 0);
+    lb->addWidget(CreaBarraMappe());
+    lb->addWidget(CreaBarraCurve());
+    lb->addStretch(1);
+    return bandaDestra_;
+}
+
+QToolBar* TfrmGrafica::CreaBarraMappe()
+{
     toolBar1_ = new QToolBar(bandaDestra_);
     toolBar1_->setObjectName("ToolBar1");
     toolBar1_->setOrientation(Qt::Vertical);
     toolBar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The map of the elements or of the sampling sections.
     auto* gMappa = new QActionGroup(this);
     QAction* a = NuovaAzione(toolBar1_, "btMappa", "Elementi", "Risultati elementi", true);
     a->setChecked(true);
@@ -209,6 +238,7 @@ void TfrmGrafica::CreaBarre()
         Ridisegna();
     });
     toolBar1_->addSeparator();
+    // The statistic of the map.
     auto* gStat = new QActionGroup(this);
     const char* nomiStat[] = {"btMAX", "btMED", "btSCARTO", "btMEL", "btSEL"};
     const char* testiStat[] = {"Max", "Medi", "SQM", "MEL", "SEL"};
@@ -238,7 +268,11 @@ void TfrmGrafica::CreaBarre()
                 Stato.ClickInserisciSezione();
                 AggiornaComandi();
             });
-    lb->addWidget(toolBar1_);
+    return toolBar1_;
+}
+
+QToolBar* TfrmGrafica::CreaBarraCurve()
+{
     toolBar2_ = new QToolBar(bandaDestra_);
     toolBar2_->setObjectName("ToolBar2");
     toolBar2_->setOrientation(Qt::Vertical);
@@ -253,7 +287,7 @@ void TfrmGrafica::CreaBarre()
     for (const Curva& c : {Curva{"max2D", "Max", "Valori massimi", &cStatoGrafica::Max2D, 0},
                            Curva{"btMEL2D", "MEL", "MEL", &cStatoGrafica::MEL2D, 3},
                            Curva{"btSEL2D", "SEL", "SEL", &cStatoGrafica::SEL2D, 4}}) {
-        a = NuovaAzione(toolBar2_, c.nome, c.testo, c.hint, true);
+        QAction* a = NuovaAzione(toolBar2_, c.nome, c.testo, c.hint, true);
         a->setChecked(Stato.*c.campo);
         connect(a, &QAction::toggled, this, [this, c](bool giu) {
             Stato.*c.campo = giu;
@@ -265,20 +299,14 @@ void TfrmGrafica::CreaBarre()
     // The numeric-values table comes with the result windows.
     connect(NuovaAzione(toolBar2_, "ToolButton8", "Valori", "Valori numerici", false), &QAction::triggered, this,
             [this] { ToolButton8Click(); });
-    lb->addWidget(toolBar2_);
-    lb->addStretch(1);
-    centro->addWidget(bandaDestra_);
-    layout->addLayout(centro, 1);
+    return toolBar2_;
+}
 
-    // Bottom bar: navigation and outputs, then the trajectories.
-    auto* basso = new QHBoxLayout;
-    basso->setSpacing(0);
+QToolBar* TfrmGrafica::CreaBarraBasso()
+{
     barraBasso_ = new QToolBar(this);
     barraBasso_->setObjectName("ToolBarDown");
     barraBasso_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto voce = [this](QMenu* m, const char* nome, const QString& testo, std::function<void()> f) {
-        return VoceMenu(this, m, nome, testo, std::move(f));
-    };
     AggiungiNavigazione(this, barraBasso_, *world_, area_, [this] { SetWorld(); }, "Pan", Qt::OpenHandCursor);
     // Placing captions with the mouse, the page layout and the preview come with their windows.
     connect(NuovaAzione(barraBasso_, "btDida", "Didascalia", "Didascalia", false), &QAction::triggered, this,
@@ -297,8 +325,11 @@ void TfrmGrafica::CreaBarre()
     panel1_->setFrameShape(QFrame::Panel);
     panel1_->setFrameShadow(QFrame::Sunken);
     barraBasso_->addWidget(panel1_);
-    basso->addWidget(barraBasso_);
+    return barraBasso_;
+}
 
+QToolBar* TfrmGrafica::CreaBarraTraiettorie()
+{
     barraTraiettorie_ = new QToolBar(this);
     barraTraiettorie_->setObjectName("tbTraiettorie");
     barraTraiettorie_->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -322,20 +353,24 @@ void TfrmGrafica::CreaBarre()
             &QAction::triggered, this, &TfrmGrafica::btCarTraClick);
     connect(NuovaAzione(barraTraiettorie_, "btSezTra", "Sezione", "Proietta traiettoria sul piano", true),
             &QAction::triggered, this, &TfrmGrafica::btSezTraClick);
-    basso->addWidget(barraTraiettorie_);
-    basso->addStretch(1);
-    layout->addLayout(basso);
+    return barraTraiettorie_;
+}
 
+void TfrmGrafica::CreaPopup()
+{
     // The popup of the drawing (right button).
     popup_ = new QMenu(this);
     popup_->setObjectName("PopupMenu1");
-    QAction* copia = voce(popup_, "Copiaimmagine1", "Copia immagine ", [this] { CopyToClipBoard(); });
+    auto voce = [this](const char* nome, const QString& testo, std::function<void()> f) {
+        return VoceMenu(this, popup_, nome, testo, std::move(f));
+    };
+    QAction* copia = voce("Copiaimmagine1", "Copia immagine ", [this] { CopyToClipBoard(); });
     copia->setShortcut(QKeySequence("Ctrl+C"));
     copia->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(copia);
-    voce(popup_, "Impaginadisegno1", "Impagina disegno", [this] { Impaginadisegno1Click(); });
-    voce(popup_, "Didascalie1", "Didascalie", [this] { DidascalieClick(); });
-    voce(popup_, "Impostacomeunica1", "Imposta come unica traiettoria di calcolo",
+    voce("Impaginadisegno1", "Impagina disegno", [this] { Impaginadisegno1Click(); });
+    voce("Didascalie1", "Didascalie", [this] { DidascalieClick(); });
+    voce("Impostacomeunica1", "Imposta come unica traiettoria di calcolo",
          [this] { Impostacomeunicatraiettoriadicalcolo1Click(); });
 }
 

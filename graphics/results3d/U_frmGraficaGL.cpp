@@ -129,11 +129,46 @@ void TfrmGraficaGL::CreaControlli()
     auto* radice = new QVBoxLayout(this);
     radice->setContentsMargins(0, 0, 0, 0);
     radice->setSpacing(0);
+    radice->addWidget(CreaBarraViste());
 
+    // Middle: the view and the statistic band.
+    auto* centro = new QHBoxLayout();
+    centro->setSpacing(0);
+    CreaVista();
+    centro->addWidget(Grafica, 1);
+    centro->addWidget(CreaBandaStatistiche());
+    radice->addLayout(centro, 1);
+
+    // Bottom: navigation, then the trajectory band.
+    auto* sotto = new QHBoxLayout();
+    sotto->setSpacing(0);
+    sotto->addWidget(CreaBarraNavigazione());
+    sotto->addWidget(CreaBarraTraiettorie());
+    sotto->addStretch(1);
+    // The bars keep their buttons in view: none folds into an overflow menu.
+    for (QToolBar* b : {CoolBar2, ToolBarInf, ToolBar2}) b->setMinimumWidth(b->sizeHint().width());
+    radice->addLayout(sotto);
+
+    Stato = new QStatusBar(this);
+    Stato->setSizeGripEnabled(false);
+    PanelCoord = new QLabel(this);
+    PanelCoord->setMinimumWidth(260);
+    Stato->addPermanentWidget(PanelCoord);
+    radice->addWidget(Stato);
+
+    CreaMenuContesto();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+}
+
+QToolBar* TfrmGraficaGL::CreaBarraViste()
+{
     CoolBar2 = new QToolBar(this);
     CoolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* gruppoViste = new QActionGroup(this);
-    for (int v = 0; v < 8; ++v) {
+    for (int v = DisegnoGeometria; v <= DisegnoNumeroMassi; ++v) {
         QAction* a = CoolBar2->addAction(kVisteBreve[v]);
         a->setToolTip(kViste[v]);
         a->setCheckable(true);
@@ -151,16 +186,20 @@ void TfrmGraficaGL::CreaControlli()
     connect(btOpzioni, &QAction::triggered, this, [this] { btOpzioniClick(); });
     btHelp = CoolBar2->addAction("Help");
     connect(btHelp, &QAction::triggered, this, [] { ApplicationHelpContext(kAiuto); });
-    radice->addWidget(CoolBar2);
+    return CoolBar2;
+}
 
-    auto* centro = new QHBoxLayout();
-    centro->setSpacing(0);
+void TfrmGraficaGL::CreaVista()
+{
     Grafica = new VSWidgetGL(this, 0x25);
     Grafica->setMinimumSize(200, 150);
     Grafica->setFocusPolicy(Qt::StrongFocus);
     Grafica->setMouseTracking(true);
     Grafica->installEventFilter(this);
-    centro->addWidget(Grafica, 1);
+}
+
+QToolBar* TfrmGraficaGL::CreaBandaStatistiche()
+{
     CoolBar1 = new QToolBar(this);
     CoolBar1->setOrientation(Qt::Vertical);
     CoolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -174,31 +213,48 @@ void TfrmGraficaGL::CreaControlli()
         btStat[s] = a;
     }
     btStat[StatisticaMassimi]->setChecked(true);
-    centro->addWidget(CoolBar1);
-    radice->addLayout(centro, 1);
+    return CoolBar1;
+}
 
-    auto* sotto = new QHBoxLayout();
-    sotto->setSpacing(0);
+QToolButton* TfrmGraficaGL::BottoneATendina(const char* testo, QMenu*& menu)
+{
+    auto* b = new QToolButton(ToolBarInf);
+    b->setText(testo);
+    b->setToolTip(testo);
+    b->setPopupMode(QToolButton::MenuButtonPopup);
+    menu = new QMenu(b);
+    b->setMenu(menu);
+    ToolBarInf->addWidget(b);
+    return b;
+}
+
+QToolBar* TfrmGraficaGL::CreaBarraNavigazione()
+{
     ToolBarInf = new QToolBar(this);
     ToolBarInf->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const auto aTendina = [this](const char* testo, QMenu*& menu) {
-        auto* b = new QToolButton(ToolBarInf);
-        b->setText(testo);
-        b->setToolTip(testo);
-        b->setPopupMode(QToolButton::MenuButtonPopup);
-        menu = new QMenu(b);
-        b->setMenu(menu);
-        ToolBarInf->addWidget(b);
-        return b;
-    };
+    CreaMenuZoom();
+    CreaMenuSposta();
+    btPan = ToolBarInf->addAction("Pan");
+    btPan->setCheckable(true);
+    connect(btPan, &QAction::triggered, this, [this] { PanClick(); });
+    btRotazione = ToolBarInf->addAction("Rotazione");
+    btRotazione->setCheckable(true);
+    connect(btRotazione, &QAction::triggered, this, [this] { RotazioneClick(); });
+    CreaMenuVista();
+    CreaMenuModello();
+    return ToolBarInf;
+}
+
+void TfrmGraficaGL::CreaMenuZoom()
+{
     QMenu* menuZoom = nullptr;
-    btZoom = aTendina("Zoom", menuZoom);
-    for (int i = 0; i < 5; ++i) {
+    btZoom = BottoneATendina("Zoom", menuZoom);
+    for (int i = VocePiu; i <= VoceTutto; ++i) {
         zoomVoci[i] = menuZoom->addAction(kZoom[i]);
         zoomVoci[i]->setCheckable(true);
         connect(zoomVoci[i], &QAction::triggered, this, [this, i] {
             ultimoZoom_ = i;
-            for (int k = 0; k < 5; ++k) zoomVoci[k]->setChecked(k == i);
+            for (int k = VocePiu; k <= VoceTutto; ++k) zoomVoci[k]->setChecked(k == i);
             btZoom->setText(kZoom[i]);
             btZoom->setToolTip(kZoom[i]);
             switch (i) {
@@ -213,8 +269,12 @@ void TfrmGraficaGL::CreaControlli()
     connect(btZoom, &QToolButton::clicked, this, [this] {
         if (ultimoZoom_ >= 0) zoomVoci[ultimoZoom_]->trigger();
     });
+}
+
+void TfrmGraficaGL::CreaMenuSposta()
+{
     QMenu* menuSposta = nullptr;
-    btSposta = aTendina("Sposta", menuSposta);
+    btSposta = BottoneATendina("Sposta", menuSposta);
     for (int i = 0; i < 4; ++i) {
         spostaVoci[i] = menuSposta->addAction(kSposta[i]);
         spostaVoci[i]->setCheckable(true);
@@ -229,22 +289,24 @@ void TfrmGraficaGL::CreaControlli()
     connect(btSposta, &QToolButton::clicked, this, [this] {
         if (ultimoSposta_ >= 0) Sposta(ultimoSposta_);
     });
-    btPan = ToolBarInf->addAction("Pan");
-    btPan->setCheckable(true);
-    connect(btPan, &QAction::triggered, this, [this] { PanClick(); });
-    btRotazione = ToolBarInf->addAction("Rotazione");
-    btRotazione->setCheckable(true);
-    connect(btRotazione, &QAction::triggered, this, [this] { RotazioneClick(); });
+}
+
+void TfrmGraficaGL::CreaMenuVista()
+{
     QMenu* menuViste = nullptr;
-    btVista = aTendina("Vista 3D", menuViste);
-    for (int i = 0; i < 4; ++i) {
+    btVista = BottoneATendina("Vista 3D", menuViste);
+    for (int i = VistaPianta; i <= Vista3D; ++i) {
         vistaVoci[i] = menuViste->addAction(kVistaMenu[i]);
         vistaVoci[i]->setCheckable(true);
         connect(vistaVoci[i], &QAction::triggered, this, [this, i] { SetTipoVista(i); });
     }
     connect(btVista, &QToolButton::clicked, this, [this] { SetTipoVista((gl->tipoVista + 1) % 4); });
+}
+
+void TfrmGraficaGL::CreaMenuModello()
+{
     QMenu* menuModello = nullptr;
-    btModelloVista = aTendina(kModelli[2], menuModello);
+    btModelloVista = BottoneATendina(kModelli[2], menuModello);
     for (int i = 0; i < 4; ++i) {
         modelloVoci[i] = menuModello->addAction(kModelli[i]);
         modelloVoci[i]->setCheckable(true);
@@ -254,8 +316,10 @@ void TfrmGraficaGL::CreaControlli()
         for (int k = 0; k < 4; ++k) modelloVoci[k]->setChecked(k == gl->opzioni.modello);
     });
     connect(btModelloVista, &QToolButton::clicked, this, [this] { SetModello((gl->opzioni.modello + 1) % 4); });
-    sotto->addWidget(ToolBarInf);
+}
 
+QToolBar* TfrmGraficaGL::CreaBarraTraiettorie()
+{
     ToolBar2 = new QToolBar(this);
     ToolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
     btTraP = ToolBar2->addAction("<<");
@@ -283,19 +347,11 @@ void TfrmGraficaGL::CreaControlli()
     btSezTra = ToolBar2->addAction("Sezione");
     btSezTra->setToolTip("Proietta traiettoria sul piano");
     connect(btSezTra, &QAction::triggered, this, [this] { btSezTraClick(); });
-    sotto->addWidget(ToolBar2);
-    sotto->addStretch(1);
-    // The bars keep their buttons in view: none folds into an overflow menu.
-    for (QToolBar* b : {CoolBar2, ToolBarInf, ToolBar2}) b->setMinimumWidth(b->sizeHint().width());
-    radice->addLayout(sotto);
+    return ToolBar2;
+}
 
-    Stato = new QStatusBar(this);
-    Stato->setSizeGripEnabled(false);
-    PanelCoord = new QLabel(this);
-    PanelCoord->setMinimumWidth(260);
-    Stato->addPermanentWidget(PanelCoord);
-    radice->addWidget(Stato);
-
+void TfrmGraficaGL::CreaMenuContesto()
+{
     menuContesto = new QMenu(this);
     connect(menuContesto->addAction("Visualizza Box"), &QAction::triggered, this, [this] { VisualizzaBox(1); });
     connect(menuContesto->addAction("Nascondi Box"), &QAction::triggered, this, [this] { VisualizzaBox(0); });
@@ -303,10 +359,6 @@ void TfrmGraficaGL::CreaControlli()
     menuContesto->addSeparator();
     mnUnicaTraiettoria = menuContesto->addAction("Imposta come unica traiettoria di calcolo");
     connect(mnUnicaTraiettoria, &QAction::triggered, this, [this] { ImpostaUnicaTraiettoria(); });
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(10);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
 void TfrmGraficaGL::AggiornaAbilitazioni()

@@ -161,7 +161,21 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The controls by what they hold: the view bar; the GL view and the statistic band; the
+    // navigation bar with its menus; the trajectory band; the status bar; the context menu.
     void CreaControlli();
+    QToolBar* CreaBarraViste();
+    void CreaVista();
+    QToolBar* CreaBandaStatistiche();
+    QToolBar* CreaBarraNavigazione();
+    // A button of the navigation bar with its drop-down menu.
+    QToolButton* BottoneATendina(const char* testo, QMenu*& menu);
+    void CreaMenuZoom();
+    void CreaMenuSposta();
+    void CreaMenuVista();
+    void CreaMenuModello();
+    QToolBar* CreaBarraTraiettorie();
+    void CreaMenuContesto();
     void InitGL();
     void Render();
     void ImpostaSpazio(int w, int h);

@@ -14,6 +14,7 @@
 #include "ui/U_ControlliLegati.h"
 #include "ui/U_UnitaMisura.h"
 #include "ui/widgets/U_Finestre.h"
+#include "ui/widgets/U_LegameDati.h"
 #include "ui/widgets/U_OperazioniForm.h"
 #include "ui/widgets/U_VSCheck.h"
 #include "ui/widgets/U_VSCombo.h"
@@ -52,6 +53,8 @@ void FontRisultato(VSGrid* g)
 TfrmElencoFacce3D::TfrmElencoFacce3D(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     frmElencoFacce3D = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    LegaAiDati(this, DatiSostituiti::Progetto);
     setWindowTitle("Elenco facce 3D");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);
@@ -83,6 +86,8 @@ void TfrmElencoFacce3D::Aggiorna()
 TfrmElencoBlocchiDistinti::TfrmElencoBlocchiDistinti(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     frmElencoBlocchiDistinti = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    LegaAiDati(this, DatiSostituiti::Mesh);
     setWindowTitle("Elenco blocchi distinti");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);
@@ -136,6 +141,8 @@ void TfrmElencoBlocchiDistinti::Aggiorna()
 TfrmElencoElementi::TfrmElencoElementi(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
     frmElencoElementi = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    LegaAiDati(this, DatiSostituiti::Mesh);
     setWindowTitle("Elementi");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);
@@ -270,6 +277,8 @@ TfrmNodo::TfrmNodo(QWidget* owner, int* nodo) : QWidget(owner, kFlagTabella)
 {
     frmNodo = this;
     setAttribute(Qt::WA_DeleteOnClose);
+    // The edits point at a node: the window goes before the nodes do.
+    LegaAiDati(this, DatiSostituiti::Mesh);
     auto* g = new QGridLayout(this);
     const char* testi[3] = {"Coordinata X", "Coordinata Y", "Coordinata Z"};
     for (int k = 0; k < 3; ++k) {
@@ -285,6 +294,13 @@ TfrmNodo::TfrmNodo(QWidget* owner, int* nodo) : QWidget(owner, kFlagTabella)
 TfrmNodo::~TfrmNodo()
 {
     if (frmNodo == this) frmNodo = nullptr;
+}
+
+void TfrmNodo::closeEvent(QCloseEvent* e)
+{
+    // Closed is gone: the next query builds a new window.
+    if (frmNodo == this) frmNodo = nullptr;
+    QWidget::closeEvent(e);
 }
 
 void TfrmNodo::Aggiorna(int n)
@@ -303,6 +319,8 @@ TfrmInterrogaElemento::TfrmInterrogaElemento(QWidget* owner, int* elemento) : QW
 {
     frmInterrogaElemento = this;
     setAttribute(Qt::WA_DeleteOnClose);
+    // The edits point at the element's nodes: the window goes before the mesh does.
+    LegaAiDati(this, DatiSostituiti::Mesh);
     auto* g = new QGridLayout;
     LabelNormale = new QLabel(this);
     LabelPendenza = new QLabel(this);
@@ -336,6 +354,12 @@ TfrmInterrogaElemento::TfrmInterrogaElemento(QWidget* owner, int* elemento) : QW
 TfrmInterrogaElemento::~TfrmInterrogaElemento()
 {
     if (frmInterrogaElemento == this) frmInterrogaElemento = nullptr;
+}
+
+void TfrmInterrogaElemento::closeEvent(QCloseEvent* e)
+{
+    if (frmInterrogaElemento == this) frmInterrogaElemento = nullptr;
+    QWidget::closeEvent(e);
 }
 
 void TfrmInterrogaElemento::Aggiorna(int n)

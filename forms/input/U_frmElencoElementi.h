@@ -72,6 +72,9 @@ public:
     ~TfrmNodo() override;
     void Aggiorna(int nodo);
     TVSEdit* Edit[3];
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 };
 
 class TfrmInterrogaElemento : public QWidget {
@@ -85,6 +88,9 @@ public:
     TVSCombo* Combo;
     QGroupBox* GruppoNodi;
     TVSEdit* Edit[9];
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     int n_ = -1;

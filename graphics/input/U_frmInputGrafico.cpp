@@ -544,6 +544,8 @@ void TfrmInputGrafico::CambiaFase(int fase)
     }
     boxAttivo_ = polAttivo_ = false;
     gomma_.Delete();
+    // The node and element queries belong to the model phase; its own button keeps them.
+    if (Stato.Fase != fiModello) ChiudiInterrogazioni();
     if (Stato.Fase == fiModello) {
         // The main window's model generation, when it is there.
         if (QAction* g = window()->findChild<QAction*>("Generamodello1"); g != nullptr && g->isEnabled())
@@ -610,6 +612,13 @@ void TfrmInputGrafico::btGrigliaClick()
 void TfrmInputGrafico::CloseWindows()
 {
     if (griglia_) griglia_->close();
+    ChiudiInterrogazioni();
+}
+
+void TfrmInputGrafico::ChiudiInterrogazioni()
+{
+    if (frmNodo != nullptr) frmNodo->close();
+    if (frmInterrogaElemento != nullptr) frmInterrogaElemento->close();
 }
 
 void TfrmInputGrafico::ScalaProfiloClick()

@@ -88,6 +88,8 @@ public:
     TfrmGriglia* Griglia() const { return griglia_; }
     // Closes the grid dialog and the query windows.
     void CloseWindows();
+    // Closes the node and the element query windows when open.
+    void ChiudiInterrogazioni();
 
     // The editing tools. The dialogs they open (replaceable by tests).
     EditoriInput Editori;

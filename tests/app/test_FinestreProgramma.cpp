@@ -1,5 +1,6 @@
 // The main window with the windows that main() registers, on what ties them together: the
-// query windows of the mesh that go before the mesh they point into is rebuilt.
+// graphic-window buttons and the Window menu's marks that follow the document window in front,
+// and the query windows of the mesh that go before the mesh they point into is rebuilt.
 
 #include "FinestraProva.h"
 
@@ -27,6 +28,30 @@ protected:
     {
         MainProva::SetUp();
         RegistraFinestreProgramma();
+    }
+
+    // The marks of the three graphic windows: tool button and Window menu item, in the order
+    // input, 2D results, 3D.
+    std::vector<bool> Segni() const
+    {
+        std::vector<bool> s;
+        for (const char* b : {"btInputGrafico", "btGrafica", "btGrafica3D"}) s.push_back(w->Bottone(b)->isChecked());
+        for (C c : {C::Inputgrafico1, C::GraficaRisultati1, C::Graficarisultati3D1})
+            s.push_back(w->Azione(c)->isChecked());
+        return s;
+    }
+    void Davanti(IdFinestra id)
+    {
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->Finestra(id)->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        w->Area->setActiveSubWindow(sub);
+        QApplication::processEvents();
+    }
+    void Chiudi(IdFinestra id)
+    {
+        w->Finestra(id)->parentWidget()->close();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The pixel of a world point (metres) in the graphic input window.
@@ -58,6 +83,32 @@ protected:
         QTest::keyClicks(e, testo);
     }
 };
+
+TEST_F(FinestreProgramma, BottoniEMenuSeguonoLaFinestraDavanti)
+{
+    TfrmMain& m = Finestra();
+    files.script = {CopiaEsempio()};
+    Clic(C::Apri1);
+    ASSERT_EQ(Des.AnalisiEseguita, 1);
+    ASSERT_NE(m.Finestra(IdFinestra::Grafica), nullptr);
+    EXPECT_EQ(Segni(), (std::vector<bool>{false, true, false, false, true, false})) << "opened on the results";
+
+    Clic(C::Inputgrafico1);
+    EXPECT_EQ(Segni(), (std::vector<bool>{true, false, false, true, false, false}));
+    // A second click on the button of the window in front leaves it marked.
+    Bottone("btInputGrafico");
+    EXPECT_EQ(Segni(), (std::vector<bool>{true, false, false, true, false, false}));
+
+    // The user brings the results window to the front, as a click on it does.
+    Davanti(IdFinestra::Grafica);
+    EXPECT_EQ(Segni(), (std::vector<bool>{false, true, false, false, true, false}));
+
+    // Closing the window in front: the one that comes forward is marked, the closed one not.
+    Chiudi(IdFinestra::Grafica);
+    EXPECT_EQ(Segni(), (std::vector<bool>{true, false, false, true, false, false}));
+    Chiudi(IdFinestra::InputGrafico);
+    EXPECT_EQ(Segni(), (std::vector<bool>(6, false)));
+}
 
 // The node and element queries point into the mesh: "Azzera modello" and "Genera modello" take
 // them away before the nodes go, so that a coordinate being typed never reaches freed memory;

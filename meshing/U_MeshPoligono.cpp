@@ -57,6 +57,28 @@ void MeshPoligono::SetIndicizzato(int on)
     hashValido = false;
 }
 
+ProgressoMesh& MeshPoligono::Progresso() const
+{
+    return progresso != nullptr ? *progresso : ProgressoMeshPiattaforma::Istanza();
+}
+
+void MeshPoligono::Meter(const std::string& testo, int massimo, int posizione)
+{
+    testoMeter = testo;
+    Progresso().Meter(testo, massimo, posizione);
+}
+
+void MeshPoligono::MeterPos(int posizione, int massimo) { Progresso().Meter(testoMeter, massimo, posizione); }
+
+bool MeshPoligono::Interrompi(int passo)
+{
+    // The platform's poll lets pending events through: a few hundred polls per run at most.
+    constexpr int kOgni = 16;
+    if (!fermato && passo % kOgni == 0 && Progresso().Stop())
+        fermato = true;
+    return fermato;
+}
+
 // ================================================================ input
 
 int MeshPoligono::PuntoInRegione(cPointR p) const
@@ -133,6 +155,7 @@ int MeshPoligono::Execute(int tipo, int& nEl, int& nNod, int elementi0, int nodi
     // Appending to an existing mesh is not supported: the start counts must be 0, and a second
     // run starts from an empty mesh.
     DeleteMesh();
+    fermato = false;
     primoElemento = 0;
     primoNodo = 0;
     int esito = 0;

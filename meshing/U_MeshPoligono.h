@@ -13,12 +13,14 @@
 
 #include "geometry/U_HashPiano.h"
 #include "meshing/U_Chain.h"
+#include "meshing/U_ProgressoMesh.h"
 #include "geometry/U_LPointR.h"
 #include "geometry/U_Lista.h"
 #include "geometry/U_PointR.h"
 #include "geometry/U_Segmento.h"
 #include "polygons/U_Poligono.h"
 
+#include <string>
 #include <vector>
 
 class cRegione;
@@ -128,6 +130,11 @@ public:
     // Plain (0) or indexed (1) node lookups, sorts and renumbering.
     void SetIndicizzato(int on);
     int Indicizzato() const { return indicizzato; }
+    // The progress receiver (borrowed; null: the platform's meter). The decomposition type
+    // reports its stages to it and polls its stop request; a stop drops the mesh.
+    void SetProgresso(ProgressoMesh* p) { progresso = p; }
+    // The last run was stopped through the progress receiver.
+    bool Fermato() const { return fermato; }
 
     // ------------------------------------------------------------ input and run
     void SetRegione(cRegione* r) { regione = r; }
@@ -349,6 +356,16 @@ public:
 
 private:
     int indicizzato = 0;
+    ProgressoMesh* progresso = nullptr;
+    bool fermato = false;
+    std::string testoMeter;
+    ProgressoMesh& Progresso() const;
+    // The meter's caption, maximum and position.
+    void Meter(const std::string& testo, int massimo, int posizione);
+    // The meter's position under the last caption.
+    void MeterPos(int posizione, int massimo);
+    // Polls the stop request every few steps (the step count passo); true once it was given.
+    bool Interrompi(int passo);
     // Indexed lookups: hash of node points (a moved node is added again under a new id) and the
     // node each id stands for; rebuilt lazily after nodes were deleted or reordered.
     mutable cHashPiano hash{1e-3, 1e-6};

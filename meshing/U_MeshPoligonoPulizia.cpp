@@ -5,7 +5,6 @@
 #include "geometry/U_GeoPunti.h"
 #include "geometry/U_PuntiMinori.h"
 #include "regions/U_Regione.h"
-#include "ui/U_MeterSeparato.h"
 
 #include <algorithm>
 #include <cmath>
@@ -629,7 +628,7 @@ int MeshPoligono::RinumeraNodi()
     int giri = 0;
     auto numera = [&](const ELEM& e, auto&& dopo) {
         if ((++giri & 1023) == 0)
-            SetMeterPos(giri % std::max(nn, 1), nn);
+            MeterPos(giri % std::max(nn, 1), nn);
         for (int k = 0; k < e.nNodi; ++k) {
             const int v = e.nodi[k];
             if (v >= 0 && wn[static_cast<size_t>(v)].numero < 0) {

@@ -7,7 +7,6 @@
 #include "geometry/U_Vettori.h"
 #include "platform/U_Diagnostica.h"
 #include "regions/U_ScPoligono.h"
-#include "ui/U_MeterSeparato.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +28,7 @@ int MeshPoligono::ScomponiPoligono(std::vector<cPoligono>& out, int verbose)
     pezzi.emplace_back(static_cast<const cPoligono&>(sc));
     fatti.push_back(0);
     pezzi[0].DividiLati(dim, 0, ammettiDispari == 0 ? 1 : 0);
-    SetMeter("Scomposizione poligono", pol.NPoint(), 0, "");
+    Meter("Scomposizione poligono", pol.NPoint(), 0);
     // Every split leaves fewer corners per piece; the cap stops a splitter that makes no progress.
     int passi = 0;
     for (int i = 0; i < static_cast<int>(pezzi.size());) {
@@ -38,6 +37,8 @@ int MeshPoligono::ScomponiPoligono(std::vector<cPoligono>& out, int verbose)
             ++i;
             continue;
         }
+        if (Interrompi(passi))
+            break;
         if (verbose)
             VSDiagnostic("scompongo " + std::to_string(i) + "/" + std::to_string(pezzi.size()));
         const cScPoligono s(p);
@@ -78,7 +79,7 @@ int MeshPoligono::ScomponiPoligono(std::vector<cPoligono>& out, int verbose)
             fatti.back() = 1;
             fatti[fatti.size() - (p3.NPoint() > 0 ? 2 : 1)] = 1;
         }
-        SetMeterPos(i, pol.NPoint());
+        MeterPos(i, pol.NPoint());
     }
     for (cPoligono& p : pezzi)
         if (p.NPoint() > 0)
@@ -244,20 +245,20 @@ int MeshPoligono::MeshScomposizione()
     const cPoligono salvato = pol;
     std::vector<cPoligono> pezzi;
     const int n = ScomponiPoligono(pezzi, 0);
-    SetMeter("Eliminazione punti", n, 0, "");
+    Meter("Eliminazione punti", n, 0);
     for (cPoligono& p : pezzi)
         p.EliminaPuntiLati(puntiContorno.count, puntiContorno.items);
-    SetMeter("Lati", n, 0, "");
+    Meter("Lati", n, 0);
     SetCongruenzaPoligoni(pezzi);
     ElencoLati(pezzi);
-    SetMeter("Lati", n, 0, "");
+    Meter("Lati", n, 0);
     // With no piece of positive area there is nothing to start from: the type fails.
     const int inizio = GetStartPol(pezzi);
     scomposizione = 1;
     std::vector<int> fatti(static_cast<size_t>(n), 0);
     std::vector<int> ordine;
     bool completa = false;
-    SetMeter("Definizione catene", n, 0, "");
+    Meter("Definizione catene", n, 0);
     for (int s = inizio; inizio >= 0 && s < inizio + n && !completa; ++s) {
         int c = s % n;
         std::fill(fatti.begin(), fatti.end(), 0);
@@ -276,7 +277,7 @@ int MeshPoligono::MeshScomposizione()
                 break;
             }
             c = GetLastPol(fatti, pezzi);
-            SetMeterPos(k, n);
+            MeterPos(k, n);
             if (c < 0) {
                 completa = true;
                 break;
@@ -291,8 +292,12 @@ int MeshPoligono::MeshScomposizione()
         SpezzaLati(pezzi);
     }
     lati.clear();
-    bool esito = completa;
+    bool esito = completa && !fermato;
     for (size_t k = 0; esito && k < ordine.size(); ++k) {
+        if (Interrompi(static_cast<int>(k))) {
+            esito = false;
+            break;
+        }
         pol = pezzi[static_cast<size_t>(ordine[k])];
         esito = Mesh2() != 0;
     }

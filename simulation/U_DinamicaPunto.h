@@ -276,12 +276,10 @@ public:
     // Recomputes the user's sampling sections and rebuilds the automatic ones.
     static void GetRisultatiSezioni();
     // Automatic sections along straight lines across direction alfa, w apart on both sides of c;
-    // area is RisCM.AreaInteressata and piani the plan polylines of RisCM's trajectories.
-    static void GetRisSezRetta(cPointR c, const cPoligono& area, double alfa,
-                               const std::vector<cPolilinea>& piani);
+    // area is RisCM.AreaInteressata.
+    static void GetRisSezRetta(cPointR c, const cPoligono& area, double alfa);
     // Automatic sections along circles about c.
-    static void GetRisSezCirconferenza(cPointR c, const cPoligono& area,
-                                       const std::vector<cPolilinea>& piani);
+    static void GetRisSezCirconferenza(cPointR c, const cPoligono& area);
 
 private:
     // Member-wise copy, for Copia only (the replay file is not shared).

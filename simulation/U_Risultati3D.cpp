@@ -154,31 +154,35 @@ Lista<double> cRisultati::GetValoriElemento(cPointR p, int soloAttivi, int tipo)
     return tipo == 3 ? r.ListaH : r.ListaV;
 }
 
-cPoligono cRisultati::AreaInteressata(double* angolo, const std::vector<cPolilinea>* piani) const
+cPoligono cRisultati::AreaInteressata(double* angolo) const
 {
     cPointR lo(1e10, 1e10), hi(-1e10, -1e10);
     // The mean direction of run-out as the mean of the unit vectors from start to end: the
     // midpoint of the extreme angles would turn round where the angles wrap at +-pi.
     cPointR somma(0.0, 0.0);
     bool qualcuna = false;
-    for (size_t j = 0; j < Traiettorie.size(); j++) {
-        const cTraiettoria& t = Traiettorie[j];
+    auto estendi = [&lo, &hi](cPointR p) {
+        lo = cPointR(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = cPointR(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    };
+    for (const cTraiettoria& t : Traiettorie) {
         if (t.N3D() == 0 || t.Esito == ESITO_NON_CALCOLATA)
             continue;
         qualcuna = true;
-        cPolilinea propria;
-        if (piani == nullptr || j >= piani->size())
-            propria = t.ToPolilinea();
-        const cPolilinea& pl = (piani == nullptr || j >= piani->size()) ? propria : (*piani)[j];
-        for (int i = 0; i < pl.NPoint(); i++) {
-            lo = cPointR(std::min(lo.x, pl[i].x), std::min(lo.y, pl[i].y));
-            hi = cPointR(std::max(hi.x, pl[i].x), std::max(hi.y, pl[i].y));
+        // The plan path: the start of every arc and the end of the last.
+        cPointR primo, ultimo;
+        bool inizio = true;
+        for (const cParabola3D& p : t.Parabole3D) {
+            const cPointR q(p.P0.x, p.P0.y);
+            estendi(q);
+            if (inizio)
+                primo = q;
+            inizio = false;
+            ultimo = cPointR(p.P1.x, p.P1.y);
         }
-        if (angolo != nullptr && pl.NPoint() > 0) {
-            const cPointR a = pl[0], b = pl[pl.NPoint() - 1];
-            if (!(a && b))
-                somma = somma + (b - a).Vers();
-        }
+        estendi(ultimo);
+        if (angolo != nullptr && !(primo && ultimo))
+            somma = somma + (ultimo - primo).Vers();
     }
     if (angolo != nullptr)
         *angolo = std::atan2(somma.y, somma.x) + kPi / 2.0;

@@ -308,39 +308,48 @@ int cTraiettoria::GetResult(double x, double y0, double& h, double& v, double& E
     return 1;
 }
 
+bool cTraiettoria::RispondeArco(const cParabola3D& p, cPointR P)
+{
+    const cSegmento corda(cPointR(p.P0.x, p.P0.y), cPointR(p.P1.x, p.P1.y));
+    return corda.Norm() >= 1e-6 && (corda > P);
+}
+
+int cTraiettoria::ValoriArco(const cParabola3D& p, double massa, cPointR P, double z0, double& h,
+                             double& v, double& Ec, double& Et)
+{
+    const cPoint3D g(0.0, 0.0, -GRAVITA);
+    const cPointR a(p.P0.x, p.P0.y), b(p.P1.x, p.P1.y);
+    if (p.a2 != 0.0) {
+        const double vxy = cPointR(p.V0.x, p.V0.y).Norm();
+        const double tau = (vxy != 0.0) ? (P - a).Norm() / vxy : 0.0;
+        v = (p.V0 + g * tau).Norm();
+        h = (p.P0 + p.V0 * tau + g * (0.5 * tau * tau)).z;
+    } else {
+        const double dt = p.t1 - p.t0;
+        if (dt < 0.001)
+            return 0;
+        const cPoint3D A = (p.V1 - p.V0) / dt;
+        const double tau = GetTempo(p.P0, cPoint3D(P.x, P.y, 0.0), p.V0, A, cPoint3D());
+        const cPoint3D Z = p.P0 + p.V0 * tau + A * (0.5 * tau * tau);
+        if (cPointR(Z.x, Z.y) == P) {
+            v = (p.V0 + A * tau).Norm();
+            h = Z.z;
+        } else {
+            const double f = (P - a).Norm() / (b - a).Norm();
+            h = p.P0.z + (p.P1.z - p.P0.z) * f;
+            v = p.V0.Norm() + (p.V1.Norm() - p.V0.Norm()) * f;
+        }
+    }
+    Energie(v, h, z0, massa, Ec, Et);
+    return 1;
+}
+
 int cTraiettoria::GetResult(cPointR P, double z0, double& h, double& v, double& Ec,
                             double& Et) const
 {
-    const cPoint3D g(0.0, 0.0, -GRAVITA);
-    for (const cParabola3D& p : Parabole3D) {
-        const cPointR a(p.P0.x, p.P0.y), b(p.P1.x, p.P1.y);
-        const cSegmento corda(a, b);
-        if (corda.Norm() < 1e-6 || !(corda > P))
-            continue;
-        if (p.a2 != 0.0) {
-            const double vxy = cPointR(p.V0.x, p.V0.y).Norm();
-            const double tau = (vxy != 0.0) ? (P - a).Norm() / vxy : 0.0;
-            v = (p.V0 + g * tau).Norm();
-            h = (p.P0 + p.V0 * tau + g * (0.5 * tau * tau)).z;
-        } else {
-            const double dt = p.t1 - p.t0;
-            if (dt < 0.001)
-                return 0;
-            const cPoint3D A = (p.V1 - p.V0) / dt;
-            const double tau = GetTempo(p.P0, cPoint3D(P.x, P.y, 0.0), p.V0, A, cPoint3D());
-            const cPoint3D Z = p.P0 + p.V0 * tau + A * (0.5 * tau * tau);
-            if (cPointR(Z.x, Z.y) == P) {
-                v = (p.V0 + A * tau).Norm();
-                h = Z.z;
-            } else {
-                const double f = (P - a).Norm() / (b - a).Norm();
-                h = p.P0.z + (p.P1.z - p.P0.z) * f;
-                v = p.V0.Norm() + (p.V1.Norm() - p.V0.Norm()) * f;
-            }
-        }
-        Energie(v, h, z0, Massa, Ec, Et);
-        return 1;
-    }
+    for (const cParabola3D& p : Parabole3D)
+        if (RispondeArco(p, P))
+            return ValoriArco(p, Massa, P, z0, h, v, Ec, Et);
     h = v = Ec = Et = 0.0;
     return 0;
 }

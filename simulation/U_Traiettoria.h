@@ -194,8 +194,16 @@ public:
     // The same values from arc k, which must cover x.
     void GetResultArco(int k, double x, double y0, double& h, double& v, double& Ec,
                        double& Et) const;
-    // Values at plan point P of a 3D trajectory, z0 the ground elevation there.
+    // Values at plan point P of a 3D trajectory, z0 the ground elevation there: those of the
+    // first arc that answers for P.
     int GetResult(cPointR P, double z0, double& h, double& v, double& Ec, double& Et) const;
+    // Whether 3D arc p answers for plan point P: its plan chord is at least 1e-6 long and holds
+    // P (within 1e-6 of it).
+    static bool RispondeArco(const cParabola3D& p, cPointR P);
+    // The values at P of the arc that answers for it, for a block of mass massa: 1, or 0 (the
+    // outputs untouched) for a straight piece of less than a millisecond.
+    static int ValoriArco(const cParabola3D& p, double massa, cPointR P, double z0, double& h,
+                          double& v, double& Ec, double& Et);
     static double GetTempo(cPoint3D P0, cPoint3D P, cPoint3D V, cPoint3D A, cPoint3D B);
     cPoint3D GetPosizione(double t) const;
     cPointR GetPosizione2D(double t) const;

@@ -1,14 +1,15 @@
 #include "forms/input/U_EvidenzaElenco.h"
 
-#include "graphics/input/U_frmInputGrafico.h"
 #include "model/U_Globali.h"
+#include "ui/widgets/U_ServiziGrafici.h"
 #include "ui/widgets/U_VSGrid.h"
 
 void EvidenziaVoce(int indice, int selezionata, int n, const DisegnoVoce& disegna)
 {
-    if (frmInputGrafico == nullptr || indice < 0 || indice >= n) return;
+    ServiziInputGrafico* finestra = ServizioInputGrafico();
+    if (finestra == nullptr || indice < 0 || indice >= n) return;
     const double s = status.Scala;
-    frmInputGrafico->Evidenzia([&](VS_Dxf* d) { disegna(d, s, indice, selezionata); });
+    finestra->Evidenzia([&](VS_Dxf* d) { disegna(d, s, indice, selezionata); });
 }
 
 void CollegaEvidenza(VSGrid* g, std::function<int()> conta, DisegnoVoce disegna, bool primaRiga)

@@ -160,6 +160,7 @@ TfrmInputGrafico::TfrmInputGrafico(QWidget* owner) : QWidget(owner), world_(std:
     SetWorld();
     InitFont();
     frmInputGrafico = this;
+    OffriServizi(this);
     RegistraSorgenteImpaginazione(kDisegnoInput, this);
     RegistraNomiViste(kDisegnoInput, cStatoInput::NomiFasi());
     AggiornaComandi();
@@ -169,6 +170,7 @@ TfrmInputGrafico::~TfrmInputGrafico()
 {
     RimuoviSorgenteImpaginazione(this);
     if (frmInputGrafico == this) frmInputGrafico = nullptr;
+    RitiraServizi(this);
 }
 
 QAction* TfrmInputGrafico::NuovaAzione(QToolBar* barra, const char* nome, const QString& testo, const QString& hint,
@@ -331,10 +333,7 @@ void TfrmInputGrafico::InitWindow()
     Azione("btIntEle")->setVisible(!piana);
     Azione("btFacce")->setVisible(false);
     Azione(piana ? "btProfilo" : "btPunti")->setChecked(true);
-    Azione("btSNAP")->setChecked(OpzGInput.Snap != 0);
-    Azione("btGRID")->setChecked(OpzGInput.Griglia != 0);
-    Azione("btNUM")->setChecked(OpzGInput.Numera != 0);
-    Azione("btFILL")->setChecked(OpzGInput.Filla != 0);
+    SegnaOpzioni();
     world_->Modo = Stato.Modo;
     world_->TipoDisegno = Stato.Fase;
 }
@@ -505,7 +504,7 @@ void TfrmInputGrafico::Aggiorna(int, int estensioni)
     AggiornaComandi();
 }
 
-void TfrmInputGrafico::Evidenzia(const std::function<void(VS_Dxf*)>& disegno)
+void TfrmInputGrafico::Evidenzia(const DisegnoSopra& disegno)
 {
     TCanvas* c = area_->Canvas();
     SetDC(c);
@@ -579,6 +578,14 @@ void TfrmInputGrafico::DeselezionaModoAttivo()
     world_->Modo = Stato.Modo;
 }
 
+void TfrmInputGrafico::SegnaOpzioni()
+{
+    const int32_t valori[] = {OpzGInput.Snap, OpzGInput.Griglia, OpzGInput.Numera, OpzGInput.Filla};
+    const char* nomi[] = {"btSNAP", "btGRID", "btNUM", "btFILL"};
+    for (int k = 0; k < 4; ++k)
+        if (QAction* a = Azione(nomi[k])) a->setChecked(valori[k] != 0);
+}
+
 void TfrmInputGrafico::OpzioneClick(int quale)
 {
     int32_t* campi[] = {&OpzGInput.Snap, &OpzGInput.Griglia, &OpzGInput.Numera, &OpzGInput.Filla};
@@ -604,7 +611,7 @@ void TfrmInputGrafico::btDeselezionaClick()
 
 void TfrmInputGrafico::btGrigliaClick()
 {
-    if (!griglia_) griglia_ = new TfrmGriglia(this);
+    if (!griglia_) griglia_ = new TfrmGriglia(this, [this] { SegnaOpzioni(); });
     griglia_->show();
     griglia_->raise();
 }
@@ -631,7 +638,7 @@ void TfrmInputGrafico::ScalaProfiloClick()
 void TfrmInputGrafico::btFiltroClick()
 {
     if (!opzVis_)
-        opzVis_ = new TfrmOpzVisualizzazione(this, &OpzFont[static_cast<size_t>(15 + std::clamp(Stato.Fase, 0, 9))], 0, 9);
+        opzVis_ = new TfrmOpzVisualizzazione(this, this, &OpzFont[static_cast<size_t>(15 + std::clamp(Stato.Fase, 0, 9))], 0, 9);
     opzVis_->show();
     opzVis_->raise();
 }
@@ -883,6 +890,7 @@ void TfrmInputGrafico::closeEvent(QCloseEvent* e)
     gomma_.Delete();
     if (!Stato.Piana) Profilo3D.Selected(0, -1);
     if (frmInputGrafico == this) frmInputGrafico = nullptr;
+    RitiraServizi(this);
     RimuoviSorgenteImpaginazione(this);
     QWidget::closeEvent(e);
 }

@@ -2,6 +2,7 @@
 
 #include "graphics/common/U_AzioniBarra.h"
 #include "drawing/U_Didascalia.h"
+#include "graphics/captions/U_DidascalieFinestra.h"
 #include "graphics/captions/U_frmDidascalia.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/layout/U_DialoghiImpaginatore.h"

@@ -16,6 +16,7 @@
 #include "forms/results/U_frmValoriSez.h"
 #include "forms/results/U_frmValueCampionatura.h"
 #include "forms/results/U_frmValueDia.h"
+#include "graphics/captions/U_DidascalieFinestra.h"
 #include "graphics/captions/U_frmDidascalia.h"
 #include "graphics/captions/U_frmElencoDida.h"
 #include "graphics/common/U_AreaImmagine.h"
@@ -125,6 +126,7 @@ TfrmGrafica::TfrmGrafica(QWidget* owner) : QWidget(owner), world_(std::make_uniq
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     frmGrafica = this;
+    OffriServizi(this);
     RegistraSorgenteDisegni(this);
     RegistraGraficaRisultati(this);
     RegistraSorgenteImpaginazione(kDisegnoRisultati, this);
@@ -136,6 +138,7 @@ TfrmGrafica::~TfrmGrafica()
 {
     StaccaGraficaRisultati(this);
     if (frmGrafica == this) frmGrafica = nullptr;
+    RitiraServizi(this);
     if (SorgenteDisegni() == this) RegistraSorgenteDisegni(nullptr);
     RimuoviSorgenteImpaginazione(this);
 }
@@ -471,6 +474,23 @@ void TfrmGrafica::Ridisegna()
 {
     area_->SetSfondo(OpzGOutput.ColoreSfondo);
     area_->Ridisegna();
+}
+
+void TfrmGrafica::Evidenzia(const DisegnoSopra& disegno)
+{
+    if (!isVisible()) return;
+    TCanvas* c = area_->Canvas();
+    SetDC(c);
+    {
+        VS_Dxf d(c);
+        disegno(&d);
+    }
+    area_->update();
+}
+
+void TfrmGrafica::Rinfresca()
+{
+    if (isVisible()) Ridisegna();
 }
 
 bool TfrmGrafica::Disegna(TCanvas* c, const std::string* dxf)
@@ -885,6 +905,7 @@ void TfrmGrafica::closeEvent(QCloseEvent* e)
     if (frmCarTraiettorie) frmCarTraiettorie->close();
     if (frmGestioneMoto && frmGestioneMoto->parentWidget() == this) frmGestioneMoto->close();
     if (frmGrafica == this) frmGrafica = nullptr;
+    RitiraServizi(this);
     RimuoviSorgenteImpaginazione(this);
     QWidget::closeEvent(e);
 }
@@ -972,7 +993,7 @@ void TfrmGrafica::DisegnaImpaginato(VS_Dxf* d, const DISEGNO_PAGINA& disegno)
 void TfrmGrafica::btOpzVisDiagClick()
 {
     if (!opzVisDiag_) {
-        opzVisDiag_ = new TfrmOpzVisDiag(this, &OpzFont[static_cast<size_t>(std::clamp(Stato.Vista, 0, 9))], 0, 8);
+        opzVisDiag_ = new TfrmOpzVisDiag(this, this, &OpzFont[static_cast<size_t>(std::clamp(Stato.Vista, 0, 9))], 0, 8);
     }
     opzVisDiag_->show();
     opzVisDiag_->raise();

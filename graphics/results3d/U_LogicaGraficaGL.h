@@ -5,20 +5,12 @@
 
 #include "drawing/U_VistaGL.h"
 #include "geometry/U_PointR.h"
+#include "ui/widgets/U_ServiziGrafici.h"
 
 #include <string>
 #include <vector>
 
 class cPoligono;
-
-// Kind of an object picked or highlighted in the 3D view.
-enum TipoOggetto : int {
-    OggettoNessuno = -1,
-    OggettoElemento = 0,
-    OggettoArco = 1,
-    OggettoBarriera = 3,
-    OggettoSezione = 4,
-};
 
 // The views of the results windows.
 enum TipoDisegno : int {

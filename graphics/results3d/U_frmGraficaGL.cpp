@@ -77,6 +77,7 @@ TfrmGraficaGL::TfrmGraficaGL(QWidget* owner) : QWidget(owner, Qt::Window)
     setWindowTitle("Grafica 3D");
     setAttribute(Qt::WA_DeleteOnClose);
     frmGraficaGL = this;
+    OffriServizi(this);
     ottimoZoom = OpzGOutput.ZoomOttimale;
     gl = new WOpenGL();
     CreaControlli();
@@ -112,6 +113,7 @@ TfrmGraficaGL::~TfrmGraficaGL()
 {
     StaccaGraficaRisultati(this);
     if (frmGraficaGL == this) frmGraficaGL = nullptr;
+    RitiraServizi(this);
     if (Timer1) Timer1->stop();
     // The GL widget releases its lists and the engine's quadric while its context lives.
     delete Grafica;
@@ -1296,5 +1298,6 @@ void TfrmGraficaGL::closeEvent(QCloseEvent* e)
     ChiudiFinestreDipendenti();
     StaccaGraficaRisultati(this);
     if (frmGraficaGL == this) frmGraficaGL = nullptr;
+    RitiraServizi(this);
     e->accept();
 }

@@ -14,6 +14,7 @@
 #include "graphics/results3d/U_LogicaGraficaGL.h"
 #include "simulation/U_Risultati.h"
 #include "ui/widgets/U_Finestre.h"
+#include "ui/widgets/U_ServiziGrafici.h"
 
 #include <QWidget>
 
@@ -29,7 +30,7 @@ class QToolBar;
 class QToolButton;
 class VSWidgetGL;
 
-class TfrmGraficaGL : public QWidget, public FinestraGrafica, public GraficaRisultati {
+class TfrmGraficaGL : public QWidget, public FinestraGrafica, public GraficaRisultati, public ServiziGrafica3D {
     Q_OBJECT
 public:
     explicit TfrmGraficaGL(QWidget* owner);
@@ -44,6 +45,8 @@ public:
     void CreaDiagrammiOggetti();
     // One highlighted object (kind, index; index -1 removes the highlight).
     void BuildListaRis(int tipo, int indice);
+    // ServiziGrafica3D: the same for the result tables.
+    void EvidenziaOggetto(int tipo, int indice) override { BuildListaRis(tipo, indice); }
     void BuildList();
 
     // GraficaRisultati

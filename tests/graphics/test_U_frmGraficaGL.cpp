@@ -583,6 +583,16 @@ TEST_F(GraficaGL, ClosingTheWindowClosesWhatItOpened)
     EXPECT_EQ(frmValueDia, nullptr);
 }
 
+// The window offers its highlight to the result tables while it is open, and only then.
+TEST_F(GraficaGL, OffersItsServicesUntilItCloses)
+{
+    EXPECT_EQ(ServizioGrafica3D(), static_cast<ServiziGrafica3D*>(w));
+    w->close();
+    EXPECT_EQ(ServizioGrafica3D(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ServizioGrafica3D(), nullptr);
+}
+
 TEST_F(GraficaGL, DiscardingTheAnalysisClosesTheValueWindows)
 {
     w->btViste[2]->trigger();

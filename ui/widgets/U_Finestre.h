@@ -8,7 +8,8 @@
 // window's reference to it.
 //
 // Modal dialogs of the application run through EseguiModale, which tests replace to answer
-// them.
+// them. What the windows ask of the graphic windows (a highlight, a mark, a redraw) goes through
+// the services of ui/widgets/U_ServiziGrafici.h.
 
 #include "ui/U_IdFinestre.h"
 

@@ -1,0 +1,354 @@
+#include "simulation/U_CampionaturaSezioni.h"
+
+#include "geometry/U_GeoPunti.h"
+#include "geometry/U_Segmento.h"
+#include "platform/U_Diagnostica.h"
+#include "polygons/U_Poligono.h"
+#include "simulation/U_Parallelo.h"
+#include "simulation/U_SezCampionatura.h"
+#include "simulation/U_Traiettoria.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// How far from a side of a line a crossing with it or a point it holds can lie (its abscissa is
+// compared at 1/1000): sides are entered into every cell within this of them.
+constexpr double MARGINE_LATO = 0.01;
+// How far from a plan chord a point it holds can lie (cSegmento containment at 1e-6).
+constexpr double MARGINE_ARCO = 1e-5;
+
+// The sides of the sections' lines in a grid of square cells; each side is listed in every
+// cell that comes within MARGINE_LATO of its box.
+class GrigliaLati {
+public:
+    struct Lato {
+        cPointR a, b;
+        double x0, y0, x1, y1; // its box
+        int32_t sezione, indice;
+    };
+
+    explicit GrigliaLati(const std::vector<cSezCampionatura>& sezioni, const std::vector<char>& valide)
+    {
+        double lunghezze = 0.0;
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (size_t s = 0; s < sezioni.size(); s++) {
+            if (!valide[s])
+                continue;
+            const cPolilinea& l = sezioni[s].Linea;
+            for (int i = 0; i + 1 < l.NPoint(); i++) {
+                const cPointR a = l[i], b = l[i + 1];
+                Lato t{a, b, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
+                       static_cast<int32_t>(s), i};
+                lati_.push_back(t);
+                lunghezze += (b - a).Norm();
+                x0 = std::min(x0, t.x0), y0 = std::min(y0, t.y0), x1 = std::max(x1, t.x1), y1 = std::max(y1, t.y1);
+            }
+        }
+        if (lati_.empty())
+            return;
+        // About one side to a cell, the cells no smaller than the sides.
+        const double n = static_cast<double>(lati_.size());
+        const double w = x1 - x0 + 2.0 * MARGINE_LATO, h = y1 - y0 + 2.0 * MARGINE_LATO;
+        lato_ = std::max({lunghezze / n, std::sqrt(w * h / n), 1e-3});
+        lato_ = std::max(lato_, std::sqrt(w * h / 4e6));
+        ox_ = x0 - MARGINE_LATO;
+        oy_ = y0 - MARGINE_LATO;
+        nx_ = static_cast<int>(w / lato_) + 1;
+        ny_ = static_cast<int>(h / lato_) + 1;
+        // Counted, then filled.
+        inizio_.assign(static_cast<size_t>(nx_) * static_cast<size_t>(ny_) + 1, 0);
+        for (int pass = 0; pass < 2; pass++) {
+            std::vector<uint32_t> pieno;
+            if (pass == 1) {
+                for (size_t c = 1; c < inizio_.size(); c++)
+                    inizio_[c] += inizio_[c - 1];
+                voci_.resize(inizio_.back());
+                pieno.assign(inizio_.begin(), inizio_.end() - 1);
+            }
+            for (size_t v = 0; v < lati_.size(); v++) {
+                const Lato& t = lati_[v];
+                const int cx0 = Cx(t.x0 - MARGINE_LATO), cx1 = Cx(t.x1 + MARGINE_LATO);
+                const int cy0 = Cy(t.y0 - MARGINE_LATO), cy1 = Cy(t.y1 + MARGINE_LATO);
+                for (int cy = cy0; cy <= cy1; cy++)
+                    for (int cx = cx0; cx <= cx1; cx++) {
+                        const size_t c = Cella(cx, cy);
+                        if (pass == 0)
+                            inizio_[c + 1]++;
+                        else
+                            voci_[pieno[c]++] = static_cast<uint32_t>(v);
+                    }
+            }
+        }
+    }
+
+    size_t NLati() const { return lati_.size(); }
+    const Lato& operator[](size_t v) const { return lati_[v]; }
+
+    // visita(v) for the sides listed in the cells that the segment cd, widened by m, passes
+    // through (a side may come more than once).
+    template <class F>
+    void Segmento(cPointR c, cPointR d, double m, F visita) const
+    {
+        if (lati_.empty())
+            return;
+        const double xa = std::min(c.x, d.x), xb = std::max(c.x, d.x);
+        const double ya = std::min(c.y, d.y), yb = std::max(c.y, d.y);
+        const int cx0 = Cx(xa - m), cx1 = Cx(xb + m);
+        // A little more than m around the piece of cd over each column, for the rounding of its
+        // heights there.
+        const double mm = m + 1e-9 * (1.0 + std::fabs(xa) + std::fabs(xb) + std::fabs(ya) + std::fabs(yb));
+        const double dx = d.x - c.x;
+        for (int cx = cx0; cx <= cx1; cx++) {
+            double y0 = ya, y1 = yb;
+            if (dx != 0.0 && cx0 != cx1) {
+                // The part of cd whose x lies within m of the column.
+                const double a = std::max(xa, ox_ + cx * lato_ - mm), b = std::min(xb, ox_ + (cx + 1) * lato_ + mm);
+                if (a > b)
+                    continue;
+                const double pa = c.y + (a - c.x) * (d.y - c.y) / dx, pb = c.y + (b - c.x) * (d.y - c.y) / dx;
+                y0 = std::max(ya, std::min(pa, pb));
+                y1 = std::min(yb, std::max(pa, pb));
+            }
+            const int cy0 = Cy(y0 - mm), cy1 = Cy(y1 + mm);
+            for (int cy = cy0; cy <= cy1; cy++) {
+                const size_t k = Cella(cx, cy);
+                for (uint32_t i = inizio_[k]; i < inizio_[k + 1]; i++)
+                    visita(voci_[i]);
+            }
+        }
+    }
+
+    // visita(v) for the sides listed in the cell of p: every side within MARGINE_LATO of p.
+    template <class F>
+    void Punto(cPointR p, F visita) const
+    {
+        if (lati_.empty())
+            return;
+        const size_t k = Cella(Cx(p.x), Cy(p.y));
+        for (uint32_t i = inizio_[k]; i < inizio_[k + 1]; i++)
+            visita(voci_[i]);
+    }
+
+private:
+    int Cx(double x) const { return std::clamp(static_cast<int>(std::floor((x - ox_) / lato_)), 0, nx_ - 1); }
+    int Cy(double y) const { return std::clamp(static_cast<int>(std::floor((y - oy_) / lato_)), 0, ny_ - 1); }
+    size_t Cella(int cx, int cy) const { return static_cast<size_t>(cy) * static_cast<size_t>(nx_) + static_cast<size_t>(cx); }
+
+    std::vector<Lato> lati_;
+    double ox_ = 0.0, oy_ = 0.0, lato_ = 1.0;
+    int nx_ = 1, ny_ = 1;
+    std::vector<uint32_t> inizio_; // per cell, the start of its sides in voci_
+    std::vector<uint32_t> voci_;
+};
+
+// What a trajectory leaves on a section: a block counted there (tract k), or a crossing on no
+// side of the line (k -1).
+struct Campione {
+    int32_t sezione = 0;
+    int32_t k = -1;
+    double zg = 0.0, v = 0.0, h = 0.0, ec = 0.0, et = 0.0;
+};
+
+// What the computation of a block keeps from one trajectory to the next.
+struct Lavoro {
+    std::vector<uint32_t> visto;           // per side of the grid: the last segment that met it
+    uint32_t serie = 0;
+    std::vector<cSezCampionatura::Incrocio> incroci; // (crossings of one trajectory)
+    std::vector<int32_t> sezioneIncrocio;  // the section of each crossing
+    std::vector<cParabola3D> archi;
+    std::vector<double> scatole;           // per arc: its plan chord's box, widened
+    std::vector<cPointR> piano;
+
+    // A serial for visto that no side holds yet.
+    uint32_t Serie()
+    {
+        if (++serie == 0) {
+            std::fill(visto.begin(), visto.end(), 0u);
+            serie = 1;
+        }
+        return serie;
+    }
+};
+
+// The side of the section's line holding x0 as cPolilinea::GetLato finds it: the nearest of
+// the sides whose foot of x0 falls on them, the first of equal ones. Only the sides within
+// MARGINE_LATO of x0 can be nearer than that: when one of them is, the sides of x0's cell
+// settle it.
+int LatoDi(const GrigliaLati& griglia, const cPolilinea& linea, int sezione, cPointR x0)
+{
+    int best = -1;
+    double dBest = 0.0;
+    griglia.Punto(x0, [&](uint32_t v) {
+        const GrigliaLati::Lato& t = griglia[v];
+        if (t.sezione != sezione)
+            return;
+        const double d = DistanzaSulLato(t.a, t.b, x0);
+        if (d >= 0.0 && (best < 0 || d < dBest || (d == dBest && t.indice < best))) {
+            best = t.indice;
+            dBest = d;
+        }
+    });
+    if (best >= 0 && dBest < 0.5 * MARGINE_LATO)
+        return best;
+    return linea.GetLato(x0);
+}
+
+// The blocks trajectory tr leaves on the sections, appended to out.
+void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionatura>& sezioni,
+                         const std::vector<std::vector<cSezCampionatura::Tratto>>& tratti,
+                         const GrigliaLati& griglia, Lavoro& w, std::vector<Campione>& out)
+{
+    // The plan polyline (cTraiettoria::ToPolilinea) and the boxes of the arcs' chords.
+    w.archi.clear();
+    w.piano.clear();
+    w.scatole.clear();
+    for (const cParabola3D& a : tr.Parabole3D) {
+        w.archi.push_back(a);
+        w.piano.emplace_back(a.P0.x, a.P0.y);
+        w.scatole.insert(w.scatole.end(), {std::min(a.P0.x, a.P1.x) - MARGINE_ARCO, std::min(a.P0.y, a.P1.y) - MARGINE_ARCO,
+                                           std::max(a.P0.x, a.P1.x) + MARGINE_ARCO, std::max(a.P0.y, a.P1.y) + MARGINE_ARCO});
+    }
+    if (!w.archi.empty())
+        w.piano.emplace_back(w.archi.back().P1.x, w.archi.back().P1.y);
+
+    // Every crossing of a side of the path with a side of a line.
+    w.incroci.clear();
+    w.sezioneIncrocio.clear();
+    for (size_t j = 0; j + 1 < w.piano.size(); j++) {
+        const cPointR c = w.piano[j], d = w.piano[j + 1];
+        const double m = MARGINE_LATO + 1e-3 * c.NDP(d);
+        const double xa = std::min(c.x, d.x) - m, xb = std::max(c.x, d.x) + m;
+        const double ya = std::min(c.y, d.y) - m, yb = std::max(c.y, d.y) + m;
+        const uint32_t serie = w.Serie();
+        griglia.Segmento(c, d, m, [&](uint32_t v) {
+            if (w.visto[v] == serie)
+                return;
+            w.visto[v] = serie;
+            const GrigliaLati::Lato& t = griglia[v];
+            if (t.x1 < xa || t.x0 > xb || t.y1 < ya || t.y0 > yb)
+                return;
+            cPointR x;
+            if (IntersezioneSegmenti(t.a, t.b, c, d, &x) == 3) {
+                w.incroci.push_back({t.indice, static_cast<int>(j), x});
+                w.sezioneIncrocio.push_back(t.sezione);
+            }
+        });
+    }
+    if (w.incroci.empty())
+        return;
+
+    // Section by section, in their order: the first crossing of the plain search, its side and
+    // the values there.
+    std::vector<size_t> ordine(w.incroci.size());
+    for (size_t i = 0; i < ordine.size(); i++)
+        ordine[i] = i;
+    std::sort(ordine.begin(), ordine.end(),
+              [&](size_t a, size_t b) { return w.sezioneIncrocio[a] < w.sezioneIncrocio[b] || (w.sezioneIncrocio[a] == w.sezioneIncrocio[b] && a < b); });
+    std::vector<cSezCampionatura::Incrocio> propri;
+    auto valori = [&w, &tr](cPointR p, double z0, double& z, double& v, double& ec, double& et) {
+        const size_t n = w.archi.size();
+        for (size_t a = 0; a < n; a++) {
+            const double* s = &w.scatole[4 * a];
+            if (p.x < s[0] || p.y < s[1] || p.x > s[2] || p.y > s[3])
+                continue;
+            if (cTraiettoria::RispondeArco(w.archi[a], p))
+                return cTraiettoria::ValoriArco(w.archi[a], tr.Massa, p, z0, z, v, ec, et) != 0;
+        }
+        z = v = ec = et = 0.0;
+        return false;
+    };
+    for (size_t i = 0; i < ordine.size();) {
+        const int32_t s = w.sezioneIncrocio[ordine[i]];
+        propri.clear();
+        for (; i < ordine.size() && w.sezioneIncrocio[ordine[i]] == s; i++)
+            propri.push_back(w.incroci[ordine[i]]);
+        const LPointR x = cSezCampionatura::OrdinaIncroci(propri);
+        if (x.count == 0)
+            continue;
+        const cPointR x0 = x[0];
+        const cSezCampionatura& sez = sezioni[static_cast<size_t>(s)];
+        Campione c;
+        c.sezione = s;
+        c.k = LatoDi(griglia, sez.Linea, s, x0);
+        if (c.k < 0) {
+            out.push_back(c);
+            continue;
+        }
+        if (cSezCampionatura::Campione(tratti[static_cast<size_t>(s)], c.k, x0, valori, c.zg, c.v, c.h, c.ec, c.et))
+            out.push_back(c);
+    }
+}
+
+// Keeps the diagnostics of a section's preparation.
+class DiagnosticheSezione : public DiagnosticSink {
+public:
+    void Report(const std::string& text) override { destinazione->push_back(text); }
+    std::vector<std::string>* destinazione = nullptr;
+};
+
+} // namespace
+
+void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<cTraiettoria>& traiettorie,
+                     const cPoligono& area, const std::function<void(int, int)>& usa)
+{
+    const size_t n = sezioni.size();
+    // Each section's tracts and zeroed records; what it reports on the way is kept for its turn.
+    std::vector<std::vector<cSezCampionatura::Tratto>> tratti(n);
+    std::vector<char> valide(n, 0);
+    std::vector<std::vector<std::string>> diagnostiche(n);
+    PerOgniInOrdine(
+        static_cast<int>(n),
+        [&](int i) {
+            const size_t s = static_cast<size_t>(i);
+            DiagnosticheSezione proprie;
+            proprie.destinazione = &diagnostiche[s];
+            DiagnosticSink* prima = SetThreadDiagnosticSink(&proprie);
+            valide[s] = sezioni[s].IniziaValori(area, tratti[s]) ? 1 : 0;
+            SetThreadDiagnosticSink(prima);
+        },
+        [](int) {});
+
+    // The trajectories in blocks over the threads, their blocks counted in their order.
+    const GrigliaLati griglia(sezioni, valide);
+    std::vector<double> zmin(n, 1e10), zmax(n, -1e10);
+    std::vector<int> senzaLato(n, 0);
+    constexpr size_t BLOCCO = 256;
+    const size_t nTr = traiettorie.size();
+    std::vector<std::vector<Campione>> blocchi((nTr + BLOCCO - 1) / BLOCCO);
+    PerOgniInOrdine(
+        static_cast<int>(blocchi.size()),
+        [&](int b) {
+            Lavoro w;
+            w.visto.assign(griglia.NLati(), 0u);
+            const size_t fine = std::min(nTr, (static_cast<size_t>(b) + 1) * BLOCCO);
+            std::vector<Campione>& out = blocchi[static_cast<size_t>(b)];
+            for (size_t j = static_cast<size_t>(b) * BLOCCO; j < fine; j++)
+                CampioniTraiettoria(traiettorie[j], sezioni, tratti, griglia, w, out);
+        },
+        [&](int b) {
+            std::vector<Campione>& campioni = blocchi[static_cast<size_t>(b)];
+            for (const Campione& c : campioni) {
+                const size_t s = static_cast<size_t>(c.sezione);
+                if (c.k < 0) {
+                    senzaLato[s]++;
+                    continue;
+                }
+                sezioni[s].Conta(tratti[s][static_cast<size_t>(c.k)], c.k, c.zg, c.v, c.h, c.ec, c.et, zmin[s], zmax[s]);
+            }
+            std::vector<Campione>().swap(campioni);
+        });
+
+    for (size_t s = 0; s < n; s++) {
+        if (valide[s])
+            sezioni[s].ConcludiValori();
+        for (const std::string& d : diagnostiche[s])
+            VSDiagnostic(d);
+        for (int k = 0; k < senzaLato[s]; k++)
+            VSDiagnostic("jl negativo");
+        usa(static_cast<int>(s), valide[s]);
+    }
+}

@@ -175,18 +175,7 @@ TfrmElencoElementi::TfrmElencoElementi(QWidget* owner) : QWidget(owner, kFlagTab
     resize(480, 320);
     Aggiorna();
     // The element of the current row in red with its number, the previous one plain.
-    CollegaEvidenza(
-        VSGrid1, [] { return Profilo3D.NElementi(); },
-        [](VS_Dxf* d, double s, int i, int sel) {
-            const int32_t modo = ModoGrafico;
-            ModoGrafico = 0;
-            cElemento& e = Profilo3D.Elementi[i];
-            e.Selezionato = static_cast<int8_t>(sel);
-            e.Disegna(d, s, OpzGInput.Filla);
-            if (sel) e.Numera(d, s, nullptr);
-            ModoGrafico = modo;
-        },
-        false);
+    CollegaEvidenza(VSGrid1, [] { return Profilo3D.NElementi(); }, DisegnoElementoInput, false);
 }
 
 TfrmElencoElementi::~TfrmElencoElementi()

@@ -510,6 +510,9 @@ void TfrmInputGrafico::Evidenzia(const DisegnoSopra& disegno)
     SetDC(c);
     {
         VS_Dxf d(c);
+        // Numbers and labels in the window's own fonts.
+        d.FontTesto = world_->FontTesto.get();
+        d.FontQuote = world_->FontQuote.get();
         disegno(&d);
     }
     area_->update();

@@ -16,6 +16,7 @@
 #include "ui/widgets/U_Finestre.h"
 #include "ui/widgets/U_LegameDati.h"
 #include "ui/widgets/U_OperazioniForm.h"
+#include "ui/widgets/U_ServiziGrafici.h"
 #include "ui/widgets/U_VSCheck.h"
 #include "ui/widgets/U_VSCombo.h"
 #include "ui/widgets/U_VSEdit.h"
@@ -100,7 +101,10 @@ TfrmElencoBlocchiDistinti::TfrmElencoBlocchiDistinti(QWidget* owner) : QWidget(o
     LabelFacce = new QLabel(this);
     LabelFacce->setWordWrap(true);
     VSGrid1->OnRowChanged = [this](int vecchia, int nuova) {
-        if (vecchia > 0 || nuova > 0) LabelFacce->setText(QString::fromStdString(FacceBlocco(nuova)));
+        if (vecchia <= 0 && nuova <= 0) return;
+        AggiornaGrafica(vecchia - 1, 0);
+        AggiornaGrafica(nuova - 1, 1);
+        LabelFacce->setText(QString::fromStdString(FacceBlocco(nuova)));
     };
     btElimina = new QPushButton("Elimina", this);
     btEliminaAltri = new QPushButton("Elimina tutti gli altri", this);
@@ -127,6 +131,15 @@ TfrmElencoBlocchiDistinti::TfrmElencoBlocchiDistinti(QWidget* owner) : QWidget(o
 TfrmElencoBlocchiDistinti::~TfrmElencoBlocchiDistinti()
 {
     if (frmElencoBlocchiDistinti == this) frmElencoBlocchiDistinti = nullptr;
+}
+
+void TfrmElencoBlocchiDistinti::AggiornaGrafica(int blocco, int selezionato)
+{
+    ServiziInputGrafico* input = ServizioInputGrafico();
+    if (input == nullptr || Profilo3D.Facce.count == 0 || blocco < 0 || blocco >= Profilo3D.BlocchiFacce.count) return;
+    Profilo3D.SetSelectedFacce3D(blocco, selezionato);
+    input->Rinfresca();
+    if (ServiziGrafica3D* g = ServizioGrafica3D()) g->RidisegnaModello();
 }
 
 void TfrmElencoBlocchiDistinti::Aggiorna()

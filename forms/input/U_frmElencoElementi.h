@@ -31,6 +31,9 @@ public:
     explicit TfrmElencoBlocchiDistinti(QWidget* owner);
     ~TfrmElencoBlocchiDistinti() override;
     void Aggiorna();
+    // Selects (1) or deselects (0) the faces of block `blocco` (0-based) and their elements, and
+    // redraws the graphic input window and the 3D window; nothing while the input window is closed.
+    void AggiornaGrafica(int blocco, int selezionato);
     VSGrid* VSGrid1;
     QLabel* LabelFacce;
     QPushButton* btElimina;

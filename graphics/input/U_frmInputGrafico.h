@@ -69,6 +69,7 @@ public:
     // marks of profile vertices a and b (negative indices skipped).
     void Evidenzia(const DisegnoSopra& disegno) override;
     void SegnaVertice(int a, int b, int segnoA, int segnoB) override;
+    void Rinfresca() override { Ridisegna(); }
 
     // Phase and tool buttons.
     void CambiaFase(int fase);

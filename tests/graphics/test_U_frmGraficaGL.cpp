@@ -828,6 +828,93 @@ TEST_F(GraficaGL, NavigationByKeysAndWheel)
 
 namespace {
 
+// The list of the independent face blocks, opened from the 3D window's context menu: a row
+// change selects the block's faces and their elements, which the graphic input window and the
+// 3D view draw red; "Elimina tutti gli altri" leaves only the current block; the list closes
+// with the window that opened it.
+TEST(BlocchiIndipendenti, DalMenuDellaFinestra3D)
+{
+    vsprog::AzzeraTutto();
+    Des.TipoAnalisi = 1;
+    Est.Min = cPointR(0.0, 0.0);
+    Est.Max = cPointR(100.0, 60.0);
+    OpzGInput.Filla = 0;
+    auto faccia = [](cPoint3D a, cPoint3D b, cPoint3D c) {
+        cFaccia3D f;
+        f.Vertici[0] = a;
+        f.Vertici[1] = b;
+        f.Vertici[2] = c;
+        Profilo3D.Facce.Add(f);
+    };
+    // Block 0: two faces sharing an edge; block 1: one face apart.
+    faccia({10, 10, 5}, {40, 10, 5}, {10, 50, 5});
+    faccia({40, 10, 5}, {40, 50, 5}, {10, 50, 5});
+    faccia({60, 10, 0}, {90, 10, 0}, {60, 50, 0});
+    {
+        ScriptedMessageBoxes box;
+        ASSERT_EQ(GeneraTriangolazione(), EsitoGenerazione::Generato);
+    }
+    ASSERT_EQ(Profilo3D.BlocchiFacce.count, 2);
+    ASSERT_EQ(Profilo3D.NElementi(), 3);
+
+    auto* in = new TfrmInputGrafico(nullptr);
+    in->resize(800, 600);
+    in->show();
+    in->Azione("btGeneraModello")->trigger(); // the model phase draws the elements
+    auto* g = new TfrmGraficaGL(nullptr);
+    g->resize(800, 600);
+    g->show();
+    for (int i = 0; i < 100 && !g->Grafica->context(); ++i) QApplication::processEvents();
+    const int rossi3D = Rossi(g->Grafica->grabFramebuffer());
+
+    QAction* voce = nullptr;
+    for (QAction* a : g->menuContesto->actions())
+        if (a->text() == "Elenco blocchi indipendenti") voce = a;
+    ASSERT_NE(voce, nullptr);
+    voce->trigger();
+    TfrmElencoBlocchiDistinti* b = frmElencoBlocchiDistinti;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->parentWidget(), g);
+    QApplication::processEvents();
+    EXPECT_EQ(b->VSGrid1->DataRowCount(), 2);
+
+    ClicRiga(b->VSGrid1, 2);
+    EXPECT_EQ(b->LabelFacce->text(), " - 2");
+    EXPECT_EQ(Profilo3D.Facce[2].Selezionata, 1);
+    EXPECT_EQ(Profilo3D.Elementi[2].Selezionato, 1);
+    for (int k : {0, 1}) {
+        EXPECT_EQ(Profilo3D.Facce[k].Selezionata, 0) << k;
+        EXPECT_EQ(Profilo3D.Elementi[k].Selezionato, 0) << k;
+    }
+    EXPECT_GT(Rossi(in->Area()->Immagine(), PixelInput(in, DentroElemento(2))), 0) << "the input window";
+    EXPECT_EQ(Rossi(in->Area()->Immagine(), PixelInput(in, DentroElemento(0))), 0);
+    EXPECT_GT(Rossi(g->Grafica->grabFramebuffer()), rossi3D + 100) << "the 3D view";
+
+    ClicRiga(b->VSGrid1, 1);
+    EXPECT_EQ(b->LabelFacce->text(), " - 0 - 1");
+    EXPECT_EQ(Profilo3D.Elementi[0].Selezionato, 1);
+    EXPECT_EQ(Profilo3D.Elementi[1].Selezionato, 1);
+    EXPECT_EQ(Profilo3D.Elementi[2].Selezionato, 0);
+    EXPECT_EQ(Rossi(in->Area()->Immagine(), PixelInput(in, DentroElemento(2))), 0);
+
+    FotoDi(b, "blocchi-elenco");
+    FotoDi(in, "blocchi-input");
+    FotoDi(g, "blocchi-3d");
+    b->btEliminaAltri->click();
+    ASSERT_EQ(Profilo3D.BlocchiFacce.count, 1);
+    EXPECT_EQ(std::vector<int>(Profilo3D.BlocchiFacce[0].begin(), Profilo3D.BlocchiFacce[0].end()),
+              (std::vector<int>{0, 1}));
+    EXPECT_FALSE(Profilo3D.Facce[2].Attiva) << "the other block's face is left out of the next mesh";
+    EXPECT_TRUE(Profilo3D.Facce[0].Attiva);
+    EXPECT_EQ(b->VSGrid1->DataRowCount(), 1);
+
+    g->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmElencoBlocchiDistinti, nullptr);
+    delete in;
+    vsprog::AzzeraTutto();
+}
+
 TEST(GraficaGLVuota, OpensOnAProjectWithoutTerrainOrResults)
 {
     vsprog::AzzeraTutto();

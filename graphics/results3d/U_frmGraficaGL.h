@@ -47,6 +47,7 @@ public:
     void BuildListaRis(int tipo, int indice);
     // ServiziGrafica3D: the same for the result tables.
     void EvidenziaOggetto(int tipo, int indice) override { BuildListaRis(tipo, indice); }
+    void RidisegnaModello() override { RigeneraListe(); }
     void BuildList();
 
     // GraficaRisultati
@@ -74,6 +75,8 @@ public:
     void btSezTraClick();
     void btOpzioniClick();
     void ImpostaUnicaTraiettoria();
+    // "Elenco blocchi indipendenti": the list of the face blocks, owned by this window.
+    void ElencoBlocchiClick();
     void ZoomPiu();
     void ZoomMeno();
     void ZoomTutto();

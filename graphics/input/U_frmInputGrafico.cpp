@@ -509,6 +509,9 @@ void TfrmInputGrafico::Evidenzia(const DisegnoSopra& disegno)
     SetDC(c);
     {
         VS_Dxf d(c);
+        // Numbers and labels in the window's own fonts.
+        d.FontTesto = world_->FontTesto.get();
+        d.FontQuote = world_->FontQuote.get();
         disegno(&d);
     }
     area_->update();
@@ -542,6 +545,8 @@ void TfrmInputGrafico::CambiaFase(int fase)
     }
     boxAttivo_ = polAttivo_ = false;
     gomma_.Delete();
+    // The node and element queries belong to the model phase; its own button keeps them.
+    if (Stato.Fase != fiModello) ChiudiInterrogazioni();
     if (Stato.Fase == fiModello) {
         // The main window's model generation, when it is there.
         if (QAction* g = window()->findChild<QAction*>("Generamodello1"); g != nullptr && g->isEnabled())
@@ -616,6 +621,13 @@ void TfrmInputGrafico::btGrigliaClick()
 void TfrmInputGrafico::CloseWindows()
 {
     if (griglia_) griglia_->close();
+    ChiudiInterrogazioni();
+}
+
+void TfrmInputGrafico::ChiudiInterrogazioni()
+{
+    if (frmNodo != nullptr) frmNodo->close();
+    if (frmInterrogaElemento != nullptr) frmInterrogaElemento->close();
 }
 
 void TfrmInputGrafico::ScalaProfiloClick()

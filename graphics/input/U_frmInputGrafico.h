@@ -69,6 +69,7 @@ public:
     // marks of profile vertices a and b (negative indices skipped).
     void Evidenzia(const DisegnoSopra& disegno) override;
     void SegnaVertice(int a, int b, int segnoA, int segnoB) override;
+    void Rinfresca() override { Ridisegna(); }
 
     // Phase and tool buttons.
     void CambiaFase(int fase);
@@ -97,6 +98,8 @@ public:
     TfrmGriglia* Griglia() const { return griglia_; }
     // Closes the grid dialog and the query windows.
     void CloseWindows();
+    // Closes the node and the element query windows when open.
+    void ChiudiInterrogazioni();
 
     // The editing tools. The dialogs they open (replaceable by tests).
     EditoriInput Editori;

@@ -31,6 +31,7 @@
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo3D.h"
 #include "platform/U_Aiuto.h"
+#include "platform/U_CanvasIngombro.h"
 #include "platform/U_Jpeg.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_MetafileCanvas.h"
@@ -48,6 +49,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -118,6 +120,8 @@ TfrmGrafica::TfrmGrafica(QWidget* owner) : QWidget(owner), world_(std::make_uniq
     SetPanelTraiettoria();
     SetWorld();
     InitFont(0);
+    // Once more with the fonts, which the drawing's labels take their size from.
+    SetWorld();
     Timer1 = new QTimer(this);
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -456,11 +460,27 @@ void TfrmGrafica::SetWorld()
     const double s = status.Scala;
     AngoliMondo(Stato, sezione_, s, xmin, ymin, xmax, ymax);
     world_->SetWorldDim(cPointR(xmin, ymin), cPointR(xmax, ymax), margine_);
+    MisuraIngombro();
     world_->SetWorld();
     w_xmin = static_cast<int32_t>(Est.Min.x * s);
     w_ymin = static_cast<int32_t>(Est.Min.y * s);
     w_xmax = static_cast<int32_t>(Est.Max.x * s);
     w_ymax = static_cast<int32_t>(Est.Max.y * s);
+}
+
+void TfrmGrafica::MisuraIngombro()
+{
+    world_->IngombroNoto = false;
+    if (!world_->FontTesto || !world_->FontQuote) return;
+    // The texts measured 1:1, so in the fonts' logical units.
+    QImage immagine(1, 1, QImage::Format_RGB32);
+    TQtCanvas misura(&immagine);
+    TCanvasIngombro c(&misura);
+    VS_Dxf d(&c);
+    DisegnaGrafica(&d, Stato, sezione_, {world_->FontTesto.get(), world_->FontQuote.get(), ScalaDidascalie()});
+    if (c.Vuoto()) return;
+    world_->Ingombro = TRect(c.Min().x, c.Max().y, c.Max().x, c.Min().y);
+    world_->IngombroNoto = true;
 }
 
 void TfrmGrafica::InitFont(int forza)
@@ -538,8 +558,8 @@ void TfrmGrafica::Aggiorna(int risultati, int estensioni)
             }
         }
     }
-    if (estensioni) SetWorld();
     CreaFontVista();
+    if (estensioni) SetWorld();
     Ridisegna();
     AggiornaComandi();
 }
@@ -564,8 +584,8 @@ void TfrmGrafica::CambiaVista(int vista)
     if (vista == vgEnergiaTotale && prima != 0) Azione("btMAX")->setChecked(true);
     // Solito
     if (opzVisDiag_) opzVisDiag_->AggiornaFont(&OpzFont[static_cast<size_t>(std::clamp(vista, 0, 9))]);
-    if (OpzGOutput.ZoomOttimale) SetWorld();
     CreaFontVista();
+    if (OpzGOutput.ZoomOttimale) SetWorld();
     AggiornaComandi();
     Ridisegna();
 }

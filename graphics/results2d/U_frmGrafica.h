@@ -91,6 +91,8 @@ public:
     void SetDC(TCanvas* c = nullptr);
     void SetPanelTraiettoria();
     void SetWorld();
+    // The extent of the current view's drawing, labels and legend included, for the fit.
+    void MisuraIngombro();
     void InitFont(int forza);
     // The fonts of the current view from its drawing-font record.
     void CreaFontVista();

@@ -2,6 +2,7 @@
 
 #include "drawing/gl/U_PrimitiveGL.h"
 #include "drawing/gl/U_WidgetGL.h"
+#include "forms/input/U_frmElencoElementi.h"
 #include "forms/results/U_frmCarTraiettorie.h"
 #include "forms/results/U_frmGestioneMoto.h"
 #include "forms/results/U_frmValoriSez.h"
@@ -359,6 +360,8 @@ void TfrmGraficaGL::CreaMenuContesto()
     menuContesto->addSeparator();
     mnUnicaTraiettoria = menuContesto->addAction("Imposta come unica traiettoria di calcolo");
     connect(mnUnicaTraiettoria, &QAction::triggered, this, [this] { ImpostaUnicaTraiettoria(); });
+    connect(menuContesto->addAction("Elenco blocchi indipendenti"), &QAction::triggered, this,
+            [this] { ElencoBlocchiClick(); });
 }
 
 void TfrmGraficaGL::AggiornaAbilitazioni()
@@ -753,6 +756,13 @@ void TfrmGraficaGL::SelezionaTraiettoria(int n)
 }
 
 void TfrmGraficaGL::EvidenziaArco(int k) { BuildListaRis(k >= 0 ? OggettoArco : OggettoNessuno, k); }
+
+void TfrmGraficaGL::ElencoBlocchiClick()
+{
+    TfrmElencoBlocchiDistinti* f = IstanzaUnica(frmElencoBlocchiDistinti, this);
+    f->show();
+    f->raise();
+}
 
 void TfrmGraficaGL::ImpostaUnicaTraiettoria()
 {
@@ -1336,6 +1346,8 @@ void TfrmGraficaGL::closeEvent(QCloseEvent* e)
     animazione.Ferma();
     Timer1->stop();
     ChiudiFinestreDipendenti();
+    // The block list goes with the window that owns it; a change of the model leaves it open.
+    if (frmElencoBlocchiDistinti && frmElencoBlocchiDistinti->parentWidget() == this) frmElencoBlocchiDistinti->close();
     StaccaGraficaRisultati(this);
     if (frmGraficaGL == this) frmGraficaGL = nullptr;
     RitiraServizi(this);

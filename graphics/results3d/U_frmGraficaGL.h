@@ -48,6 +48,7 @@ public:
     void BuildListaRis(int tipo, int indice);
     // ServiziGrafica3D: the same for the result tables.
     void EvidenziaOggetto(int tipo, int indice) override { BuildListaRis(tipo, indice); }
+    void RidisegnaModello() override { RigeneraListe(); }
     void BuildList();
 
     // GraficaRisultati
@@ -75,6 +76,8 @@ public:
     void btSezTraClick();
     void btOpzioniClick();
     void ImpostaUnicaTraiettoria();
+    // "Elenco blocchi indipendenti": the list of the face blocks, owned by this window.
+    void ElencoBlocchiClick();
     void ZoomPiu();
     void ZoomMeno();
     void ZoomTutto();

@@ -78,6 +78,8 @@ struct InputFinto : ServiziInputGrafico {
     std::vector<std::pair<int, int>> vertici;
     void Evidenzia(const DisegnoSopra&) override { ++disegni; }
     void SegnaVertice(int a, int b, int, int) override { vertici.emplace_back(a, b); }
+    int rinfreschi = 0;
+    void Rinfresca() override { ++rinfreschi; }
 };
 
 struct Grafica2DFinta : ServiziGrafica2D {
@@ -98,6 +100,8 @@ struct Grafica3DFinta : ServiziGrafica3D {
     std::vector<std::pair<int, int>> evidenze;
     bool Attiva() const override { return attiva; }
     void EvidenziaOggetto(int tipo, int indice) override { evidenze.emplace_back(tipo, indice); }
+    int ridisegni = 0;
+    void RidisegnaModello() override { ++ridisegni; }
 };
 
 // One row down in a table, as the user moves.

@@ -20,6 +20,8 @@ public:
     virtual void Evidenzia(const DisegnoSopra& disegno) = 0;
     // Marks profile vertices a and b (negative: none) with signs segnoA and segnoB.
     virtual void SegnaVertice(int a, int b, int segnoA, int segnoB) = 0;
+    // Draws the active phase again, as the model's selection flags now are.
+    virtual void Rinfresca() = 0;
 };
 
 // The 2D results window: the element and section tables mark their rows on it.
@@ -49,6 +51,8 @@ public:
     virtual bool Attiva() const = 0;
     // Highlights one object (a TipoOggetto and its index); index -1 removes the highlight.
     virtual void EvidenziaOggetto(int tipo, int indice) = 0;
+    // Draws the model again (the selected elements in red) and repaints the scene.
+    virtual void RidisegnaModello() = 0;
 };
 
 // Offers a window's services (replacing those offered before) and withdraws them; a withdrawal

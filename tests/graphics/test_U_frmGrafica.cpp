@@ -11,6 +11,7 @@
 #include "platform/U_Messaggi.h"
 #include "platform/U_SceltaFile.h"
 #include "report/U_RelazioneVORNASLIP.h"
+#include "tests/gui/Schermate.h"
 #include "tests/project/ProgettoFile.h"
 
 #include <QAction>
@@ -51,11 +52,12 @@ int PixelSulBordo(const QImage& img)
 
 void Fotografa(QWidget* w, const std::string& nome)
 {
-    if (const char* d = std::getenv("VS_SCREENSHOTS")) w->grab().save(QString("%1/%2.png").arg(d, nome.c_str()));
+    if (const char* d = vstest::CartellaSchermate()) w->grab().save(QString("%1/%2.png").arg(d, nome.c_str()));
 }
 
 class FinestraGrafica2D : public ::testing::TestWithParam<const char*> {
 protected:
+    vsprog::StatoProgetto stato_;
     void SetUp() override
     {
         ASSERT_TRUE(vsgraf::CaricaEsempio(GetParam()));

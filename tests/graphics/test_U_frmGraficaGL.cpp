@@ -3,7 +3,7 @@
 // back when Qt gives the view a new context, the options dialog restores on Cancel, the
 // animation runs to its end, and closing the window closes what it opened.
 //
-// With VS_SCREENSHOT_DIR set, the window is saved as PNG pictures there.
+// With VS_SCREENSHOTS set, the window is saved as PNG pictures there.
 
 #include "graphics/results3d/U_frmGraficaGL.h"
 
@@ -19,6 +19,7 @@
 #include "forms/results/U_frmValueDia.h"
 #include "forms/results/U_LogicaRisultati.h"
 #include "simulation/U_RisSezCampionatura.h"
+#include "tests/gui/Schermate.h"
 #include "ui/widgets/U_VSGrid.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/input/U_frmInputGrafico.h"
@@ -86,10 +87,10 @@ void Attendi(int ms = 30)
     QApplication::processEvents();
 }
 
-// With VS_SCREENSHOT_DIR set, the window saved there as a PNG picture.
+// With VS_SCREENSHOTS set, the window saved there as a PNG picture.
 void FotoDi(QWidget* f, const char* nome)
 {
-    const char* dir = std::getenv("VS_SCREENSHOT_DIR");
+    const char* dir = vstest::CartellaSchermate();
     if (!dir) return;
     QTest::qWait(30);
     QApplication::processEvents();
@@ -150,10 +151,11 @@ void ClicRiga(VSGrid* g, int riga)
     QApplication::processEvents();
 }
 
-class GraficaGL : public ::testing::Test {
+class GraficaGL : public vsprog::ProgettoFileTest {
 protected:
     void SetUp() override
     {
+        ProgettoFileTest::SetUp();
         ApriEsempio3D();
         w = frmGraficaGL = new TfrmGraficaGL(nullptr);
         w->resize(900, 640);
@@ -165,7 +167,7 @@ protected:
     {
         if (frmGraficaGL) frmGraficaGL->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        vsprog::AzzeraTutto();
+        ProgettoFileTest::TearDown();
     }
 
     // Draws a frame and leaves its matrices in the context.
@@ -281,7 +283,7 @@ TEST_F(GraficaGL, ScriptedClicksPickAnElementAnArcAndABarrier)
     EXPECT_EQ(frmValueDia->lbNumero->text(), QString::number(static_cast<int>(attraversato.Nm)));
     EXPECT_EQ(w->indiceEvidenza, ec);
     Foto("interrogazione-elemento");
-    if (const char* dir = std::getenv("VS_SCREENSHOT_DIR")) {
+    if (const char* dir = vstest::CartellaSchermate()) {
         Attendi();
         frmValueDia->grab().save(QString("%1/valori-elemento.png").arg(dir));
     }
@@ -439,7 +441,7 @@ TEST_F(GraficaGL, OptionsCancelRestoresAndOkRedraws)
     const cGLOpzioni prima = w->gl->opzioni;
     const EsecutoreModale vecchio = SetEsecutoreModale([&](QDialog& d) {
         auto& o = static_cast<TfrmOpzioniGL&>(d);
-        if (const char* dir = std::getenv("VS_SCREENSHOT_DIR")) {
+        if (const char* dir = vstest::CartellaSchermate()) {
             o.show();
             Attendi();
             o.grab().save(QString("%1/opzioni.png").arg(dir));

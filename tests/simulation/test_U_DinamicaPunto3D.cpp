@@ -3,6 +3,7 @@
 #include "Terreno3DProva.h"
 #include "geometry/U_Numerici.h"
 #include "platform/U_Random.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,12 @@ const cPoint3D gravita(0.0, 0.0, -g);
 
 class Dinamica3DTest : public ::testing::Test {
 protected:
+    vsprog::StatoProgetto stato_; // first member: resets before the others are built, after they go
     void SetUp() override
     {
         prova3d::AzzeraProgetto3D();
         pos.Add(prova::Posizione(0, 0));
     }
-    void TearDown() override { prova3d::AzzeraProgetto3D(); }
 
     // A deterministic analysis: every coefficient the lower end of its range.
     static cOpzAnalisi Deterministica()

@@ -9,6 +9,7 @@
 #include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_Risultati.h"
 #include "tests/model/RecordTest.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ bool Rileggi(const vstest::Bytes& b, T& o)
 
 class SezCampionaturaTest : public ::testing::Test {
 protected:
+    vsprog::StatoProgetto stato_; // first member: resets before the others are built, after they go
     void SetUp() override
     {
         prova3d::AzzeraProgetto3D();
@@ -62,7 +64,6 @@ protected:
         avantiIndietro.Parabole3D.push_back(Rettilinea({19, 12}, {1, 13}, 4.0).Parabole3D[0]);
         RisCM.AddTraiettoria(std::move(avantiIndietro));
     }
-    void TearDown() override { prova3d::AzzeraProgetto3D(); }
 
     static cPolilinea Linea()
     {

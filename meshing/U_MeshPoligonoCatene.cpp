@@ -160,7 +160,12 @@ void MeshPoligono::SuddividiCatene(double h)
         }
     cx = std::max({cx, basso.Count() - 1, alto.Count() - 1});
     cy = std::max({cy, sinistra.Count() - 1, destra.Count() - 1});
-    if (!scomposizione) {
+    if (scomposizione && pareggiaCatene) {
+        // Opposite sides of a piece fixed unequally by its neighbours: the shorter count grows.
+        cx = std::max(basso.Count(), alto.Count()) - 1;
+        cy = std::max(sinistra.Count(), destra.Count()) - 1;
+    }
+    if (!scomposizione || pareggiaCatene) {
         basso.Divisione(cx, 1);
         alto.Divisione(cx, 1);
         sinistra.Divisione(cy, 1);
@@ -458,9 +463,17 @@ int MeshPoligono::Mesh2()
     int c[4];
     if (!DefineCatene(pol, c) && !DefineCateneD(pol, c))
         return 0;
+    return MeshCatene(c, false);
+}
+
+int MeshPoligono::MeshCatene(const int* c, bool pareggia)
+{
+    nCateneX = nCateneY = 0;
     GetPuntiNotevoli(0);
     CateneBase(pol, c, nDiv, 0);
+    pareggiaCatene = pareggia;
     SuddividiCatene(dim);
+    pareggiaCatene = false;
     NewCateneIntermedie();
     listaPunti.Delete();
     AllocaVarFem(2 * nCateneX * nCateneY, (2 * nCateneX + 2) * (nCateneY + 1));

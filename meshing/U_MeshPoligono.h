@@ -67,6 +67,13 @@ extern int checkarea;
 // Non-zero switches CheckElementiRegione on (nothing sets it).
 extern int checkregione;
 
+// The order of the points p (their numbers) by columns of width tol: the points sorted by x are
+// cut into columns, each starting at the first point at least tol right of the column before's
+// first; the order is by column, then by y, ties in the given order. The pairwise rule "by x
+// when further apart than tol, else by y" is not transitive; this is the strict order nearest to
+// it, so that bubble passes (indicizzato false) and a sort (true) give the same result.
+std::vector<int> OrdinePerColonne(const std::vector<cPointR>& p, double tol, bool indicizzato);
+
 class MeshPoligono {
 public:
     struct NODE {
@@ -298,6 +305,15 @@ public:
 
     // ------------------------------------------------------------ topology
     int GetAdiacenze(int conFlag);
+    // The neighbours after the merge of two elements into lo and the deletion of hi (vicini:
+    // their neighbours before it), found among those elements alone: what GetAdiacenze(0)
+    // finds, without going over the whole mesh.
+    void AdiacenzeDopoUnione(int lo, int hi, const std::vector<int>& vicini);
+    // The neighbours of the given elements found again among themselves (a neighbour outside
+    // them stays): what GetAdiacenze(0) finds after a change that only they took part in.
+    void AdiacenzeLocali(std::vector<int> toccati);
+    // The node-to-element rows of the given nodes rebuilt after a change of the given elements.
+    void IncidenzeLocali(const std::vector<int>& nodiToccati, const std::vector<int>& elementiToccati);
     int CostruisciIncidenze();
     Lista<int> ElementiConnessi(const Lista<int>& nodiLista) const;
     Lista<int> NodiConnessi(int n, int conSe, int soloSpeciali) const;

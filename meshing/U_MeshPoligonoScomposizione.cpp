@@ -475,7 +475,8 @@ int MeshPoligono::MeshScomposizione()
         // A piece that the mapping cannot mesh, or whose mapped cells do not cover it (a side
         // that its chain cannot follow), is split further rather than lost; what the mapping
         // made of it goes first (its new nodes are used by no earlier element).
-        if (!fatto || !Copre(pol, e0)) {
+        const bool copre = fatto && Copre(pol, e0);
+        if (!copre) {
             elementi.resize(e0);
             nodi.resize(n0);
             HashInvalida();

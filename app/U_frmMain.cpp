@@ -274,6 +274,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), comandi(*this), file_
 
 TfrmMain::~TfrmMain()
 {
+    // The document windows go with the frame: their going marks nothing any more.
+    disconnect(Area, nullptr, this, nullptr);
+    for (QMdiSubWindow* sub : Area->findChildren<QMdiSubWindow*>()) disconnect(sub, nullptr, this, nullptr);
     if (calcolo_ == 0) EndMeter();
     SetChangeHandler(changePrima_);
     SetDiagnosticSink(diagPrima_);

@@ -148,6 +148,8 @@ TEST_F(FinestreProgramma, InterrogazioniLascianoLaMeshCheCambia)
     EXPECT_TRUE(finestraElemento.isNull());
     EXPECT_EQ(frmNodo, nullptr);
     EXPECT_EQ(frmInterrogaElemento, nullptr);
+    // A window left open would take the coordinate into the nodes that went.
+    if (auto* f = qobject_cast<TfrmNodo*>(finestraNodo.data())) Scrivi(f->Edit[2], "777");
     for (int i = 0; i < Profilo3D.Nodi.count; ++i) {
         EXPECT_NE(Profilo3D.Nodi[i].z, 999.0) << i;
         EXPECT_NE(Profilo3D.Nodi[i].x, 888.0) << i;

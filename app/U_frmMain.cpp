@@ -681,9 +681,9 @@ void TfrmMain::RisultatiBarriere() { Risultatibarriere1Click(); }
 
 void TfrmMain::MostraErrori()
 {
-    if (!frmErrori) new TfrmErrori(this, 1, -1);
-    frmErrori->show();
-    frmErrori->raise();
+    TfrmErrori* f = IstanzaUnica(frmErrori, this, 1, -1);
+    f->show();
+    f->raise();
 }
 
 // ------------------------------------------------------------------------ change message
@@ -772,12 +772,12 @@ void TfrmMain::FineCalcolo()
 
 void TfrmMain::MostraDiagnostiche()
 {
-    if (!frmMemo) new TfrmMemo(this);
-    frmMemo->SetCaption("Avvisi del calcolo");
-    for (const std::string& a : avvisiCalcolo_) frmMemo->Add(a);
+    TfrmMemo* f = IstanzaUnica(frmMemo, this);
+    f->SetCaption("Avvisi del calcolo");
+    for (const std::string& a : avvisiCalcolo_) f->Add(a);
     avvisiCalcolo_.clear();
-    frmMemo->show();
-    frmMemo->raise();
+    f->show();
+    f->raise();
 }
 
 // ------------------------------------------------------------------------ commands
@@ -1266,9 +1266,9 @@ void TfrmMain::Chiuditutto1Click()
 
 void TfrmMain::Datigenerali1Click()
 {
-    if (!frmDatiGen) new TfrmDatiGen(this);
-    frmDatiGen->show();
-    frmDatiGen->raise();
+    TfrmDatiGen* f = IstanzaUnica(frmDatiGen, this);
+    f->show();
+    f->raise();
 }
 
 void TfrmMain::Formato1Click()
@@ -1304,8 +1304,8 @@ void TfrmMain::Graficarisultati3D1Click()
 
 void TfrmMain::Conversioniunitdimisura1Click()
 {
-    auto* w = new TfrmConversione(this);
-    w->show();
+    frmConversione = new TfrmConversione(this);
+    frmConversione->show();
 }
 
 // Opens a document of the current folder with the desktop's program.

@@ -312,35 +312,41 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
         },
         [](int) {});
 
-    // The trajectories in blocks over the threads, their blocks counted in their order.
+    // The trajectories in blocks over the threads, their blocks counted in their order; a
+    // bounded number of blocks at a time, so that the blocks found but not yet counted hold
+    // little memory.
     const GrigliaLati griglia(sezioni, valide);
     std::vector<double> zmin(n, 1e10), zmax(n, -1e10);
     std::vector<int> senzaLato(n, 0);
-    constexpr size_t BLOCCO = 256;
+    constexpr size_t BLOCCO = 256, BLOCCHI_INSIEME = 32;
     const size_t nTr = traiettorie.size();
-    std::vector<std::vector<Campione>> blocchi((nTr + BLOCCO - 1) / BLOCCO);
-    PerOgniInOrdine(
-        static_cast<int>(blocchi.size()),
-        [&](int b) {
-            Lavoro w;
-            w.visto.assign(griglia.NLati(), 0u);
-            const size_t fine = std::min(nTr, (static_cast<size_t>(b) + 1) * BLOCCO);
-            std::vector<Campione>& out = blocchi[static_cast<size_t>(b)];
-            for (size_t j = static_cast<size_t>(b) * BLOCCO; j < fine; j++)
-                CampioniTraiettoria(traiettorie[j], sezioni, tratti, griglia, w, out);
-        },
-        [&](int b) {
-            std::vector<Campione>& campioni = blocchi[static_cast<size_t>(b)];
-            for (const Campione& c : campioni) {
-                const size_t s = static_cast<size_t>(c.sezione);
-                if (c.k < 0) {
-                    senzaLato[s]++;
-                    continue;
+    std::vector<std::vector<Campione>> blocchi(BLOCCHI_INSIEME);
+    for (size_t primo = 0; primo < nTr; primo += BLOCCO * BLOCCHI_INSIEME) {
+        const size_t nBlocchi = std::min(BLOCCHI_INSIEME, (nTr - primo + BLOCCO - 1) / BLOCCO);
+        PerOgniInOrdine(
+            static_cast<int>(nBlocchi),
+            [&](int b) {
+                Lavoro w;
+                w.visto.assign(griglia.NLati(), 0u);
+                const size_t inizio = primo + static_cast<size_t>(b) * BLOCCO;
+                const size_t fine = std::min(nTr, inizio + BLOCCO);
+                std::vector<Campione>& out = blocchi[static_cast<size_t>(b)];
+                for (size_t j = inizio; j < fine; j++)
+                    CampioniTraiettoria(traiettorie[j], sezioni, tratti, griglia, w, out);
+            },
+            [&](int b) {
+                std::vector<Campione>& campioni = blocchi[static_cast<size_t>(b)];
+                for (const Campione& c : campioni) {
+                    const size_t s = static_cast<size_t>(c.sezione);
+                    if (c.k < 0) {
+                        senzaLato[s]++;
+                        continue;
+                    }
+                    sezioni[s].Conta(tratti[s][static_cast<size_t>(c.k)], c.k, c.zg, c.v, c.h, c.ec, c.et, zmin[s], zmax[s]);
                 }
-                sezioni[s].Conta(tratti[s][static_cast<size_t>(c.k)], c.k, c.zg, c.v, c.h, c.ec, c.et, zmin[s], zmax[s]);
-            }
-            std::vector<Campione>().swap(campioni);
-        });
+                campioni.clear();
+            });
+    }
 
     for (size_t s = 0; s < n; s++) {
         if (valide[s])

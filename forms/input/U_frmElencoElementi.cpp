@@ -86,7 +86,6 @@ void TfrmElencoFacce3D::Aggiorna()
 
 TfrmElencoBlocchiDistinti::TfrmElencoBlocchiDistinti(QWidget* owner) : QWidget(owner, Qt::Window)
 {
-    frmElencoBlocchiDistinti = this;
     setAttribute(Qt::WA_DeleteOnClose);
     LegaAiDati(this, DatiSostituiti::Mesh);
     setWindowTitle("Elenco blocchi distinti");
@@ -153,7 +152,6 @@ void TfrmElencoBlocchiDistinti::Aggiorna()
 
 TfrmElencoElementi::TfrmElencoElementi(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmElencoElementi = this;
     setAttribute(Qt::WA_DeleteOnClose);
     LegaAiDati(this, DatiSostituiti::Mesh);
     setWindowTitle("Elementi");
@@ -277,7 +275,6 @@ void TfrmModPunto3D::Aggiorna()
 
 TfrmNodo::TfrmNodo(QWidget* owner, int* nodo) : QWidget(owner, kFlagTabella)
 {
-    frmNodo = this;
     setAttribute(Qt::WA_DeleteOnClose);
     // The edits point at a node: the window goes before the nodes do.
     LegaAiDati(this, DatiSostituiti::Mesh);
@@ -319,7 +316,6 @@ void TfrmNodo::Aggiorna(int n)
 
 TfrmInterrogaElemento::TfrmInterrogaElemento(QWidget* owner, int* elemento) : QWidget(owner, kFlagTabella)
 {
-    frmInterrogaElemento = this;
     setAttribute(Qt::WA_DeleteOnClose);
     // The edits point at the element's nodes: the window goes before the mesh does.
     LegaAiDati(this, DatiSostituiti::Mesh);

@@ -16,7 +16,6 @@ TfrmProfilo* frmProfilo = nullptr;
 
 TfrmProfilo::TfrmProfilo(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmProfilo = this;
     setWindowTitle("Profilo");
 
     VSGrid1 = new VSGrid(this);

@@ -28,7 +28,7 @@ const ModelloElementi kRisultati = {
 };
 } // namespace
 
-TfrmResElementi::TfrmResElementi(QWidget* owner) : TfrmTabellaElementi(owner, kRisultati) { frmResElementi = this; }
+TfrmResElementi::TfrmResElementi(QWidget* owner) : TfrmTabellaElementi(owner, kRisultati) {}
 
 TfrmResElementi::~TfrmResElementi()
 {

@@ -26,10 +26,7 @@ const ModelloElementi kValoriProgetto = {
 };
 } // namespace
 
-TfrmResElementiFrattile::TfrmResElementiFrattile(QWidget* owner) : TfrmTabellaElementi(owner, kValoriProgetto)
-{
-    frmResElementiFrattile = this;
-}
+TfrmResElementiFrattile::TfrmResElementiFrattile(QWidget* owner) : TfrmTabellaElementi(owner, kValoriProgetto) {}
 
 TfrmResElementiFrattile::~TfrmResElementiFrattile()
 {

@@ -193,7 +193,7 @@ void TfrmTabellaSezioni::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
-TfrmSezCampionatura::TfrmSezCampionatura(QWidget* owner) : TfrmTabellaSezioni(owner, false) { frmSezCampionatura = this; }
+TfrmSezCampionatura::TfrmSezCampionatura(QWidget* owner) : TfrmTabellaSezioni(owner, false) {}
 
 TfrmSezCampionatura::~TfrmSezCampionatura()
 {
@@ -202,7 +202,6 @@ TfrmSezCampionatura::~TfrmSezCampionatura()
 
 TfrmSezCampionaturaFrattile::TfrmSezCampionaturaFrattile(QWidget* owner) : TfrmTabellaSezioni(owner, true)
 {
-    frmSezCampionaturaFrattile = this;
 }
 
 TfrmSezCampionaturaFrattile::~TfrmSezCampionaturaFrattile()

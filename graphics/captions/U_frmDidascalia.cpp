@@ -57,7 +57,7 @@ TfrmDidascalia::TfrmDidascalia(QWidget* owner, DIDASCALIA* didascalia, int help,
     Edit2->setObjectName("Edit2");
     Edit2->SetVuni(UDIM);
     Edit2->Setndec(0);
-    Edit2->SetVar(&angolo_, &minimo_, &massimo_, NOTIFICA_FORM);
+    Edit2->SetVar(&angolo_, &kMinimo, &kMassimo, NOTIFICA_FORM);
     Edit2->OnChange = [this] { d_->Angolo = angolo_; };
     Edit2->OnExit = [this] { d_->Angolo = angolo_; };
     g->addWidget(Edit2, 1, 1);

@@ -36,7 +36,7 @@ private:
     DIDASCALIA* d_;
     int* solo_;
     int angolo_ = 0;
-    double minimo_ = -360.0, massimo_ = 360.0; // limits of the rotation edit (kept by it)
+    static constexpr double kMinimo = -360.0, kMassimo = 360.0; // limits of the rotation edit
 };
 
 // The open caption dialog, null when none.

@@ -159,7 +159,6 @@ TfrmInputGrafico::TfrmInputGrafico(QWidget* owner) : QWidget(owner), world_(std:
     InitWindow();
     SetWorld();
     InitFont();
-    frmInputGrafico = this;
     OffriServizi(this);
     RegistraSorgenteImpaginazione(kDisegnoInput, this);
     RegistraNomiViste(kDisegnoInput, cStatoInput::NomiFasi());
@@ -463,9 +462,9 @@ void TfrmInputGrafico::btDidaClick()
 
 void TfrmInputGrafico::Didascalie1Click()
 {
-    if (!frmElencoDida) new TfrmElencoDida(this, LDida, cStatoInput::NomiFasi(), &OpzGInput.Didascalie, 115);
-    frmElencoDida->show();
-    frmElencoDida->raise();
+    TfrmElencoDida* f = IstanzaUnica(frmElencoDida, this, LDida, cStatoInput::NomiFasi(), &OpzGInput.Didascalie, 115);
+    f->show();
+    f->raise();
 }
 
 // ------------------------------------------------------------------------ page layout
@@ -633,15 +632,18 @@ void TfrmInputGrafico::ChiudiInterrogazioni()
 
 void TfrmInputGrafico::ScalaProfiloClick()
 {
-    if (frmScalaProfilo == nullptr) new TfrmScalaProfilo(this);
-    frmScalaProfilo->show();
-    frmScalaProfilo->raise();
+    TfrmScalaProfilo* f = IstanzaUnica(frmScalaProfilo, this);
+    f->show();
+    f->raise();
 }
 
 void TfrmInputGrafico::btFiltroClick()
 {
-    if (!opzVis_)
-        opzVis_ = new TfrmOpzVisualizzazione(this, this, &OpzFont[static_cast<size_t>(15 + std::clamp(Stato.Fase, 0, 9))], 0, 9);
+    if (!opzVis_) {
+        frmOpzVisualizzazione =
+            new TfrmOpzVisualizzazione(this, this, &OpzFont[static_cast<size_t>(15 + std::clamp(Stato.Fase, 0, 9))], 0, 9);
+        opzVis_ = frmOpzVisualizzazione;
+    }
     opzVis_->show();
     opzVis_->raise();
 }
@@ -1182,7 +1184,7 @@ void TfrmInputGrafico::InterrogaNodo()
     if (n < 0) return;
     nodo_ = n;
     if (frmNodo != nullptr) frmNodo->Aggiorna(n);
-    else new TfrmNodo(this, &nodo_);
+    else frmNodo = new TfrmNodo(this, &nodo_);
     frmNodo->show();
 }
 
@@ -1192,6 +1194,6 @@ void TfrmInputGrafico::InterrogaElemento()
     if (e < 0) return;
     elemento_ = e;
     if (frmInterrogaElemento != nullptr) frmInterrogaElemento->Aggiorna(e);
-    else new TfrmInterrogaElemento(this, &elemento_);
+    else frmInterrogaElemento = new TfrmInterrogaElemento(this, &elemento_);
     frmInterrogaElemento->show();
 }

@@ -49,7 +49,6 @@ TfrmOpzVisualizzazione::TfrmOpzVisualizzazione(QWidget* owner, FinestraOpzioniIn
     setObjectName("frmOpzVisualizzazione");
     setWindowTitle("Opzioni visualizzazione");
     setAttribute(Qt::WA_DeleteOnClose);
-    frmOpzVisualizzazione = this;
 
     auto* layout = new QVBoxLayout(this);
     auto* mostra = new QGroupBox(" Attiva/Disattiva visualizzazione ... ", this);

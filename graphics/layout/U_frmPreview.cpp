@@ -512,10 +512,11 @@ void TfrmPreview::SetupStampanteClick()
 void TfrmPreview::ElencoDisegniClick()
 {
     if (!elenco_) {
-        elenco_ = new TfrmElencoDisegni(this, nomi_, &Impaginatore, 0, [this] {
+        frmElencoDisegni = new TfrmElencoDisegni(this, nomi_, &Impaginatore, 0, [this] {
             ContaPagine();
             Disegna();
         });
+        elenco_ = frmElencoDisegni;
         elenco_->EliminaDisegno = [this](int i) {
             Logica.Elimina(i);
             ContaPagine();

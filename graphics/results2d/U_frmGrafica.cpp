@@ -125,7 +125,6 @@ TfrmGrafica::TfrmGrafica(QWidget* owner) : QWidget(owner), world_(std::make_uniq
     Timer1 = new QTimer(this);
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    frmGrafica = this;
     OffriServizi(this);
     RegistraSorgenteDisegni(this);
     RegistraGraficaRisultati(this);
@@ -156,8 +155,28 @@ void TfrmGrafica::CreaBarre()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(CreaBarraViste());
 
-    // Top bar: the views.
+    // Middle: the drawing and the right band.
+    auto* centro = new QHBoxLayout;
+    centro->setSpacing(0);
+    centro->addWidget(area_, 1);
+    centro->addWidget(CreaBandaDestra());
+    layout->addLayout(centro, 1);
+
+    // Bottom: navigation and outputs, then the trajectories.
+    auto* basso = new QHBoxLayout;
+    basso->setSpacing(0);
+    basso->addWidget(CreaBarraBasso());
+    basso->addWidget(CreaBarraTraiettorie());
+    basso->addStretch(1);
+    layout->addLayout(basso);
+
+    CreaPopup();
+}
+
+QToolBar* TfrmGrafica::CreaBarraViste()
+{
     barraViste_ = new QToolBar(this);
     barraViste_->setObjectName("ToolBarR");
     barraViste_->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -168,7 +187,8 @@ void TfrmGrafica::CreaBarre()
                           "Energia totale", "Velocità massime", "Flusso", "Posizione arrivo massi"};
     // Order of the bar: geometry, trajectories, height, velocity, kinetic energy, total energy,
     // flow, arrivals.
-    for (int v : {0, 1, 3, 5, 2, 4, 6, 7}) {
+    for (int v : {vgGeometria, vgTraiettorie, vgAltezza, vgVelocita, vgEnergiaCinetica, vgEnergiaTotale, vgFlusso,
+                  vgArrivoMassi}) {
         QAction* a = NuovaAzione(barraViste_, kViste[v], QString::fromUtf8(testi[v]), QString::fromUtf8(hint[v]), true);
         gruppo->addAction(a);
         connect(a, &QAction::triggered, this, [this, v] { CambiaVista(v); });
@@ -183,20 +203,28 @@ void TfrmGrafica::CreaBarre()
     barraViste_->addSeparator();
     connect(NuovaAzione(barraViste_, "btOpzVisDiag", "Opzioni", "Opzioni visualizzazione diagrammi", false),
             &QAction::triggered, this, &TfrmGrafica::btOpzVisDiagClick);
-    layout->addWidget(barraViste_);
+    return barraViste_;
+}
 
-    // Middle: the drawing and the right band.
-    auto* centro = new QHBoxLayout;
-    centro->setSpacing(0);
-    centro->addWidget(area_, 1);
+QWidget* TfrmGrafica::CreaBandaDestra()
+{
     bandaDestra_ = new QWidget(this);
     bandaDestra_->setObjectName("CoolBar1");
     auto* lb = new QVBoxLayout(bandaDestra_);
     lb->setContentsMargins(0, 0, 0, 0);
+    lb->addWidget(CreaBarraMappe());
+    lb->addWidget(CreaBarraCurve());
+    lb->addStretch(1);
+    return bandaDestra_;
+}
+
+QToolBar* TfrmGrafica::CreaBarraMappe()
+{
     toolBar1_ = new QToolBar(bandaDestra_);
     toolBar1_->setObjectName("ToolBar1");
     toolBar1_->setOrientation(Qt::Vertical);
     toolBar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The map of the elements or of the sampling sections.
     auto* gMappa = new QActionGroup(this);
     QAction* a = NuovaAzione(toolBar1_, "btMappa", "Elementi", "Risultati elementi", true);
     a->setChecked(true);
@@ -214,6 +242,7 @@ void TfrmGrafica::CreaBarre()
         Ridisegna();
     });
     toolBar1_->addSeparator();
+    // The statistic of the map.
     auto* gStat = new QActionGroup(this);
     const char* nomiStat[] = {"btMAX", "btMED", "btSCARTO", "btMEL", "btSEL"};
     const char* testiStat[] = {"Max", "Medi", "SQM", "MEL", "SEL"};
@@ -243,7 +272,11 @@ void TfrmGrafica::CreaBarre()
                 Stato.ClickInserisciSezione();
                 AggiornaComandi();
             });
-    lb->addWidget(toolBar1_);
+    return toolBar1_;
+}
+
+QToolBar* TfrmGrafica::CreaBarraCurve()
+{
     toolBar2_ = new QToolBar(bandaDestra_);
     toolBar2_->setObjectName("ToolBar2");
     toolBar2_->setOrientation(Qt::Vertical);
@@ -258,7 +291,7 @@ void TfrmGrafica::CreaBarre()
     for (const Curva& c : {Curva{"max2D", "Max", "Valori massimi", &cStatoGrafica::Max2D, 0},
                            Curva{"btMEL2D", "MEL", "MEL", &cStatoGrafica::MEL2D, 3},
                            Curva{"btSEL2D", "SEL", "SEL", &cStatoGrafica::SEL2D, 4}}) {
-        a = NuovaAzione(toolBar2_, c.nome, c.testo, c.hint, true);
+        QAction* a = NuovaAzione(toolBar2_, c.nome, c.testo, c.hint, true);
         a->setChecked(Stato.*c.campo);
         connect(a, &QAction::toggled, this, [this, c](bool giu) {
             Stato.*c.campo = giu;
@@ -270,20 +303,14 @@ void TfrmGrafica::CreaBarre()
     // The numeric-values table comes with the result windows.
     connect(NuovaAzione(toolBar2_, "ToolButton8", "Valori", "Valori numerici", false), &QAction::triggered, this,
             [this] { ToolButton8Click(); });
-    lb->addWidget(toolBar2_);
-    lb->addStretch(1);
-    centro->addWidget(bandaDestra_);
-    layout->addLayout(centro, 1);
+    return toolBar2_;
+}
 
-    // Bottom bar: navigation and outputs, then the trajectories.
-    auto* basso = new QHBoxLayout;
-    basso->setSpacing(0);
+QToolBar* TfrmGrafica::CreaBarraBasso()
+{
     barraBasso_ = new QToolBar(this);
     barraBasso_->setObjectName("ToolBarDown");
     barraBasso_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto voce = [this](QMenu* m, const char* nome, const QString& testo, std::function<void()> f) {
-        return VoceMenu(this, m, nome, testo, std::move(f));
-    };
     AggiungiNavigazione(this, barraBasso_, *world_, area_, [this] { SetWorld(); }, "Pan", Qt::OpenHandCursor);
     // Placing captions with the mouse, the page layout and the preview come with their windows.
     connect(NuovaAzione(barraBasso_, "btDida", "Didascalia", "Didascalia", false), &QAction::triggered, this,
@@ -302,8 +329,11 @@ void TfrmGrafica::CreaBarre()
     panel1_->setFrameShape(QFrame::Panel);
     panel1_->setFrameShadow(QFrame::Sunken);
     barraBasso_->addWidget(panel1_);
-    basso->addWidget(barraBasso_);
+    return barraBasso_;
+}
 
+QToolBar* TfrmGrafica::CreaBarraTraiettorie()
+{
     barraTraiettorie_ = new QToolBar(this);
     barraTraiettorie_->setObjectName("tbTraiettorie");
     barraTraiettorie_->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -327,20 +357,24 @@ void TfrmGrafica::CreaBarre()
             &QAction::triggered, this, &TfrmGrafica::btCarTraClick);
     connect(NuovaAzione(barraTraiettorie_, "btSezTra", "Sezione", "Proietta traiettoria sul piano", true),
             &QAction::triggered, this, &TfrmGrafica::btSezTraClick);
-    basso->addWidget(barraTraiettorie_);
-    basso->addStretch(1);
-    layout->addLayout(basso);
+    return barraTraiettorie_;
+}
 
+void TfrmGrafica::CreaPopup()
+{
     // The popup of the drawing (right button).
     popup_ = new QMenu(this);
     popup_->setObjectName("PopupMenu1");
-    QAction* copia = voce(popup_, "Copiaimmagine1", "Copia immagine ", [this] { CopyToClipBoard(); });
+    auto voce = [this](const char* nome, const QString& testo, std::function<void()> f) {
+        return VoceMenu(this, popup_, nome, testo, std::move(f));
+    };
+    QAction* copia = voce("Copiaimmagine1", "Copia immagine ", [this] { CopyToClipBoard(); });
     copia->setShortcut(QKeySequence("Ctrl+C"));
     copia->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(copia);
-    voce(popup_, "Impaginadisegno1", "Impagina disegno", [this] { Impaginadisegno1Click(); });
-    voce(popup_, "Didascalie1", "Didascalie", [this] { DidascalieClick(); });
-    voce(popup_, "Impostacomeunica1", "Imposta come unica traiettoria di calcolo",
+    voce("Impaginadisegno1", "Impagina disegno", [this] { Impaginadisegno1Click(); });
+    voce("Didascalie1", "Didascalie", [this] { DidascalieClick(); });
+    voce("Impostacomeunica1", "Imposta come unica traiettoria di calcolo",
          [this] { Impostacomeunicatraiettoriadicalcolo1Click(); });
 }
 
@@ -725,10 +759,10 @@ bool TfrmGrafica::ActionSezCampionatura(int bottone, cPointR p)
 void TfrmGrafica::ToolButton8Click()
 {
     if (frmValNum && frmValNum->Vista() != Stato.Vista) frmValNum->close();
-    if (!frmValNum) new TfrmValNum(this, Stato.Vista);
-    frmValNum->Aggiorna();
-    frmValNum->show();
-    frmValNum->raise();
+    TfrmValNum* f = IstanzaUnica(frmValNum, this, Stato.Vista);
+    f->Aggiorna();
+    f->show();
+    f->raise();
 }
 
 void TfrmGrafica::btElencoSezCampClick()
@@ -737,11 +771,11 @@ void TfrmGrafica::btElencoSezCampClick()
     QWidget* w = nullptr;
     if (Stato.TipoMappa == 1) {
         if (SezCamp.NPoint() == 0) return;
-        if (progetto) w = frmSezCampionaturaFrattile ? frmSezCampionaturaFrattile : new TfrmSezCampionaturaFrattile(this);
-        else w = frmSezCampionatura ? frmSezCampionatura : new TfrmSezCampionatura(this);
+        if (progetto) w = IstanzaUnica(frmSezCampionaturaFrattile, this);
+        else w = IstanzaUnica(frmSezCampionatura, this);
     } else {
-        if (progetto) w = frmResElementiFrattile ? frmResElementiFrattile : new TfrmResElementiFrattile(this);
-        else w = frmResElementi ? frmResElementi : new TfrmResElementi(this);
+        if (progetto) w = IstanzaUnica(frmResElementiFrattile, this);
+        else w = IstanzaUnica(frmResElementi, this);
     }
     w->show();
     w->raise();
@@ -993,7 +1027,8 @@ void TfrmGrafica::DisegnaImpaginato(VS_Dxf* d, const DISEGNO_PAGINA& disegno)
 void TfrmGrafica::btOpzVisDiagClick()
 {
     if (!opzVisDiag_) {
-        opzVisDiag_ = new TfrmOpzVisDiag(this, this, &OpzFont[static_cast<size_t>(std::clamp(Stato.Vista, 0, 9))], 0, 8);
+        frmOpzVisDiag = new TfrmOpzVisDiag(this, this, &OpzFont[static_cast<size_t>(std::clamp(Stato.Vista, 0, 9))], 0, 8);
+        opzVisDiag_ = frmOpzVisDiag;
     }
     opzVisDiag_->show();
     opzVisDiag_->raise();
@@ -1001,11 +1036,9 @@ void TfrmGrafica::btOpzVisDiagClick()
 
 void TfrmGrafica::DidascalieClick()
 {
-    if (!frmElencoDida) new TfrmElencoDida(this, LDidascalia, cStatoGrafica::NomiViste(), nullptr, 115);
-    elencoDida_ = frmElencoDida;
-    frmElencoDida->show();
-    frmElencoDida->raise();
-
+    elencoDida_ = IstanzaUnica(frmElencoDida, this, LDidascalia, cStatoGrafica::NomiViste(), nullptr, 115);
+    elencoDida_->show();
+    elencoDida_->raise();
 }
 
 // ------------------------------------------------------------------------ trajectory windows
@@ -1079,9 +1112,9 @@ void TfrmGrafica::ProiettaTraiettoria(int n)
 
 void TfrmGrafica::btVisMotoClick()
 {
-    if (!frmGestioneMoto) new TfrmGestioneMoto(this);
-    frmGestioneMoto->show();
-    frmGestioneMoto->raise();
+    TfrmGestioneMoto* f = IstanzaUnica(frmGestioneMoto, this);
+    f->show();
+    f->raise();
 }
 
 void TfrmGrafica::btCarTraClick()
@@ -1091,8 +1124,8 @@ void TfrmGrafica::btCarTraClick()
         frmCarTraiettorie->close();
         return;
     }
-    auto* f = new TfrmCarTraiettorie(this, &Stato.Selezionata);
-    f->show();
+    frmCarTraiettorie = new TfrmCarTraiettorie(this, &Stato.Selezionata);
+    frmCarTraiettorie->show();
 }
 
 // ------------------------------------------------------------------------ animation

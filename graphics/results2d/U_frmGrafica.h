@@ -174,7 +174,16 @@ protected:
 private:
     QAction* NuovaAzione(QToolBar* barra, const char* nome, const QString& testo, const QString& hint,
                          bool checkable);
+    // The bars and the popup, by what they hold: the views; the right band of the map and
+    // statistic buttons and of the 2D curves; navigation and outputs; the trajectories.
     void CreaBarre();
+    QToolBar* CreaBarraViste();
+    QWidget* CreaBandaDestra();
+    QToolBar* CreaBarraMappe();
+    QToolBar* CreaBarraCurve();
+    QToolBar* CreaBarraBasso();
+    QToolBar* CreaBarraTraiettorie();
+    void CreaPopup();
     // Draws the current view on a canvas with the window's mapping; with a file name also as DXF.
     bool Disegna(TCanvas* c, const std::string* dxf);
     void AggiornaFatti();

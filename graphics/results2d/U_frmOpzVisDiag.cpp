@@ -67,7 +67,6 @@ TfrmOpzVisDiag::TfrmOpzVisDiag(QWidget* owner, FinestraOpzioni* finestra, FONT_D
     setObjectName("frmOpzVisDiag");
     setWindowTitle("Opzioni");
     setAttribute(Qt::WA_DeleteOnClose);
-    frmOpzVisDiag = this;
     const bool piana = Des.IsAnalisiPiana() != 0;
 
     auto* layout = new QVBoxLayout(this);

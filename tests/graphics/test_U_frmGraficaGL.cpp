@@ -155,7 +155,7 @@ protected:
     void SetUp() override
     {
         ApriEsempio3D();
-        w = new TfrmGraficaGL(nullptr);
+        w = frmGraficaGL = new TfrmGraficaGL(nullptr);
         w->resize(900, 640);
         w->show();
         for (int i = 0; i < 100 && !w->Grafica->context(); ++i) QApplication::processEvents();
@@ -584,9 +584,9 @@ TEST_F(GraficaGL, TheSectionButtonOpensThe2DWindowWhenClosed)
     std::vector<IdFinestra> aperte;
     RegistraApriFinestra([&aperte](IdFinestra id) -> QWidget* {
         aperte.push_back(id);
-        auto* g = new TfrmGrafica(nullptr);
-        g->show();
-        return g;
+        frmGrafica = new TfrmGrafica(nullptr);
+        frmGrafica->show();
+        return frmGrafica;
     });
     w->btViste[1]->trigger();
     w->btTraSClick();

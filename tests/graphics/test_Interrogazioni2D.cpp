@@ -240,6 +240,9 @@ TEST_F(Interrogazioni2D, CaptionDragMovesItAndAnnouncesTheChange)
     QApplication::sendEvent(w->Area(), &mossa);
     QTest::mouseRelease(w->Area(), Qt::LeftButton, {}, a);
     EXPECT_EQ(w->DidascaliaTrascinata(), -1);
+    // A repaint makes the picture's canvas anew: the mapping is taken again.
+    c = w->Area()->Canvas();
+    w->SetDC(c);
     const TPoint l0 = c->DPtoLP(TPoint{da.x(), da.y()}), l1 = c->DPtoLP(TPoint{a.x(), a.y()});
     EXPECT_NEAR(LDidascalia[0].Cornice.Left - prima.Left, l1.x - l0.x, 2.0);
     EXPECT_NEAR(LDidascalia[0].Cornice.Top - prima.Top, l1.y - l0.y, 2.0);
@@ -254,6 +257,8 @@ TEST_F(Interrogazioni2D, CaptionDragMovesItAndAnnouncesTheChange)
         return 0;
     });
     w->Ridisegna();
+    c = w->Area()->Canvas();
+    w->SetDC(c);
     const CorniceDidascalia ora = LDidascalia[0].Cornice;
     const TPoint qui = c->LPtoDP(TPoint{static_cast<int>((ora.Left + ora.Right) / 2), static_cast<int>((ora.Top + ora.Bottom) / 2)});
     QTest::mouseDClick(w->Area(), Qt::LeftButton, {}, QPoint(qui.x, qui.y));

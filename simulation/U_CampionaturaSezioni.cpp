@@ -134,8 +134,16 @@ public:
     }
 
 private:
-    int Cx(double x) const { return std::clamp(static_cast<int>(std::floor((x - ox_) / lato_)), 0, nx_ - 1); }
-    int Cy(double y) const { return std::clamp(static_cast<int>(std::floor((y - oy_) / lato_)), 0, ny_ - 1); }
+    int Cx(double x) const { return Indice((x - ox_) / lato_, nx_); }
+    int Cy(double y) const { return Indice((y - oy_) / lato_, ny_); }
+    // The cell of n holding coordinate q (in cells from the grid's origin): floor(q) within
+    // 0 .. n - 1.
+    static int Indice(double q, int n)
+    {
+        if (!(q >= 0.0))
+            return 0;
+        return q < static_cast<double>(n) ? static_cast<int>(q) : n - 1;
+    }
     size_t Cella(int cx, int cy) const { return static_cast<size_t>(cy) * static_cast<size_t>(nx_) + static_cast<size_t>(cx); }
 
     std::vector<Lato> lati_;
@@ -159,9 +167,60 @@ struct Lavoro {
     uint32_t serie = 0;
     std::vector<cSezCampionatura::Incrocio> incroci; // (crossings of one trajectory)
     std::vector<int32_t> sezioneIncrocio;  // the section of each crossing
+    std::vector<size_t> ordine;            // the crossings by section
+    std::vector<cSezCampionatura::Incrocio> propri; // the crossings of one section
     std::vector<cParabola3D> archi;
     std::vector<double> scatole;           // per arc: its plan chord's box, widened
     std::vector<cPointR> piano;
+    // The arcs by stripes of the trajectory's longer extent, each stripe listing in order the
+    // arcs whose box reaches into it: the arcs whose box holds a point are among its stripe's.
+    int asse = 0;                          // 0 stripes across x, 1 across y
+    double s0 = 0.0, ds = 1.0;
+    std::vector<uint32_t> inizioStriscia, archiStriscia;
+
+    int Striscia(double v) const
+    {
+        const double k = (v - s0) / ds;
+        const size_t n = inizioStriscia.size() - 1;
+        if (!(k >= 0.0))
+            return 0;
+        return k < static_cast<double>(n) ? static_cast<int>(k) : static_cast<int>(n) - 1;
+    }
+    // Lists the arcs by stripes (after their boxes are made).
+    void Strisce()
+    {
+        const size_t n = archi.size();
+        double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+        for (size_t a = 0; a < n; a++)
+            for (int c = 0; c < 2; c++) {
+                lo[c] = std::min(lo[c], scatole[4 * a + static_cast<size_t>(c)]);
+                hi[c] = std::max(hi[c], scatole[4 * a + 2 + static_cast<size_t>(c)]);
+            }
+        asse = hi[1] - lo[1] > hi[0] - lo[0] ? 1 : 0;
+        const size_t strisce = std::clamp<size_t>(n / 4, 1, 64);
+        s0 = lo[asse];
+        ds = std::max((hi[asse] - lo[asse]) / static_cast<double>(strisce), 1e-9);
+        inizioStriscia.assign(strisce + 1, 0);
+        for (int pass = 0; pass < 2; pass++) {
+            std::vector<uint32_t> posto;
+            if (pass == 1) {
+                for (size_t k = 1; k < inizioStriscia.size(); k++)
+                    inizioStriscia[k] += inizioStriscia[k - 1];
+                archiStriscia.resize(inizioStriscia.back());
+                posto.assign(inizioStriscia.begin(), inizioStriscia.end() - 1);
+            }
+            for (size_t a = 0; a < n; a++) {
+                const int k0 = Striscia(scatole[4 * a + static_cast<size_t>(asse)]);
+                const int k1 = Striscia(scatole[4 * a + 2 + static_cast<size_t>(asse)]);
+                for (int k = k0; k <= k1; k++) {
+                    if (pass == 0)
+                        inizioStriscia[static_cast<size_t>(k) + 1]++;
+                    else
+                        archiStriscia[posto[static_cast<size_t>(k)]++] = static_cast<uint32_t>(a);
+                }
+            }
+        }
+    }
 
     // A serial for visto that no side holds yet.
     uint32_t Serie()
@@ -212,8 +271,9 @@ void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionat
         w.scatole.insert(w.scatole.end(), {std::min(a.P0.x, a.P1.x) - MARGINE_ARCO, std::min(a.P0.y, a.P1.y) - MARGINE_ARCO,
                                            std::max(a.P0.x, a.P1.x) + MARGINE_ARCO, std::max(a.P0.y, a.P1.y) + MARGINE_ARCO});
     }
-    if (!w.archi.empty())
-        w.piano.emplace_back(w.archi.back().P1.x, w.archi.back().P1.y);
+    if (w.archi.empty())
+        return;
+    w.piano.emplace_back(w.archi.back().P1.x, w.archi.back().P1.y);
 
     // Every crossing of a side of the path with a side of a line.
     w.incroci.clear();
@@ -240,18 +300,20 @@ void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionat
     }
     if (w.incroci.empty())
         return;
+    w.Strisce();
 
     // Section by section, in their order: the first crossing of the plain search, its side and
     // the values there.
-    std::vector<size_t> ordine(w.incroci.size());
-    for (size_t i = 0; i < ordine.size(); i++)
-        ordine[i] = i;
-    std::sort(ordine.begin(), ordine.end(),
-              [&](size_t a, size_t b) { return w.sezioneIncrocio[a] < w.sezioneIncrocio[b] || (w.sezioneIncrocio[a] == w.sezioneIncrocio[b] && a < b); });
-    std::vector<cSezCampionatura::Incrocio> propri;
+    w.ordine.resize(w.incroci.size());
+    for (size_t i = 0; i < w.ordine.size(); i++)
+        w.ordine[i] = i;
+    std::sort(w.ordine.begin(), w.ordine.end(), [&w](size_t a, size_t b) {
+        return w.sezioneIncrocio[a] < w.sezioneIncrocio[b] || (w.sezioneIncrocio[a] == w.sezioneIncrocio[b] && a < b);
+    });
     auto valori = [&w, &tr](cPointR p, double z0, double& z, double& v, double& ec, double& et) {
-        const size_t n = w.archi.size();
-        for (size_t a = 0; a < n; a++) {
+        const size_t k = static_cast<size_t>(w.Striscia(w.asse == 0 ? p.x : p.y));
+        for (uint32_t i = w.inizioStriscia[k]; i < w.inizioStriscia[k + 1]; i++) {
+            const size_t a = w.archiStriscia[i];
             const double* s = &w.scatole[4 * a];
             if (p.x < s[0] || p.y < s[1] || p.x > s[2] || p.y > s[3])
                 continue;
@@ -261,15 +323,19 @@ void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionat
         z = v = ec = et = 0.0;
         return false;
     };
-    for (size_t i = 0; i < ordine.size();) {
-        const int32_t s = w.sezioneIncrocio[ordine[i]];
-        propri.clear();
-        for (; i < ordine.size() && w.sezioneIncrocio[ordine[i]] == s; i++)
-            propri.push_back(w.incroci[ordine[i]]);
-        const LPointR x = cSezCampionatura::OrdinaIncroci(propri);
-        if (x.count == 0)
-            continue;
-        const cPointR x0 = x[0];
+    for (size_t i = 0; i < w.ordine.size();) {
+        const int32_t s = w.sezioneIncrocio[w.ordine[i]];
+        w.propri.clear();
+        for (; i < w.ordine.size() && w.sezioneIncrocio[w.ordine[i]] == s; i++)
+            w.propri.push_back(w.incroci[w.ordine[i]]);
+        // One crossing (the usual case) is the first as it is.
+        cPointR x0 = w.propri[0].x;
+        if (w.propri.size() > 1) {
+            const LPointR x = cSezCampionatura::OrdinaIncroci(w.propri);
+            if (x.count == 0)
+                continue;
+            x0 = x[0];
+        }
         const cSezCampionatura& sez = sezioni[static_cast<size_t>(s)];
         Campione c;
         c.sezione = s;
@@ -282,6 +348,29 @@ void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionat
             out.push_back(c);
     }
 }
+
+// The samples of a block of trajectories, by section: those of section s are
+// campioni[inizio[s] .. inizio[s + 1]), in the order of the trajectories.
+struct Blocco {
+    std::vector<Campione> campioni;
+    std::vector<uint32_t> inizio;
+    std::vector<Campione> appoggio;
+
+    // Sorts the samples, found trajectory by trajectory, by section (n sections).
+    void PerSezione(size_t n)
+    {
+        inizio.assign(n + 1, 0);
+        for (const Campione& c : campioni)
+            inizio[static_cast<size_t>(c.sezione) + 1]++;
+        for (size_t s = 0; s < n; s++)
+            inizio[s + 1] += inizio[s];
+        appoggio.resize(campioni.size());
+        std::vector<uint32_t> posto(inizio.begin(), inizio.end() - 1);
+        for (const Campione& c : campioni)
+            appoggio[posto[static_cast<size_t>(c.sezione)]++] = c;
+        campioni.swap(appoggio);
+    }
+};
 
 // Keeps the diagnostics of a section's preparation.
 class DiagnosticheSezione : public DiagnosticSink {
@@ -312,15 +401,16 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
         },
         [](int) {});
 
-    // The trajectories in blocks over the threads, their blocks counted in their order; a
-    // bounded number of blocks at a time, so that the blocks found but not yet counted hold
+    // The trajectories in blocks over the threads, then the samples of the blocks counted
+    // section by section (each section over the threads), in the order of the trajectories. A
+    // bounded number of blocks at a time, so that the samples found but not yet counted hold
     // little memory.
     const GrigliaLati griglia(sezioni, valide);
     std::vector<double> zmin(n, 1e10), zmax(n, -1e10);
     std::vector<int> senzaLato(n, 0);
-    constexpr size_t BLOCCO = 256, BLOCCHI_INSIEME = 32;
+    constexpr size_t BLOCCO = 64, BLOCCHI_INSIEME = 128;
     const size_t nTr = traiettorie.size();
-    std::vector<std::vector<Campione>> blocchi(BLOCCHI_INSIEME);
+    std::vector<Blocco> blocchi(BLOCCHI_INSIEME);
     for (size_t primo = 0; primo < nTr; primo += BLOCCO * BLOCCHI_INSIEME) {
         const size_t nBlocchi = std::min(BLOCCHI_INSIEME, (nTr - primo + BLOCCO - 1) / BLOCCO);
         PerOgniInOrdine(
@@ -330,31 +420,54 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
                 w.visto.assign(griglia.NLati(), 0u);
                 const size_t inizio = primo + static_cast<size_t>(b) * BLOCCO;
                 const size_t fine = std::min(nTr, inizio + BLOCCO);
-                std::vector<Campione>& out = blocchi[static_cast<size_t>(b)];
+                Blocco& blocco = blocchi[static_cast<size_t>(b)];
+                blocco.campioni.clear();
                 for (size_t j = inizio; j < fine; j++)
-                    CampioniTraiettoria(traiettorie[j], sezioni, tratti, griglia, w, out);
+                    CampioniTraiettoria(traiettorie[j], sezioni, tratti, griglia, w, blocco.campioni);
+                blocco.PerSezione(n);
             },
-            [&](int b) {
-                std::vector<Campione>& campioni = blocchi[static_cast<size_t>(b)];
-                for (const Campione& c : campioni) {
-                    const size_t s = static_cast<size_t>(c.sezione);
-                    if (c.k < 0) {
-                        senzaLato[s]++;
-                        continue;
+            [](int) {});
+        PerOgniInOrdine(
+            static_cast<int>(n),
+            [&](int i) {
+                const size_t s = static_cast<size_t>(i);
+                for (size_t b = 0; b < nBlocchi; b++) {
+                    const Blocco& blocco = blocchi[b];
+                    for (uint32_t k = blocco.inizio[s]; k < blocco.inizio[s + 1]; k++) {
+                        const Campione& c = blocco.campioni[k];
+                        if (c.k < 0)
+                            senzaLato[s]++;
+                        else
+                            sezioni[s].Conta(tratti[s][static_cast<size_t>(c.k)], c.k, c.zg, c.v, c.h, c.ec, c.et, zmin[s], zmax[s]);
                     }
-                    sezioni[s].Conta(tratti[s][static_cast<size_t>(c.k)], c.k, c.zg, c.v, c.h, c.ec, c.et, zmin[s], zmax[s]);
                 }
-                campioni.clear();
-            });
+            },
+            [](int) {});
     }
 
-    for (size_t s = 0; s < n; s++) {
-        if (valide[s])
+    // The statistics of every section over the threads; then, in order, what it reported (in
+    // the order of its own computation) and its turn.
+    std::vector<std::vector<std::string>> finali(n);
+    PerOgniInOrdine(
+        static_cast<int>(n),
+        [&](int i) {
+            const size_t s = static_cast<size_t>(i);
+            if (!valide[s])
+                return;
+            DiagnosticheSezione proprie;
+            proprie.destinazione = &finali[s];
+            DiagnosticSink* prima = SetThreadDiagnosticSink(&proprie);
             sezioni[s].ConcludiValori();
-        for (const std::string& d : diagnostiche[s])
-            VSDiagnostic(d);
-        for (int k = 0; k < senzaLato[s]; k++)
-            VSDiagnostic("jl negativo");
-        usa(static_cast<int>(s), valide[s]);
-    }
+            SetThreadDiagnosticSink(prima);
+        },
+        [&](int i) {
+            const size_t s = static_cast<size_t>(i);
+            for (const std::string& d : diagnostiche[s])
+                VSDiagnostic(d);
+            for (int k = 0; k < senzaLato[s]; k++)
+                VSDiagnostic("jl negativo");
+            for (const std::string& d : finali[s])
+                VSDiagnostic(d);
+            usa(i, valide[s]);
+        });
 }

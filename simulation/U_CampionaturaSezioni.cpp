@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -349,29 +351,6 @@ void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionat
     }
 }
 
-// The samples of a block of trajectories, by section: those of section s are
-// campioni[inizio[s] .. inizio[s + 1]), in the order of the trajectories.
-struct Blocco {
-    std::vector<Campione> campioni;
-    std::vector<uint32_t> inizio;
-    std::vector<Campione> appoggio;
-
-    // Sorts the samples, found trajectory by trajectory, by section (n sections).
-    void PerSezione(size_t n)
-    {
-        inizio.assign(n + 1, 0);
-        for (const Campione& c : campioni)
-            inizio[static_cast<size_t>(c.sezione) + 1]++;
-        for (size_t s = 0; s < n; s++)
-            inizio[s + 1] += inizio[s];
-        appoggio.resize(campioni.size());
-        std::vector<uint32_t> posto(inizio.begin(), inizio.end() - 1);
-        for (const Campione& c : campioni)
-            appoggio[posto[static_cast<size_t>(c.sezione)]++] = c;
-        campioni.swap(appoggio);
-    }
-};
-
 // Keeps the diagnostics of a section's preparation.
 class DiagnosticheSezione : public DiagnosticSink {
 public:
@@ -401,49 +380,58 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
         },
         [](int) {});
 
-    // The trajectories in blocks over the threads, then the samples of the blocks counted
-    // section by section (each section over the threads), in the order of the trajectories. A
-    // bounded number of blocks at a time, so that the samples found but not yet counted hold
-    // little memory.
+    // The trajectories in blocks over the threads; the samples of each block counted on this
+    // thread in the order of the trajectories as the blocks are done. At most BLOCCHI_INSIEME
+    // blocks are found ahead of the one counted: their samples and the threads' working memory
+    // are made once and used again (on a virtual machine the first touch of every fresh page is
+    // dear, and the threads touching pages together wait for each other).
     const GrigliaLati griglia(sezioni, valide);
     std::vector<double> zmin(n, 1e10), zmax(n, -1e10);
     std::vector<int> senzaLato(n, 0);
-    constexpr size_t BLOCCO = 64, BLOCCHI_INSIEME = 128;
+    constexpr size_t BLOCCO = 64, BLOCCHI_INSIEME = 64;
     const size_t nTr = traiettorie.size();
-    std::vector<Blocco> blocchi(BLOCCHI_INSIEME);
-    for (size_t primo = 0; primo < nTr; primo += BLOCCO * BLOCCHI_INSIEME) {
-        const size_t nBlocchi = std::min(BLOCCHI_INSIEME, (nTr - primo + BLOCCO - 1) / BLOCCO);
-        PerOgniInOrdine(
-            static_cast<int>(nBlocchi),
-            [&](int b) {
-                Lavoro w;
-                w.visto.assign(griglia.NLati(), 0u);
-                const size_t inizio = primo + static_cast<size_t>(b) * BLOCCO;
-                const size_t fine = std::min(nTr, inizio + BLOCCO);
-                Blocco& blocco = blocchi[static_cast<size_t>(b)];
-                blocco.campioni.clear();
-                for (size_t j = inizio; j < fine; j++)
-                    CampioniTraiettoria(traiettorie[j], sezioni, tratti, griglia, w, blocco.campioni);
-                blocco.PerSezione(n);
-            },
-            [](int) {});
-        PerOgniInOrdine(
-            static_cast<int>(n),
-            [&](int i) {
-                const size_t s = static_cast<size_t>(i);
-                for (size_t b = 0; b < nBlocchi; b++) {
-                    const Blocco& blocco = blocchi[b];
-                    for (uint32_t k = blocco.inizio[s]; k < blocco.inizio[s + 1]; k++) {
-                        const Campione& c = blocco.campioni[k];
-                        if (c.k < 0)
-                            senzaLato[s]++;
-                        else
-                            sezioni[s].Conta(tratti[s][static_cast<size_t>(c.k)], c.k, c.zg, c.v, c.h, c.ec, c.et, zmin[s], zmax[s]);
-                    }
-                }
-            },
-            [](int) {});
-    }
+    std::vector<std::vector<Campione>> blocchi(BLOCCHI_INSIEME);
+    for (std::vector<Campione>& b : blocchi)
+        b.reserve(BLOCCO * n); // a trajectory leaves at most one sample on each section
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Lavoro>> liberi;
+    auto prendi = [&]() {
+        std::lock_guard<std::mutex> l(mutex);
+        if (liberi.empty()) {
+            auto w = std::make_unique<Lavoro>();
+            w->visto.assign(griglia.NLati(), 0u);
+            return w;
+        }
+        std::unique_ptr<Lavoro> w = std::move(liberi.back());
+        liberi.pop_back();
+        return w;
+    };
+    auto rendi = [&](std::unique_ptr<Lavoro> w) {
+        std::lock_guard<std::mutex> l(mutex);
+        liberi.push_back(std::move(w));
+    };
+    PerOgniInOrdine(
+        static_cast<int>((nTr + BLOCCO - 1) / BLOCCO),
+        [&](int b) {
+            std::unique_ptr<Lavoro> lavoro = prendi();
+            const size_t inizio = static_cast<size_t>(b) * BLOCCO;
+            const size_t fine = std::min(nTr, inizio + BLOCCO);
+            std::vector<Campione>& campioni = blocchi[static_cast<size_t>(b) % BLOCCHI_INSIEME];
+            campioni.clear();
+            for (size_t j = inizio; j < fine; j++)
+                CampioniTraiettoria(traiettorie[j], sezioni, tratti, griglia, *lavoro, campioni);
+            rendi(std::move(lavoro));
+        },
+        [&](int b) {
+            for (const Campione& c : blocchi[static_cast<size_t>(b) % BLOCCHI_INSIEME]) {
+                const size_t s = static_cast<size_t>(c.sezione);
+                if (c.k < 0)
+                    senzaLato[s]++;
+                else
+                    sezioni[s].Conta(tratti[s][static_cast<size_t>(c.k)], c.k, c.zg, c.v, c.h, c.ec, c.et, zmin[s], zmax[s]);
+            }
+        },
+        static_cast<int>(BLOCCHI_INSIEME));
 
     // The statistics of every section over the threads; then, in order, what it reported (in
     // the order of its own computation) and its turn.

@@ -266,11 +266,6 @@ void cSezCampionatura::Conta(const Tratto& t, int k, double zg, double v, double
 
 void cSezCampionatura::ConcludiValori()
 {
-    // The sample lists keep no room to grow.
-    for (cValSezCamp& r : Valori) {
-        r.ListaV = Lista<double>(r.ListaV);
-        r.ListaH = Lista<double>(r.ListaH);
-    }
     // The whole section takes the largest design values of its tracts.
     std::vector<char> fatti(Valori.size(), 0);
     for (size_t i = 0; i < Valori.size(); i++)

@@ -1,7 +1,7 @@
 // Point-in-polygon tests against one material area, as model generation runs them for every
 // terrain element: the polygon's cached region against a region built anew on every call.
 
-#include "geometry/U_Regione.h"
+#include "geometry/U_TVSRegionR.h"
 #include "polygons/U_Poligono.h"
 
 #include <benchmark/benchmark.h>

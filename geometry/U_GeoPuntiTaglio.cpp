@@ -2,7 +2,7 @@
 
 #include "geometry/U_GeoPunti.h"
 
-#include "geometry/U_Regione.h"
+#include "geometry/U_TVSRegionR.h"
 #include "geometry/U_Rettangolo.h"
 #include "platform/U_Diagnostica.h"
 

@@ -1,6 +1,6 @@
 #include "geometry/U_Rettangolo.h"
 
-#include "geometry/U_Regione.h"
+#include "geometry/U_TVSRegionR.h"
 #include "geometry/U_Segmento.h"
 
 #include <algorithm>

@@ -165,6 +165,17 @@ int cChain::Add(cPointR p, int attr)
     return Count();
 }
 
+int cChain::AddInOrdine(cPointR p, int attr)
+{
+    if (!punti.empty() && Esiste(p) >= 0)
+        return Count();
+    punti.push_back(p);
+    attributi.push_back(attr);
+    return Count();
+}
+
+bool cChain::Crescente(cPointR a, cPointR b) const { return !Prima(b, a); }
+
 int cChain::InsertPoint(double s)
 {
     double somma = 0.0;
@@ -335,19 +346,28 @@ void cChain::Divisione(int n, int attr)
 
 void cChain::Divisione(const std::vector<int>& conti, int attr)
 {
-    cChain copia(*this);
-    for (size_t i = 0; i + 1 < punti.size() && i < conti.size(); ++i) {
-        const int c = conti[i];
-        if (c < 2)
+    // The new points go between the two points of their segment, so that a chain that is not
+    // monotonic along its axis keeps its course.
+    std::vector<cPointR> p;
+    std::vector<int> a;
+    for (size_t i = 0; i < punti.size(); ++i) {
+        p.push_back(punti[i]);
+        a.push_back(attributi[i]);
+        if (i + 1 >= punti.size() || i >= conti.size() || conti[i] < 2)
             continue;
-        const cPointR a = punti[i], b = punti[i + 1];
-        const cPointR u = Versore(a, b);
-        const double passo = (b - a).Norm() / c;
-        for (int k = 1; k < c; ++k)
-            copia.Add(a + u * (passo * k), attr);
+        const int c = conti[i];
+        const cPointR u = Versore(punti[i], punti[i + 1]);
+        const double passo = (punti[i + 1] - punti[i]).Norm() / c;
+        for (int k = 1; k < c; ++k) {
+            const cPointR q = punti[i] + u * (passo * k);
+            if ((q - p.back()).Norm2() < 1e-12 || (q - punti[i + 1]).Norm2() < 1e-12)
+                continue;
+            p.push_back(q);
+            a.push_back(attr);
+        }
     }
-    punti = copia.punti;
-    attributi = copia.attributi;
+    punti = std::move(p);
+    attributi = std::move(a);
 }
 
 cChain cChain::Intermedia(const cChain& o, double t) const

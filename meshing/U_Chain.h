@@ -1,6 +1,7 @@
 #pragma once
 // cChain: an open polyline kept sorted along one axis, read as a function y(x) (orientation 0,
-// the chain runs along x and its level is a y value) or x(y) (orientation 1). Every point carries
+// the chain runs along x and its level is a y value) or x(y) (orientation 1). A chain given its
+// points in order (AddInOrdine) keeps that order even where it is not monotonic along the axis. Every point carries
 // an int attribute: 0 ordinary, 1 a projected or division point, 2 a polygon vertex, 3 a point
 // that SostituisciPunto never moves.
 
@@ -44,6 +45,11 @@ public:
 
     // Adds p in sorted place unless a point lies within 1e-6; returns the count.
     int Add(cPointR p, int attr = 0);
+    // Adds p after the last point unless a point lies within 1e-6 (a chain given its points in
+    // order along its course, monotonic along its axis or not); returns the count.
+    int AddInOrdine(cPointR p, int attr = 0);
+    // a does not come after b along the axis.
+    bool Crescente(cPointR a, cPointR b) const;
     int InsertPoint(double s);
     int AddProjection(cPointR p, double d);
     // Closes the chain beyond the box of corners a (lower left) and b (upper right).

@@ -2,37 +2,9 @@
 
 #include "meshing/U_EasyMeshStato.h"
 #include "platform/U_Diagnostica.h"
-#include "platform/U_Progresso.h"
 #include "polygons/U_Poligono.h"
-#include "ui/U_Memo.h"
-#include "ui/U_MeterSeparato.h"
 
 #include <cstdio>
-
-// ------------------------------------------------------------------ progress through the platform
-
-void ProgressoMeshPiattaforma::Meter(const std::string& testo, int massimo, int posizione)
-{
-    SetMeter(testo, massimo, posizione, testo);
-}
-
-void ProgressoMeshPiattaforma::MeterCaption(const std::string& testo) { SetMeterCap(testo); }
-
-void ProgressoMeshPiattaforma::CaptionInterrompi(const std::string& testo) { SetCaptionFormInterrompi(testo); }
-
-void ProgressoMeshPiattaforma::Log(const std::string& riga, bool forzata)
-{
-    if (forzata)
-        MemoAdd(riga, 1, 0);
-    else
-        MemoAddS(riga);
-}
-
-void ProgressoMeshPiattaforma::LogBlank(int n) { MemoBlank(n); }
-
-bool ProgressoMeshPiattaforma::Stop() { return StopAna(nullptr) != 0; }
-
-void ProgressoMeshPiattaforma::Chiudi() { CloseMeter(); }
 
 // ------------------------------------------------------------------ records
 
@@ -78,8 +50,7 @@ void EasyMesh::SetParentObjs()
 
 ProgressoMesh& EasyMesh::Progresso()
 {
-    static ProgressoMeshPiattaforma piattaforma;
-    return progresso_ ? *progresso_ : piattaforma;
+    return progresso_ ? *progresso_ : ProgressoMeshPiattaforma::Istanza();
 }
 
 void EasyMesh::Azzera(int capElem, int capNodi, int capLati)

@@ -17,6 +17,7 @@
 // Records refer to each other by index; -1 means none.
 
 #include "geometry/U_PointR.h"
+#include "meshing/U_ProgressoMesh.h"
 
 #include <cstdint>
 #include <memory>
@@ -120,34 +121,6 @@ struct QualitaLato {
 };
 // Order of the pairing: the better quality first; equal qualities by side index.
 bool sort_PointY(const QualitaLato& x, const QualitaLato& y);
-
-// What the generator reports while it runs. The default (ProgressoMeshPiattaforma) uses the
-// separate meter window, the interrupt window, the computation log and the stop flag.
-class ProgressoMesh {
-public:
-    virtual ~ProgressoMesh() = default;
-    // Caption, maximum and position of the separate meter.
-    virtual void Meter(const std::string& testo, int massimo, int posizione) = 0;
-    virtual void MeterCaption(const std::string& testo) = 0;
-    virtual void CaptionInterrompi(const std::string& testo) = 0;
-    // A line of the computation log; forced lines are written even when logging is not verbose.
-    virtual void Log(const std::string& riga, bool forzata) = 0;
-    virtual void LogBlank(int n) = 0;
-    // Lets pending events through and returns the stop request.
-    virtual bool Stop() = 0;
-    virtual void Chiudi() = 0;
-};
-
-class ProgressoMeshPiattaforma : public ProgressoMesh {
-public:
-    void Meter(const std::string& testo, int massimo, int posizione) override;
-    void MeterCaption(const std::string& testo) override;
-    void CaptionInterrompi(const std::string& testo) override;
-    void Log(const std::string& riga, bool forzata) override;
-    void LogBlank(int n) override;
-    bool Stop() override;
-    void Chiudi() override;
-};
 
 class EasyMesh {
 public:

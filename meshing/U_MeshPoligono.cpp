@@ -57,6 +57,28 @@ void MeshPoligono::SetIndicizzato(int on)
     hashValido = false;
 }
 
+ProgressoMesh& MeshPoligono::Progresso() const
+{
+    return progresso != nullptr ? *progresso : ProgressoMeshPiattaforma::Istanza();
+}
+
+void MeshPoligono::Meter(const std::string& testo, int massimo, int posizione)
+{
+    testoMeter = testo;
+    Progresso().Meter(testo, massimo, posizione);
+}
+
+void MeshPoligono::MeterPos(int posizione, int massimo) { Progresso().Meter(testoMeter, massimo, posizione); }
+
+bool MeshPoligono::Interrompi(int passo)
+{
+    // The platform's poll lets pending events through: a few hundred polls per run at most.
+    constexpr int kOgni = 16;
+    if (!fermato && passo % kOgni == 0 && Progresso().Stop())
+        fermato = true;
+    return fermato;
+}
+
 // ================================================================ input
 
 int MeshPoligono::PuntoInRegione(cPointR p) const
@@ -133,17 +155,27 @@ int MeshPoligono::Execute(int tipo, int& nEl, int& nNod, int elementi0, int nodi
     // Appending to an existing mesh is not supported: the start counts must be 0, and a second
     // run starts from an empty mesh.
     DeleteMesh();
+    fermato = false;
     primoElemento = 0;
     primoNodo = 0;
     int esito = 0;
     if (elementi0 != 0 || nodi0 != 0) {
         VSDiagnostic("MeshPoligono: conteggi iniziali non supportati");
     } else if (tipo == 0 || tipo == 1 || tipo == 2 || tipo == 4) {
+        ScalaIngresso();
         esito = Genera(tipo);
         if (esito && tipo != 2 && !ManipolaMesh())
             esito = 0;
-        if (esito && tipo != 2)
+        if (esito && tipo != 2) {
+            AllineaContorno();
             RendiConforme();
+        }
+        // A mesh that is not valid is not handed back as a success.
+        if (esito && tipo != 2 && !VerificaFinale()) {
+            params.errMesh = 1;
+            esito = 0;
+        }
+        ScalaUscita();
     }
     if (params.mostraErrori) {
         std::string testo;
@@ -157,6 +189,82 @@ int MeshPoligono::Execute(int tipo, int& nEl, int& nNod, int elementi0, int nodi
     nEl = nElementi();
     nNod = nNodi();
     return esito;
+}
+
+void MeshPoligono::ScalaIngresso()
+{
+    Originali& o = originali;
+    o = Originali();
+    if (!(dim > 0.0) || dim >= 1.0 || !std::isfinite(dim))
+        return;
+    int e = 0;
+    std::frexp(dim, &e);
+    // dim = m 2^e with m in [0.5, 1): 2^(1 - e) takes it into [1, 2).
+    const double s = std::ldexp(1.0, 1 - e);
+    o.scala = s;
+    o.dim = dim;
+    o.pol = pol;
+    o.polIniziale = polIniziale;
+    o.puntiContorno = puntiContorno;
+    o.listaPunti = listaPunti;
+    double* tol[5] = {&params.tolArea, &params.tolSpostamento, &params.tolNodo, &params.tolVicino, &params.tolMezzo};
+    for (int k = 0; k < 5; ++k) {
+        o.tol[k] = *tol[k];
+        *tol[k] *= k == 0 ? s * s : s;
+    }
+    dim *= s;
+    pol *= s;
+    polIniziale *= s;
+    for (int i = 0; i < puntiContorno.count; ++i)
+        puntiContorno[i] *= s;
+    for (int i = 0; i < listaPunti.count; ++i)
+        listaPunti[i] *= s;
+    o.puntiNotevoli = puntiNotevoli;
+    if (puntiNotevoli != nullptr) {
+        o.punti.assign(puntiNotevoli, puntiNotevoli + nPuntiNotevoli);
+        for (cPointR& p : o.punti)
+            p *= s;
+        puntiNotevoli = o.punti.data();
+    }
+    o.segmentiNotevoli = segmentiNotevoli;
+    if (segmentiNotevoli != nullptr) {
+        o.segmenti.assign(segmentiNotevoli, segmentiNotevoli + nSegmentiNotevoli);
+        for (cSegmento& q : o.segmenti) {
+            q.P1 *= s;
+            q.P2 *= s;
+        }
+        segmentiNotevoli = o.segmenti.data();
+    }
+    o.regione = regione;
+    if (regione != nullptr) {
+        o.regioneScalata = std::make_shared<cRegione>(*regione);
+        *o.regioneScalata *= s;
+        regione = o.regioneScalata.get();
+    }
+    SetIndicizzato(indicizzato);
+}
+
+void MeshPoligono::ScalaUscita()
+{
+    Originali& o = originali;
+    if (o.scala == 1.0)
+        return;
+    const double inversa = 1.0 / o.scala;
+    for (NODE& v : nodi)
+        v.punto *= inversa;
+    dim = o.dim;
+    double* tol[5] = {&params.tolArea, &params.tolSpostamento, &params.tolNodo, &params.tolVicino, &params.tolMezzo};
+    for (int k = 0; k < 5; ++k)
+        *tol[k] = o.tol[k];
+    pol = o.pol;
+    polIniziale = o.polIniziale;
+    puntiContorno = o.puntiContorno;
+    listaPunti = o.listaPunti;
+    puntiNotevoli = o.puntiNotevoli;
+    segmentiNotevoli = o.segmentiNotevoli;
+    regione = o.regione;
+    SetIndicizzato(indicizzato);
+    o = Originali();
 }
 
 // ================================================================ results

@@ -13,12 +13,15 @@
 
 #include "geometry/U_HashPiano.h"
 #include "meshing/U_Chain.h"
+#include "meshing/U_ProgressoMesh.h"
 #include "geometry/U_LPointR.h"
 #include "geometry/U_Lista.h"
 #include "geometry/U_PointR.h"
 #include "geometry/U_Segmento.h"
 #include "polygons/U_Poligono.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 class cRegione;
@@ -63,6 +66,13 @@ extern cPARAMS_MESHPOL* parms_meshpol;
 extern int checkarea;
 // Non-zero switches CheckElementiRegione on (nothing sets it).
 extern int checkregione;
+
+// The order of the points p (their numbers) by columns of width tol: the points sorted by x are
+// cut into columns, each starting at the first point at least tol right of the column before's
+// first; the order is by column, then by y, ties in the given order. The pairwise rule "by x
+// when further apart than tol, else by y" is not transitive; this is the strict order nearest to
+// it, so that bubble passes (indicizzato false) and a sort (true) give the same result.
+std::vector<int> OrdinePerColonne(const std::vector<cPointR>& p, double tol, bool indicizzato);
 
 class MeshPoligono {
 public:
@@ -128,6 +138,11 @@ public:
     // Plain (0) or indexed (1) node lookups, sorts and renumbering.
     void SetIndicizzato(int on);
     int Indicizzato() const { return indicizzato; }
+    // The progress receiver (borrowed; null: the platform's meter). The decomposition type
+    // reports its stages to it and polls its stop request; a stop drops the mesh.
+    void SetProgresso(ProgressoMesh* p) { progresso = p; }
+    // The last run was stopped through the progress receiver.
+    bool Fermato() const { return fermato; }
 
     // ------------------------------------------------------------ input and run
     void SetRegione(cRegione* r) { regione = r; }
@@ -184,6 +199,29 @@ public:
     // pol cut into four-sided pieces, each meshed by Mesh2 into one mesh; 0 on failure (the mesh
     // is then dropped).
     int MeshScomposizione();
+    // The mapping of pol between the base chains at its corners c (vertex indices in order);
+    // with pareggia, opposite chains with unequal counts are first divided to the larger one.
+    int MeshCatene(const int* c, bool pareggia);
+    // Four corners of a piece: the mapping's (DefineCatene, DefineCateneD), else the splitter's
+    // real corners when the side checks accept them.
+    int AngoliPezzo(const cPoligono& p, int* c) const;
+    // The side counts of pol as SuddividiCatene2 fixes them, but without giving up: sides left
+    // without a count take the count of their own length. The corners used go to angoli (empty
+    // when pol has none); pari is false when opposite sides could not be given equal counts.
+    // 1 when pol has corners.
+    int SuddividiPezzo(double h, std::vector<cPointR>& angoli, bool& pari);
+    // pol by the mapping between the given corners (points of pol).
+    int MeshPezzo(const std::vector<cPointR>& angoli, bool pareggia);
+    // pol meshed without giving up: mapped between its corners (opposite chains brought to
+    // equal counts) when that covers it, else split by the splitter and each part treated the
+    // same way; a convex part of at most four vertices is one element, and past a depth of
+    // splits a part is cut into triangles. The nodes where parts meet unequally are made
+    // conforming at the end of the run.
+    int MeshPezzoRipiego(int profondita);
+    // p cut into triangles along interior chords (the widest smallest angle first).
+    int TriangolaPezzo(const cPoligono& p);
+    // The elements from primo on cover p: each of positive area, their areas adding up to p's.
+    bool Copre(const cPoligono& p, size_t primo) const;
 
     // ------------------------------------------------------------ base chains
     // A side of the decomposition's pieces, its division count (0 while not fixed) and the
@@ -196,6 +234,8 @@ public:
     std::vector<LATO> lati;
     // False when SuddividiCatene left opposite base chains with different point counts.
     bool catenePari = true;
+    // SuddividiCatene of a decomposition's piece divides opposite chains to the larger count.
+    bool pareggiaCatene = false;
     // Four corners of p (vertex indices, in vertex order) by their angles; 1 when accepted.
     int DefineCatene(const cPoligono& p, int* angoli) const;
     // The same by two runs of near-horizontal sides.
@@ -265,6 +305,15 @@ public:
 
     // ------------------------------------------------------------ topology
     int GetAdiacenze(int conFlag);
+    // The neighbours after the merge of two elements into lo and the deletion of hi (vicini:
+    // their neighbours before it), found among those elements alone: what GetAdiacenze(0)
+    // finds, without going over the whole mesh.
+    void AdiacenzeDopoUnione(int lo, int hi, const std::vector<int>& vicini);
+    // The neighbours of the given elements found again among themselves (a neighbour outside
+    // them stays): what GetAdiacenze(0) finds after a change that only they took part in.
+    void AdiacenzeLocali(std::vector<int> toccati);
+    // The node-to-element rows of the given nodes rebuilt after a change of the given elements.
+    void IncidenzeLocali(const std::vector<int>& nodiToccati, const std::vector<int>& elementiToccati);
     int CostruisciIncidenze();
     Lista<int> ElementiConnessi(const Lista<int>& nodiLista) const;
     Lista<int> NodiConnessi(int n, int conSe, int soloSpeciali) const;
@@ -318,6 +367,22 @@ public:
     // A triangle for every uncovered sliver bounded by two free sides inside pol and a side of
     // the outline; the number added.
     int ChiudiFessure();
+    // Every node on the mesh boundary that lies within a node tolerance of the outline (of the
+    // region when there is one, else of pol) is put on it: on the nearest vertex, else on the
+    // nearest side. The number moved.
+    int AllineaContorno();
+    // Triangles filling every gap enclosed by free sides off the outline (an element dropped by
+    // the clean-up); the number added.
+    int ChiudiBuchi();
+    // The segment a-b lies on a side of the outline (of the region when there is one, else of
+    // pol): by its middle at the outline test's tolerance, or exactly (both ends on one side at
+    // 1e-9 of the outline's size).
+    bool SuContorno(cPointR a, cPointR b) const;
+    bool SuContornoEsatto(cPointR a, cPointR b) const;
+    // The finished mesh is valid: every element of positive area and none overlapping or
+    // concave, the areas adding up to the outline's (the region's) at 1e-9, and every side of
+    // one element lying on the outline.
+    int VerificaFinale();
 
     // ------------------------------------------------------------ renumbering
     int RinumeraNodi();
@@ -349,6 +414,37 @@ public:
 
 private:
     int indicizzato = 0;
+    ProgressoMesh* progresso = nullptr;
+    bool fermato = false;
+    std::string testoMeter;
+    ProgressoMesh& Progresso() const;
+    // The meter's caption, maximum and position.
+    void Meter(const std::string& testo, int massimo, int posizione);
+    // The meter's position under the last caption.
+    void MeterPos(int posizione, int massimo);
+    // Polls the stop request every few steps (the step count passo); true once it was given.
+    bool Interrompi(int passo);
+
+    // A run works where its element size is at least 1, so that the absolute tolerances of its
+    // steps (areas of 0.001, lengths of 0.1, node merging at 1e-6, point tests at 1/1000) stay
+    // small against the elements: the input is scaled by a power of two (exactly) on the way in
+    // and the nodes on the way out. What the scaling replaced while the run lasts:
+    struct Originali {
+        double scala = 1.0;
+        double dim = 0.0;
+        double tol[5] = {0, 0, 0, 0, 0};
+        cPoligono pol, polIniziale;
+        LPointR puntiContorno, listaPunti;
+        cPointR* puntiNotevoli = nullptr;
+        cSegmento* segmentiNotevoli = nullptr;
+        cRegione* regione = nullptr;
+        std::vector<cPointR> punti;
+        std::vector<cSegmento> segmenti;
+        std::shared_ptr<cRegione> regioneScalata;
+    };
+    Originali originali;
+    void ScalaIngresso();
+    void ScalaUscita();
     // Indexed lookups: hash of node points (a moved node is added again under a new id) and the
     // node each id stands for; rebuilt lazily after nodes were deleted or reordered.
     mutable cHashPiano hash{1e-3, 1e-6};

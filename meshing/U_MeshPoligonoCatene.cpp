@@ -127,11 +127,18 @@ void MeshPoligono::CateneBase(const cPoligono& p, const int* c, int /*n*/, int /
     for (int k = 0; k < 4; ++k, versoX = !versoX) {
         const int a = c[k], b = c[(k + 1) % 4];
         cChain ch(versoX ? 0 : 1, versoX ? p[a].y : p[a].x);
+        // The side's vertices in their order along the outline, turned to run along the axis:
+        // a side that is not monotonic along the axis keeps its course.
+        std::vector<cPointR> lato;
         for (int i = a;; i = (i + 1) % np) {
-            ch.Add(p[i], 2);
+            lato.push_back(p[i]);
             if (i == b)
                 break;
         }
+        if (!ch.Crescente(lato.front(), lato.back()))
+            std::reverse(lato.begin(), lato.end());
+        for (const cPointR& q : lato)
+            ch.AddInOrdine(q, 2);
         ch.Direzione();
         (versoX ? cateneX : cateneY).push_back(ch);
     }
@@ -160,6 +167,29 @@ void MeshPoligono::SuddividiCatene(double h)
         }
     cx = std::max({cx, basso.Count() - 1, alto.Count() - 1});
     cy = std::max({cy, sinistra.Count() - 1, destra.Count() - 1});
+    if (scomposizione && pareggiaCatene) {
+        // Opposite sides of a piece fixed unequally by its neighbours: the chain with fewer
+        // segments has its longest ones halved until the counts agree.
+        auto pareggia = [](cChain& a, cChain& b) {
+            cChain& corta = a.Count() < b.Count() ? a : b;
+            const int voluti = std::max(a.Count(), b.Count()) - 1;
+            while (corta.Count() - 1 < voluti && corta.Count() >= 2) {
+                std::vector<int> conti(static_cast<size_t>(corta.Count()), 0);
+                size_t lungo = 0;
+                for (size_t i = 0; i + 1 < conti.size(); ++i)
+                    if ((corta[static_cast<int>(i) + 1] - corta[static_cast<int>(i)]).Norm() >
+                        (corta[static_cast<int>(lungo) + 1] - corta[static_cast<int>(lungo)]).Norm())
+                        lungo = i;
+                conti[lungo] = 2;
+                const int prima = corta.Count();
+                corta.Divisione(conti, 1);
+                if (corta.Count() == prima)
+                    break;
+            }
+        };
+        pareggia(basso, alto);
+        pareggia(sinistra, destra);
+    }
     if (!scomposizione) {
         basso.Divisione(cx, 1);
         alto.Divisione(cx, 1);
@@ -283,7 +313,7 @@ cChain MeshPoligono::CostruisciCatena(int o, int k, int inizio, int /*nonUsato*/
         const cChain& a = altra[static_cast<size_t>(j)];
         if (a.Count() == 0 || k < 0 || k >= a.Count())
             continue;
-        r.Add(a[k], a.GetAttr(k));
+        r.AddInOrdine(a[k], a.GetAttr(k));
         if (!primo)
             salti.push_back(j - prec);
         primo = false;
@@ -458,9 +488,17 @@ int MeshPoligono::Mesh2()
     int c[4];
     if (!DefineCatene(pol, c) && !DefineCateneD(pol, c))
         return 0;
+    return MeshCatene(c, false);
+}
+
+int MeshPoligono::MeshCatene(const int* c, bool pareggia)
+{
+    nCateneX = nCateneY = 0;
     GetPuntiNotevoli(0);
     CateneBase(pol, c, nDiv, 0);
+    pareggiaCatene = pareggia;
     SuddividiCatene(dim);
+    pareggiaCatene = false;
     NewCateneIntermedie();
     listaPunti.Delete();
     AllocaVarFem(2 * nCateneX * nCateneY, (2 * nCateneX + 2) * (nCateneY + 1));

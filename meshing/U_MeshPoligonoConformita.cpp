@@ -7,6 +7,7 @@
 #include "regions/U_Regione.h"
 
 #include <map>
+#include <set>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace {
+
+// Boundary nodes closer than this many element sizes to the outline are put on it.
+constexpr double kAllineamento = 2e-6;
 
 double Angolo(cPointR prima, cPointR v, cPointR dopo)
 {
@@ -198,24 +202,157 @@ int MeshPoligono::RendiConforme()
     if (cambiati)
         elementi.swap(nuovi);
     cambiati += ChiudiFessure();
+    cambiati += ChiudiBuchi();
     if (cambiati)
         GetAdiacenze(1);
     return cambiati;
 }
 
-int MeshPoligono::ChiudiFessure()
+bool MeshPoligono::SuContorno(cPointR a, cPointR b) const
 {
-    // The segment lies on a side of the outline (of the region when there is one, else of pol).
-    auto suContorno = [&](cPointR a, cPointR b) {
-        const cPointR m = (a + b) * 0.5;
-        int v = 0;
-        if (regione == nullptr)
-            return pol.PuntoLato(m, v) >= 0;
-        for (int k = 0; k < regione->Npol(); ++k)
-            if ((*regione)[k].PuntoLato(m, v) >= 0)
+    const cPointR m = (a + b) * 0.5;
+    int v = 0;
+    if (regione == nullptr)
+        return pol.PuntoLato(m, v) >= 0;
+    for (int k = 0; k < regione->Npol(); ++k)
+        if ((*regione)[k].PuntoLato(m, v) >= 0)
+            return true;
+    return false;
+}
+
+bool MeshPoligono::SuContornoEsatto(cPointR a, cPointR b) const
+{
+    auto su = [&](const cPoligono& p) {
+        const cPointR lo = p.Pmin(), hi = p.Pmax();
+        const double tol = 1e-9 * std::max({hi.x - lo.x, hi.y - lo.y, dim});
+        for (int i = 0; i < p.NPoint(); ++i) {
+            const cPointR u = p[i], w = p[(i + 1) % p.NPoint()];
+            const double L = (w - u).Norm();
+            if (!(L > 0.0))
+                continue;
+            const cPointR d = (w - u) / L;
+            auto sopra = [&](cPointR x) {
+                const double t = (x - u) * d;
+                return std::fabs((x - u) ^ d) <= tol && t >= -tol && t <= L + tol;
+            };
+            if (sopra(a) && sopra(b))
                 return true;
+        }
         return false;
     };
+    if (regione == nullptr)
+        return su(pol);
+    for (int k = 0; k < regione->Npol(); ++k)
+        if (su((*regione)[k]))
+            return true;
+    return false;
+}
+
+int MeshPoligono::AllineaContorno()
+{
+    std::map<std::pair<int, int>, int> lati;
+    for (const ELEM& e : elementi)
+        for (int k = 0; k < e.nNodi; ++k)
+            ++lati[{e.nodi[k], e.nodi[(k + 1) % e.nNodi]}];
+    std::set<int> bordo;
+    for (const auto& [l, n] : lati)
+        if (!lati.count({l.second, l.first})) {
+            bordo.insert(l.first);
+            bordo.insert(l.second);
+        }
+    std::vector<const cPoligono*> anelli;
+    if (regione != nullptr)
+        for (int k = 0; k < regione->Npol(); ++k)
+            anelli.push_back(&(*regione)[k]);
+    else
+        anelli.push_back(&pol);
+    const double tol = kAllineamento * dim;
+    int spostati = 0;
+    for (const int n : bordo) {
+        const cPointR P = GetNodo(n);
+        // The nearest vertex within the tolerance, else the nearest side.
+        double dV = tol, dL = tol;
+        cPointR V, L;
+        bool suV = false, suL = false;
+        for (const cPoligono* a : anelli)
+            for (int i = 0; i < a->NPoint(); ++i) {
+                const cPointR u = (*a)[i], w = (*a)[(i + 1) % a->NPoint()];
+                const double du = (P - u).Norm();
+                if (du < dV) {
+                    dV = du;
+                    V = u;
+                    suV = true;
+                }
+                const double l = (w - u).Norm();
+                if (!(l > 0.0))
+                    continue;
+                const cPointR d = (w - u) / l;
+                const double t = (P - u) * d;
+                const double h = std::fabs((P - u) ^ d);
+                if (t > 0.0 && t < l && h < dL) {
+                    dL = h;
+                    L = u + d * t;
+                    suL = true;
+                }
+            }
+        const cPointR Q = suV ? V : L;
+        if ((suV || suL) && !(Q == P)) {
+            SpostaPunto(n, Q);
+            ++spostati;
+        }
+    }
+    return spostati;
+}
+
+int MeshPoligono::ChiudiBuchi()
+{
+    std::map<std::pair<int, int>, int> lati;
+    for (const ELEM& e : elementi)
+        for (int k = 0; k < e.nNodi; ++k)
+            ++lati[{e.nodi[k], e.nodi[(k + 1) % e.nNodi]}];
+    // Free sides off the outline, each turned round: the gap lies on their left.
+    std::map<int, std::vector<int>> dopo;
+    for (const auto& [l, n] : lati)
+        if (!lati.count({l.second, l.first}) && !SuContornoEsatto(GetNodo(l.first), GetNodo(l.second)))
+            dopo[l.second].push_back(l.first);
+    std::set<int> visti;
+    int aggiunti = 0;
+    for (const auto& [inizio, succ] : dopo) {
+        if (visti.count(inizio) || succ.size() != 1)
+            continue;
+        std::vector<int> anello{inizio};
+        int v = succ[0];
+        bool chiuso = false;
+        while (anello.size() <= dopo.size()) {
+            if (v == inizio) {
+                chiuso = true;
+                break;
+            }
+            const auto it = dopo.find(v);
+            if (it == dopo.end() || it->second.size() != 1 || visti.count(v))
+                break;
+            anello.push_back(v);
+            v = it->second[0];
+        }
+        for (int n : anello)
+            visti.insert(n);
+        if (!chiuso || anello.size() < 3)
+            continue;
+        cPoligono buco;
+        for (int n : anello)
+            buco.Add(GetNodo(n), 0);
+        if (!(buco.Area() > 0.0) || !buco.Check())
+            continue;
+        const size_t prima = elementi.size();
+        if (TriangolaPezzo(buco))
+            aggiunti += static_cast<int>(elementi.size() - prima);
+    }
+    return aggiunti;
+}
+
+int MeshPoligono::ChiudiFessure()
+{
+    auto suContorno = [&](cPointR a, cPointR b) { return SuContorno(a, b); };
     std::map<std::pair<int, int>, int> lati;
     for (const ELEM& e : elementi)
         for (int k = 0; k < e.nNodi; ++k)
@@ -258,4 +395,32 @@ int MeshPoligono::ChiudiFessure()
         ++aggiunti;
     }
     return aggiunti;
+}
+
+int MeshPoligono::VerificaFinale()
+{
+    if (elementi.empty())
+        return 0;
+    double somma = 0.0;
+    std::map<std::pair<int, int>, int> lati;
+    for (const ELEM& e : elementi) {
+        const double a = Pol(&e).Area();
+        if (!(a > 0.0))
+            return 0;
+        somma += a;
+        for (int k = 0; k < e.nNodi; ++k)
+            if (++lati[{e.nodi[k], e.nodi[(k + 1) % e.nNodi]}] > 1)
+                return 0;
+    }
+    const double rif = regione != nullptr ? regione->Area() : pol.Area();
+    if (!(std::fabs(somma - rif) <= 1e-9 * std::fabs(rif)))
+        return 0;
+    for (const auto& [l, n] : lati)
+        if (!lati.count({l.second, l.first}) && !SuContornoEsatto(GetNodo(l.first), GetNodo(l.second)))
+            return 0;
+    const int controllo = params.controlloSovrapposizioni;
+    params.controlloSovrapposizioni = 1;
+    const int esito = CheckElementiSovrapposti();
+    params.controlloSovrapposizioni = controllo;
+    return esito;
 }

@@ -5,12 +5,56 @@
 #include "geometry/U_GeoPunti.h"
 #include "geometry/U_PuntiMinori.h"
 #include "regions/U_Regione.h"
-#include "ui/U_MeterSeparato.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <tuple>
+
+// ================================================================ orders by columns
+
+std::vector<int> OrdinePerColonne(const std::vector<cPointR>& p, double tol, bool indicizzato)
+{
+    const int n = static_cast<int>(p.size());
+    std::vector<int> ord(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        ord[static_cast<size_t>(i)] = i;
+    auto punto = [&](int i) { return p[static_cast<size_t>(i)]; };
+    // The plain form sorts by bubble passes, the indexed one by a stable sort: the same result
+    // for a strict order, first by x, then by column and y.
+    auto ordina = [&](auto&& prima) {
+        if (indicizzato) {
+            std::stable_sort(ord.begin(), ord.end(), prima);
+            return;
+        }
+        for (int pass = 0; pass < n; ++pass) {
+            bool scambi = false;
+            for (int i = 0; i + 1 < n; ++i)
+                if (prima(ord[static_cast<size_t>(i) + 1], ord[static_cast<size_t>(i)])) {
+                    std::swap(ord[static_cast<size_t>(i)], ord[static_cast<size_t>(i) + 1]);
+                    scambi = true;
+                }
+            if (!scambi)
+                break;
+        }
+    };
+    ordina([&](int a, int b) { return punto(a).x < punto(b).x; });
+    std::vector<int> colonna(static_cast<size_t>(n), 0);
+    double inizio = n > 0 ? punto(ord[0]).x : 0.0;
+    int c = 0;
+    for (const int i : ord) {
+        if (punto(i).x - inizio >= tol) {
+            ++c;
+            inizio = punto(i).x;
+        }
+        colonna[static_cast<size_t>(i)] = c;
+    }
+    ordina([&](int a, int b) {
+        const int ca = colonna[static_cast<size_t>(a)], cb = colonna[static_cast<size_t>(b)];
+        return ca < cb || (ca == cb && punto(a).y < punto(b).y);
+    });
+    return ord;
+}
 
 // ================================================================ coincident nodes
 
@@ -629,7 +673,7 @@ int MeshPoligono::RinumeraNodi()
     int giri = 0;
     auto numera = [&](const ELEM& e, auto&& dopo) {
         if ((++giri & 1023) == 0)
-            SetMeterPos(giri % std::max(nn, 1), nn);
+            MeterPos(giri % std::max(nn, 1), nn);
         for (int k = 0; k < e.nNodi; ++k) {
             const int v = e.nodi[k];
             if (v >= 0 && wn[static_cast<size_t>(v)].numero < 0) {
@@ -714,36 +758,12 @@ void MeshPoligono::RinumeraElementi()
         }
         rif[static_cast<size_t>(i)] = e.nNodi > 0 ? lo + (hi - lo) * 0.5 : cPointR();
     }
-    const double h = dim;
-    // a goes after b.
-    auto dopo = [h](const cPointR& a, const cPointR& b) {
-        if (std::fabs(b.x - a.x) >= 0.2 * h)
-            return a.x > b.x + 0.0001;
-        return a.y > b.y;
-    };
-    if (indicizzato) {
-        std::vector<int> ord(static_cast<size_t>(ne));
-        for (int i = 0; i < ne; ++i)
-            ord[static_cast<size_t>(i)] = i;
-        std::stable_sort(ord.begin(), ord.end(), [&](int a, int b) { return dopo(rif[static_cast<size_t>(b)], rif[static_cast<size_t>(a)]); });
-        std::vector<ELEM> nuovi;
-        nuovi.reserve(elementi.size());
-        for (int i : ord)
-            nuovi.push_back(elementi[static_cast<size_t>(i)]);
-        elementi.swap(nuovi);
-        return;
-    }
-    for (int pass = 0; pass < ne; ++pass) {
-        bool scambi = false;
-        for (int i = 0; i + 1 < ne; ++i)
-            if (dopo(rif[static_cast<size_t>(i)], rif[static_cast<size_t>(i) + 1])) {
-                std::swap(elementi[static_cast<size_t>(i)], elementi[static_cast<size_t>(i) + 1]);
-                std::swap(rif[static_cast<size_t>(i)], rif[static_cast<size_t>(i) + 1]);
-                scambi = true;
-            }
-        if (!scambi)
-            break;
-    }
+    const std::vector<int> ord = OrdinePerColonne(rif, 0.2 * dim, indicizzato != 0);
+    std::vector<ELEM> nuovi;
+    nuovi.reserve(elementi.size());
+    for (int i : ord)
+        nuovi.push_back(elementi[static_cast<size_t>(i)]);
+    elementi.swap(nuovi);
 }
 
 void MeshPoligono::OrdinaNodiPerLista(const std::vector<int>& ordine)

@@ -689,9 +689,16 @@ int MeshPoligono::EliminaTriangoli()
                 QualitaElemento(&E, Qe);
                 if (Qe.rapportoAngoli > 0.5 * (Qt.rapportoAngoli + Qn.rapportoAngoli)) {
                     const int lo = std::min(t, n), hi = std::max(t, n);
+                    std::vector<int> vicini;
+                    for (const int x : {t, n})
+                        for (int k2 = 0; k2 < elementi[static_cast<size_t>(x)].nNodi; ++k2)
+                            vicini.push_back(elementi[static_cast<size_t>(x)].adiacenti[k2]);
                     elementi[static_cast<size_t>(lo)] = E;
                     DeleteElemento(hi);
-                    GetAdiacenze(0);
+                    if (indicizzato)
+                        AdiacenzeDopoUnione(lo, hi, vicini);
+                    else
+                        GetAdiacenze(0);
                     ++c;
                     ricuci = false;
                 }
@@ -711,10 +718,25 @@ int MeshPoligono::EliminaTriangoli()
         QualitaElemento(&B, Qb);
         if ((Qt.rapportoAngoli < 0.2 && Qa.rapportoAngoli > 0.2 && Qb.rapportoAngoli > 0.2) ||
             Qt.rapportoAngoli + Qn.rapportoAngoli <= Qa.rapportoAngoli + Qb.rapportoAngoli) {
+            std::vector<int> vicini{t, n};
+            std::vector<int> nodiToccati;
+            for (const int x : {t, n}) {
+                const ELEM& ex = elementi[static_cast<size_t>(x)];
+                vicini.insert(vicini.end(), ex.adiacenti, ex.adiacenti + ex.nNodi);
+                nodiToccati.insert(nodiToccati.end(), ex.nodi, ex.nodi + ex.nNodi);
+            }
             elementi[static_cast<size_t>(t)] = A;
             elementi[static_cast<size_t>(n)] = B;
-            GetAdiacenze(0);
-            CostruisciIncidenze();
+            if (indicizzato) {
+                for (const ELEM* ex : {&A, &B})
+                    nodiToccati.insert(nodiToccati.end(), ex->nodi, ex->nodi + ex->nNodi);
+                vicini.erase(std::remove(vicini.begin(), vicini.end(), -1), vicini.end());
+                AdiacenzeLocali(vicini);
+                IncidenzeLocali(nodiToccati, {t, n});
+            } else {
+                GetAdiacenze(0);
+                CostruisciIncidenze();
+            }
             ++c;
         }
     }

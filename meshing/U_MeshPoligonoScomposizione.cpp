@@ -7,7 +7,6 @@
 #include "geometry/U_Vettori.h"
 #include "platform/U_Diagnostica.h"
 #include "regions/U_ScPoligono.h"
-#include "ui/U_MeterSeparato.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,14 @@
 
 namespace {
 constexpr int kMaxPezzi = 1000;
+// The meter moves every this many steps.
+constexpr int kPassoMeter = 16;
+// The starts of the side-count agreement stop after this many passes over the pieces.
+constexpr int kPasseInizio = 4;
+// The elements of a piece cover it when their areas add up to its own at this relative precision.
+constexpr double kCopertura = 1e-9;
+// Splits of a piece that its mapping does not cover, before it is cut into triangles.
+constexpr int kProfonditaRipiego = 12;
 }  // namespace
 
 // ================================================================ splitting loop
@@ -29,8 +36,10 @@ int MeshPoligono::ScomponiPoligono(std::vector<cPoligono>& out, int verbose)
     pezzi.emplace_back(static_cast<const cPoligono&>(sc));
     fatti.push_back(0);
     pezzi[0].DividiLati(dim, 0, ammettiDispari == 0 ? 1 : 0);
-    SetMeter("Scomposizione poligono", pol.NPoint(), 0, "");
-    // Every split leaves fewer corners per piece; the cap stops a splitter that makes no progress.
+    Meter("Scomposizione poligono", pol.NPoint(), 0);
+    // Every split leaves fewer corners per piece; the caps stop a splitter that makes no
+    // progress. An outline of many vertices may need more pieces than the fixed room.
+    const int maxPezzi = std::max(kMaxPezzi, 20 * pol.NPoint());
     int passi = 0;
     for (int i = 0; i < static_cast<int>(pezzi.size());) {
         cPoligono& p = pezzi[static_cast<size_t>(i)];
@@ -38,11 +47,13 @@ int MeshPoligono::ScomponiPoligono(std::vector<cPoligono>& out, int verbose)
             ++i;
             continue;
         }
+        if (Interrompi(passi))
+            break;
         if (verbose)
             VSDiagnostic("scompongo " + std::to_string(i) + "/" + std::to_string(pezzi.size()));
         const cScPoligono s(p);
         const int k = s.IsPoligonoSemplice(nullptr, nullptr);
-        if (k == 4 || ++passi > 4 * kMaxPezzi || static_cast<int>(pezzi.size()) + 3 > kMaxPezzi) {
+        if (k == 4 || ++passi > 4 * maxPezzi || static_cast<int>(pezzi.size()) + 3 > maxPezzi) {
             ++i;
             continue;
         }
@@ -73,12 +84,14 @@ int MeshPoligono::ScomponiPoligono(std::vector<cPoligono>& out, int verbose)
             pezzi.push_back(p3);
             fatti.push_back(0);
         }
-        if (k == 3) {
+        // Three quadrilaterals of a triangle split are final (a piece cut by a chord instead is not).
+        if (k == 3 && p3.NPoint() > 0) {
             fatti[static_cast<size_t>(i)] = 1;
             fatti.back() = 1;
             fatti[fatti.size() - (p3.NPoint() > 0 ? 2 : 1)] = 1;
         }
-        SetMeterPos(i, pol.NPoint());
+        if (passi % kPassoMeter == 0)
+            MeterPos(i, pol.NPoint());
     }
     for (cPoligono& p : pezzi)
         if (p.NPoint() > 0)
@@ -239,32 +252,161 @@ int MeshPoligono::Scomposizione2()
 
 // ================================================================ meshing by decomposition
 
+int MeshPoligono::AngoliPezzo(const cPoligono& p, int* c) const
+{
+    if (DefineCatene(p, c) || DefineCateneD(p, c))
+        return 1;
+    // The splitter's own four real corners, when the angle rules of the mapping pick others.
+    const cScPoligono s(p);
+    std::vector<int> angoli;
+    if (s.DefineLati(angoli) != 4)
+        return 0;
+    for (int k = 0; k < 4; ++k)
+        c[k] = angoli[static_cast<size_t>(k)];
+    return CheckBasi(p, c);
+}
+
+int MeshPoligono::SuddividiPezzo(double h, std::vector<cPointR>& angoli, bool& pari)
+{
+    angoli.clear();
+    pari = true;
+    int c[4];
+    if (AngoliPezzo(pol, c)) {
+        CateneBase(pol, c, nDiv, 0);
+        const bool x = GetDimCatene(cateneX, h) != 0;
+        const bool y = GetDimCatene(cateneY, h) != 0;
+        pari = x && y;
+        cateneX.clear();
+        cateneY.clear();
+        nCateneX = nCateneY = 0;
+        for (int k = 0; k < 4; ++k)
+            angoli.push_back(pol[c[k]]);
+    }
+    // Sides left without a count (a family whose sides were fixed unequally by the neighbours,
+    // or a piece without four corners) take the count of their own length.
+    for (int k = 0; k < pol.NPoint(); ++k) {
+        const cSegmento l = pol.Lato(k);
+        const int r = LatoEsiste(l);
+        if (r >= 0 && lati[static_cast<size_t>(r)].nDiv == 0)
+            lati[static_cast<size_t>(r)].nDiv = std::max(1, roundint(l.Norm() / h + 0.01, 1));
+    }
+    return angoli.empty() ? 0 : 1;
+}
+
+int MeshPoligono::MeshPezzo(const std::vector<cPointR>& angoli, bool pareggia)
+{
+    int c[4];
+    if (angoli.size() != 4)
+        return 0;
+    for (int k = 0; k < 4; ++k) {
+        c[k] = pol.PuntoEsiste(angoli[static_cast<size_t>(k)]);
+        if (c[k] < 0)
+            return 0;
+    }
+    std::sort(c, c + 4);
+    return MeshCatene(c, pareggia);
+}
+
+int MeshPoligono::TriangolaPezzo(const cPoligono& p)
+{
+    std::vector<cPoligono> pila{p};
+    while (!pila.empty()) {
+        cPoligono q = std::move(pila.back());
+        pila.pop_back();
+        if (q.NPoint() <= 3) {
+            if (q.NPoint() == 3 && q.Area() > 0.0)
+                AddElemento(q);
+            continue;
+        }
+        const TPoint c = cScPoligono(q).CordaRipiego();
+        if (c.x < 0)
+            return 0;
+        std::vector<cPoligono> parti = q.SubPoligono(c.x, c.y);
+        for (cPoligono& r : parti)
+            pila.push_back(std::move(r));
+    }
+    return 1;
+}
+
+int MeshPoligono::MeshPezzoRipiego(int profondita)
+{
+    const cPoligono pezzo = pol;
+    const size_t e0 = elementi.size();
+    const size_t n0 = nodi.size();
+    if (pezzo.NPoint() <= 4 && !pezzo.IsConcavo() && pezzo.Area() > 0.0) {
+        cPoligono q = pezzo;
+        AddElemento(q);
+        return 1;
+    }
+    int c[4];
+    if (AngoliPezzo(pezzo, c)) {
+        std::sort(c, c + 4);
+        if (MeshCatene(c, true) && Copre(pezzo, e0))
+            return 1;
+        elementi.resize(e0);
+        nodi.resize(n0);
+        HashInvalida();
+    }
+    cScPoligono s(pezzo);
+    cPoligono p1, p2, p3;
+    if (profondita < kProfonditaRipiego)
+        s.Scomponi(dim, &p1, &p2, &p3);
+    if (p1.Null() || p2.Null())
+        return TriangolaPezzo(pezzo);
+    int esito = 1;
+    for (cPoligono* q : {&p1, &p2, &p3}) {
+        if (q->Null())
+            continue;
+        pol = *q;
+        esito = MeshPezzoRipiego(profondita + 1) && esito;
+    }
+    pol = pezzo;
+    return esito;
+}
+
+bool MeshPoligono::Copre(const cPoligono& p, size_t primo) const
+{
+    const double area = p.Area();
+    double somma = 0.0;
+    for (size_t e = primo; e < elementi.size(); ++e) {
+        const double a = Pol(static_cast<int>(e)).Area();
+        if (!(a > 0.0))
+            return false;
+        somma += a;
+    }
+    return std::fabs(somma - area) <= kCopertura * std::fabs(area);
+}
+
 int MeshPoligono::MeshScomposizione()
 {
     const cPoligono salvato = pol;
     std::vector<cPoligono> pezzi;
     const int n = ScomponiPoligono(pezzi, 0);
-    SetMeter("Eliminazione punti", n, 0, "");
+    Meter("Eliminazione punti", n, 0);
     for (cPoligono& p : pezzi)
         p.EliminaPuntiLati(puntiContorno.count, puntiContorno.items);
-    SetMeter("Lati", n, 0, "");
+    Meter("Lati", n, 0);
     SetCongruenzaPoligoni(pezzi);
     ElencoLati(pezzi);
-    SetMeter("Lati", n, 0, "");
+    Meter("Lati", n, 0);
     // With no piece of positive area there is nothing to start from: the type fails.
     const int inizio = GetStartPol(pezzi);
     scomposizione = 1;
     std::vector<int> fatti(static_cast<size_t>(n), 0);
     std::vector<int> ordine;
     bool completa = false;
-    SetMeter("Definizione catene", n, 0, "");
-    for (int s = inizio; inizio >= 0 && s < inizio + n && !completa; ++s) {
+    Meter("Definizione catene", n, 0);
+    // The side counts by the mapping's rules, each start from the largest piece on while the
+    // tries stay within a few passes over the pieces.
+    int prove = 0;
+    for (int s = inizio; inizio >= 0 && s < inizio + n && !completa && prove <= kPasseInizio * n && !fermato; ++s) {
         int c = s % n;
         std::fill(fatti.begin(), fatti.end(), 0);
         ordine.clear();
         for (int k = 0; k < n; ++k) {
             pol = pezzi[static_cast<size_t>(c)];
             ordine.push_back(c);
+            ++prove;
             if (!SuddividiCatene2(dim)) {
                 for (LATO& l : lati)
                     l.nDiv = 0;
@@ -276,12 +418,40 @@ int MeshPoligono::MeshScomposizione()
                 break;
             }
             c = GetLastPol(fatti, pezzi);
-            SetMeterPos(k, n);
+            if (k % kPassoMeter == 0)
+                MeterPos(k, n);
             if (c < 0) {
                 completa = true;
                 break;
             }
+            if (Interrompi(prove))
+                break;
         }
+    }
+    // Where no start gets every piece through those rules, the pieces are taken once in the same
+    // order with what the rules allow: the corners of the splitter where the mapping finds none,
+    // and the counts of a piece's own sides where its neighbours fixed them unequally. Such a
+    // piece is meshed with its chains brought to equal counts (the extra nodes are made
+    // conforming at the end), or by the grid when it has no four corners.
+    std::vector<std::vector<cPointR>> angoli(static_cast<size_t>(n));
+    std::vector<char> pareggia(static_cast<size_t>(n), 0);
+    const bool ripiego = !completa && inizio >= 0 && !fermato;
+    if (ripiego) {
+        for (LATO& l : lati)
+            l.nDiv = 0;
+        std::fill(fatti.begin(), fatti.end(), 0);
+        ordine.clear();
+        for (int c = inizio, k = 0; c >= 0 && !Interrompi(k); c = GetLastPol(fatti, pezzi), ++k) {
+            pol = pezzi[static_cast<size_t>(c)];
+            ordine.push_back(c);
+            fatti[static_cast<size_t>(c)] = 1;
+            bool pari = true;
+            SuddividiPezzo(dim, angoli[static_cast<size_t>(c)], pari);
+            pareggia[static_cast<size_t>(c)] = pari ? 0 : 1;
+            if (k % kPassoMeter == 0)
+                MeterPos(k, n);
+        }
+        completa = !fermato;
     }
     if (completa) {
         // Pieces whose sides were all fixed by their neighbours follow, each once.
@@ -291,10 +461,28 @@ int MeshPoligono::MeshScomposizione()
         SpezzaLati(pezzi);
     }
     lati.clear();
-    bool esito = completa;
+    bool esito = completa && !fermato;
     for (size_t k = 0; esito && k < ordine.size(); ++k) {
-        pol = pezzi[static_cast<size_t>(ordine[k])];
-        esito = Mesh2() != 0;
+        if (Interrompi(static_cast<int>(k))) {
+            esito = false;
+            break;
+        }
+        const size_t c = static_cast<size_t>(ordine[k]);
+        pol = pezzi[c];
+        const size_t e0 = elementi.size();
+        const size_t n0 = nodi.size();
+        int fatto = ripiego && !angoli[c].empty() ? MeshPezzo(angoli[c], pareggia[c] != 0) : Mesh2();
+        // A piece that the mapping cannot mesh, or whose mapped cells do not cover it (a side
+        // that its chain cannot follow), is split further rather than lost; what the mapping
+        // made of it goes first (its new nodes are used by no earlier element).
+        const bool copre = fatto && Copre(pol, e0);
+        if (!copre) {
+            elementi.resize(e0);
+            nodi.resize(n0);
+            HashInvalida();
+            fatto = MeshPezzoRipiego(0);
+        }
+        esito = fatto != 0;
     }
     pol = salvato;
     if (!esito) {

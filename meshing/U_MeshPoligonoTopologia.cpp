@@ -144,6 +144,82 @@ int MeshPoligono::GetAdiacenze(int conFlag)
     return conLibero;
 }
 
+void MeshPoligono::AdiacenzeDopoUnione(int lo, int hi, const std::vector<int>& vicini)
+{
+    auto sposta = [hi](int a) { return a > hi ? a - 1 : a; };
+    // Element numbers above hi move down by one; what pointed to the two merged elements is
+    // looked at again.
+    for (ELEM& e : elementi)
+        for (int k = 0; k < e.nNodi; ++k)
+            if (e.adiacenti[k] == hi)
+                e.adiacenti[k] = lo;
+            else
+                e.adiacenti[k] = sposta(e.adiacenti[k]);
+    std::vector<int> toccati{lo};
+    for (const int v : vicini)
+        if (v >= 0 && v != lo && v != hi)
+            toccati.push_back(sposta(v));
+    AdiacenzeLocali(toccati);
+}
+
+void MeshPoligono::AdiacenzeLocali(std::vector<int> toccati)
+{
+    std::sort(toccati.begin(), toccati.end());
+    toccati.erase(std::unique(toccati.begin(), toccati.end()), toccati.end());
+    auto dentro = [&](int a) { return std::binary_search(toccati.begin(), toccati.end(), a); };
+    for (const int i : toccati) {
+        ELEM& e = elementi[static_cast<size_t>(i)];
+        for (int k = 0; k < e.nNodi; ++k) {
+            if (e.adiacenti[k] >= 0 && !dentro(e.adiacenti[k]))
+                continue;
+            e.adiacenti[k] = -1;
+            const int a = e.nodi[k], b = e.nodi[(k + 1) % e.nNodi];
+            for (const int j : toccati) {
+                if (j == i)
+                    continue;
+                const ELEM& o = elementi[static_cast<size_t>(j)];
+                int l = -1;
+                for (int q = 0; q < o.nNodi && l < 0; ++q)
+                    if (o.nodi[q] == b && o.nodi[(q + 1) % o.nNodi] == a)
+                        l = q;
+                // Only the first side pair of two elements counts.
+                const TPoint primo = e || o;
+                if (l >= 0 && primo.x == k && primo.y == l) {
+                    e.adiacenti[k] = j;
+                    break;
+                }
+            }
+        }
+        for (int k = e.nNodi; k < 5; ++k)
+            e.adiacenti[k] = -1;
+    }
+}
+
+void MeshPoligono::IncidenzeLocali(const std::vector<int>& nodiToccati, const std::vector<int>& elementiToccati)
+{
+    if (incidenze.size() != nodi.size()) {
+        CostruisciIncidenze();
+        return;
+    }
+    for (const int v : nodiToccati) {
+        if (v < 0 || v >= nNodi())
+            continue;
+        std::vector<int>& riga = incidenze[static_cast<size_t>(v)];
+        std::vector<int> nuova;
+        for (const int e : riga)
+            if (std::find(elementiToccati.begin(), elementiToccati.end(), e) == elementiToccati.end())
+                nuova.push_back(e);
+        for (const int e : elementiToccati) {
+            const ELEM& x = elementi[static_cast<size_t>(e)];
+            if (std::find(x.nodi, x.nodi + x.nNodi, v) != x.nodi + x.nNodi)
+                nuova.push_back(e);
+        }
+        std::sort(nuova.begin(), nuova.end());
+        nuova.erase(std::unique(nuova.begin(), nuova.end()), nuova.end());
+        riga.swap(nuova);
+    }
+}
+
 int MeshPoligono::CostruisciIncidenze()
 {
     incidenze.assign(nodi.size(), {});
@@ -269,34 +345,15 @@ int MeshPoligono::EsisteSegmento(const cSegmento& s) const
 
 void MeshPoligono::ListaNodiOrdinata(double tol)
 {
-    const int n = nNodi();
+    std::vector<cPointR> p;
+    p.reserve(nodi.size());
+    for (const NODE& v : nodi)
+        p.push_back(v.punto);
+    const std::vector<int> ord = OrdinePerColonne(p, tol, indicizzato != 0);
     nodiOrdinati.Delete();
-    nodiOrdinati.Resize(n);
-    for (int i = 0; i < n; ++i)
-        nodiOrdinati[i] = i;
-    // a goes after b.
-    auto dopo = [&](int a, int b) {
-        const cPointR& A = nodi[static_cast<size_t>(a)].punto;
-        const cPointR& B = nodi[static_cast<size_t>(b)].punto;
-        const double dx = A.x - B.x;
-        if (std::fabs(dx) >= tol)
-            return A.x > B.x;
-        return A.y > B.y;
-    };
-    if (indicizzato) {
-        std::stable_sort(nodiOrdinati.begin(), nodiOrdinati.end(), [&](int a, int b) { return dopo(b, a); });
-        return;
-    }
-    for (int pass = 0; pass < n; ++pass) {
-        bool scambi = false;
-        for (int i = 0; i + 1 < n; ++i)
-            if (dopo(nodiOrdinati[i], nodiOrdinati[i + 1])) {
-                std::swap(nodiOrdinati[i], nodiOrdinati[i + 1]);
-                scambi = true;
-            }
-        if (!scambi)
-            break;
-    }
+    nodiOrdinati.Resize(nNodi());
+    for (int i = 0; i < nNodi(); ++i)
+        nodiOrdinati[i] = ord[static_cast<size_t>(i)];
 }
 
 // ================================================================ removal

@@ -4,7 +4,7 @@
 
 #include "geometry/U_GeoPunti.h"
 #include "geometry/U_Numerici.h"
-#include "geometry/U_Regione.h"
+#include "geometry/U_TVSRegionR.h"
 #include "geometry/U_Vettori.h"
 #include "polygons/U_Polilinea.h"
 

@@ -4,7 +4,7 @@
 #include "polygons/U_Poligono.h"
 
 #include "geometry/U_Numerici.h"
-#include "geometry/U_Regione.h"
+#include "geometry/U_TVSRegionR.h"
 #include "polygons/U_ListaPol.h"
 #include "triangulation/U_MeshDelaunay.h"
 

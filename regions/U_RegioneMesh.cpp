@@ -1,7 +1,7 @@
 // cRegione: Delaunay triangles of a region and its rectangular grid mesh.
 #include "regions/U_Regione.h"
 
-#include "geometry/U_Regione.h"
+#include "geometry/U_TVSRegionR.h"
 #include "geometry/U_Vettori.h"
 #include "triangulation/U_MeshDelaunay.h"
 

@@ -14,6 +14,9 @@ namespace {
 
 constexpr double kPiSc = std::numbers::pi;
 
+// Fallback chords tried, from the widest, before a polygon is left whole.
+constexpr int kCordeProvate = 64;
+
 // Weights of the chord score.
 double pesi[7] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
 
@@ -289,14 +292,18 @@ void cScPoligono::InserisciRettaSuddivisione(int i, int j, cPoligono* p1, cPolig
     const int s = (m + F + 1) % 2 == 0 ? m : m + 1;
     const double passo = s > 0 ? L / s : 0.0;
     const cPointR u = L > 0.0 ? (Pj - Pi) / L : cPointR();
+    // Both pieces get the very same chord points, so that they meet without a gap.
+    std::vector<cPointR> corda;
+    for (int t = 1; t < s; ++t)
+        corda.push_back(Pi + u * (t * passo));
     for (int v = i; v <= j; ++v)
         p1->Add((*this)[v], 1);
-    for (int t = 1; t < s; ++t)
-        p1->Add(Pj - u * (t * passo), 1);
+    for (auto q = corda.rbegin(); q != corda.rend(); ++q)
+        p1->Add(*q, 1);
     for (int v = 0; v <= i; ++v)
         p2->Add((*this)[v], 1);
-    for (int t = 1; t < s; ++t)
-        p2->Add(Pi + u * (t * passo), 1);
+    for (const cPointR& q : corda)
+        p2->Add(q, 1);
     for (int v = j; v < n; ++v)
         p2->Add((*this)[v], 1);
 }
@@ -351,45 +358,131 @@ TPoint cScPoligono::CercaCordaAmmessa() const
     return coppia;
 }
 
-TPoint cScPoligono::CordaRipiego() const
+namespace {
+
+// Twice the signed area of the triangle a, b, c.
+double Orienta(cPointR a, cPointR b, cPointR c) { return (b - a) ^ (c - a); }
+
+// The closed segments ab and cd meet (a touch counts); eps is the orientation tolerance.
+bool SiToccano(cPointR a, cPointR b, cPointR c, cPointR d, double eps)
+{
+    const double d1 = Orienta(a, b, c);
+    const double d2 = Orienta(a, b, d);
+    if ((d1 > eps && d2 > eps) || (d1 < -eps && d2 < -eps))
+        return false;
+    const double d3 = Orienta(c, d, a);
+    const double d4 = Orienta(c, d, b);
+    if ((d3 > eps && d4 > eps) || (d3 < -eps && d4 < -eps))
+        return false;
+    if (std::fabs(d1) <= eps && std::fabs(d2) <= eps && std::fabs(d3) <= eps && std::fabs(d4) <= eps) {
+        // Collinear: they meet when their extents along the longer one overlap.
+        const cPointR u = (b - a).Norm2() >= (d - c).Norm2() ? b - a : d - c;
+        const double a0 = rmin(a * u, b * u);
+        const double a1 = rmax(a * u, b * u);
+        const double c0 = rmin(c * u, d * u);
+        const double c1 = rmax(c * u, d * u);
+        return a1 >= c0 && c1 >= a0;
+    }
+    return true;
+}
+
+} // namespace
+
+double cScPoligono::Scala() const
+{
+    double s = 0.0;
+    for (int k = 0; k < NPoint(); ++k)
+        s = rmax(s, rmax(std::fabs((*this)[k].x), std::fabs((*this)[k].y)));
+    const cPointR lo = Pmin();
+    const cPointR hi = Pmax();
+    return rmax(rmax(hi.x - lo.x, hi.y - lo.y), 1e-6 * s);
+}
+
+double cScPoligono::AperturaCorda(int i, int j, double ai, double aj) const
+{
+    const double g = ::Angolo((*this)[i], (*this)[j], (*this)[Dopo(j)]);
+    const double m = ::Angolo((*this)[Prima(i)], (*this)[i], (*this)[j]);
+    return rmin(rmin(g, aj - g), rmin(m, ai - m));
+}
+
+int cScPoligono::CordaInterna(int i, int j, double ai, double aj) const
 {
     const int n = NPoint();
+    if (i == j || Dopo(i) == j || Dopo(j) == i)
+        return 0;
+    // Angles below this are taken for none: the chord would run along a side.
+    constexpr double kAngoloMinimo = 1e-9;
+    if (!(AperturaCorda(i, j, ai, aj) > kAngoloMinimo))
+        return 0;
+    const cPointR Pi = (*this)[i];
+    const cPointR Pj = (*this)[j];
+    const double L = (Pj - Pi).Norm();
+    const double scala = Scala();
+    if (!(L > 1e-12 * scala))
+        return 0;
+    const double eps = 1e-12 * scala * scala;
+    for (int k = 0; k < n; ++k) {
+        const cPointR A = (*this)[k];
+        const cPointR B = (*this)[Dopo(k)];
+        // A side that starts or ends where the chord does (its own sides, or the sides at the
+        // other end of a bridge to a hole) meets it there: its far end and the chord's far end
+        // must keep clear of each other.
+        const bool daA = A == Pi || A == Pj;
+        const bool daB = B == Pi || B == Pj;
+        if (daA && daB)
+            return 0;
+        if (daA || daB) {
+            const cPointR comune = daA ? A : B;
+            const cPointR altro = daA ? B : A;
+            const cPointR lontano = comune == Pi ? Pj : Pi;
+            if (SiToccano(Pi, Pj, altro, altro, eps) || SiToccano(A, B, lontano, lontano, eps))
+                return 0;
+            continue;
+        }
+        if (SiToccano(Pi, Pj, A, B, eps))
+            return 0;
+    }
+    return 1;
+}
+
+std::vector<TPoint> cScPoligono::CordeRipiego(int massimo) const
+{
+    std::vector<TPoint> r;
+    const int n = NPoint();
+    if (n < 4)
+        return r;
     std::vector<double> ang(static_cast<size_t>(n));
     for (int v = 0; v < n; ++v)
         ang[static_cast<size_t>(v)] = Angolo(v);
-    double migliore = 1e30;
-    double apertura = -1.0;
-    TPoint coppia(-1, -1);
-    std::vector<int> l1;
-    std::vector<int> l2;
-    for (int i = 0; i <= n - 3; ++i) {
+    struct Candidato {
+        double apertura;
+        int i;
+        int j;
+    };
+    std::vector<Candidato> candidati;
+    for (int i = 0; i <= n - 3; ++i)
         for (int j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1)
                 continue;
-            const cPointR Pi = (*this)[i];
-            const cPointR Pj = (*this)[j];
-            if ((Pj - Pi).Norm() < 1e-6)
-                continue;
-            // The chord leaves both ends strictly inside their interior angles and crosses no
-            // side, so it runs inside the polygon.
-            const double ai = ang[static_cast<size_t>(i)];
-            const double aj = ang[static_cast<size_t>(j)];
-            const double g = ::Angolo(Pi, Pj, (*this)[Dopo(j)]);
-            const double m = ::Angolo((*this)[Prima(i)], Pi, Pj);
-            const double minima = rmin(rmin(g, aj - g), rmin(m, ai - m));
-            if (!(minima > 1e-9) || !CheckIntersezione(Pi, Pj, 1))
-                continue;
-            ListePezzi(n, i, j, l1, l2);
-            const double q = QualitaScomposizione(i, j, static_cast<int>(l1.size()), l1.data(),
-                                                  static_cast<int>(l2.size()), l2.data());
-            if (q < migliore || (q == migliore && minima > apertura)) {
-                migliore = q;
-                apertura = minima;
-                coppia = TPoint(i, j);
-            }
+            const double a = AperturaCorda(i, j, ang[static_cast<size_t>(i)], ang[static_cast<size_t>(j)]);
+            if (a > 0.0)
+                candidati.push_back({a, i, j});
         }
+    std::stable_sort(candidati.begin(), candidati.end(),
+                     [](const Candidato& x, const Candidato& y) { return x.apertura > y.apertura; });
+    for (const Candidato& c : candidati) {
+        if (static_cast<int>(r.size()) >= massimo)
+            break;
+        if (CordaInterna(c.i, c.j, ang[static_cast<size_t>(c.i)], ang[static_cast<size_t>(c.j)]))
+            r.emplace_back(c.i, c.j);
     }
-    return coppia;
+    return r;
+}
+
+TPoint cScPoligono::CordaRipiego() const
+{
+    const std::vector<TPoint> r = CordeRipiego(1);
+    return r.empty() ? TPoint(-1, -1) : r.front();
 }
 
 TPoint cScPoligono::CercaCordaIndicizzata() const
@@ -628,22 +721,150 @@ int cScPoligono::ScomponiQuadrilatero(cPoligono* p1, cPoligono* p2, cPoligono*,
     return 1;
 }
 
+namespace {
+
+// Where a piece passes twice through one point, the loop between the two passes and the rest
+// must make sense: both turning counter-clockwise (two parts touching at a point), or the loop
+// turning clockwise inside the rest (a hole reached along a bridge). A clockwise loop outside
+// the rest is a piece turned inside out there.
+bool LobiValidi(const cPoligono& q)
+{
+    const int m = q.NPoint();
+    std::vector<int> ordine(static_cast<size_t>(m));
+    for (int k = 0; k < m; ++k)
+        ordine[static_cast<size_t>(k)] = k;
+    std::sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+        return q[a].x < q[b].x || (q[a].x == q[b].x && (q[a].y < q[b].y || (q[a].y == q[b].y && a < b)));
+    });
+    for (size_t t = 0; t + 1 < ordine.size(); ++t) {
+        const int i = ordine[t];
+        const int j = ordine[t + 1];
+        if (!(q[i] == q[j]))
+            continue;
+        cPoligono anello;
+        cPoligono resto;
+        for (int k = i; k < j; ++k)
+            anello.Add(q[k], 0);
+        for (int k = j; k != i; k = (k + 1) % m)
+            resto.Add(q[k], 0);
+        if (anello.NPoint() < 3 || resto.NPoint() < 3)
+            continue;
+        if (anello.Area() >= 0.0)
+            continue;
+        bool dentro = true;
+        for (int k = 0; k < anello.NPoint() && dentro; ++k)
+            if (!(anello[k] == q[i]))
+                dentro = resto.Contiene(anello[k], 1) != 0;
+        if (!dentro)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int cScPoligono::PezzoInterno(const cPoligono& q) const
+{
+    const int n = NPoint();
+    const int m = q.NPoint();
+    if (m < 3 || !(q.Area() > 0.0) || !LobiValidi(q))
+        return 0;
+    const double scala = Scala();
+    const double eps = 1e-12 * scala * scala;
+    for (int a = 0; a < m; ++a) {
+        const cPointR A = q[a];
+        const cPointR B = q[(a + 1) % m];
+        if (!Contiene(A, 1) || !Contiene((A + B) * 0.5, 1))
+            return 0;
+        // No angle of the piece closes to nothing.
+        const cPointR C = q[(a + 2) % m];
+        if (std::fabs(Orienta(A, B, C)) <= eps && (A - B) * (C - B) > 0.0)
+            return 0;
+        for (int k = 0; k < n; ++k) {
+            const cPointR V = (*this)[k];
+            const cPointR W = (*this)[Dopo(k)];
+            // A side crossing the outline: the ends strictly on either side of each other.
+            const double d1 = Orienta(A, B, V);
+            const double d2 = Orienta(A, B, W);
+            const double d3 = Orienta(V, W, A);
+            const double d4 = Orienta(V, W, B);
+            if (((d1 > eps && d2 < -eps) || (d1 < -eps && d2 > eps)) &&
+                ((d3 > eps && d4 < -eps) || (d3 < -eps && d4 > eps)))
+                return 0;
+        }
+    }
+    return 1;
+}
+
+int cScPoligono::Ricopre(const std::vector<const cPoligono*>& pezzi) const
+{
+    const double totale = Area();
+    double somma = 0.0;
+    int pieni = 0;
+    for (const cPoligono* q : pezzi) {
+        if (q->Null())
+            continue;
+        ++pieni;
+        if (!PezzoInterno(*q))
+            return 0;
+        somma += q->Area();
+    }
+    return pieni >= 2 && std::fabs(somma - totale) <= 1e-10 * std::fabs(totale) ? 1 : 0;
+}
+
 int cScPoligono::Scomponi(double dim, cPoligono* p1, cPoligono* p2, cPoligono* p3)
 {
     dimensione = dim;
     std::vector<int> angoli;
     DefineLati(angoli);
     const int k = IsPoligonoSemplice(nullptr, nullptr);
-    if (k == 4)
-        return ScomponiQuadrilatero(p1, p2, p3, angoli);
-    if (k == 3)
-        return ScomponiTriangolo(p1, p2, p3);
-    const TPoint c = CercaCorda();
-    if (c.x >= 0) {
-        InserisciRettaSuddivisione(c.x, c.y, p1, p2);
-        p1->EliminaPuntiCoincidenti();
-        p2->EliminaPuntiCoincidenti();
+    if (k == 4 || k == 3) {
+        // The corner splits insert points into this outline: the original is kept to check the
+        // pieces against and to fall back on.
+        const cScPoligono originale(*this);
+        if (k == 4)
+            ScomponiQuadrilatero(p1, p2, p3, angoli);
+        else
+            ScomponiTriangolo(p1, p2, p3);
+        if (originale.Ricopre({p1, p2, p3}))
+            return 1;
+        // A reflex vertex between the corners can put the centroid or a cut outside the piece:
+        // it is cut along a chord instead.
+        *this = originale;
+        *p1 = cPoligono();
+        *p2 = cPoligono();
+        *p3 = cPoligono();
     }
+    auto taglia = [&](TPoint c) {
+        *p1 = cPoligono();
+        *p2 = cPoligono();
+        InserisciRettaSuddivisione(c.x, c.y, p1, p2);
+        // Duplicate vertices go, unless they are the two ends of a bridge to a hole (the piece
+        // would then lose or gain the hole's area).
+        for (cPoligono* q : {p1, p2}) {
+            cPoligono r = *q;
+            r.EliminaPuntiCoincidenti();
+            if (std::fabs(r.Area() - q->Area()) <= 1e-12 * std::fabs(q->Area()))
+                *q = std::move(r);
+        }
+    };
+    const cScPoligono originale(*this);
+    // The admissible chord, then the fallback chords from the widest on: the first whose pieces
+    // cover the polygon (a chord through a vertex, or one that the removal of duplicate points
+    // would spoil, gives way to the next).
+    const TPoint c = CercaCordaIndicizzata();
+    if (c.x >= 0) {
+        taglia(c);
+        if (originale.Ricopre({p1, p2}))
+            return 1;
+    }
+    for (const TPoint r : CordeRipiego(kCordeProvate)) {
+        taglia(r);
+        if (originale.Ricopre({p1, p2}))
+            return 1;
+    }
+    *p1 = cPoligono();
+    *p2 = cPoligono();
     return 1;
 }
 
@@ -678,7 +899,7 @@ namespace {
 
 // The chord a-b lies inside p: it crosses no side (sides touching its ends aside) and its
 // midpoint is inside or on the outline.
-bool CordaInterna(const cPoligono& p, cPointR a, cPointR b)
+bool CordaNelPoligono(const cPoligono& p, cPointR a, cPointR b)
 {
     return p.CheckIntersezione(a, b, 1) != 0 && p.Contiene((a + b) * 0.5, 1) != 0;
 }
@@ -707,11 +928,11 @@ std::vector<cPoligono> cScPoligono::Scomponi() const
         primo.Add(Succ(v), 1);
         int x = (v + 2) % n;
         primo.Add((*this)[x], 1);
-        if (CordaInterna(*this, V, (*this)[x])) {
+        if (CordaNelPoligono(*this, V, (*this)[x])) {
             // The piece grows while it stays convex and its closing chord stays inside.
             for (int y = (x + 1) % n; y != v; y = (y + 1) % n) {
                 primo.Add((*this)[y], 1);
-                if (primo.IsConcavo() || !CordaInterna(*this, V, (*this)[y])) {
+                if (primo.IsConcavo() || !CordaNelPoligono(*this, V, (*this)[y])) {
                     primo.DelPos(primo.NPoint() - 1);
                     break;
                 }
@@ -720,7 +941,7 @@ std::vector<cPoligono> cScPoligono::Scomponi() const
         } else {
             // The first chord leaves the polygon: the piece runs on to the first chord that
             // stays inside (it is split again later when it is concave).
-            while (x != v && !CordaInterna(*this, V, (*this)[x])) {
+            while (x != v && !CordaNelPoligono(*this, V, (*this)[x])) {
                 x = (x + 1) % n;
                 if (x != v)
                     primo.Add((*this)[x], 1);

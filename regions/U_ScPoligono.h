@@ -72,10 +72,24 @@ public:
     // The same chord as CercaCordaAmmessa, found by bounding each pair's score from prefix sums
     // and scoring in full only the pairs whose bound does not exceed the best score.
     TPoint CercaCordaIndicizzata() const;
-    // Fallback when no chord is admissible: among the chords that run inside the polygon from
-    // vertex to vertex, the lowest score, then the widest smallest angle left at its ends, then
-    // the first in (i, j) order. (-1, -1) when there is none.
+    // Fallback when no chord is admissible: of the chords that run strictly inside the polygon
+    // from vertex to vertex, the one that leaves the widest smallest angle at its two ends (the
+    // first in (i, j) order on a tie). (-1, -1) when there is none (fewer than four vertices).
     TPoint CordaRipiego() const;
+    // The first chords (at most massimo) of the same order.
+    std::vector<TPoint> CordeRipiego(int massimo = 8) const;
+    // The smallest of the four angles the chord i-j leaves at its ends (ai, aj the interior
+    // angles there); negative when the chord leaves an end outside the polygon.
+    double AperturaCorda(int i, int j, double ai, double aj) const;
+    // 1 when the chord i-j runs strictly inside the polygon: it leaves both ends inside their
+    // angles and neither crosses nor touches any other side or vertex.
+    int CordaInterna(int i, int j, double ai, double aj) const;
+    // 1 when q lies inside this polygon: a positive area, no angle of zero, its vertices and the
+    // middles of its sides inside or on the outline, and no side crossing the outline.
+    int PezzoInterno(const cPoligono& q) const;
+    // 1 when the filled pieces (two at least) lie inside this polygon and their areas add up to
+    // its area: they cover it exactly.
+    int Ricopre(const std::vector<const cPoligono*>& pezzi) const;
 
     // ------------------------------------------------------------ split steps
     // Triangle (three real corners) into three quadrilaterals; returns 1.
@@ -85,7 +99,10 @@ public:
     int ScomponiQuadrilatero(cPoligono* p1, cPoligono* p2, cPoligono* p3,
                              const std::vector<int>& angoli);
     // One split step with the target size; the kind of split shows in which pieces are filled
-    // (none only when the polygon has no chord inside it). Returns 1.
+    // (none only when the polygon has no chord inside it). A corner split whose pieces do not
+    // cover the polygon (a reflex vertex between the corners) and an admissible chord that
+    // leaves a piece of no area give way to a chord split, by the fallback chord when needed.
+    // Returns 1.
     int Scomponi(double dimensione, cPoligono* p1, cPoligono* p2, cPoligono* p3);
     // Sets the target size and inserts on the long sides the feet of the concave vertices.
     void ProiettaConcavita(double dimensione);
@@ -100,6 +117,8 @@ public:
 
 private:
     void Misure();
+    // The size of the outline, for the tolerances of the inside tests.
+    double Scala() const;
     int Prima(int i) const { return i == 0 ? NPoint() - 1 : i - 1; }
     int Dopo(int i) const { return (i + 1) % NPoint(); }
 };

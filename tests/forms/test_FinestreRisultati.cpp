@@ -172,7 +172,7 @@ TEST_F(FinestreRisultati, DesignValuesWindowViewsAndFractile)
     Lista<double> v;
     for (int i = 0; i < 20; ++i) v.Add(0.5 * ((i * 7) % 20) + 1.0);
     const double x = 4.0;
-    auto* f = new TfrmValoriSez(nullptr, &x, nullptr, v, 3);
+    auto* f = frmValoriSez = new TfrmValoriSez(nullptr, &x, nullptr, v, 3);
     f->show();
     ASSERT_EQ(frmValoriSez, f);
     EXPECT_EQ(f->windowTitle(), "Valori di progetto");

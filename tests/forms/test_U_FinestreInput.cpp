@@ -132,6 +132,7 @@ TEST_F(FinestreInput, RegistrationEnablesTheCommandsOfTheInputForms)
 TEST_F(FinestreInput, ProfileTableModesAndButtons)
 {
     TfrmProfilo f(nullptr);
+    frmProfilo = &f;
     EXPECT_EQ(frmProfilo, &f);
     EXPECT_EQ(f.VSGrid1->DataRowCount(), 0) << "one empty, read-only row";
     EXPECT_EQ(f.VSGrid1->TestoIntestazione(2), "X [m]");

@@ -120,7 +120,7 @@ protected:
 TEST_F(FinestreTraiettorie, OutcomeListFollowsTheStoredTrajectories)
 {
     RisCM.Traiettorie = {Traiettoria(0, {0}), Traiettoria(7, {0})};
-    auto* w = new TfrmErroriTraiett(nullptr);
+    auto* w = frmErroriTraiett = new TfrmErroriTraiett(nullptr);
     EXPECT_EQ(frmErroriTraiett, w);
     EXPECT_EQ(w->VSGrid1->DataRowCount(), 2);
     Variante v;

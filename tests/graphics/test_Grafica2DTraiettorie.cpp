@@ -75,7 +75,7 @@ protected:
         ASSERT_TRUE(vsgraf::CaricaEsempio(GetParam()));
         n = static_cast<int>(RisCM.Traiettorie.size());
         ASSERT_GT(n, 2);
-        w = new TfrmGrafica(nullptr);
+        w = frmGrafica = new TfrmGrafica(nullptr);
         w->resize(1200, 800);
         w->show();
         QApplication::processEvents();

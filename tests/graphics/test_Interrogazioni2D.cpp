@@ -73,7 +73,9 @@ TEST_F(Interrogazioni2D, ProfileClickOpensTheValuesAndTheDesignQuery)
     size_t k = 0;
     for (size_t j = 0; j < s.ListeV.size(); ++j)
         if (s.ListeV[j].count > s.ListeV[k].count) k = j;
-    const double x = s.X[k] + 0.01;
+    // Halfway to the next abscissa: the clicked pixel lies in the same interval at any scale.
+    ASSERT_LT(k + 1, s.X.size());
+    const double x = (s.X[k] + s.X[k + 1]) / 2.0;
     Clic(cPointR(x, 0.0));
     ASSERT_NE(frmValueDia, nullptr);
     const cValueSezione atteso = RisCM.GetValueDiagrammi(x);

@@ -365,7 +365,7 @@ namespace {
 TEST_F(InputModifica, ElencoApertoSegueLInserimento)
 {
     Apri(false);
-    auto* elenco = new TfrmElencoPunti(nullptr);
+    auto* elenco = frmElencoPunti = new TfrmElencoPunti(nullptr);
     ASSERT_EQ(frmElencoPunti, elenco);
     Inserisci();
     Clic({10, 10});

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -342,6 +343,55 @@ TEST(MeshScomposizione, FormaAdLEPoligonoInclinato)
         EXPECT_NEAR(AreaTotale(m), p.Area(), 1e-6);
         for (int i = 0; i < m.nElementi(); ++i)
             EXPECT_GT(m.Pol(i).Area(), 0.0);
+    }
+}
+
+namespace {
+
+// Records the meter captions and answers the stop polls from the given one on (-1 never).
+struct ProgressoRegistrato : ProgressoMesh {
+    std::vector<std::string> meter;
+    int poll = 0;
+    int stopDa = -1;
+    void Meter(const std::string& t, int, int) override
+    {
+        if (meter.empty() || meter.back() != t)
+            meter.push_back(t);
+    }
+    void MeterCaption(const std::string&) override {}
+    void CaptionInterrompi(const std::string&) override {}
+    void Log(const std::string&, bool) override {}
+    void LogBlank(int) override {}
+    bool Stop() override { return poll++ >= stopDa && stopDa >= 0; }
+    void Chiudi() override {}
+};
+
+}  // namespace
+
+TEST(MeshScomposizione, AvanzamentoEArresto)
+{
+    cPoligono p = DaPunti({{0, 0}, {6, 0}, {7, 3}, {3, 5}, {-1, 3}});
+    const double dim = 0.5;
+    {
+        ProgressoRegistrato prog;
+        MeshPoligono m(p, 10, &dim, 0);
+        m.SetProgresso(&prog);
+        ASSERT_EQ(Esegui(m, 4).esito, 1);
+        EXPECT_FALSE(m.Fermato());
+        for (const char* t : {"Scomposizione poligono", "Lati", "Definizione catene"})
+            EXPECT_NE(std::find(prog.meter.begin(), prog.meter.end(), t), prog.meter.end()) << t;
+        EXPECT_GT(prog.poll, 0);
+    }
+    // A stop at the first poll or at a later one drops the mesh and says so.
+    for (const int da : {0, 1}) {
+        ProgressoRegistrato prog;
+        prog.stopDa = da;
+        MeshPoligono m(p, 10, &dim, 0);
+        m.SetProgresso(&prog);
+        const Esito e = Esegui(m, 4);
+        EXPECT_EQ(e.esito, 0) << da;
+        EXPECT_EQ(e.ne, 0) << da;
+        EXPECT_TRUE(m.Fermato()) << da;
     }
 }
 

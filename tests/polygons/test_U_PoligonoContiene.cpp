@@ -1,7 +1,7 @@
 #include "polygons/U_Poligono.h"
 #include "tests/polygons/Aiuti.h"
 
-#include "geometry/U_Regione.h"
+#include "geometry/U_TVSRegionR.h"
 #include "polygons/U_Polilinea.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "triangulation/U_MeshDelaunay.h"
 
-#include "geometry/U_Regione.h"
+#include "geometry/U_TVSRegionR.h"
 #include "triangulation/U_PredicatiEsatti.h"
 
 #include <algorithm>

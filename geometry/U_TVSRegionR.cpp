@@ -1,4 +1,4 @@
-#include "geometry/U_Regione.h"
+#include "geometry/U_TVSRegionR.h"
 
 #include "geometry/U_GeoPunti.h"
 #include "geometry/U_Numerici.h"

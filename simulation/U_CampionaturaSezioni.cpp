@@ -23,6 +23,25 @@ constexpr double MARGINE_LATO = 0.01;
 // How far from a plan chord a point it holds can lie (cSegmento containment at 1e-6).
 constexpr double MARGINE_ARCO = 1e-5;
 
+// Lists n items by boxes (the cells of a grid, the stripes of a path): voci holds, box after
+// box, the items that reach into it in increasing order, those of box k from inizio[k] to
+// inizio[k + 1]. raggiunte(i, f) calls f(k) for every box k that item i reaches into.
+template <class Caselle>
+void ElencaPerCaselle(size_t caselle, size_t n, Caselle raggiunte, std::vector<uint32_t>& inizio,
+                      std::vector<uint32_t>& voci)
+{
+    // Counted, then filled.
+    inizio.assign(caselle + 1, 0);
+    for (size_t i = 0; i < n; i++)
+        raggiunte(i, [&](size_t k) { inizio[k + 1]++; });
+    for (size_t k = 1; k < inizio.size(); k++)
+        inizio[k] += inizio[k - 1];
+    voci.resize(inizio.back());
+    std::vector<uint32_t> posto(inizio.begin(), inizio.end() - 1);
+    for (size_t i = 0; i < n; i++)
+        raggiunte(i, [&](size_t k) { voci[posto[k]++] = static_cast<uint32_t>(i); });
+}
+
 // The sides of the sections' lines in a grid of square cells; each side is listed in every
 // cell that comes within MARGINE_LATO of its box.
 class GrigliaLati {
@@ -61,30 +80,16 @@ public:
         oy_ = y0 - MARGINE_LATO;
         nx_ = static_cast<int>(w / lato_) + 1;
         ny_ = static_cast<int>(h / lato_) + 1;
-        // Counted, then filled.
-        inizio_.assign(static_cast<size_t>(nx_) * static_cast<size_t>(ny_) + 1, 0);
-        for (int pass = 0; pass < 2; pass++) {
-            std::vector<uint32_t> pieno;
-            if (pass == 1) {
-                for (size_t c = 1; c < inizio_.size(); c++)
-                    inizio_[c] += inizio_[c - 1];
-                voci_.resize(inizio_.back());
-                pieno.assign(inizio_.begin(), inizio_.end() - 1);
-            }
-            for (size_t v = 0; v < lati_.size(); v++) {
-                const Lato& t = lati_[v];
-                const int cx0 = Cx(t.x0 - MARGINE_LATO), cx1 = Cx(t.x1 + MARGINE_LATO);
-                const int cy0 = Cy(t.y0 - MARGINE_LATO), cy1 = Cy(t.y1 + MARGINE_LATO);
-                for (int cy = cy0; cy <= cy1; cy++)
-                    for (int cx = cx0; cx <= cx1; cx++) {
-                        const size_t c = Cella(cx, cy);
-                        if (pass == 0)
-                            inizio_[c + 1]++;
-                        else
-                            voci_[pieno[c]++] = static_cast<uint32_t>(v);
-                    }
-            }
-        }
+        ElencaPerCaselle(static_cast<size_t>(nx_) * static_cast<size_t>(ny_), lati_.size(),
+                         [this](size_t v, auto f) {
+                             const Lato& t = lati_[v];
+                             const int cx0 = Cx(t.x0 - MARGINE_LATO), cx1 = Cx(t.x1 + MARGINE_LATO);
+                             const int cy0 = Cy(t.y0 - MARGINE_LATO), cy1 = Cy(t.y1 + MARGINE_LATO);
+                             for (int cy = cy0; cy <= cy1; cy++)
+                                 for (int cx = cx0; cx <= cx1; cx++)
+                                     f(Cella(cx, cy));
+                         },
+                         inizio_, voci_);
     }
 
     size_t NLati() const { return lati_.size(); }
@@ -178,15 +183,15 @@ struct Lavoro {
     // arcs whose box reaches into it: the arcs whose box holds a point are among its stripe's.
     int asse = 0;                          // 0 stripes across x, 1 across y
     double s0 = 0.0, ds = 1.0;
+    size_t strisce = 1;
     std::vector<uint32_t> inizioStriscia, archiStriscia;
 
     int Striscia(double v) const
     {
         const double k = (v - s0) / ds;
-        const size_t n = inizioStriscia.size() - 1;
         if (!(k >= 0.0))
             return 0;
-        return k < static_cast<double>(n) ? static_cast<int>(k) : static_cast<int>(n) - 1;
+        return k < static_cast<double>(strisce) ? static_cast<int>(k) : static_cast<int>(strisce) - 1;
     }
     // Lists the arcs by stripes (after their boxes are made).
     void Strisce()
@@ -199,29 +204,17 @@ struct Lavoro {
                 hi[c] = std::max(hi[c], scatole[4 * a + 2 + static_cast<size_t>(c)]);
             }
         asse = hi[1] - lo[1] > hi[0] - lo[0] ? 1 : 0;
-        const size_t strisce = std::clamp<size_t>(n / 4, 1, 64);
+        strisce = std::clamp<size_t>(n / 4, 1, 64);
         s0 = lo[asse];
         ds = std::max((hi[asse] - lo[asse]) / static_cast<double>(strisce), 1e-9);
-        inizioStriscia.assign(strisce + 1, 0);
-        for (int pass = 0; pass < 2; pass++) {
-            std::vector<uint32_t> posto;
-            if (pass == 1) {
-                for (size_t k = 1; k < inizioStriscia.size(); k++)
-                    inizioStriscia[k] += inizioStriscia[k - 1];
-                archiStriscia.resize(inizioStriscia.back());
-                posto.assign(inizioStriscia.begin(), inizioStriscia.end() - 1);
-            }
-            for (size_t a = 0; a < n; a++) {
-                const int k0 = Striscia(scatole[4 * a + static_cast<size_t>(asse)]);
-                const int k1 = Striscia(scatole[4 * a + 2 + static_cast<size_t>(asse)]);
-                for (int k = k0; k <= k1; k++) {
-                    if (pass == 0)
-                        inizioStriscia[static_cast<size_t>(k) + 1]++;
-                    else
-                        archiStriscia[posto[static_cast<size_t>(k)]++] = static_cast<uint32_t>(a);
-                }
-            }
-        }
+        ElencaPerCaselle(strisce, n,
+                         [this](size_t a, auto f) {
+                             const int k0 = Striscia(scatole[4 * a + static_cast<size_t>(asse)]);
+                             const int k1 = Striscia(scatole[4 * a + 2 + static_cast<size_t>(asse)]);
+                             for (int k = k0; k <= k1; k++)
+                                 f(static_cast<size_t>(k));
+                         },
+                         inizioStriscia, archiStriscia);
     }
 
     // A serial for visto that no side holds yet.

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -20,6 +22,25 @@ namespace {
 constexpr double MARGINE_LATO = 0.01;
 // How far from a plan chord a point it holds can lie (cSegmento containment at 1e-6).
 constexpr double MARGINE_ARCO = 1e-5;
+
+// Lists n items by boxes (the cells of a grid, the stripes of a path): voci holds, box after
+// box, the items that reach into it in increasing order, those of box k from inizio[k] to
+// inizio[k + 1]. raggiunte(i, f) calls f(k) for every box k that item i reaches into.
+template <class Caselle>
+void ElencaPerCaselle(size_t caselle, size_t n, Caselle raggiunte, std::vector<uint32_t>& inizio,
+                      std::vector<uint32_t>& voci)
+{
+    // Counted, then filled.
+    inizio.assign(caselle + 1, 0);
+    for (size_t i = 0; i < n; i++)
+        raggiunte(i, [&](size_t k) { inizio[k + 1]++; });
+    for (size_t k = 1; k < inizio.size(); k++)
+        inizio[k] += inizio[k - 1];
+    voci.resize(inizio.back());
+    std::vector<uint32_t> posto(inizio.begin(), inizio.end() - 1);
+    for (size_t i = 0; i < n; i++)
+        raggiunte(i, [&](size_t k) { voci[posto[k]++] = static_cast<uint32_t>(i); });
+}
 
 // The sides of the sections' lines in a grid of square cells; each side is listed in every
 // cell that comes within MARGINE_LATO of its box.
@@ -59,30 +80,16 @@ public:
         oy_ = y0 - MARGINE_LATO;
         nx_ = static_cast<int>(w / lato_) + 1;
         ny_ = static_cast<int>(h / lato_) + 1;
-        // Counted, then filled.
-        inizio_.assign(static_cast<size_t>(nx_) * static_cast<size_t>(ny_) + 1, 0);
-        for (int pass = 0; pass < 2; pass++) {
-            std::vector<uint32_t> pieno;
-            if (pass == 1) {
-                for (size_t c = 1; c < inizio_.size(); c++)
-                    inizio_[c] += inizio_[c - 1];
-                voci_.resize(inizio_.back());
-                pieno.assign(inizio_.begin(), inizio_.end() - 1);
-            }
-            for (size_t v = 0; v < lati_.size(); v++) {
-                const Lato& t = lati_[v];
-                const int cx0 = Cx(t.x0 - MARGINE_LATO), cx1 = Cx(t.x1 + MARGINE_LATO);
-                const int cy0 = Cy(t.y0 - MARGINE_LATO), cy1 = Cy(t.y1 + MARGINE_LATO);
-                for (int cy = cy0; cy <= cy1; cy++)
-                    for (int cx = cx0; cx <= cx1; cx++) {
-                        const size_t c = Cella(cx, cy);
-                        if (pass == 0)
-                            inizio_[c + 1]++;
-                        else
-                            voci_[pieno[c]++] = static_cast<uint32_t>(v);
-                    }
-            }
-        }
+        ElencaPerCaselle(static_cast<size_t>(nx_) * static_cast<size_t>(ny_), lati_.size(),
+                         [this](size_t v, auto f) {
+                             const Lato& t = lati_[v];
+                             const int cx0 = Cx(t.x0 - MARGINE_LATO), cx1 = Cx(t.x1 + MARGINE_LATO);
+                             const int cy0 = Cy(t.y0 - MARGINE_LATO), cy1 = Cy(t.y1 + MARGINE_LATO);
+                             for (int cy = cy0; cy <= cy1; cy++)
+                                 for (int cx = cx0; cx <= cx1; cx++)
+                                     f(Cella(cx, cy));
+                         },
+                         inizio_, voci_);
     }
 
     size_t NLati() const { return lati_.size(); }
@@ -134,8 +141,16 @@ public:
     }
 
 private:
-    int Cx(double x) const { return std::clamp(static_cast<int>(std::floor((x - ox_) / lato_)), 0, nx_ - 1); }
-    int Cy(double y) const { return std::clamp(static_cast<int>(std::floor((y - oy_) / lato_)), 0, ny_ - 1); }
+    int Cx(double x) const { return Indice((x - ox_) / lato_, nx_); }
+    int Cy(double y) const { return Indice((y - oy_) / lato_, ny_); }
+    // The cell of n holding coordinate q (in cells from the grid's origin): floor(q) within
+    // 0 .. n - 1.
+    static int Indice(double q, int n)
+    {
+        if (!(q >= 0.0))
+            return 0;
+        return q < static_cast<double>(n) ? static_cast<int>(q) : n - 1;
+    }
     size_t Cella(int cx, int cy) const { return static_cast<size_t>(cy) * static_cast<size_t>(nx_) + static_cast<size_t>(cx); }
 
     std::vector<Lato> lati_;
@@ -159,9 +174,48 @@ struct Lavoro {
     uint32_t serie = 0;
     std::vector<cSezCampionatura::Incrocio> incroci; // (crossings of one trajectory)
     std::vector<int32_t> sezioneIncrocio;  // the section of each crossing
+    std::vector<size_t> ordine;            // the crossings by section
+    std::vector<cSezCampionatura::Incrocio> propri; // the crossings of one section
     std::vector<cParabola3D> archi;
     std::vector<double> scatole;           // per arc: its plan chord's box, widened
     std::vector<cPointR> piano;
+    // The arcs by stripes of the trajectory's longer extent, each stripe listing in order the
+    // arcs whose box reaches into it: the arcs whose box holds a point are among its stripe's.
+    int asse = 0;                          // 0 stripes across x, 1 across y
+    double s0 = 0.0, ds = 1.0;
+    size_t strisce = 1;
+    std::vector<uint32_t> inizioStriscia, archiStriscia;
+
+    int Striscia(double v) const
+    {
+        const double k = (v - s0) / ds;
+        if (!(k >= 0.0))
+            return 0;
+        return k < static_cast<double>(strisce) ? static_cast<int>(k) : static_cast<int>(strisce) - 1;
+    }
+    // Lists the arcs by stripes (after their boxes are made).
+    void Strisce()
+    {
+        const size_t n = archi.size();
+        double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+        for (size_t a = 0; a < n; a++)
+            for (int c = 0; c < 2; c++) {
+                lo[c] = std::min(lo[c], scatole[4 * a + static_cast<size_t>(c)]);
+                hi[c] = std::max(hi[c], scatole[4 * a + 2 + static_cast<size_t>(c)]);
+            }
+        asse = hi[1] - lo[1] > hi[0] - lo[0] ? 1 : 0;
+        strisce = std::clamp<size_t>(n / 4, 1, 64);
+        s0 = lo[asse];
+        ds = std::max((hi[asse] - lo[asse]) / static_cast<double>(strisce), 1e-9);
+        ElencaPerCaselle(strisce, n,
+                         [this](size_t a, auto f) {
+                             const int k0 = Striscia(scatole[4 * a + static_cast<size_t>(asse)]);
+                             const int k1 = Striscia(scatole[4 * a + 2 + static_cast<size_t>(asse)]);
+                             for (int k = k0; k <= k1; k++)
+                                 f(static_cast<size_t>(k));
+                         },
+                         inizioStriscia, archiStriscia);
+    }
 
     // A serial for visto that no side holds yet.
     uint32_t Serie()
@@ -212,8 +266,9 @@ void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionat
         w.scatole.insert(w.scatole.end(), {std::min(a.P0.x, a.P1.x) - MARGINE_ARCO, std::min(a.P0.y, a.P1.y) - MARGINE_ARCO,
                                            std::max(a.P0.x, a.P1.x) + MARGINE_ARCO, std::max(a.P0.y, a.P1.y) + MARGINE_ARCO});
     }
-    if (!w.archi.empty())
-        w.piano.emplace_back(w.archi.back().P1.x, w.archi.back().P1.y);
+    if (w.archi.empty())
+        return;
+    w.piano.emplace_back(w.archi.back().P1.x, w.archi.back().P1.y);
 
     // Every crossing of a side of the path with a side of a line.
     w.incroci.clear();
@@ -240,18 +295,20 @@ void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionat
     }
     if (w.incroci.empty())
         return;
+    w.Strisce();
 
     // Section by section, in their order: the first crossing of the plain search, its side and
     // the values there.
-    std::vector<size_t> ordine(w.incroci.size());
-    for (size_t i = 0; i < ordine.size(); i++)
-        ordine[i] = i;
-    std::sort(ordine.begin(), ordine.end(),
-              [&](size_t a, size_t b) { return w.sezioneIncrocio[a] < w.sezioneIncrocio[b] || (w.sezioneIncrocio[a] == w.sezioneIncrocio[b] && a < b); });
-    std::vector<cSezCampionatura::Incrocio> propri;
+    w.ordine.resize(w.incroci.size());
+    for (size_t i = 0; i < w.ordine.size(); i++)
+        w.ordine[i] = i;
+    std::sort(w.ordine.begin(), w.ordine.end(), [&w](size_t a, size_t b) {
+        return w.sezioneIncrocio[a] < w.sezioneIncrocio[b] || (w.sezioneIncrocio[a] == w.sezioneIncrocio[b] && a < b);
+    });
     auto valori = [&w, &tr](cPointR p, double z0, double& z, double& v, double& ec, double& et) {
-        const size_t n = w.archi.size();
-        for (size_t a = 0; a < n; a++) {
+        const size_t k = static_cast<size_t>(w.Striscia(w.asse == 0 ? p.x : p.y));
+        for (uint32_t i = w.inizioStriscia[k]; i < w.inizioStriscia[k + 1]; i++) {
+            const size_t a = w.archiStriscia[i];
             const double* s = &w.scatole[4 * a];
             if (p.x < s[0] || p.y < s[1] || p.x > s[2] || p.y > s[3])
                 continue;
@@ -261,15 +318,19 @@ void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionat
         z = v = ec = et = 0.0;
         return false;
     };
-    for (size_t i = 0; i < ordine.size();) {
-        const int32_t s = w.sezioneIncrocio[ordine[i]];
-        propri.clear();
-        for (; i < ordine.size() && w.sezioneIncrocio[ordine[i]] == s; i++)
-            propri.push_back(w.incroci[ordine[i]]);
-        const LPointR x = cSezCampionatura::OrdinaIncroci(propri);
-        if (x.count == 0)
-            continue;
-        const cPointR x0 = x[0];
+    for (size_t i = 0; i < w.ordine.size();) {
+        const int32_t s = w.sezioneIncrocio[w.ordine[i]];
+        w.propri.clear();
+        for (; i < w.ordine.size() && w.sezioneIncrocio[w.ordine[i]] == s; i++)
+            w.propri.push_back(w.incroci[w.ordine[i]]);
+        // One crossing (the usual case) is the first as it is.
+        cPointR x0 = w.propri[0].x;
+        if (w.propri.size() > 1) {
+            const LPointR x = cSezCampionatura::OrdinaIncroci(w.propri);
+            if (x.count == 0)
+                continue;
+            x0 = x[0];
+        }
         const cSezCampionatura& sez = sezioni[static_cast<size_t>(s)];
         Campione c;
         c.sezione = s;
@@ -312,49 +373,82 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
         },
         [](int) {});
 
-    // The trajectories in blocks over the threads, their blocks counted in their order; a
-    // bounded number of blocks at a time, so that the blocks found but not yet counted hold
-    // little memory.
+    // The trajectories in blocks over the threads; the samples of each block counted on this
+    // thread in the order of the trajectories as the blocks are done. At most BLOCCHI_INSIEME
+    // blocks are found ahead of the one counted: their samples and the threads' working memory
+    // are made once and used again (on a virtual machine the first touch of every fresh page is
+    // dear, and the threads touching pages together wait for each other).
     const GrigliaLati griglia(sezioni, valide);
     std::vector<double> zmin(n, 1e10), zmax(n, -1e10);
     std::vector<int> senzaLato(n, 0);
-    constexpr size_t BLOCCO = 256, BLOCCHI_INSIEME = 32;
+    constexpr size_t BLOCCO = 64, BLOCCHI_INSIEME = 64;
     const size_t nTr = traiettorie.size();
     std::vector<std::vector<Campione>> blocchi(BLOCCHI_INSIEME);
-    for (size_t primo = 0; primo < nTr; primo += BLOCCO * BLOCCHI_INSIEME) {
-        const size_t nBlocchi = std::min(BLOCCHI_INSIEME, (nTr - primo + BLOCCO - 1) / BLOCCO);
-        PerOgniInOrdine(
-            static_cast<int>(nBlocchi),
-            [&](int b) {
-                Lavoro w;
-                w.visto.assign(griglia.NLati(), 0u);
-                const size_t inizio = primo + static_cast<size_t>(b) * BLOCCO;
-                const size_t fine = std::min(nTr, inizio + BLOCCO);
-                std::vector<Campione>& out = blocchi[static_cast<size_t>(b)];
-                for (size_t j = inizio; j < fine; j++)
-                    CampioniTraiettoria(traiettorie[j], sezioni, tratti, griglia, w, out);
-            },
-            [&](int b) {
-                std::vector<Campione>& campioni = blocchi[static_cast<size_t>(b)];
-                for (const Campione& c : campioni) {
-                    const size_t s = static_cast<size_t>(c.sezione);
-                    if (c.k < 0) {
-                        senzaLato[s]++;
-                        continue;
-                    }
+    for (std::vector<Campione>& b : blocchi)
+        b.reserve(BLOCCO * n); // a trajectory leaves at most one sample on each section
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Lavoro>> liberi;
+    auto prendi = [&]() {
+        std::lock_guard<std::mutex> l(mutex);
+        if (liberi.empty()) {
+            auto w = std::make_unique<Lavoro>();
+            w->visto.assign(griglia.NLati(), 0u);
+            return w;
+        }
+        std::unique_ptr<Lavoro> w = std::move(liberi.back());
+        liberi.pop_back();
+        return w;
+    };
+    auto rendi = [&](std::unique_ptr<Lavoro> w) {
+        std::lock_guard<std::mutex> l(mutex);
+        liberi.push_back(std::move(w));
+    };
+    PerOgniInOrdine(
+        static_cast<int>((nTr + BLOCCO - 1) / BLOCCO),
+        [&](int b) {
+            std::unique_ptr<Lavoro> lavoro = prendi();
+            const size_t inizio = static_cast<size_t>(b) * BLOCCO;
+            const size_t fine = std::min(nTr, inizio + BLOCCO);
+            std::vector<Campione>& campioni = blocchi[static_cast<size_t>(b) % BLOCCHI_INSIEME];
+            campioni.clear();
+            for (size_t j = inizio; j < fine; j++)
+                CampioniTraiettoria(traiettorie[j], sezioni, tratti, griglia, *lavoro, campioni);
+            rendi(std::move(lavoro));
+        },
+        [&](int b) {
+            for (const Campione& c : blocchi[static_cast<size_t>(b) % BLOCCHI_INSIEME]) {
+                const size_t s = static_cast<size_t>(c.sezione);
+                if (c.k < 0)
+                    senzaLato[s]++;
+                else
                     sezioni[s].Conta(tratti[s][static_cast<size_t>(c.k)], c.k, c.zg, c.v, c.h, c.ec, c.et, zmin[s], zmax[s]);
-                }
-                campioni.clear();
-            });
-    }
+            }
+        },
+        static_cast<int>(BLOCCHI_INSIEME));
 
-    for (size_t s = 0; s < n; s++) {
-        if (valide[s])
+    // The statistics of every section over the threads; then, in order, what it reported (in
+    // the order of its own computation) and its turn.
+    std::vector<std::vector<std::string>> finali(n);
+    PerOgniInOrdine(
+        static_cast<int>(n),
+        [&](int i) {
+            const size_t s = static_cast<size_t>(i);
+            if (!valide[s])
+                return;
+            DiagnosticheSezione proprie;
+            proprie.destinazione = &finali[s];
+            DiagnosticSink* prima = SetThreadDiagnosticSink(&proprie);
             sezioni[s].ConcludiValori();
-        for (const std::string& d : diagnostiche[s])
-            VSDiagnostic(d);
-        for (int k = 0; k < senzaLato[s]; k++)
-            VSDiagnostic("jl negativo");
-        usa(static_cast<int>(s), valide[s]);
-    }
+            SetThreadDiagnosticSink(prima);
+        },
+        [&](int i) {
+            const size_t s = static_cast<size_t>(i);
+            for (const std::string& d : diagnostiche[s])
+                VSDiagnostic(d);
+            for (int k = 0; k < senzaLato[s]; k++)
+                VSDiagnostic("jl negativo");
+            for (const std::string& d : finali[s])
+                VSDiagnostic(d);
+            usa(i, valide[s]);
+        });
 }

@@ -8,8 +8,11 @@
 #include "model/U_Globali.h"
 #include "model/U_Profilo.h"
 #include "model/U_Profilo3D.h"
+#include "simulation/U_Parallelo.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -156,34 +159,53 @@ Lista<double> cRisultati::GetValoriElemento(cPointR p, int soloAttivi, int tipo)
 
 cPoligono cRisultati::AreaInteressata(double* angolo) const
 {
-    cPointR lo(1e10, 1e10), hi(-1e10, -1e10);
     // The mean direction of run-out as the mean of the unit vectors from start to end: the
-    // midpoint of the extreme angles would turn round where the angles wrap at +-pi.
+    // midpoint of the extreme angles would turn round where the angles wrap at +-pi. The
+    // trajectories are read in blocks over the threads and the vectors added in their order.
+    struct Blocco {
+        cPointR lo{1e10, 1e10}, hi{-1e10, -1e10};
+        bool qualcuna = false;
+        std::vector<cPointR> versi; // of the trajectories that give one, in order
+    };
+    constexpr size_t BLOCCO = 1024;
+    const size_t n = Traiettorie.size();
+    std::vector<Blocco> blocchi((n + BLOCCO - 1) / BLOCCO);
+    cPointR lo(1e10, 1e10), hi(-1e10, -1e10);
     cPointR somma(0.0, 0.0);
     bool qualcuna = false;
-    auto estendi = [&lo, &hi](cPointR p) {
-        lo = cPointR(std::min(lo.x, p.x), std::min(lo.y, p.y));
-        hi = cPointR(std::max(hi.x, p.x), std::max(hi.y, p.y));
-    };
-    for (const cTraiettoria& t : Traiettorie) {
-        if (t.N3D() == 0 || t.Esito == ESITO_NON_CALCOLATA)
-            continue;
-        qualcuna = true;
-        // The plan path: the start of every arc and the end of the last.
-        cPointR primo, ultimo;
-        bool inizio = true;
-        for (const cParabola3D& p : t.Parabole3D) {
-            const cPointR q(p.P0.x, p.P0.y);
-            estendi(q);
-            if (inizio)
-                primo = q;
-            inizio = false;
-            ultimo = cPointR(p.P1.x, p.P1.y);
-        }
-        estendi(ultimo);
-        if (angolo != nullptr && !(primo && ultimo))
-            somma = somma + (ultimo - primo).Vers();
-    }
+    PerOgniInOrdine(
+        static_cast<int>(blocchi.size()),
+        [&](int k) {
+            Blocco& b = blocchi[static_cast<size_t>(k)];
+            auto estendi = [&b](cPointR p) {
+                b.lo = cPointR(std::min(b.lo.x, p.x), std::min(b.lo.y, p.y));
+                b.hi = cPointR(std::max(b.hi.x, p.x), std::max(b.hi.y, p.y));
+            };
+            const size_t fine = std::min(n, (static_cast<size_t>(k) + 1) * BLOCCO);
+            for (size_t j = static_cast<size_t>(k) * BLOCCO; j < fine; j++) {
+                const cTraiettoria& t = Traiettorie[j];
+                if (t.N3D() == 0 || t.Esito == ESITO_NON_CALCOLATA)
+                    continue;
+                b.qualcuna = true;
+                // The plan path: the start of every arc and the end of the last.
+                cPointR lo, hi, primo, ultimo;
+                t.Parabole3D.Percorso(lo, hi, primo, ultimo);
+                estendi(lo);
+                estendi(hi);
+                estendi(ultimo);
+                if (!(primo && ultimo))
+                    b.versi.push_back((ultimo - primo).Vers());
+            }
+        },
+        [&](int k) {
+            const Blocco& b = blocchi[static_cast<size_t>(k)];
+            lo = cPointR(std::min(lo.x, b.lo.x), std::min(lo.y, b.lo.y));
+            hi = cPointR(std::max(hi.x, b.hi.x), std::max(hi.y, b.hi.y));
+            qualcuna = qualcuna || b.qualcuna;
+            for (const cPointR& v : b.versi)
+                somma = somma + v;
+            std::vector<cPointR>().swap(blocchi[static_cast<size_t>(k)].versi);
+        });
     if (angolo != nullptr)
         *angolo = std::atan2(somma.y, somma.x) + kPi / 2.0;
     if (!qualcuna)

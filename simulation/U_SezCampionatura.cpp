@@ -234,6 +234,9 @@ bool cSezCampionatura::IniziaValori(const cPoligono& area, std::vector<Tratto>& 
         if (corrente >= 0 && !Profilo3D.Elementi[corrente].Contiene(p1))
             corrente = -1;
         t.sezione = Profilo3D.Sezione(p1, p2, corrente);
+        // The lookups of the section's heights keep a summary of its points, made on the first:
+        // made here, so that threads reading the section together find it made.
+        (void)t.sezione.Sezione.Ordinata(0.0);
         if (t.sezione.Sezione.NPoint() > 0 && t.sezione.NElementi() > 0)
             corrente = t.sezione.Elementi.back();
         for (int e : t.sezione.Elementi) {
@@ -263,11 +266,6 @@ void cSezCampionatura::Conta(const Tratto& t, int k, double zg, double v, double
 
 void cSezCampionatura::ConcludiValori()
 {
-    // The sample lists keep no room to grow.
-    for (cValSezCamp& r : Valori) {
-        r.ListaV = Lista<double>(r.ListaV);
-        r.ListaH = Lista<double>(r.ListaH);
-    }
     // The whole section takes the largest design values of its tracts.
     std::vector<char> fatti(Valori.size(), 0);
     for (size_t i = 0; i < Valori.size(); i++)

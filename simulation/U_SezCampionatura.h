@@ -137,8 +137,9 @@ public:
     template <class Risposta>
     static bool Campione(const std::vector<Tratto>& tratti, int k, cPointR x0, Risposta valori,
                          double& zg, double& v, double& h, double& ec, double& et);
-    // Counts one block on tract k, and on the whole section when the ground zg lies within the
-    // elevation range [zmin, zmax] of the tracts met so far (widened by tract k's first).
+    // Counts one block on tract k (its numbers and its samples), and on the whole section, when
+    // the ground zg lies within the elevation range [zmin, zmax] of the tracts met so far
+    // (widened by tract k's first).
     void Conta(const Tratto& t, int k, double zg, double v, double h, double ec, double et,
                double& zmin, double& zmax);
     // The statistics of every record and the whole section's design values.

@@ -254,21 +254,32 @@ enum : uint8_t {
 };
 constexpr int TIPO_SHIFT = 2;
 
-// What an arc's values are foretold from: the previous arc and its own values read before them.
+// What the arc before foretells of an arc: its end, its times and its velocities (all zero at
+// the start of a group, where nothing is foretold).
+struct Prima {
+    cPoint3D P1, V0, V1;
+    double t0 = 0.0, t1 = 0.0;
+    bool nulla = true;
+
+    Prima() = default;
+    explicit Prima(const cParabola3D& a) : P1(a.P1), V0(a.V0), V1(a.V1), t0(a.t0), t1(a.t1), nulla(false) {}
+};
+
+// What an arc's values are foretold from: the arc before it and its own values read before them.
 struct Previsione {
     // The end velocity: the start velocity changed by the previous arc's acceleration over this
     // arc's time, or for a flight by the gravity of its curve (z'' = 2 a2 |V0.xy|^2).
-    static cPoint3D V1(const cParabola3D& a, const cParabola3D& prima, bool primo)
+    static cPoint3D V1(const cParabola3D& a, const Prima& q)
     {
         const double dt = a.t1 - a.t0;
         if (a.a2 != 0.0) {
             const double vh2 = a.V0.x * a.V0.x + a.V0.y * a.V0.y;
             return cPoint3D(a.V0.x, a.V0.y, a.V0.z + 2.0 * a.a2 * vh2 * dt);
         }
-        const double dq = prima.t1 - prima.t0;
-        if (primo || dq == 0.0)
+        const double dq = q.t1 - q.t0;
+        if (q.nulla || dq == 0.0)
             return a.V0;
-        return a.V0 + (prima.V1 - prima.V0) * (dt / dq);
+        return a.V0 + (q.V1 - q.V0) * (dt / dq);
     }
     // The end point under a constant acceleration.
     static cPoint3D P1(const cParabola3D& a) { return a.P0 + (a.V0 + a.V1) * (0.5 * (a.t1 - a.t0)); }
@@ -310,18 +321,28 @@ private:
     int m_ = 0;
 };
 
-// Reads the values back one by one: m values stored from pos.
+// Reads the values back one by one: m values stored from pos, in a buffer of dim bytes.
 class Lettore {
 public:
-    Lettore(const uint8_t* p, size_t pos, int m) : p_(p), nibble_(pos), dati_(pos + static_cast<size_t>((m + 1) / 2)) {}
+    Lettore(const uint8_t* p, size_t dim, size_t pos, int m)
+        : p_(p), dim_(dim), nibble_(pos), dati_(pos + static_cast<size_t>((m + 1) / 2))
+    {
+    }
     double Prossimo(double previsto)
     {
         const uint8_t b = p_[nibble_ + static_cast<size_t>(i_ / 2)];
         const int n = (i_ % 2 == 0) ? (b & 0x0F) : (b >> 4);
         i_++;
         uint64_t x = 0;
-        for (int k = 0; k < n; k++)
-            x |= static_cast<uint64_t>(p_[dati_++]) << (8 * k);
+        if (dati_ + 8 <= dim_) {
+            // Eight bytes at once, those beyond the value's masked off (little-endian).
+            std::memcpy(&x, p_ + dati_, sizeof x);
+            x = n == 8 ? x : (x & ((uint64_t{1} << (8 * n)) - 1));
+        } else {
+            for (int k = 0; k < n; k++)
+                x |= static_cast<uint64_t>(p_[dati_ + static_cast<size_t>(k)]) << (8 * k);
+        }
+        dati_ += static_cast<size_t>(n);
         return DaBit(Bit(previsto) ^ x);
     }
     // Where the bytes after the values start.
@@ -329,6 +350,7 @@ public:
 
 private:
     const uint8_t* p_;
+    size_t dim_;
     size_t nibble_;
     size_t dati_;
     int i_ = 0;
@@ -346,9 +368,20 @@ void cArchi3D::Aggiungi(std::vector<uint8_t>& dati, const cParabola3D& a, const 
     const bool primo = n_ % GRUPPO == 0;
     if (primo)
         gruppi_.push_back(static_cast<uint32_t>(dati.size()));
+    const Prima q = primo ? Prima() : Prima(prima);
+    // The plan path's box, first start and last end.
+    const cPointR p0(a.P0.x, a.P0.y);
+    if (n_ == 0) {
+        primo_ = p0;
+        min_ = max_ = p0;
+    } else {
+        min_ = cPointR(std::min(min_.x, p0.x), std::min(min_.y, p0.y));
+        max_ = cPointR(std::max(max_.x, p0.x), std::max(max_.y, p0.y));
+    }
+    ultimo_ = cPointR(a.P1.x, a.P1.y);
     n_++;
     uint8_t sw = 0;
-    if (!primo && StessiBit(a.P0, prima.P1) && Bit(a.t0) == Bit(prima.t1) && StessiBit(a.V0, prima.V1))
+    if (!primo && StessiBit(a.P0, q.P1) && Bit(a.t0) == Bit(q.t1) && StessiBit(a.V0, q.V1))
         sw |= INIZIO_COME_PRIMA;
     if (Bit(a.a0) == 0 && Bit(a.a1) == 0 && Bit(a.a2) == 0)
         sw |= SENZA_CURVA;
@@ -360,8 +393,6 @@ void cArchi3D::Aggiungi(std::vector<uint8_t>& dati, const cParabola3D& a, const 
             dati.push_back(static_cast<uint8_t>(static_cast<uint32_t>(a.TipoMoto) >> (8 * b)));
     Valori v;
     if (!(sw & INIZIO_COME_PRIMA)) {
-        const cParabola3D zero;
-        const cParabola3D& q = primo ? zero : prima;
         v.Aggiungi(a.P0.x, q.P1.x);
         v.Aggiungi(a.P0.y, q.P1.y);
         v.Aggiungi(a.P0.z, q.P1.z);
@@ -378,7 +409,7 @@ void cArchi3D::Aggiungi(std::vector<uint8_t>& dati, const cParabola3D& a, const 
         v.Aggiungi(a.a1, c[1]);
         v.Aggiungi(a.a2, c[2]);
     }
-    const cPoint3D V1 = Previsione::V1(a, prima, primo);
+    const cPoint3D V1 = Previsione::V1(a, q);
     v.Aggiungi(a.V1.x, V1.x);
     v.Aggiungi(a.V1.y, V1.y);
     v.Aggiungi(a.V1.z, V1.z);
@@ -389,9 +420,9 @@ void cArchi3D::Aggiungi(std::vector<uint8_t>& dati, const cParabola3D& a, const 
     v.Scrivi(dati);
 }
 
-cParabola3D cArchi3D::Leggi(const uint8_t* dati, size_t& pos, const cParabola3D& prima, bool primo)
+void cArchi3D::Leggi(const uint8_t* dati, size_t dim, size_t& pos, bool primo, cParabola3D& a)
 {
-    cParabola3D a;
+    const Prima q = primo ? Prima() : Prima(a);
     const uint8_t sw = dati[pos++];
     const int tipo = (sw >> TIPO_SHIFT) & 7;
     if (tipo == TIPO_SCRITTO) {
@@ -403,14 +434,12 @@ cParabola3D cArchi3D::Leggi(const uint8_t* dati, size_t& pos, const cParabola3D&
         a.TipoMoto = tipo - 1;
     }
     const bool inizio = sw & INIZIO_COME_PRIMA, curva = !(sw & SENZA_CURVA);
-    Lettore l(dati, pos, (inizio ? 0 : 7) + 1 + (curva ? 3 : 0) + 6);
+    Lettore l(dati, dim, pos, (inizio ? 0 : 7) + 1 + (curva ? 3 : 0) + 6);
     if (inizio) {
-        a.P0 = prima.P1;
-        a.t0 = prima.t1;
-        a.V0 = prima.V1;
+        a.P0 = q.P1;
+        a.t0 = q.t1;
+        a.V0 = q.V1;
     } else {
-        const cParabola3D zero;
-        const cParabola3D& q = primo ? zero : prima;
         a.P0.x = l.Prossimo(q.P1.x);
         a.P0.y = l.Prossimo(q.P1.y);
         a.P0.z = l.Prossimo(q.P1.z);
@@ -426,8 +455,10 @@ cParabola3D cArchi3D::Leggi(const uint8_t* dati, size_t& pos, const cParabola3D&
         a.a0 = l.Prossimo(c[0]);
         a.a1 = l.Prossimo(c[1]);
         a.a2 = l.Prossimo(c[2]);
+    } else {
+        a.a0 = a.a1 = a.a2 = 0.0;
     }
-    const cPoint3D V1 = Previsione::V1(a, prima, primo);
+    const cPoint3D V1 = Previsione::V1(a, q);
     a.V1.x = l.Prossimo(V1.x);
     a.V1.y = l.Prossimo(V1.y);
     a.V1.z = l.Prossimo(V1.z);
@@ -436,20 +467,19 @@ cParabola3D cArchi3D::Leggi(const uint8_t* dati, size_t& pos, const cParabola3D&
     a.P1.y = l.Prossimo(P1.y);
     a.P1.z = l.Prossimo(P1.z);
     pos = l.Fine();
-    return a;
 }
 
 cArchi3D::const_iterator::const_iterator(const cArchi3D* a, size_t k) : a_(a), k_(k)
 {
     if (k_ < a_->n_)
-        arco_ = Leggi(a_->dati_.data(), pos_, arco_, true);
+        Leggi(a_->dati_.data(), a_->dati_.size(), pos_, true, arco_);
 }
 
 cArchi3D::const_iterator& cArchi3D::const_iterator::operator++()
 {
     k_++;
     if (k_ < a_->n_)
-        arco_ = Leggi(a_->dati_.data(), pos_, arco_, k_ % GRUPPO == 0);
+        Leggi(a_->dati_.data(), a_->dati_.size(), pos_, k_ % GRUPPO == 0, arco_);
     return *this;
 }
 
@@ -459,7 +489,7 @@ cParabola3D cArchi3D::operator[](size_t k) const
     size_t pos = gruppi_[g];
     cParabola3D a;
     for (size_t i = g * GRUPPO; i <= k; i++)
-        a = Leggi(dati_.data(), pos, a, i == g * GRUPPO);
+        Leggi(dati_.data(), dati_.size(), pos, i == g * GRUPPO, a);
     return a;
 }
 
@@ -474,6 +504,15 @@ void cArchi3D::clear()
     std::vector<uint8_t>().swap(dati_);
     std::vector<uint32_t>().swap(gruppi_);
     n_ = 0;
+    min_ = max_ = primo_ = ultimo_ = cPointR();
+}
+
+void cArchi3D::Percorso(cPointR& lo, cPointR& hi, cPointR& primo, cPointR& ultimo) const
+{
+    lo = min_;
+    hi = max_;
+    primo = primo_;
+    ultimo = ultimo_;
 }
 
 // ------------------------------------------------------------------------------- cTraiettoria

@@ -232,17 +232,23 @@ public:
     bool operator==(const cArchi3D& o) const { return n_ == o.n_ && dati_ == o.dati_; }
     // Bytes held for the arcs.
     size_t Bytes() const { return dati_.capacity() + gruppi_.capacity() * sizeof(uint32_t); }
+    // The plan path (the start of every arc and the end of the last), without reading the arcs:
+    // the box of the starts, the first start and the last end.
+    void Percorso(cPointR& lo, cPointR& hi, cPointR& primo, cPointR& ultimo) const;
 
 private:
     static constexpr size_t GRUPPO = 16;
     // Appends arc a, whose predecessor is prima (not read at the start of a group).
     void Aggiungi(std::vector<uint8_t>& dati, const cParabola3D& a, const cParabola3D& prima);
-    // Reads the arc at pos (advanced past it) whose predecessor is prima (ignored when primo).
-    static cParabola3D Leggi(const uint8_t* dati, size_t& pos, const cParabola3D& prima, bool primo);
+    // Reads the arc at pos (advanced past it) of the dim bytes at dati into a, which holds the
+    // arc before it (not read at the start of a group, primo).
+    static void Leggi(const uint8_t* dati, size_t dim, size_t& pos, bool primo, cParabola3D& a);
 
     std::vector<uint8_t> dati_;
     std::vector<uint32_t> gruppi_; // where each group of GRUPPO arcs starts in dati_
     uint32_t n_ = 0;
+    cPointR min_, max_;            // the plan box of the arcs' starts
+    cPointR primo_, ultimo_;       // the first start and the last end, in plan
 };
 
 class cTraiettoria {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -464,6 +465,18 @@ TEST(Archi3D, EveryValueComesBackBitForBit)
             EXPECT_TRUE(stessi(a[i], (*archi)[i])) << "by index, arc " << i;
         EXPECT_TRUE(stessi(a.front(), archi->front()));
         EXPECT_TRUE(stessi(a.back(), archi->back()));
+        // The plan path without reading the arcs: the box of the starts, the first start and
+        // the last end.
+        cPointR lo, hi, primo, ultimo;
+        a.Percorso(lo, hi, primo, ultimo);
+        cPointR lo2 = cPointR(archi->front().P0.x, archi->front().P0.y), hi2 = lo2;
+        for (const cParabola3D& p : *archi) {
+            lo2 = cPointR(std::min(lo2.x, p.P0.x), std::min(lo2.y, p.P0.y));
+            hi2 = cPointR(std::max(hi2.x, p.P0.x), std::max(hi2.y, p.P0.y));
+        }
+        EXPECT_TRUE(bit(lo.x) == bit(lo2.x) && bit(lo.y) == bit(lo2.y) && bit(hi.x) == bit(hi2.x) && bit(hi.y) == bit(hi2.y));
+        EXPECT_TRUE(bit(primo.x) == bit(archi->front().P0.x) && bit(primo.y) == bit(archi->front().P0.y));
+        EXPECT_TRUE(bit(ultimo.x) == bit(archi->back().P1.x) && bit(ultimo.y) == bit(archi->back().P1.y));
         cArchi3D b;
         for (const cParabola3D& p : *archi)
             b.push_back(p);

@@ -348,6 +348,9 @@ public:
     void ListaNodiOrdinata(double tol);
     int EliminaNodiCoincidenti(double f, int prudente = 0);
     void EliminaNodo(int n, int pos);
+    // The given nodes (used by no element) leave the node array in one pass: what EliminaNodo
+    // of each in turn leaves, the node list and the node-to-element rows included.
+    void ChiudiNodi(std::vector<int> tolti);
     int CancellaNodo(int k, ELEM* e);
     int RimuoviNodiElementi();
     int CheckIncidenzeElementi(int correggi);

@@ -65,6 +65,7 @@ int MeshPoligono::EliminaNodiCoincidenti(double f, int prudente)
     ListaNodiOrdinata(1e-8);
     CostruisciIncidenze();
     int c = 0;
+    std::vector<int> tolti;
     for (int i = 0; i + 1 < nodiOrdinati.count; ++i) {
         for (int j = i + 1; j < nodiOrdinati.count;) {
             int a = nodiOrdinati[i], b = nodiOrdinati[j];
@@ -102,8 +103,24 @@ int MeshPoligono::EliminaNodiCoincidenti(double f, int prudente)
             }
             const bool scambiati = b == nodiOrdinati[i];
             const int posB = scambiati ? i : j;
-            SpostaNodoToNodo(b, a, 1);
-            EliminaNodo(b, posB);
+            if (indicizzato) {
+                // The node goes from the list at once and from the arrays all together at the
+                // end: the numbers of the others stay put meanwhile.
+                const std::vector<int> usavano = b < static_cast<int>(incidenze.size()) ? incidenze[static_cast<size_t>(b)] : std::vector<int>{};
+                SpostaNodoToNodo(b, a, 1);
+                bool usato = false;
+                for (const int ie : usavano) {
+                    const ELEM& e = elementi[static_cast<size_t>(ie)];
+                    usato = usato || std::find(e.nodi, e.nodi + e.nNodi, b) != e.nodi + e.nNodi;
+                }
+                if (!usato && posB >= 0 && posB < nodiOrdinati.count) {
+                    nodiOrdinati.DelPos(posB);
+                    tolti.push_back(b);
+                }
+            } else {
+                SpostaNodoToNodo(b, a, 1);
+                EliminaNodo(b, posB);
+            }
             ++c;
             if (scambiati)
                 j = i + 1;
@@ -111,6 +128,8 @@ int MeshPoligono::EliminaNodiCoincidenti(double f, int prudente)
                 break;
         }
     }
+    if (!tolti.empty())
+        ChiudiNodi(tolti);
     return c;
 }
 

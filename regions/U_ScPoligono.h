@@ -17,6 +17,8 @@
 
 #include <vector>
 
+class GrigliaLati;
+
 class cScPoligono : public cPoligono {
 public:
     double angoloMin = 0.0;      // smallest interior angle
@@ -117,6 +119,11 @@ public:
 
 private:
     void Misure();
+    // FAngle of the chord i-j from the interior angles at its ends and their parts between the
+    // chord and the previous sides.
+    double FAngle(int i, int j, double ai, double aj, double pi, double pj) const;
+    // CheckPunti with the crossing test through the grid of this polygon's sides when given.
+    int CheckPunti(int i, int j, double ai, double aj, const GrigliaLati* griglia) const;
     // The size of the outline, for the tolerances of the inside tests.
     double Scala() const;
     int Prima(int i) const { return i == 0 ? NPoint() - 1 : i - 1; }

@@ -847,6 +847,16 @@ int MeshPoligono::FindNodo(double x, int* uguali) const
 
 // ================================================================ clean-up checks
 
+double MeshPoligono::AreaAttorno(int n) const
+{
+    double a = 0.0;
+    if (n >= 0 && n < static_cast<int>(incidenze.size()))
+        for (const int ie : incidenze[static_cast<size_t>(n)])
+            if (ie < nElementi())
+                a += std::fabs(Pol(ie).Area());
+    return a;
+}
+
 int MeshPoligono::Elimina3Bordo()
 {
     CostruisciIncidenze();
@@ -870,8 +880,11 @@ int MeshPoligono::Elimina3Bordo()
         const cPointR p = nodi[static_cast<size_t>(n)].punto;
         const int fine = (nodi[static_cast<size_t>(a)].punto - p).Norm() <= (nodi[static_cast<size_t>(b)].punto - p).Norm() ? a : b;
         const NODE salva = nodi[static_cast<size_t>(n)];
+        const double prima = AreaAttorno(n);
         SetNodo(n, nodi[static_cast<size_t>(fine)]);
-        if (CheckSpostamentoNodo(n, 0))
+        // The move must also keep the area the elements around the node cover (a move that
+        // folds an element over a concave stretch of the border would add some).
+        if (CheckSpostamentoNodo(n, 0) && std::fabs(AreaAttorno(n) - prima) <= 1e-9 * std::fabs(prima))
             ++c;
         else
             SetNodo(n, salva);

@@ -904,6 +904,7 @@ int cScPoligono::Ricopre(const std::vector<const cPoligono*>& pezzi) const
 int cScPoligono::Scomponi(double dim, cPoligono* p1, cPoligono* p2, cPoligono* p3)
 {
     dimensione = dim;
+    ultimaDivisione = Divisione::Nessuna;
     std::vector<int> angoli;
     DefineLati(angoli);
     const int k = IsPoligonoSemplice(nullptr, nullptr);
@@ -915,8 +916,10 @@ int cScPoligono::Scomponi(double dim, cPoligono* p1, cPoligono* p2, cPoligono* p
             ScomponiQuadrilatero(p1, p2, p3, angoli);
         else
             ScomponiTriangolo(p1, p2, p3);
-        if (originale.Ricopre({p1, p2, p3}))
+        if (originale.Ricopre({p1, p2, p3})) {
+            ultimaDivisione = k == 4 ? Divisione::Quadrilatero : Divisione::Triangolo;
             return 1;
+        }
         // A reflex vertex between the corners can put the centroid or a cut outside the piece:
         // it is cut along a chord instead.
         *this = originale;
@@ -944,13 +947,17 @@ int cScPoligono::Scomponi(double dim, cPoligono* p1, cPoligono* p2, cPoligono* p
     const TPoint c = CercaCordaIndicizzata();
     if (c.x >= 0) {
         taglia(c);
-        if (originale.Ricopre({p1, p2}))
+        if (originale.Ricopre({p1, p2})) {
+            ultimaDivisione = Divisione::Corda;
             return 1;
+        }
     }
     for (const TPoint r : CordeRipiego(kCordeProvate)) {
         taglia(r);
-        if (originale.Ricopre({p1, p2}))
+        if (originale.Ricopre({p1, p2})) {
+            ultimaDivisione = Divisione::CordaRipiego;
             return 1;
+        }
     }
     *p1 = cPoligono();
     *p2 = cPoligono();

@@ -26,6 +26,9 @@ public:
     double area = 0.0;           // signed area
     double perimetro = 0.0;
     double dimensione = 0.0;     // target side length of the pieces
+    // The kind of the last split step (Scomponi with a size): the Divisione values.
+    enum class Divisione { Nessuna, Triangolo, Quadrilatero, Corda, CordaRipiego };
+    Divisione ultimaDivisione = Divisione::Nessuna;
     double angoliRetti = 0.0;    // 1 when every vertex is a right angle within one degree
     cPointR baricentro;
 

@@ -901,10 +901,116 @@ int cScPoligono::Ricopre(const std::vector<const cPoligono*>& pezzi) const
     return pieni >= 2 && std::fabs(somma - totale) <= 1e-10 * std::fabs(totale) ? 1 : 0;
 }
 
+std::vector<cPoligono> cScPoligono::Passaggi() const
+{
+    const int n = NPoint();
+    std::vector<int> ordine(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k)
+        ordine[static_cast<size_t>(k)] = k;
+    std::sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+        const cPointR A = (*this)[a];
+        const cPointR B = (*this)[b];
+        return A.x < B.x || (A.x == B.x && (A.y < B.y || (A.y == B.y && a < b)));
+    });
+    for (size_t t = 0; t < ordine.size();) {
+        size_t u = t + 1;
+        while (u < ordine.size() && (*this)[ordine[u]] == (*this)[ordine[t]])
+            ++u;
+        std::vector<int> visite(ordine.begin() + static_cast<long>(t), ordine.begin() + static_cast<long>(u));
+        t = u;
+        if (visite.size() < 2)
+            continue;
+        std::sort(visite.begin(), visite.end());
+        const size_t m = visite.size();
+        const cPointR P = (*this)[visite[0]];
+        // Arc a runs from visit a to the vertex before visit a + 1; it leaves P towards its
+        // second vertex and comes back from its last one.
+        std::vector<double> esce(m);
+        std::vector<double> torna(m);
+        bool degenere = false;
+        for (size_t a = 0; a < m; ++a) {
+            const cPointR fuori = (*this)[Dopo(visite[a])];
+            const cPointR dentro = (*this)[Prima(visite[(a + 1) % m])];
+            degenere = degenere || fuori == P || dentro == P;
+            esce[a] = std::atan2(fuori.y - P.y, fuori.x - P.x);
+            torna[a] = std::atan2(dentro.y - P.y, dentro.x - P.x);
+        }
+        if (degenere)
+            continue;
+        // After arc a comes the arc that leaves first turning clockwise from where a comes back:
+        // the wedges of the visits then do not overlap.
+        std::vector<size_t> dopo(m);
+        for (size_t a = 0; a < m; ++a) {
+            double minimo = 1e300;
+            for (size_t b = 0; b < m; ++b) {
+                double d = torna[a] - esce[b];
+                while (d <= 0.0)
+                    d += 2.0 * kPiSc;
+                while (d > 2.0 * kPiSc)
+                    d -= 2.0 * kPiSc;
+                if (d < minimo) {
+                    minimo = d;
+                    dopo[a] = b;
+                }
+            }
+        }
+        bool uguale = true;
+        for (size_t a = 0; a < m; ++a)
+            uguale = uguale && dopo[a] == (a + 1) % m;
+        if (uguale)
+            continue;
+        // The arcs in the new order, cycle by cycle: one cycle is this outline reordered, more
+        // are parts that only touch at P.
+        std::vector<cPoligono> parti;
+        std::vector<char> usato(m, 0);
+        for (size_t inizio = 0; inizio < m; ++inizio) {
+            if (usato[inizio])
+                continue;
+            cPoligono q;
+            for (size_t a = inizio; !usato[a]; a = dopo[a]) {
+                usato[a] = 1;
+                for (int k = visite[a]; k != visite[(a + 1) % m]; k = Dopo(k))
+                    q.Add((*this)[k], 0);
+            }
+            parti.push_back(std::move(q));
+        }
+        double somma = 0.0;
+        bool valide = true;
+        for (const cPoligono& q : parti) {
+            somma += q.Area();
+            valide = valide && q.NPoint() >= 3 && q.Area() > 0.0;
+        }
+        if (valide && std::fabs(somma - Area()) <= 1e-10 * std::fabs(Area()))
+            return parti;
+    }
+    return {};
+}
+
 int cScPoligono::Scomponi(double dim, cPoligono* p1, cPoligono* p2, cPoligono* p3)
 {
     dimensione = dim;
     ultimaDivisione = Divisione::Nessuna;
+    // An outline that passes more than once through a point, in an order that crosses itself
+    // there: parts that only touch are taken apart, a hole touching the outline is visited in
+    // its place.
+    const std::vector<cPoligono> parti = riordinato ? std::vector<cPoligono>{} : Passaggi();
+    if (parti.size() >= 2) {
+        *p1 = parti[0];
+        *p2 = cPoligono();
+        for (size_t q = 1; q < parti.size(); ++q)
+            for (int k = 0; k < parti[q].NPoint(); ++k)
+                p2->Add(parti[q][k], 0);
+        // More than two parts: the second piece still touches itself and comes apart next.
+        ultimaDivisione = Divisione::Pizzico;
+        return 1;
+    }
+    if (parti.size() == 1 && !riordinato) {
+        cScPoligono copia(parti[0]);
+        copia.riordinato = true;
+        const int esito = copia.Scomponi(dim, p1, p2, p3);
+        ultimaDivisione = copia.ultimaDivisione;
+        return esito;
+    }
     std::vector<int> angoli;
     DefineLati(angoli);
     const int k = IsPoligonoSemplice(nullptr, nullptr);

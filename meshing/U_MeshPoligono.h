@@ -20,8 +20,10 @@
 #include "geometry/U_Segmento.h"
 #include "polygons/U_Poligono.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class cRegione;
@@ -264,7 +266,9 @@ public:
     // Pieces of pol with four real corners; verbose sends the progress to the diagnostics.
     int ScomponiPoligono(std::vector<cPoligono>& pezzi, int verbose);
     int TagliaPoligono(std::vector<cPoligono>& pezzi, double h) const;
-    static void SetCongruenzaPoligoni(std::vector<cPoligono>& pezzi);
+    // Every vertex of a piece lying inside a side of another becomes a vertex of that one too;
+    // the indexed form looks only at pairs of pieces whose boxes meet (the same result).
+    static void SetCongruenzaPoligoni(std::vector<cPoligono>& pezzi, bool indicizzato = false);
     void ElencoLati(const std::vector<cPoligono>& pezzi);
     void SpezzaLati(std::vector<cPoligono>& pezzi) const;
     int CheckLati() const;
@@ -348,6 +352,9 @@ public:
     void ListaNodiOrdinata(double tol);
     int EliminaNodiCoincidenti(double f, int prudente = 0);
     void EliminaNodo(int n, int pos);
+    // The given nodes (used by no element) leave the node array in one pass: what EliminaNodo
+    // of each in turn leaves, the node list and the node-to-element rows included.
+    void ChiudiNodi(std::vector<int> tolti);
     int CancellaNodo(int k, ELEM* e);
     int RimuoviNodiElementi();
     int CheckIncidenzeElementi(int correggi);
@@ -357,6 +364,8 @@ public:
     // The clean-up sequence; 1 when the final area and overlap check passed.
     int ManipolaMesh();
     int Elimina3Bordo();
+    // The area the elements using node n cover (each counted unsigned).
+    double AreaAttorno(int n) const;
     int CheckLatiVincolati(int correggi);
     int CheckElementiRegione() const;
     int RimuoviElementiFuoriRegione();
@@ -415,6 +424,19 @@ public:
 private:
     int indicizzato = 0;
     ProgressoMesh* progresso = nullptr;
+    // Indexed form: the side records by the cells (of 1e-5) of their ends, with the ends they
+    // had when indexed; a record that changed since sends the lookup to the plain scan.
+    struct VoceLato {
+        int record;
+        cSegmento lato;
+    };
+    std::unordered_map<uint64_t, std::vector<VoceLato>> indiceLati;
+    bool indiceLatiAttivo = false;
+    // The side records of every piece of the decomposition and its perimeter (indexed form).
+    std::vector<std::vector<int>> latiPezzi;
+    std::vector<double> perimetriPezzi;
+    void IndiceLatiAzzera(bool attivo);
+    void IndiceLatiAggiungi(int r);
     bool fermato = false;
     std::string testoMeter;
     ProgressoMesh& Progresso() const;

@@ -215,8 +215,64 @@ void MeshPoligono::SuddividiCatene(double h)
     nCateneY = static_cast<int>(cateneY.size());
 }
 
+namespace {
+
+// The cell (of 1e-5) of a point, as a key: a point within 1e-6 of p lies in p's cell or in one of
+// the eight around it.
+constexpr double kCellaLato = 1e-5;
+
+uint64_t ChiaveCella(long long i, long long j)
+{
+    return static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(j);
+}
+
+long long Cella(double v) { return static_cast<long long>(std::floor(v / kCellaLato)); }
+
+}  // namespace
+
+void MeshPoligono::IndiceLatiAzzera(bool attivo)
+{
+    indiceLati.clear();
+    indiceLatiAttivo = attivo;
+}
+
+void MeshPoligono::IndiceLatiAggiungi(int r)
+{
+    if (!indiceLatiAttivo)
+        return;
+    const cSegmento& l = lati[static_cast<size_t>(r)].lato;
+    indiceLati[ChiaveCella(Cella(l.P1.x), Cella(l.P1.y))].push_back({r, l});
+    const uint64_t k2 = ChiaveCella(Cella(l.P2.x), Cella(l.P2.y));
+    if (k2 != ChiaveCella(Cella(l.P1.x), Cella(l.P1.y)))
+        indiceLati[k2].push_back({r, l});
+}
+
 int MeshPoligono::LatoEsiste(const cSegmento& s) const
 {
+    if (indiceLatiAttivo && indicizzato) {
+        // A matching record has an end within 1e-6 of s's start: the first in record order.
+        int primo = -1;
+        bool valido = true;
+        const long long ci = Cella(s.P1.x), cj = Cella(s.P1.y);
+        for (long long di = -1; di <= 1 && valido; ++di)
+            for (long long dj = -1; dj <= 1 && valido; ++dj) {
+                const auto it = indiceLati.find(ChiaveCella(ci + di, cj + dj));
+                if (it == indiceLati.end())
+                    continue;
+                for (const VoceLato& v : it->second) {
+                    if (v.record >= static_cast<int>(lati.size()) ||
+                        !(lati[static_cast<size_t>(v.record)].lato.P1 == v.lato.P1 &&
+                          lati[static_cast<size_t>(v.record)].lato.P2 == v.lato.P2)) {
+                        valido = false;
+                        break;
+                    }
+                    if ((primo < 0 || v.record < primo) && (v.lato && s))
+                        primo = v.record;
+                }
+            }
+        if (valido)
+            return primo;
+    }
     for (size_t i = 0; i < lati.size(); ++i)
         if (lati[i].lato && s)
             return static_cast<int>(i);

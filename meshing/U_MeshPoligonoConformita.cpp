@@ -51,14 +51,20 @@ int MeshPoligono::RendiConforme()
     const int nn = nNodi();
     if (nn == 0 || elementi.empty())
         return 0;
-    // Nodes by x, for the search along each side.
-    std::vector<int> perX(static_cast<size_t>(nn));
+    // Nodes in the cells of a grid of about one node each, for the search along each side.
+    cPointR lo = GetNodo(0), hi = GetNodo(0);
+    for (int i = 1; i < nn; ++i) {
+        const cPointR p = GetNodo(i);
+        lo = cPointR(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = cPointR(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    }
+    const int lato = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(nn))));
+    const double cx = std::max(hi.x - lo.x, 1e-300) / lato, cy = std::max(hi.y - lo.y, 1e-300) / lato;
+    auto colonna = [&](double x) { return std::clamp(static_cast<int>(std::floor((x - lo.x) / cx)), 0, lato - 1); };
+    auto riga = [&](double y) { return std::clamp(static_cast<int>(std::floor((y - lo.y) / cy)), 0, lato - 1); };
+    std::vector<std::vector<int>> celle(static_cast<size_t>(lato) * static_cast<size_t>(lato));
     for (int i = 0; i < nn; ++i)
-        perX[static_cast<size_t>(i)] = i;
-    std::sort(perX.begin(), perX.end(), [&](int a, int b) { return GetNodo(a).x < GetNodo(b).x; });
-    std::vector<double> xs;
-    for (int i : perX)
-        xs.push_back(GetNodo(i).x);
+        celle[static_cast<size_t>(riga(GetNodo(i).y)) * static_cast<size_t>(lato) + static_cast<size_t>(colonna(GetNodo(i).x))].push_back(i);
 
     int cambiati = 0;
     std::vector<ELEM> nuovi;
@@ -77,10 +83,14 @@ int MeshPoligono::RendiConforme()
                 continue;
             const double tol = 1e-6 * std::max(l, dim);
             std::vector<std::pair<double, int>> su;
-            const auto da = std::lower_bound(xs.begin(), xs.end(), std::min(A.x, B.x) - tol);
-            const auto a2 = std::upper_bound(xs.begin(), xs.end(), std::max(A.x, B.x) + tol);
-            for (auto it = da; it != a2; ++it) {
-                const int n = perX[static_cast<size_t>(it - xs.begin())];
+            std::vector<int> vicini;
+            const int i0 = colonna(std::min(A.x, B.x) - tol), i1 = colonna(std::max(A.x, B.x) + tol);
+            const int j0 = riga(std::min(A.y, B.y) - tol), j1 = riga(std::max(A.y, B.y) + tol);
+            for (int j = j0; j <= j1; ++j)
+                for (int i = i0; i <= i1; ++i)
+                    for (const int n : celle[static_cast<size_t>(j) * static_cast<size_t>(lato) + static_cast<size_t>(i)])
+                        vicini.push_back(n);
+            for (const int n : vicini) {
                 if (n == a || n == b)
                     continue;
                 const cPointR P = GetNodo(n);

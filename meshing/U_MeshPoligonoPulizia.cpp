@@ -65,6 +65,7 @@ int MeshPoligono::EliminaNodiCoincidenti(double f, int prudente)
     ListaNodiOrdinata(1e-8);
     CostruisciIncidenze();
     int c = 0;
+    std::vector<int> tolti;
     for (int i = 0; i + 1 < nodiOrdinati.count; ++i) {
         for (int j = i + 1; j < nodiOrdinati.count;) {
             int a = nodiOrdinati[i], b = nodiOrdinati[j];
@@ -102,8 +103,24 @@ int MeshPoligono::EliminaNodiCoincidenti(double f, int prudente)
             }
             const bool scambiati = b == nodiOrdinati[i];
             const int posB = scambiati ? i : j;
-            SpostaNodoToNodo(b, a, 1);
-            EliminaNodo(b, posB);
+            if (indicizzato) {
+                // The node goes from the list at once and from the arrays all together at the
+                // end: the numbers of the others stay put meanwhile.
+                const std::vector<int> usavano = b < static_cast<int>(incidenze.size()) ? incidenze[static_cast<size_t>(b)] : std::vector<int>{};
+                SpostaNodoToNodo(b, a, 1);
+                bool usato = false;
+                for (const int ie : usavano) {
+                    const ELEM& e = elementi[static_cast<size_t>(ie)];
+                    usato = usato || std::find(e.nodi, e.nodi + e.nNodi, b) != e.nodi + e.nNodi;
+                }
+                if (!usato && posB >= 0 && posB < nodiOrdinati.count) {
+                    nodiOrdinati.DelPos(posB);
+                    tolti.push_back(b);
+                }
+            } else {
+                SpostaNodoToNodo(b, a, 1);
+                EliminaNodo(b, posB);
+            }
             ++c;
             if (scambiati)
                 j = i + 1;
@@ -111,6 +128,8 @@ int MeshPoligono::EliminaNodiCoincidenti(double f, int prudente)
                 break;
         }
     }
+    if (!tolti.empty())
+        ChiudiNodi(tolti);
     return c;
 }
 
@@ -828,6 +847,16 @@ int MeshPoligono::FindNodo(double x, int* uguali) const
 
 // ================================================================ clean-up checks
 
+double MeshPoligono::AreaAttorno(int n) const
+{
+    double a = 0.0;
+    if (n >= 0 && n < static_cast<int>(incidenze.size()))
+        for (const int ie : incidenze[static_cast<size_t>(n)])
+            if (ie < nElementi())
+                a += std::fabs(Pol(ie).Area());
+    return a;
+}
+
 int MeshPoligono::Elimina3Bordo()
 {
     CostruisciIncidenze();
@@ -851,8 +880,11 @@ int MeshPoligono::Elimina3Bordo()
         const cPointR p = nodi[static_cast<size_t>(n)].punto;
         const int fine = (nodi[static_cast<size_t>(a)].punto - p).Norm() <= (nodi[static_cast<size_t>(b)].punto - p).Norm() ? a : b;
         const NODE salva = nodi[static_cast<size_t>(n)];
+        const double prima = AreaAttorno(n);
         SetNodo(n, nodi[static_cast<size_t>(fine)]);
-        if (CheckSpostamentoNodo(n, 0))
+        // The move must also keep the area the elements around the node cover (a move that
+        // folds an element over a concave stretch of the border would add some).
+        if (CheckSpostamentoNodo(n, 0) && std::fabs(AreaAttorno(n) - prima) <= 1e-9 * std::fabs(prima))
             ++c;
         else
             SetNodo(n, salva);

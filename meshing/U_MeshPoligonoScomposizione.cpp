@@ -16,6 +16,8 @@ namespace {
 constexpr int kMaxPezzi = 1000;
 // The meter moves every this many steps.
 constexpr int kPassoMeter = 16;
+// Pieces of less than this many squared element sizes are not split.
+constexpr double kAreaMinima = 1e-3;
 // The starts of the side-count agreement stop after this many passes over the pieces.
 constexpr int kPasseInizio = 4;
 // The elements of a piece cover it when their areas add up to its own at this relative precision.
@@ -58,13 +60,22 @@ int MeshPoligono::ScomponiPoligono(std::vector<cPoligono>& out, int verbose)
             continue;
         }
         const double area = p.Area();
+        // A piece too small to be cut into elements of a useful size stays whole: splitting a
+        // sliver only makes thinner ones.
+        if (area < kAreaMinima * dim * dim) {
+            fatti[static_cast<size_t>(i)] = 1;
+            ++i;
+            continue;
+        }
         cPoligono p1, p2, p3;
+        cScPoligono::Divisione tipo = cScPoligono::Divisione::Nessuna;
         auto dividi = [&]() {
             p1 = cPoligono();
             p2 = cPoligono();
             p3 = cPoligono();
             cScPoligono t(p);
             t.Scomponi(dim, &p1, &p2, &p3);
+            tipo = t.ultimaDivisione;
             return p1.Area() + p2.Area() + (p3.NPoint() > 0 ? p3.Area() : 0.0);
         };
         if (std::fabs(dividi() - area) > 0.001) {
@@ -84,8 +95,8 @@ int MeshPoligono::ScomponiPoligono(std::vector<cPoligono>& out, int verbose)
             pezzi.push_back(p3);
             fatti.push_back(0);
         }
-        // Three quadrilaterals of a triangle split are final (a piece cut by a chord instead is not).
-        if (k == 3 && p3.NPoint() > 0) {
+        // The quadrilaterals of a triangle split are final (a piece cut by a chord instead is not).
+        if (tipo == cScPoligono::Divisione::Triangolo) {
             fatti[static_cast<size_t>(i)] = 1;
             fatti.back() = 1;
             fatti[fatti.size() - (p3.NPoint() > 0 ? 2 : 1)] = 1;
@@ -120,11 +131,20 @@ int MeshPoligono::TagliaPoligono(std::vector<cPoligono>& pezzi, double h) const
 
 // ================================================================ conformity and sides
 
-void MeshPoligono::SetCongruenzaPoligoni(std::vector<cPoligono>& pezzi)
+void MeshPoligono::SetCongruenzaPoligoni(std::vector<cPoligono>& pezzi, bool indicizzato)
 {
+    // Indexed: only the pairs whose boxes meet can share a point, and every point a piece gains
+    // lies on one of its sides, inside its box.
+    std::vector<cPointR> lo(pezzi.size()), hi(pezzi.size());
+    for (size_t a = 0; indicizzato && a < pezzi.size(); ++a) {
+        lo[a] = pezzi[a].Pmin() - cPointR(1e-5, 1e-5);
+        hi[a] = pezzi[a].Pmax() + cPointR(1e-5, 1e-5);
+    }
     for (size_t a = 0; a < pezzi.size(); ++a)
         for (size_t b = 0; b < pezzi.size(); ++b) {
             if (a == b)
+                continue;
+            if (indicizzato && (hi[a].x < lo[b].x || hi[b].x < lo[a].x || hi[a].y < lo[b].y || hi[b].y < lo[a].y))
                 continue;
             const cPoligono copia = pezzi[a];
             for (int i = 0; i < copia.NPoint(); ++i) {
@@ -139,14 +159,17 @@ void MeshPoligono::SetCongruenzaPoligoni(std::vector<cPoligono>& pezzi)
 void MeshPoligono::ElencoLati(const std::vector<cPoligono>& pezzi)
 {
     lati.clear();
+    IndiceLatiAzzera(indicizzato != 0);
     for (const cPoligono& p : pezzi)
         for (int k = 0; k < p.NPoint(); ++k) {
             const cSegmento s = p.Lato(k);
             const int r = LatoEsiste(s);
-            if (r >= 0)
+            if (r >= 0) {
                 ++lati[static_cast<size_t>(r)].nPoligoni;
-            else
+            } else {
                 lati.push_back({s, 0, 1});
+                IndiceLatiAggiungi(static_cast<int>(lati.size()) - 1);
+            }
         }
 }
 
@@ -179,6 +202,9 @@ int MeshPoligono::CheckLati() const
 
 int MeshPoligono::GetLastPol(const std::vector<int>& fatti, const std::vector<cPoligono>& pezzi) const
 {
+    // The records of every piece's sides and its perimeter, found once while the pieces and the
+    // side list stay as they are.
+    const bool conLati = indicizzato && latiPezzi.size() == pezzi.size();
     int best = -1, bestFissi = -1;
     double bestPerimetro = -1.0;
     for (size_t i = 0; i < pezzi.size(); ++i) {
@@ -186,7 +212,13 @@ int MeshPoligono::GetLastPol(const std::vector<int>& fatti, const std::vector<cP
             continue;
         int fissi = 0;
         double perimetro = 0.0;
-        for (int k = 0; k < pezzi[i].NPoint(); ++k) {
+        if (conLati) {
+            for (const int r : latiPezzi[i])
+                if (r >= 0 && lati[static_cast<size_t>(r)].nDiv > 0)
+                    ++fissi;
+            perimetro = perimetriPezzi[i];
+        }
+        for (int k = 0; !conLati && k < pezzi[i].NPoint(); ++k) {
             const cSegmento s = pezzi[i].Lato(k);
             perimetro += s.Norm();
             const int r = LatoEsiste(s);
@@ -386,8 +418,23 @@ int MeshPoligono::MeshScomposizione()
     for (cPoligono& p : pezzi)
         p.EliminaPuntiLati(puntiContorno.count, puntiContorno.items);
     Meter("Lati", n, 0);
-    SetCongruenzaPoligoni(pezzi);
+    SetCongruenzaPoligoni(pezzi, indicizzato != 0);
     ElencoLati(pezzi);
+    latiPezzi.clear();
+    perimetriPezzi.clear();
+    for (const cPoligono& p : pezzi) {
+        if (!indicizzato)
+            break;
+        std::vector<int> r;
+        double perimetro = 0.0;
+        for (int k = 0; k < p.NPoint(); ++k) {
+            const cSegmento l = p.Lato(k);
+            perimetro += l.Norm();
+            r.push_back(LatoEsiste(l));
+        }
+        latiPezzi.push_back(std::move(r));
+        perimetriPezzi.push_back(perimetro);
+    }
     Meter("Lati", n, 0);
     // With no piece of positive area there is nothing to start from: the type fails.
     const int inizio = GetStartPol(pezzi);
@@ -461,7 +508,11 @@ int MeshPoligono::MeshScomposizione()
         SpezzaLati(pezzi);
     }
     lati.clear();
+    IndiceLatiAzzera(false);
+    latiPezzi.clear();
+    perimetriPezzi.clear();
     bool esito = completa && !fermato;
+    bool spezzati = false;
     for (size_t k = 0; esito && k < ordine.size(); ++k) {
         if (Interrompi(static_cast<int>(k))) {
             esito = false;
@@ -481,6 +532,7 @@ int MeshPoligono::MeshScomposizione()
             nodi.resize(n0);
             HashInvalida();
             fatto = MeshPezzoRipiego(0);
+            spezzati = true;
         }
         esito = fatto != 0;
     }
@@ -489,6 +541,10 @@ int MeshPoligono::MeshScomposizione()
         DeleteMesh();
         return 0;
     }
+    // Pieces whose sides were evened out or split further meet their neighbours with nodes in
+    // the middle of sides: the clean-up that follows wants a conforming mesh.
+    if (ripiego || spezzati)
+        RendiConforme();
     return 1;
 }
 

@@ -62,28 +62,34 @@ int MeshPoligono::GetAdiacenze(int conFlag)
         for (int& a : e.adiacenti)
             a = -1;
     if (indicizzato) {
-        // Directed sides by their nodes: a side of i meets the reverse side of j.
-        std::unordered_map<uint64_t, std::vector<TPoint>> lati;
-        lati.reserve(static_cast<size_t>(ne) * 4);
+        // Directed sides by their nodes, sorted: a side of i meets the reverse side of j.
+        struct Lato {
+            uint64_t chiave;
+            int elemento;
+            int lato;
+        };
         auto chiave = [](int a, int b) { return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b); };
+        std::vector<Lato> lati;
+        lati.reserve(static_cast<size_t>(ne) * 4);
         for (int i = 0; i < ne; ++i) {
             const ELEM& e = elementi[static_cast<size_t>(i)];
             for (int k = 0; k < e.nNodi; ++k)
-                lati[chiave(e.nodi[k], e.nodi[(k + 1) % e.nNodi])].push_back(TPoint(i, k));
+                lati.push_back({chiave(e.nodi[k], e.nodi[(k + 1) % e.nNodi]), i, k});
         }
+        // Sides of equal nodes stay in element order, as the plain form meets them.
+        std::stable_sort(lati.begin(), lati.end(), [](const Lato& a, const Lato& b) { return a.chiave < b.chiave; });
         for (int i = 0; i < ne; ++i) {
             ELEM& e = elementi[static_cast<size_t>(i)];
             for (int k = 0; k < e.nNodi; ++k) {
-                auto it = lati.find(chiave(e.nodi[(k + 1) % e.nNodi], e.nodi[k]));
-                if (it == lati.end())
-                    continue;
-                for (const TPoint& jl : it->second) {
-                    if (jl.x == i)
+                const uint64_t c = chiave(e.nodi[(k + 1) % e.nNodi], e.nodi[k]);
+                auto it = std::lower_bound(lati.begin(), lati.end(), c, [](const Lato& a, uint64_t v) { return a.chiave < v; });
+                for (; it != lati.end() && it->chiave == c; ++it) {
+                    if (it->elemento == i)
                         continue;
                     // Only the first side pair of two elements counts.
-                    const TPoint primo = e || elementi[static_cast<size_t>(jl.x)];
-                    if (primo.x == k && primo.y == jl.y) {
-                        e.adiacenti[k] = jl.x;
+                    const TPoint primo = e || elementi[static_cast<size_t>(it->elemento)];
+                    if (primo.x == k && primo.y == it->lato) {
+                        e.adiacenti[k] = it->elemento;
                         break;
                     }
                 }
@@ -379,6 +385,45 @@ void MeshPoligono::ChiudiNodo(int n)
     nodi.erase(nodi.begin() + n);
     if (n < static_cast<int>(incidenze.size()))
         incidenze.erase(incidenze.begin() + n);
+    HashInvalida();
+}
+
+void MeshPoligono::ChiudiNodi(std::vector<int> tolti)
+{
+    std::sort(tolti.begin(), tolti.end());
+    tolti.erase(std::unique(tolti.begin(), tolti.end()), tolti.end());
+    std::vector<int> nuovo(nodi.size(), -1);
+    std::vector<char> via(nodi.size(), 0);
+    for (const int n : tolti)
+        if (n >= 0 && n < nNodi())
+            via[static_cast<size_t>(n)] = 1;
+    int c = 0;
+    for (size_t i = 0; i < nodi.size(); ++i)
+        if (!via[i])
+            nuovo[i] = c++;
+    for (ELEM& e : elementi)
+        for (int k = 0; k < e.nNodi; ++k)
+            if (e.nodi[k] >= 0 && e.nodi[k] < nNodi())
+                e.nodi[k] = nuovo[static_cast<size_t>(e.nodi[k])];
+    for (int i = 0; i < nodiOrdinati.count; ++i)
+        if (nodiOrdinati[i] >= 0 && nodiOrdinati[i] < nNodi())
+            nodiOrdinati[i] = nuovo[static_cast<size_t>(nodiOrdinati[i])];
+    std::vector<NODE> rimasti;
+    std::vector<std::vector<int>> righe;
+    rimasti.reserve(static_cast<size_t>(c));
+    const bool conIncidenze = incidenze.size() == nodi.size();
+    for (size_t i = 0; i < nodi.size(); ++i) {
+        if (via[i])
+            continue;
+        rimasti.push_back(nodi[i]);
+        if (conIncidenze)
+            righe.push_back(std::move(incidenze[i]));
+    }
+    nodi.swap(rimasti);
+    if (conIncidenze)
+        incidenze.swap(righe);
+    else
+        incidenze.clear();
     HashInvalida();
 }
 

@@ -4,6 +4,7 @@
 
 #include "geometry/U_GeoPunti.h"
 #include "geometry/U_Numerici.h"
+#include "regions/U_GrigliaLati.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,10 +189,12 @@ cPointR cScPoligono::PuntoTratto(int a, int b, double t) const
 
 double cScPoligono::FAngle(int i, int j) const
 {
-    const double ai = Angolo(i);
-    const double aj = Angolo(j);
-    const double pi = ::Angolo((*this)[Prima(i)], (*this)[i], (*this)[j]);
-    const double pj = ::Angolo((*this)[Prima(j)], (*this)[j], (*this)[i]);
+    return FAngle(i, j, Angolo(i), Angolo(j), ::Angolo((*this)[Prima(i)], (*this)[i], (*this)[j]),
+                  ::Angolo((*this)[Prima(j)], (*this)[j], (*this)[i]));
+}
+
+double cScPoligono::FAngle(int, int, double ai, double aj, double pi, double pj) const
+{
     // A polygon without a measured widest angle scores the chord by its angle parts alone.
     const double ri = angoloMax > 0.0 ? std::fabs(ai - angoloMax) / angoloMax : 0.0;
     const double rj = angoloMax > 0.0 ? std::fabs(aj - angoloMax) / angoloMax : 0.0;
@@ -259,6 +262,11 @@ double cScPoligono::QualitaScomposizione(int i, int j, int n1, const int* l1, in
 
 int cScPoligono::CheckPunti(int i, int j, double ai, double aj) const
 {
+    return CheckPunti(i, j, ai, aj, nullptr);
+}
+
+int cScPoligono::CheckPunti(int i, int j, double ai, double aj, const GrigliaLati* griglia) const
+{
     const cPointR Pi = (*this)[i];
     const cPointR Pj = (*this)[j];
     const cPointR corda = Pj - Pi;
@@ -267,13 +275,14 @@ int cScPoligono::CheckPunti(int i, int j, double ai, double aj) const
     const cPointR lato = (*this)[Dopo(i)] - Pi;
     if (lato.Norm() > 0.001 && corda.Norm() > 0.001 && lato.Vers() == corda.Vers())
         return 0;
-    if (!CheckIntersezione(Pi, Pj, 1))
-        return 0;
     const double g = ::Angolo(Pi, Pj, (*this)[Dopo(j)]);
     if (g < kPiSc / 6.0 || aj - g < kPiSc / 6.0)
         return 0;
     const double m = ::Angolo((*this)[Prima(i)], Pi, Pj);
     if (m < kPiSc / 6.0 || ai - m < kPiSc / 6.0)
+        return 0;
+    // The crossing test last: it looks at every side, or at the sides near the chord.
+    if (griglia != nullptr ? griglia->Attraversa(Pi, Pj) : !CheckIntersezione(Pi, Pj, 1))
         return 0;
     return 1;
 }
@@ -498,43 +507,90 @@ TPoint cScPoligono::CercaCordaIndicizzata() const
     std::vector<double> ang(z(n));
     for (int v = 0; v < n; ++v)
         ang[z(v)] = Angolo(v);
-    // Prefix sums over the sides k -> k + 1: twice the signed area term, the length; and over
-    // the vertices: those that are neither right nor straight, and the real corners.
+    auto retto = [](double a) {
+        return std::fabs(a - kPiSc) <= kPiSc / 18000.0 || std::fabs(a - kPiSc / 2.0) <= kPiSc / 180.0 ||
+               std::fabs(a - 1.5 * kPiSc) <= kPiSc / 180.0;
+    };
+    const double kAngolo40 = 40.0 * kPiSc / 180.0;
+    // Prefix sums over the sides k -> k + 1: twice the signed area term, its first moments and
+    // the length; and over the vertices: those that are neither right nor straight, and the
+    // real corners.
     std::vector<double> sA(z(n + 1), 0.0);
+    std::vector<double> sMx(z(n + 1), 0.0);
+    std::vector<double> sMy(z(n + 1), 0.0);
     std::vector<double> sL(z(n + 1), 0.0);
     std::vector<int> sStorti(z(n + 1), 0);
     std::vector<int> sAngoli(z(n + 1), 0);
     double scala = 0.0;
+    double coordinata = 0.0;
     for (int k = 0; k < n; ++k) {
         const cPointR a = (*this)[k];
         const cPointR b = (*this)[Dopo(k)];
-        sA[z(k + 1)] = sA[z(k)] + (a.x * b.y - b.x * a.y);
+        const double c = a.x * b.y - b.x * a.y;
+        sA[z(k + 1)] = sA[z(k)] + c;
+        sMx[z(k + 1)] = sMx[z(k)] + (a.x + b.x) * c;
+        sMy[z(k + 1)] = sMy[z(k)] + (a.y + b.y) * c;
         sL[z(k + 1)] = sL[z(k)] + (b - a).Norm();
         const double ak = ang[z(k)];
-        const bool retto = std::fabs(ak - kPiSc) <= kPiSc / 18000.0 ||
-                           std::fabs(ak - kPiSc / 2.0) <= kPiSc / 180.0 ||
-                           std::fabs(ak - 1.5 * kPiSc) <= kPiSc / 180.0;
-        sStorti[z(k + 1)] = sStorti[z(k)] + (retto ? 0 : 1);
-        sAngoli[z(k + 1)] = sAngoli[z(k)] + (std::fabs(ak - kPiSc) >= 40.0 * kPiSc / 180.0 ? 1 : 0);
+        sStorti[z(k + 1)] = sStorti[z(k)] + (retto(ak) ? 0 : 1);
+        sAngoli[z(k + 1)] = sAngoli[z(k)] + (std::fabs(ak - kPiSc) >= kAngolo40 ? 1 : 0);
         scala += (std::fabs(a.x) + std::fabs(a.y)) * (std::fabs(a.x) + std::fabs(a.y));
+        coordinata = rmax(coordinata, std::fabs(a.x) + std::fabs(a.y));
     }
+    // The smallest vertex angle over a run of vertices, from a sparse table.
+    std::vector<std::vector<double>> minimi{ang};
+    for (size_t w = 1; 2 * w <= z(n); w *= 2) {
+        const std::vector<double>& prec = minimi.back();
+        std::vector<double> r(z(n) - 2 * w + 1);
+        for (size_t k = 0; k < r.size(); ++k)
+            r[k] = rmin(prec[k], prec[k + w]);
+        minimi.push_back(std::move(r));
+    }
+    auto minimoTratto = [&](int da, int a) {
+        if (da > a)
+            return 1e300;
+        size_t livello = 0;
+        while ((z(2) << livello) <= z(a - da + 1))
+            ++livello;
+        return rmin(minimi[livello][z(da)], minimi[livello][z(a) + 1 - (z(1) << livello)]);
+    };
     // Room for the rounding of the sums here and in the pieces' own measures.
     const double eA = 1e-9 * scala + 1e-300;
     const double eP = 1e-9 * sL[z(n)] + 1e-300;
+    const double eD = 1e-7 * coordinata + 1e-300;
+    const double eAng = 1e-9;
     const double bonus3 = pesi[5];
     const double bonus4 = pesi[6];
-    auto bonusMax = [&](int nv, int interni) {
-        const bool puo3 = nv == 3 || (interni <= 3 && interni + 2 >= 3);
-        const bool puo4 = nv != 3 && interni <= 4 && interni + 2 >= 4;
+    // The largest bonus a piece of nv vertices can earn: its real corners are the inner ones
+    // counted plus those of its two chord ends that may be corners.
+    auto bonusMax = [&](int nv, int interni, double e1, double e2) {
+        int certi = interni;
+        int forse = 0;
+        for (const double e : {e1, e2}) {
+            const double d = std::fabs(e - kPiSc);
+            if (d >= kAngolo40 + eAng)
+                ++certi;
+            else if (d > kAngolo40 - eAng)
+                ++forse;
+        }
+        const bool puo3 = nv == 3 || (certi <= 3 && certi + forse >= 3);
+        const bool puo4 = nv != 3 && certi <= 4 && certi + forse >= 4;
         return rmax(puo3 ? bonus3 : 0.0, puo4 ? bonus4 : 0.0);
+    };
+    // A chord end that is surely neither right nor straight.
+    auto storto = [&](double a) {
+        return std::fabs(a - kPiSc) > kPiSc / 18000.0 + eAng && std::fabs(a - kPiSc / 2.0) > kPiSc / 180.0 + eAng &&
+               std::fabs(a - 1.5 * kPiSc) > kPiSc / 180.0 + eAng;
     };
 
     struct Candidato {
         double minimo;
         int i;
         int j;
+        bool rifiutato;  // scores exactly 1e20
     };
     std::vector<Candidato> candidati;
+    candidati.reserve(z(n) * z(n) / 4);
     for (int i = 0; i <= n - 3; ++i) {
         const cPointR Pi = (*this)[i];
         const double ai = ang[z(i)];
@@ -556,6 +612,18 @@ TPoint cScPoligono::CercaCordaIndicizzata() const
             const double chiusura = Pj.x * Pi.y - Pi.x * Pj.y;
             const double A1 = 0.5 * (sA[z(j)] - sA[z(i)] + chiusura);
             const double A2 = 0.5 * (sA[z(n)] - (sA[z(j)] - sA[z(i)]) - chiusura);
+            // The pieces' angles: the polygon's own inside them, the parts at the chord's ends
+            // (the first piece runs from i to j, the second from j back to i).
+            const double e1i = ai - m;
+            const double e1j = aj - g;
+            const double min1 = rmin(minimoTratto(i + 1, j - 1), rmin(e1i, e1j));
+            const double min2 = rmin(rmin(minimoTratto(j + 1, n - 1), minimoTratto(0, i - 1)), rmin(m, g));
+            const double soglia = kPiSc / 6.0;
+            if (min1 < soglia - eAng || min2 < soglia - eAng || A1 < 0.001 - eA || A2 < 0.001 - eA) {
+                // A piece of too small an area or with an angle below 30 degrees: rejected.
+                candidati.push_back({1e20, i, j, true});
+                continue;
+            }
             double minimo = -1e300;
             if (A1 > eA && A2 > eA) {
                 const double P1 = sL[z(j)] - sL[z(i)] + L;
@@ -563,15 +631,28 @@ TPoint cScPoligono::CercaCordaIndicizzata() const
                 double B = rmax(0.0, std::fabs(A1 - A2) - 2.0 * eA) / (A1 + A2 + 2.0 * eA);
                 if (perimetro > 0.0)
                     B += rmax(0.0, std::fabs(P1 - P2) - 2.0 * eP) / perimetro;
+                // The pieces' centroids from the first moments, their distances from the chord.
+                const double mx1 = sMx[z(j)] - sMx[z(i)] + (Pj.x + Pi.x) * chiusura;
+                const double my1 = sMy[z(j)] - sMy[z(i)] + (Pj.y + Pi.y) * chiusura;
+                const double mx2 = sMx[z(n)] - (sMx[z(j)] - sMx[z(i)]) - (Pj.x + Pi.x) * chiusura;
+                const double my2 = sMy[z(n)] - (sMy[z(j)] - sMy[z(i)]) - (Pj.y + Pi.y) * chiusura;
+                const cPointR G1(mx1 / (6.0 * A1), my1 / (6.0 * A1));
+                const cPointR G2(mx2 / (6.0 * A2), my2 / (6.0 * A2));
+                const cPointR u = (Pj - Pi) / L;
+                const double d1 = std::fabs(u ^ (G1 - Pi));
+                const double d2 = std::fabs(u ^ (G2 - Pi));
+                if (d1 + d2 > 4.0 * eD)
+                    B += rmax(0.0, std::fabs(d1 - d2) - 4.0 * eD) / (d1 + d2 + 4.0 * eD);
                 const int storti1 = sStorti[z(j)] - sStorti[z(i + 1)];
                 const int storti2 = sStorti[z(n)] - sStorti[z(j + 1)] + sStorti[z(i)];
-                const int N = (storti1 > 0 ? 1 : 0) + (storti2 > 0 ? 1 : 0);
+                const int N = (storti1 > 0 || storto(e1i) || storto(e1j) ? 1 : 0) +
+                              (storti2 > 0 || storto(m) || storto(g) ? 1 : 0);
                 const int angoli1 = sAngoli[z(j)] - sAngoli[z(i + 1)];
                 const int angoli2 = sAngoli[z(n)] - sAngoli[z(j + 1)] + sAngoli[z(i)];
-                const double bonus = bonusMax(j - i + 1, angoli1) + bonusMax(n - j + i + 1, angoli2);
+                const double bonus = bonusMax(j - i + 1, angoli1, e1i, e1j) + bonusMax(n - j + i + 1, angoli2, m, g);
                 const double t1 = pesi[0] * L * L / (rmin(A1, A2) + eA);
                 const double t2 = pesi[1] * L / (rmin(P1, P2) + eP);
-                const double t3 = pesi[2] * FAngle(i, j);
+                const double t3 = pesi[2] * FAngle(i, j, ai, aj, m, ::Angolo((*this)[Prima(j)], Pj, Pi));
                 const double t4 = pesi[3] * B;
                 const double t5 = pesi[4] * N;
                 const double somma = t1 + t2 + t3 + t4 + t5;
@@ -581,25 +662,33 @@ TPoint cScPoligono::CercaCordaIndicizzata() const
                 if (std::isnan(minimo))
                     minimo = -1e300;
             }
-            candidati.push_back({minimo, i, j});
+            candidati.push_back({minimo, i, j, false});
         }
     }
-    std::sort(candidati.begin(), candidati.end(),
-              [](const Candidato& a, const Candidato& b) { return a.minimo < b.minimo; });
+    // Equal bounds stay in (i, j) order.
+    std::stable_sort(candidati.begin(), candidati.end(),
+                     [](const Candidato& a, const Candidato& b) { return a.minimo < b.minimo; });
     // The plain search keeps the first pair in (i, j) order with the lowest score; a pair
     // whose bound exceeds the best score so far cannot be it.
     double migliore = 1e30;
     TPoint coppia(-1, -1);
     std::vector<int> l1;
     std::vector<int> l2;
+    const GrigliaLati griglia({this});
     for (const Candidato& c : candidati) {
         if (c.minimo > migliore)
             break;
-        if (!CheckPunti(c.i, c.j, ang[z(c.i)], ang[z(c.j)]))
+        // Once the best scores 1e20, a later rejected pair (in (i, j) order) cannot replace it.
+        if (c.rifiutato && migliore == 1e20 && (c.i > coppia.x || (c.i == coppia.x && c.j > coppia.y)))
             continue;
-        ListePezzi(n, c.i, c.j, l1, l2);
-        const double q = QualitaScomposizione(c.i, c.j, static_cast<int>(l1.size()), l1.data(),
-                                              static_cast<int>(l2.size()), l2.data());
+        if (!CheckPunti(c.i, c.j, ang[z(c.i)], ang[z(c.j)], &griglia))
+            continue;
+        double q = 1e20;
+        if (!c.rifiutato) {
+            ListePezzi(n, c.i, c.j, l1, l2);
+            q = QualitaScomposizione(c.i, c.j, static_cast<int>(l1.size()), l1.data(),
+                                     static_cast<int>(l2.size()), l2.data());
+        }
         if (q < migliore ||
             (q == migliore && (c.i < coppia.x || (c.i == coppia.x && c.j < coppia.y)))) {
             migliore = q;
@@ -812,9 +901,116 @@ int cScPoligono::Ricopre(const std::vector<const cPoligono*>& pezzi) const
     return pieni >= 2 && std::fabs(somma - totale) <= 1e-10 * std::fabs(totale) ? 1 : 0;
 }
 
+std::vector<cPoligono> cScPoligono::Passaggi() const
+{
+    const int n = NPoint();
+    std::vector<int> ordine(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k)
+        ordine[static_cast<size_t>(k)] = k;
+    std::sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+        const cPointR A = (*this)[a];
+        const cPointR B = (*this)[b];
+        return A.x < B.x || (A.x == B.x && (A.y < B.y || (A.y == B.y && a < b)));
+    });
+    for (size_t t = 0; t < ordine.size();) {
+        size_t u = t + 1;
+        while (u < ordine.size() && (*this)[ordine[u]] == (*this)[ordine[t]])
+            ++u;
+        std::vector<int> visite(ordine.begin() + static_cast<long>(t), ordine.begin() + static_cast<long>(u));
+        t = u;
+        if (visite.size() < 2)
+            continue;
+        std::sort(visite.begin(), visite.end());
+        const size_t m = visite.size();
+        const cPointR P = (*this)[visite[0]];
+        // Arc a runs from visit a to the vertex before visit a + 1; it leaves P towards its
+        // second vertex and comes back from its last one.
+        std::vector<double> esce(m);
+        std::vector<double> torna(m);
+        bool degenere = false;
+        for (size_t a = 0; a < m; ++a) {
+            const cPointR fuori = (*this)[Dopo(visite[a])];
+            const cPointR dentro = (*this)[Prima(visite[(a + 1) % m])];
+            degenere = degenere || fuori == P || dentro == P;
+            esce[a] = std::atan2(fuori.y - P.y, fuori.x - P.x);
+            torna[a] = std::atan2(dentro.y - P.y, dentro.x - P.x);
+        }
+        if (degenere)
+            continue;
+        // After arc a comes the arc that leaves first turning clockwise from where a comes back:
+        // the wedges of the visits then do not overlap.
+        std::vector<size_t> dopo(m);
+        for (size_t a = 0; a < m; ++a) {
+            double minimo = 1e300;
+            for (size_t b = 0; b < m; ++b) {
+                double d = torna[a] - esce[b];
+                while (d <= 0.0)
+                    d += 2.0 * kPiSc;
+                while (d > 2.0 * kPiSc)
+                    d -= 2.0 * kPiSc;
+                if (d < minimo) {
+                    minimo = d;
+                    dopo[a] = b;
+                }
+            }
+        }
+        bool uguale = true;
+        for (size_t a = 0; a < m; ++a)
+            uguale = uguale && dopo[a] == (a + 1) % m;
+        if (uguale)
+            continue;
+        // The arcs in the new order, cycle by cycle: one cycle is this outline reordered, more
+        // are parts that only touch at P.
+        std::vector<cPoligono> parti;
+        std::vector<char> usato(m, 0);
+        for (size_t inizio = 0; inizio < m; ++inizio) {
+            if (usato[inizio])
+                continue;
+            cPoligono q;
+            for (size_t a = inizio; !usato[a]; a = dopo[a]) {
+                usato[a] = 1;
+                for (int k = visite[a]; k != visite[(a + 1) % m]; k = Dopo(k))
+                    q.Add((*this)[k], 0);
+            }
+            parti.push_back(std::move(q));
+        }
+        double somma = 0.0;
+        bool valide = true;
+        for (const cPoligono& q : parti) {
+            somma += q.Area();
+            valide = valide && q.NPoint() >= 3 && q.Area() > 0.0;
+        }
+        if (valide && std::fabs(somma - Area()) <= 1e-10 * std::fabs(Area()))
+            return parti;
+    }
+    return {};
+}
+
 int cScPoligono::Scomponi(double dim, cPoligono* p1, cPoligono* p2, cPoligono* p3)
 {
     dimensione = dim;
+    ultimaDivisione = Divisione::Nessuna;
+    // An outline that passes more than once through a point, in an order that crosses itself
+    // there: parts that only touch are taken apart, a hole touching the outline is visited in
+    // its place.
+    const std::vector<cPoligono> parti = riordinato ? std::vector<cPoligono>{} : Passaggi();
+    if (parti.size() >= 2) {
+        *p1 = parti[0];
+        *p2 = cPoligono();
+        for (size_t q = 1; q < parti.size(); ++q)
+            for (int k = 0; k < parti[q].NPoint(); ++k)
+                p2->Add(parti[q][k], 0);
+        // More than two parts: the second piece still touches itself and comes apart next.
+        ultimaDivisione = Divisione::Pizzico;
+        return 1;
+    }
+    if (parti.size() == 1 && !riordinato) {
+        cScPoligono copia(parti[0]);
+        copia.riordinato = true;
+        const int esito = copia.Scomponi(dim, p1, p2, p3);
+        ultimaDivisione = copia.ultimaDivisione;
+        return esito;
+    }
     std::vector<int> angoli;
     DefineLati(angoli);
     const int k = IsPoligonoSemplice(nullptr, nullptr);
@@ -826,8 +1022,10 @@ int cScPoligono::Scomponi(double dim, cPoligono* p1, cPoligono* p2, cPoligono* p
             ScomponiQuadrilatero(p1, p2, p3, angoli);
         else
             ScomponiTriangolo(p1, p2, p3);
-        if (originale.Ricopre({p1, p2, p3}))
+        if (originale.Ricopre({p1, p2, p3})) {
+            ultimaDivisione = k == 4 ? Divisione::Quadrilatero : Divisione::Triangolo;
             return 1;
+        }
         // A reflex vertex between the corners can put the centroid or a cut outside the piece:
         // it is cut along a chord instead.
         *this = originale;
@@ -855,13 +1053,17 @@ int cScPoligono::Scomponi(double dim, cPoligono* p1, cPoligono* p2, cPoligono* p
     const TPoint c = CercaCordaIndicizzata();
     if (c.x >= 0) {
         taglia(c);
-        if (originale.Ricopre({p1, p2}))
+        if (originale.Ricopre({p1, p2})) {
+            ultimaDivisione = Divisione::Corda;
             return 1;
+        }
     }
     for (const TPoint r : CordeRipiego(kCordeProvate)) {
         taglia(r);
-        if (originale.Ricopre({p1, p2}))
+        if (originale.Ricopre({p1, p2})) {
+            ultimaDivisione = Divisione::CordaRipiego;
             return 1;
+        }
     }
     *p1 = cPoligono();
     *p2 = cPoligono();

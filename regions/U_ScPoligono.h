@@ -17,6 +17,8 @@
 
 #include <vector>
 
+class GrigliaLati;
+
 class cScPoligono : public cPoligono {
 public:
     double angoloMin = 0.0;      // smallest interior angle
@@ -24,6 +26,9 @@ public:
     double area = 0.0;           // signed area
     double perimetro = 0.0;
     double dimensione = 0.0;     // target side length of the pieces
+    // The kind of the last split step (Scomponi with a size): the Divisione values.
+    enum class Divisione { Nessuna, Pizzico, Triangolo, Quadrilatero, Corda, CordaRipiego };
+    Divisione ultimaDivisione = Divisione::Nessuna;
     double angoliRetti = 0.0;    // 1 when every vertex is a right angle within one degree
     cPointR baricentro;
 
@@ -76,6 +81,11 @@ public:
     // from vertex to vertex, the one that leaves the widest smallest angle at its two ends (the
     // first in (i, j) order on a tie). (-1, -1) when there is none (fewer than four vertices).
     TPoint CordaRipiego() const;
+    // At the first point the outline passes more than once, in an order whose turns there
+    // overlap: the outline with its loops through the point in the order of their directions
+    // (one polygon), or the parts that only touch at the point (two or more). Empty when the
+    // outline needs no such change.
+    std::vector<cPoligono> Passaggi() const;
     // The first chords (at most massimo) of the same order.
     std::vector<TPoint> CordeRipiego(int massimo = 8) const;
     // The smallest of the four angles the chord i-j leaves at its ends (ai, aj the interior
@@ -116,7 +126,14 @@ public:
     std::vector<cPoligono> ScomposizioneConcavo(int& n, int limite) const;
 
 private:
+    // This outline is already the reordered one (no second reordering).
+    bool riordinato = false;
     void Misure();
+    // FAngle of the chord i-j from the interior angles at its ends and their parts between the
+    // chord and the previous sides.
+    double FAngle(int i, int j, double ai, double aj, double pi, double pj) const;
+    // CheckPunti with the crossing test through the grid of this polygon's sides when given.
+    int CheckPunti(int i, int j, double ai, double aj, const GrigliaLati* griglia) const;
     // The size of the outline, for the tolerances of the inside tests.
     double Scala() const;
     int Prima(int i) const { return i == 0 ? NPoint() - 1 : i - 1; }

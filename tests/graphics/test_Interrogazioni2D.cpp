@@ -226,8 +226,13 @@ TEST_F(Interrogazioni2D, CaptionDragMovesItAndAnnouncesTheChange)
     w->Ridisegna();  // the drawing measures the frame
     const CorniceDidascalia prima = LDidascalia[0].Cornice;
     ASSERT_GT(prima.Right, prima.Left);
-    TCanvas* c = w->Area()->Canvas();
-    w->SetDC(c);
+    // Every redraw draws on a canvas of its own: the mapping is taken from the current one.
+    const auto mappato = [this] {
+        TCanvas* k = w->Area()->Canvas();
+        w->SetDC(k);
+        return k;
+    };
+    TCanvas* c = mappato();
     const TPoint centro{static_cast<int>((prima.Left + prima.Right) / 2), static_cast<int>((prima.Top + prima.Bottom) / 2)};
     const TPoint dp = c->LPtoDP(centro);
     const QPoint da(dp.x, dp.y), a(dp.x + 40, dp.y + 20);
@@ -238,6 +243,7 @@ TEST_F(Interrogazioni2D, CaptionDragMovesItAndAnnouncesTheChange)
     QApplication::sendEvent(w->Area(), &mossa);
     QTest::mouseRelease(w->Area(), Qt::LeftButton, {}, a);
     EXPECT_EQ(w->DidascaliaTrascinata(), -1);
+    c = mappato();  // the drag redrew the scene
     const TPoint l0 = c->DPtoLP(TPoint{da.x(), da.y()}), l1 = c->DPtoLP(TPoint{a.x(), a.y()});
     EXPECT_NEAR(LDidascalia[0].Cornice.Left - prima.Left, l1.x - l0.x, 2.0);
     EXPECT_NEAR(LDidascalia[0].Cornice.Top - prima.Top, l1.y - l0.y, 2.0);
@@ -252,6 +258,7 @@ TEST_F(Interrogazioni2D, CaptionDragMovesItAndAnnouncesTheChange)
         return 0;
     });
     w->Ridisegna();
+    c = mappato();
     const CorniceDidascalia ora = LDidascalia[0].Cornice;
     const TPoint qui = c->LPtoDP(TPoint{static_cast<int>((ora.Left + ora.Right) / 2), static_cast<int>((ora.Top + ora.Bottom) / 2)});
     QTest::mouseDClick(w->Area(), Qt::LeftButton, {}, QPoint(qui.x, qui.y));

@@ -71,9 +71,10 @@ TEST_F(Interrogazioni2D, ProfileClickOpensTheValuesAndTheDesignQuery)
     const cRisSezione& s = RisCM.RisSez;
     // The abscissa most trajectories cross.
     size_t k = 0;
-    for (size_t j = 0; j < s.ListeV.size(); ++j)
+    for (size_t j = 0; j + 1 < s.ListeV.size(); ++j)
         if (s.ListeV[j].count > s.ListeV[k].count) k = j;
-    const double x = s.X[k] + 0.01;
+    // The middle of its interval, so that a pixel's rounding stays inside it.
+    const double x = 0.5 * (s.X[k] + s.X[k + 1]);
     Clic(cPointR(x, 0.0));
     ASSERT_NE(frmValueDia, nullptr);
     const cValueSezione atteso = RisCM.GetValueDiagrammi(x);

@@ -82,6 +82,34 @@ protected:
         e->selectAll();
         QTest::keyClicks(e, testo);
     }
+    const cPointR nodo = cPointR(50.0, 25.0);
+    cPointR centro;
+    // A 3D terrain with its mesh, the graphic input window in the model phase and the node and
+    // element queries open, each with a coordinate typed and not yet committed.
+    void ApriInterrogazioni()
+    {
+        Finestra();
+        Bottone("bt3D");
+        for (int i = 0; i <= 4; ++i)
+            for (int j = 0; j <= 4; ++j)
+                Profilo3D.Punti.Add(cPoint3D(10.0 + 20.0 * i, 5.0 + 10.0 * j, 100.0 - 5.0 * i + j));
+        Clic(C::Generamodello1);
+        ASSERT_EQ(Des.MeshGenerata, 1);
+        Clic(C::Inputgrafico1);
+        ASSERT_NE(frmInputGrafico, nullptr);
+        TfrmInputGrafico& in = *frmInputGrafico;
+        in.Azione("btGeneraModello")->trigger();
+        ASSERT_EQ(in.Stato.Fase, 6);
+        cPoint3D v[3];
+        ASSERT_TRUE(Profilo3D.Elementi[3].Vertici(v));
+        centro = cPointR((v[0].x + v[1].x + v[2].x) / 3.0, (v[0].y + v[1].y + v[2].y) / 3.0);
+        Interroga(in, "btIntNodo", nodo);
+        Interroga(in, "btIntEle", centro);
+        ASSERT_NE(frmNodo, nullptr);
+        ASSERT_NE(frmInterrogaElemento, nullptr);
+        Digita(frmNodo->Edit[2], "999");
+        Digita(frmInterrogaElemento->Edit[0], "888");
+    }
 };
 
 TEST_F(FinestreProgramma, BottoniEMenuSeguonoLaFinestraDavanti)
@@ -115,29 +143,10 @@ TEST_F(FinestreProgramma, BottoniEMenuSeguonoLaFinestraDavanti)
 // a new query works on the new mesh. Leaving the model phase closes them too.
 TEST_F(FinestreProgramma, InterrogazioniLascianoLaMeshCheCambia)
 {
-    Finestra();
-    Bottone("bt3D");
-    for (int i = 0; i <= 4; ++i)
-        for (int j = 0; j <= 4; ++j) Profilo3D.Punti.Add(cPoint3D(10.0 + 20.0 * i, 5.0 + 10.0 * j, 100.0 - 5.0 * i + j));
-    Clic(C::Generamodello1);
-    ASSERT_EQ(Des.MeshGenerata, 1);
-    Clic(C::Inputgrafico1);
-    ASSERT_NE(frmInputGrafico, nullptr);
+    ApriInterrogazioni();
+    ASSERT_FALSE(HasFatalFailure());
     TfrmInputGrafico& in = *frmInputGrafico;
-    in.Azione("btGeneraModello")->trigger();
-    ASSERT_EQ(in.Stato.Fase, 6);
-
-    const cPointR nodo(50.0, 25.0);
-    cPoint3D v[3];
-    ASSERT_TRUE(Profilo3D.Elementi[3].Vertici(v));
-    const cPointR centro((v[0].x + v[1].x + v[2].x) / 3.0, (v[0].y + v[1].y + v[2].y) / 3.0);
-    Interroga(in, "btIntNodo", nodo);
-    Interroga(in, "btIntEle", centro);
-    ASSERT_NE(frmNodo, nullptr);
-    ASSERT_NE(frmInterrogaElemento, nullptr);
     const QPointer<QWidget> finestraNodo = frmNodo, finestraElemento = frmInterrogaElemento;
-    Digita(frmNodo->Edit[2], "999");
-    Digita(frmInterrogaElemento->Edit[0], "888");
 
     boxes.script = {VS_IDYES};
     Clic(C::Azzeramodello1);
@@ -172,6 +181,26 @@ TEST_F(FinestreProgramma, InterrogazioniLascianoLaMeshCheCambia)
     EXPECT_EQ(in.Stato.Fase, 1);
     EXPECT_EQ(frmNodo, nullptr);
     EXPECT_EQ(frmInterrogaElemento, nullptr);
+}
+
+// Opening another project replaces every entity: the queries go with the old project's mesh and
+// what was typed in them reaches neither that mesh nor the new project.
+TEST_F(FinestreProgramma, InterrogazioniChiuseAprendoUnAltroProgetto)
+{
+    ApriInterrogazioni();
+    ASSERT_FALSE(HasFatalFailure());
+    const QPointer<QWidget> finestraNodo = frmNodo, finestraElemento = frmInterrogaElemento;
+    files.script = {CopiaEsempio()};
+    boxes.script = {VS_IDNO}; // the unsaved terrain is not saved
+    Clic(C::Apri1);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Des.TipoAnalisi, 0) << "the 2D example is open";
+    EXPECT_TRUE(finestraNodo.isNull());
+    EXPECT_TRUE(finestraElemento.isNull());
+    EXPECT_EQ(frmNodo, nullptr);
+    EXPECT_EQ(frmInterrogaElemento, nullptr);
+    if (auto* f = qobject_cast<TfrmNodo*>(finestraNodo.data())) Scrivi(f->Edit[2], "777");
+    EXPECT_EQ(Profilo3D.Nodi.count, 0);
 }
 
 } // namespace

@@ -102,12 +102,14 @@ TEST_F(GestioneMoto, StartStopAndPaceReachTheActiveWindowOnly)
     EXPECT_EQ(attiva.anim.stop, 1);
     EXPECT_EQ(altra.anim.stop, 0);
     EXPECT_TRUE(w->VSEdit1->isEnabled());
+    delete w;
+    EXPECT_EQ(frmGestioneMoto, nullptr);
 }
 
 TEST_F(GestioneMoto, ClosingEndsARunningAnimation)
 {
     GraficaProva attiva(true), ferma(false);
-    auto* w = new TfrmGestioneMoto(nullptr);
+    auto* w = frmGestioneMoto = new TfrmGestioneMoto(nullptr);
     QTest::mouseClick(w->btAvvia, Qt::LeftButton);
     ASSERT_TRUE(attiva.anim.attiva);
     w->close();

@@ -69,6 +69,24 @@ const char* const kModelli[4] = {"Modello Filo", "Modello Solido", "Modello Rend
 
 bool Animabile3D(const cTraiettoria& t) { return t.N3D() > 0; }
 
+// A checkable button a text on the bar, with its hint, of which one is on (the first to begin
+// with); a button passes its number to 'scelta'.
+template <std::size_t N, class Scelta>
+void BottoniEsclusivi(QWidget* finestra, QToolBar* barra, const char* const (&testi)[N],
+                      const char* const (&suggerimenti)[N], QAction* (&bottoni)[N], Scelta scelta)
+{
+    auto* gruppo = new QActionGroup(finestra);
+    for (int i = 0; i < static_cast<int>(N); ++i) {
+        QAction* a = barra->addAction(testi[i]);
+        a->setToolTip(suggerimenti[i]);
+        a->setCheckable(true);
+        gruppo->addAction(a);
+        QObject::connect(a, &QAction::triggered, finestra, [scelta, i] { scelta(i); });
+        bottoni[i] = a;
+    }
+    bottoni[0]->setChecked(true);
+}
+
 bool AnalisiFatta() { return Des.AnalisiEseguita != 0; }
 
 int NTraiettorie() { return RisCM.NTraiettorie(); }
@@ -168,16 +186,7 @@ QToolBar* TfrmGraficaGL::CreaBarraViste()
 {
     CoolBar2 = new QToolBar(this);
     CoolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto* gruppoViste = new QActionGroup(this);
-    for (int v = DisegnoGeometria; v <= DisegnoNumeroMassi; ++v) {
-        QAction* a = CoolBar2->addAction(kVisteBreve[v]);
-        a->setToolTip(kViste[v]);
-        a->setCheckable(true);
-        gruppoViste->addAction(a);
-        connect(a, &QAction::triggered, this, [this, v] { CambiaVista(v); });
-        btViste[v] = a;
-    }
-    btViste[DisegnoGeometria]->setChecked(true);
+    BottoniEsclusivi(this, CoolBar2, kVisteBreve, kViste, btViste, [this](int v) { CambiaVista(v); });
     CoolBar2->addSeparator();
     btInterroga = CoolBar2->addAction("Interroga");
     btInterroga->setToolTip("Interrogazione");
@@ -204,16 +213,7 @@ QToolBar* TfrmGraficaGL::CreaBandaStatistiche()
     CoolBar1 = new QToolBar(this);
     CoolBar1->setOrientation(Qt::Vertical);
     CoolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto* gruppoStat = new QActionGroup(this);
-    for (int s = StatisticaMassimi; s <= StatisticaSEL; ++s) {
-        QAction* a = CoolBar1->addAction(kStatBreve[s]);
-        a->setToolTip(kStatistiche[s]);
-        a->setCheckable(true);
-        gruppoStat->addAction(a);
-        connect(a, &QAction::triggered, this, [this, s] { SetStatistica(s); });
-        btStat[s] = a;
-    }
-    btStat[StatisticaMassimi]->setChecked(true);
+    BottoniEsclusivi(this, CoolBar1, kStatBreve, kStatistiche, btStat, [this](int s) { SetStatistica(s); });
     return CoolBar1;
 }
 

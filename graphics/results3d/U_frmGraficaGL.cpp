@@ -62,6 +62,7 @@ const char* const kStatBreve[5] = {"MAX", "MED", "SQM", "MEL", "SEL"};
 const char* const kZoom[5] = {"Zoom più", "Zoom meno", "Zoom finestra", "Zoom Dinamico", "Zoom tutto"};
 // The items of the zoom menu, in the order of kZoom.
 enum VoceZoom : int { VocePiu = 0, VoceMeno = 1, VoceFinestra = 2, VoceDinamico = 3, VoceTutto = 4 };
+// The items of the move menu, by DirezioneSposta.
 const char* const kSposta[4] = {"Left", "Right", "Up", "Down"};
 const char* const kVistaMenu[4] = {"Piano XY", "Piano XZ", "Piano YZ", "Vista 3D"};
 const char* const kVistaHint[4] = {"Piano X-Y", "Piano X-Z", "Piano Y-Z", "Vista 3D"};
@@ -276,12 +277,12 @@ void TfrmGraficaGL::CreaMenuSposta()
 {
     QMenu* menuSposta = nullptr;
     btSposta = BottoneATendina("Sposta", menuSposta);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = SpostaSinistra; i <= SpostaGiu; ++i) {
         spostaVoci[i] = menuSposta->addAction(kSposta[i]);
         spostaVoci[i]->setCheckable(true);
         connect(spostaVoci[i], &QAction::triggered, this, [this, i] {
             ultimoSposta_ = i;
-            for (int k = 0; k < 4; ++k) spostaVoci[k]->setChecked(k == i);
+            for (int k = SpostaSinistra; k <= SpostaGiu; ++k) spostaVoci[k]->setChecked(k == i);
             btSposta->setText(kSposta[i]);
             btSposta->setToolTip(kSposta[i]);
             Sposta(i);

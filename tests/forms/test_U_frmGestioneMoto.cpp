@@ -7,6 +7,7 @@
 #include "forms/results/U_GraficheRisultati.h"
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
+#include "tests/project/StatoProgetto.h"
 #include "ui/widgets/U_VSEdit.h"
 
 #include <QPushButton>
@@ -56,9 +57,7 @@ private:
 
 class GestioneMoto : public ::testing::Test {
 protected:
-    void SetUp() override { salvato_ = OpzGOutput; }
-    void TearDown() override { OpzGOutput = salvato_; }
-    cOpzGraficheOutput salvato_;
+    vsprog::StatoProgetto stato_;
 };
 
 TEST_F(GestioneMoto, StartStopAndPaceReachTheActiveWindowOnly)
@@ -102,6 +101,8 @@ TEST_F(GestioneMoto, StartStopAndPaceReachTheActiveWindowOnly)
     EXPECT_EQ(attiva.anim.stop, 1);
     EXPECT_EQ(altra.anim.stop, 0);
     EXPECT_TRUE(w->VSEdit1->isEnabled());
+    delete w;
+    EXPECT_EQ(frmGestioneMoto, nullptr);
 }
 
 TEST_F(GestioneMoto, ClosingEndsARunningAnimation)

@@ -81,6 +81,20 @@ constexpr BottoneFase kFasiTerreno[] = {
     {"btFacce", "Facce", "Facce 3D", fiFacce},
     {"btCurveGenerate", "Curve PQ", "Curve di livello da generare", fiCurveGenerate},
 };
+
+// The checkable buttons of the phases on the bar, in the group of all the phases; a button
+// passes its phase to 'cambia'.
+template <std::size_t N, class Cambia>
+void BottoniFasi(QWidget* finestra, QToolBar* barra, QActionGroup* gruppo, const BottoneFase (&fasi)[N], Cambia cambia)
+{
+    for (const BottoneFase& b : fasi) {
+        QAction* a = NuovaAzioneBarra(finestra, barra, b.nome, b.testo, b.hint, true);
+        gruppo->addAction(a);
+        const int fase = b.fase;
+        QObject::connect(a, &QAction::triggered, finestra, [cambia, fase] { cambia(fase); });
+    }
+}
+
 struct BottoneModo {
     const char* nome;
     const char* testo;
@@ -185,20 +199,30 @@ void TfrmInputGrafico::CreaBarre()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addLayout(CreaBarreFasi());
 
-    // Top: the phases, the display options, then the terrain phases of a 3D project.
+    // Middle: the drawing and the tools.
+    auto* centro = new QHBoxLayout;
+    centro->setSpacing(0);
+    centro->addWidget(area_, 1);
+    centro->addWidget(CreaBarraStrumenti());
+    layout->addLayout(centro, 1);
+
+    layout->addLayout(CreaBarreBasso());
+    CreaPopup();
+}
+
+// Top: the phases, the display options, then the terrain phases of a 3D project.
+QHBoxLayout* TfrmInputGrafico::CreaBarreFasi()
+{
     auto* alto = new QHBoxLayout;
     alto->setSpacing(0);
+    auto cambia = [this](int fase) { CambiaFase(fase); };
     barraFasi_ = new QToolBar(this);
     barraFasi_->setObjectName("ToolBarFasi");
     barraFasi_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* gruppo = new QActionGroup(this);
-    for (const BottoneFase& b : kFasi) {
-        QAction* a = NuovaAzione(barraFasi_, b.nome, b.testo, b.hint, true);
-        gruppo->addAction(a);
-        const int fase = b.fase;
-        connect(a, &QAction::triggered, this, [this, fase] { CambiaFase(fase); });
-    }
+    BottoniFasi(this, barraFasi_, gruppo, kFasi, cambia);
     barraFasi_->addSeparator();
     connect(NuovaAzione(barraFasi_, "btFiltro", "Visualizzazione", "Opzioni di visualizzazione", false),
             &QAction::triggered, this, &TfrmInputGrafico::btFiltroClick);
@@ -206,20 +230,15 @@ void TfrmInputGrafico::CreaBarre()
     barraTerreno_ = new QToolBar(this);
     barraTerreno_->setObjectName("ToolBarTerreno");
     barraTerreno_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const BottoneFase& b : kFasiTerreno) {
-        QAction* a = NuovaAzione(barraTerreno_, b.nome, b.testo, b.hint, true);
-        gruppo->addAction(a);
-        const int fase = b.fase;
-        connect(a, &QAction::triggered, this, [this, fase] { CambiaFase(fase); });
-    }
+    BottoniFasi(this, barraTerreno_, gruppo, kFasiTerreno, cambia);
     alto->addWidget(barraTerreno_);
     alto->addStretch(1);
-    layout->addLayout(alto);
+    return alto;
+}
 
-    // Middle: the drawing and the tools.
-    auto* centro = new QHBoxLayout;
-    centro->setSpacing(0);
-    centro->addWidget(area_, 1);
+// The tools beside the drawing, with the menu of the release-position insertion.
+QToolBar* TfrmInputGrafico::CreaBarraStrumenti()
+{
     barraStrumenti_ = new QToolBar(this);
     barraStrumenti_->setObjectName("ToolBarStrumenti");
     barraStrumenti_->setOrientation(Qt::Vertical);
@@ -254,18 +273,17 @@ void TfrmInputGrafico::CreaBarre()
     connect(Azione("btSelAll"), &QAction::triggered, this, &TfrmInputGrafico::btSelAllClick);
     connect(Azione("btDeseleziona"), &QAction::triggered, this, &TfrmInputGrafico::btDeselezionaClick);
     connect(Azione("btProprieta"), &QAction::triggered, this, &TfrmInputGrafico::ApriElenco);
-    centro->addWidget(barraStrumenti_);
-    layout->addLayout(centro, 1);
+    return barraStrumenti_;
+}
 
-    // Bottom: navigation, grid, outputs, the coordinates, the option buttons.
+// Bottom: navigation, grid, outputs, the coordinates, the option buttons.
+QHBoxLayout* TfrmInputGrafico::CreaBarreBasso()
+{
     auto* basso = new QHBoxLayout;
     basso->setSpacing(0);
     barraBasso_ = new QToolBar(this);
     barraBasso_->setObjectName("ToolBarBasso");
     barraBasso_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto voce = [this](QMenu* m, const char* nome, const QString& testo, std::function<void()> f) {
-        return VoceMenu(this, m, nome, testo, std::move(f));
-    };
     AggiungiNavigazione(this, barraBasso_, *world_, area_, [this] { SetWorld(); }, "Spostamento dinamico",
                         Qt::SizeAllCursor);
     barraBasso_->addSeparator();
@@ -298,9 +316,15 @@ void TfrmInputGrafico::CreaBarre()
                 [this, k] { OpzioneClick(k); });
     basso->addWidget(barraOpzioni_);
     basso->addStretch(1);
-    layout->addLayout(basso);
+    return basso;
+}
 
-    // The popup of the drawing.
+// The popup of the drawing.
+void TfrmInputGrafico::CreaPopup()
+{
+    auto voce = [this](QMenu* m, const char* nome, const QString& testo, std::function<void()> f) {
+        return VoceMenu(this, m, nome, testo, std::move(f));
+    };
     popup_ = new QMenu(this);
     popup_->setObjectName("PopupMenu1");
     QAction* copia = voce(popup_, "Copiaimmagine1", "Copia immagine ", [this] { CopyToClipBoard(); });

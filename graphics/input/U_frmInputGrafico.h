@@ -26,6 +26,7 @@
 #include <string>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -144,6 +145,10 @@ protected:
 private:
     QAction* NuovaAzione(QToolBar* barra, const char* nome, const QString& testo, const QString& hint, bool checkable);
     void CreaBarre();
+    QHBoxLayout* CreaBarreFasi();
+    QToolBar* CreaBarraStrumenti();
+    QHBoxLayout* CreaBarreBasso();
+    void CreaPopup();
     void InitWindow();
     // The common tail of a phase change: the display options and the fonts follow the phase.
     void Solito();

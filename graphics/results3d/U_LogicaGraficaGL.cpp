@@ -189,10 +189,10 @@ void Sposta(VistaGL& v, int direzione)
 {
     const double d = v.semiAltezzaAdatta / 20.0;
     switch (direzione) {
-    case 0: v.centroVista.x += d; break;
-    case 1: v.centroVista.x -= d; break;
-    case 2: v.centroVista.y -= d; break;
-    case 3: v.centroVista.y += d; break;
+    case SpostaSinistra: v.centroVista.x += d; break;
+    case SpostaDestra: v.centroVista.x -= d; break;
+    case SpostaSu: v.centroVista.y -= d; break;
+    case SpostaGiu: v.centroVista.y += d; break;
     default: break;
     }
 }

@@ -54,6 +54,14 @@ enum StrumentoGL : int {
     StrumentoInterroga = 7,
 };
 
+// The move commands, in the order of their menu.
+enum DirezioneSposta : int {
+    SpostaSinistra = 0,
+    SpostaDestra = 1,
+    SpostaSu = 2,
+    SpostaGiu = 3,
+};
+
 // Display lists of the window.
 enum ListaGL : int {
     ListaElementi = 1,
@@ -143,7 +151,7 @@ bool ZoomDinamico(VistaGL& v, int dy);
 double Avvolgi(double angolo);
 // Rotation keys: Page Up / Down about X (3D view only) or, with ctrl, about Z.
 bool TastoRotazione(VistaGL& v, bool su, bool ctrl);
-// Move commands: 0 left, 1 right, 2 up, 3 down, by a twentieth of the fitted half-height.
+// A move command (a DirezioneSposta) by a twentieth of the fitted half-height.
 void Sposta(VistaGL& v, int direzione);
 // Pan and rotation drags of (dx, dy) pixels.
 void Pan(VistaGL& v, int dx, int dy);

@@ -62,12 +62,31 @@ const char* const kStatBreve[5] = {"MAX", "MED", "SQM", "MEL", "SEL"};
 const char* const kZoom[5] = {"Zoom più", "Zoom meno", "Zoom finestra", "Zoom Dinamico", "Zoom tutto"};
 // The items of the zoom menu, in the order of kZoom.
 enum VoceZoom : int { VocePiu = 0, VoceMeno = 1, VoceFinestra = 2, VoceDinamico = 3, VoceTutto = 4 };
+// The items of the move menu, by DirezioneSposta.
 const char* const kSposta[4] = {"Left", "Right", "Up", "Down"};
 const char* const kVistaMenu[4] = {"Piano XY", "Piano XZ", "Piano YZ", "Vista 3D"};
 const char* const kVistaHint[4] = {"Piano X-Y", "Piano X-Z", "Piano Y-Z", "Vista 3D"};
 const char* const kModelli[4] = {"Modello Filo", "Modello Solido", "Modello Render", "Modello Contorno"};
 
 bool Animabile3D(const cTraiettoria& t) { return t.N3D() > 0; }
+
+// A checkable button a text on the bar, with its hint, of which one is on (the first to begin
+// with); a button passes its number to 'scelta'.
+template <std::size_t N, class Scelta>
+void BottoniEsclusivi(QWidget* finestra, QToolBar* barra, const char* const (&testi)[N],
+                      const char* const (&suggerimenti)[N], QAction* (&bottoni)[N], Scelta scelta)
+{
+    auto* gruppo = new QActionGroup(finestra);
+    for (int i = 0; i < static_cast<int>(N); ++i) {
+        QAction* a = barra->addAction(testi[i]);
+        a->setToolTip(suggerimenti[i]);
+        a->setCheckable(true);
+        gruppo->addAction(a);
+        QObject::connect(a, &QAction::triggered, finestra, [scelta, i] { scelta(i); });
+        bottoni[i] = a;
+    }
+    bottoni[0]->setChecked(true);
+}
 
 bool AnalisiFatta() { return Des.AnalisiEseguita != 0; }
 
@@ -168,16 +187,7 @@ QToolBar* TfrmGraficaGL::CreaBarraViste()
 {
     CoolBar2 = new QToolBar(this);
     CoolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto* gruppoViste = new QActionGroup(this);
-    for (int v = DisegnoGeometria; v <= DisegnoNumeroMassi; ++v) {
-        QAction* a = CoolBar2->addAction(kVisteBreve[v]);
-        a->setToolTip(kViste[v]);
-        a->setCheckable(true);
-        gruppoViste->addAction(a);
-        connect(a, &QAction::triggered, this, [this, v] { CambiaVista(v); });
-        btViste[v] = a;
-    }
-    btViste[DisegnoGeometria]->setChecked(true);
+    BottoniEsclusivi(this, CoolBar2, kVisteBreve, kViste, btViste, [this](int v) { CambiaVista(v); });
     CoolBar2->addSeparator();
     btInterroga = CoolBar2->addAction("Interroga");
     btInterroga->setToolTip("Interrogazione");
@@ -204,16 +214,7 @@ QToolBar* TfrmGraficaGL::CreaBandaStatistiche()
     CoolBar1 = new QToolBar(this);
     CoolBar1->setOrientation(Qt::Vertical);
     CoolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto* gruppoStat = new QActionGroup(this);
-    for (int s = StatisticaMassimi; s <= StatisticaSEL; ++s) {
-        QAction* a = CoolBar1->addAction(kStatBreve[s]);
-        a->setToolTip(kStatistiche[s]);
-        a->setCheckable(true);
-        gruppoStat->addAction(a);
-        connect(a, &QAction::triggered, this, [this, s] { SetStatistica(s); });
-        btStat[s] = a;
-    }
-    btStat[StatisticaMassimi]->setChecked(true);
+    BottoniEsclusivi(this, CoolBar1, kStatBreve, kStatistiche, btStat, [this](int s) { SetStatistica(s); });
     return CoolBar1;
 }
 
@@ -276,12 +277,12 @@ void TfrmGraficaGL::CreaMenuSposta()
 {
     QMenu* menuSposta = nullptr;
     btSposta = BottoneATendina("Sposta", menuSposta);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = SpostaSinistra; i <= SpostaGiu; ++i) {
         spostaVoci[i] = menuSposta->addAction(kSposta[i]);
         spostaVoci[i]->setCheckable(true);
         connect(spostaVoci[i], &QAction::triggered, this, [this, i] {
             ultimoSposta_ = i;
-            for (int k = 0; k < 4; ++k) spostaVoci[k]->setChecked(k == i);
+            for (int k = SpostaSinistra; k <= SpostaGiu; ++k) spostaVoci[k]->setChecked(k == i);
             btSposta->setText(kSposta[i]);
             btSposta->setToolTip(kSposta[i]);
             Sposta(i);

@@ -44,6 +44,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    QWidget* PaginaScena();
+    QWidget* PaginaLuce();
+    QWidget* PaginaVarie();
+    // Colour swatch number n of the colour, opening the chooser on a click.
+    TPanelColor* Campione(int n, GLfloat4& colore, QWidget* padre);
+
     cGLOpzioni& opz_;
     cOpzDis& dis_;
     int tipoLuce_ = 1;

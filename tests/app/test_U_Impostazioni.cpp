@@ -43,13 +43,6 @@ Bytes RecordStili(const cOpzFormato& stili)
     return b;
 }
 
-// Keeps the global styles of the other tests out of these and puts them back afterwards.
-struct StiliSalvati {
-    cOpzFormato prima = opzF;
-    StiliSalvati() { opzF = cOpzFormato(); }
-    ~StiliSalvati() { opzF = prima; }
-};
-
 struct Cartelle {
     CartellaTemporanea tmp;
     std::string config = tmp / "config";
@@ -64,7 +57,7 @@ struct Cartelle {
 
 TEST(Impostazioni, LeggeColoriStiliEdElencoDallaPrimaCartellaCheLiHa)
 {
-    StiliSalvati salvati;
+    const vsprog::StatoProgetto stato;
     cOpzFormato scritti;
     scritti.InitPredefinito();
     scritti.Stili[sfCorpoTesto].Allineamento = 3;
@@ -119,7 +112,7 @@ TEST(Impostazioni, LeggeColoriStiliEdElencoDallaPrimaCartellaCheLiHa)
 
 TEST(Impostazioni, FileCortoLasciaICampiMancanti)
 {
-    StiliSalvati salvati;
+    const vsprog::StatoProgetto stato;
     opzF.Stili[sfTitolo02].Allineamento = 2;
     Cartelle c;
     // Two whole fields and half of the third.
@@ -151,7 +144,7 @@ TEST(Impostazioni, SenzaImpostazioniLElencoNonVieneLetto)
 
 TEST(Impostazioni, IlPrimoElencoScrittoPortaConSeLeImpostazioni)
 {
-    StiliSalvati salvati;  // styles never set up
+    const vsprog::StatoProgetto stato; // styles never set up
     Cartelle c;
     FileImpostazioni f = c.File();
     Impostazioni imp;
@@ -173,7 +166,7 @@ TEST(Impostazioni, IlPrimoElencoScrittoPortaConSeLeImpostazioni)
 
 TEST(Impostazioni, StiliDanneggiatiDannoGliStiliPredefiniti)
 {
-    StiliSalvati salvati;
+    const vsprog::StatoProgetto stato;
     cOpzFormato buoni;
     buoni.InitPredefinito();
     const Bytes record = RecordStili(buoni);

@@ -6,6 +6,7 @@
 #include "platform/U_Aiuto.h"
 #include "platform/U_Messaggi.h"
 #include "platform/qt/U_QtPiattaforma.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <QLabel>
 
@@ -15,7 +16,7 @@ namespace {
 
 TEST(FrmAbout, VersioneEMessaggioDiRilascio)
 {
-    const int32_t prima = IdFile.versione;
+    const vsprog::StatoProgetto stato; // the project at its start values, and again after
     TfrmAbout about;
     EXPECT_EQ(FromQString(about.Label2->text()), "Vorna Slip 18.0");
     EXPECT_EQ(FromQString(about.Label3->text()), "Caduta Massi");
@@ -33,7 +34,6 @@ TEST(FrmAbout, VersioneEMessaggioDiRilascio)
     EXPECT_EQ(boxes.shown[0].text, "release file: 20220208 * release software: 20220208");
     EXPECT_EQ(boxes.shown[1].text, "release file: 20141022 * release software: 20220208");
     EXPECT_EQ(boxes.shown[1].caption, ApplicationTitle());
-    IdFile.versione = prima;
 
     RecordingHelp help;
     about.Label4->OnClick();

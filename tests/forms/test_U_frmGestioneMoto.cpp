@@ -7,6 +7,7 @@
 #include "forms/results/U_GraficheRisultati.h"
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
+#include "tests/project/StatoProgetto.h"
 #include "ui/widgets/U_VSEdit.h"
 
 #include <QPushButton>
@@ -56,9 +57,7 @@ private:
 
 class GestioneMoto : public ::testing::Test {
 protected:
-    void SetUp() override { salvato_ = OpzGOutput; }
-    void TearDown() override { OpzGOutput = salvato_; }
-    cOpzGraficheOutput salvato_;
+    vsprog::StatoProgetto stato_;
 };
 
 TEST_F(GestioneMoto, StartStopAndPaceReachTheActiveWindowOnly)

@@ -253,7 +253,7 @@ TEST(Navigazione, MovesPanAndRotation)
     struct Caso {
         int dir;
         double x, y;
-    } casi[] = {{0, 5.0, 0.0}, {1, -5.0, 0.0}, {2, 0.0, -5.0}, {3, 0.0, 5.0}};
+    } casi[] = {{SpostaSinistra, 5.0, 0.0}, {SpostaDestra, -5.0, 0.0}, {SpostaSu, 0.0, -5.0}, {SpostaGiu, 0.0, 5.0}};
     for (const Caso& c : casi) {
         VistaGL v;
         v.semiAltezzaAdatta = 100.0;

@@ -344,7 +344,7 @@ TEST_F(InputModifica, ModificaECopiaDaiBottoni)
 TEST_F(InputModifica, PuntoDiDistaccoFuoriDalModelloRifiutato)
 {
     ASSERT_TRUE(vsgraf::CaricaEsempio("Esempio3D"));
-    if (Profilo3D.NElementi() == 0) GTEST_SKIP() << "the example carries no mesh";
+    ASSERT_GT(Profilo3D.NElementi(), 0) << "the example carries its mesh";
     const int prima = gPosMassi.Count();
     Des.TipoAnalisi = 1;
     const cPointR fuori(Est.Max.x + 500.0, Est.Max.y + 500.0);

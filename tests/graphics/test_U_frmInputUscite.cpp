@@ -112,7 +112,6 @@ protected:
         delete frmElencoDida;
         delete w;
         EXPECT_EQ(SorgenteImpaginata(kDisegnoInput), nullptr);
-        LDida.Delete();
         Impaginatore = IMPAGINATORE();
         idscala = 1;
         vsprog::ProgettoFileTest::TearDown();

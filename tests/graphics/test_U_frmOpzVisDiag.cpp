@@ -45,7 +45,6 @@ protected:
     {
         delete w;
         EXPECT_EQ(frmOpzVisDiag, nullptr);
-        OpzFont = {};
         ProgettoFileTest::TearDown();
     }
     TfrmGrafica* w = nullptr;

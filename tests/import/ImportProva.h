@@ -11,6 +11,7 @@
 #include "model/U_Profilo.h"
 #include "model/U_Profilo3D.h"
 #include "platform/U_Messaggi.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,18 @@
 
 namespace vstest {
 
-// Every project object the imports touch back to a new empty project.
-inline void ProgettoVuoto()
+// The import settings back to a new project's.
+inline void ImportazioneVuota()
 {
-    FreeDati(1);
-    InitDati();
     importdxf = IMPORTDXF();
     SetSceltaPassoDTM({});
+}
+
+// Every project object and the import settings back to a new empty project.
+inline void ProgettoVuoto()
+{
+    vsprog::AzzeraTutto();
+    ImportazioneVuota();
 }
 
 class ImportTest : public ::testing::Test {
@@ -45,8 +51,8 @@ protected:
         if (!cartella.empty())
             std::filesystem::remove_all(cartella, ec);
     }
-    void SetUp() override { ProgettoVuoto(); }
-    void TearDown() override { ProgettoVuoto(); }
+    void SetUp() override { ImportazioneVuota(); }
+    void TearDown() override { ImportazioneVuota(); }
 
     // Writes the bytes to a file of the folder and returns its path.
     std::string File(const std::string& nome, const std::string& testo) const
@@ -72,6 +78,7 @@ protected:
         return v;
     }
 
+    vsprog::StatoProgetto stato_; // first member: resets before the others are built, after they go
     std::string cartella;
     ScriptedMessageBoxes box;
 };

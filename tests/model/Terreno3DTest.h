@@ -51,7 +51,6 @@ public:
     void SetUp() override
     {
         ProgettoTest::SetUp();
-        opzMod_ = OpzMod;
         Svuota();
         Des.TipoAnalisi = 1;
         Est.Min = cPointR(-1000.0, -1000.0);
@@ -60,7 +59,6 @@ public:
     void TearDown() override
     {
         Svuota();
-        OpzMod = opzMod_;
         ProgettoTest::TearDown();
     }
 
@@ -145,7 +143,4 @@ public:
             }
         }
     }
-
-private:
-    cOpzModello opzMod_;
 };

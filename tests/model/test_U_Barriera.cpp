@@ -3,6 +3,7 @@
 #include "RecordTest.h"
 #include "model/U_Globali.h"
 #include "model/U_Normativa.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,7 @@ TEST(Barriera, Defaults)
 
 TEST(Barriera, DesignResistanceDividesByTheEnergyFactor)
 {
-    const cNormativa prima = Norma;
-    Norma.Init();
+    const vsprog::StatoProgetto stato; // the project at its start values, and again after
     cBarriera b;
     b.Rmel = 1000.0;
     b.Rsel = 500.0;
@@ -29,7 +29,6 @@ TEST(Barriera, DesignResistanceDividesByTheEnergyFactor)
     EXPECT_EQ(b.GetResistenza(0), 500.0);
     Norma.gE[1] = 1.25;
     EXPECT_EQ(b.GetResistenza(0), 400.0);
-    Norma = prima;
 }
 
 TEST(Barriera, RecordLayoutsByVersion)

@@ -5,6 +5,7 @@
 #include "model/U_GeneraModello.h"
 #include "model/U_Normativa.h"
 #include "platform/U_Messaggi.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
@@ -81,8 +82,7 @@ TEST(Barriera3D, DelPuntoPos)
 
 TEST(Barriera3D, ValoriDiProgettoEMedie)
 {
-    const cNormativa prima = Norma;
-    Norma.Init();
+    const vsprog::StatoProgetto stato; // the project at its start values, and again after
     cBarriera3D b = Esempio();
     b.Rmel = {2000, 3000};
     EXPECT_NEAR(b.GetResistenzaTratto(1, 0), 1666.67, 0.005);
@@ -104,7 +104,6 @@ TEST(Barriera3D, ValoriDiProgettoEMedie)
     EXPECT_EQ(b.AlphaConst(), 1);
     EXPECT_EQ(b.KrConst(), 0);
     EXPECT_EQ(cBarriera3D().HMedia(), 0.0);
-    Norma = prima;
 }
 
 TEST(Barriera3D, CopiaEAssegnazione)

@@ -21,44 +21,7 @@ TEST(Globali, LengthUnits)
     for (const auto& c : casi) EXPECT_EQ(FCLunghezze(c.nome), c.fattore) << '"' << c.nome << '"';
 }
 
-class GlobaliTest : public ProgettoTest {
-protected:
-    void SetUp() override
-    {
-        ProgettoTest::SetUp();
-        gen_ = Gen;
-        font_ = OpzFont;
-        for (int i = 0; i < kNumeroOpzVis; ++i) vis_[i] = OpzVis[i];
-        gInput_ = OpzGInput;
-        camp_ = OpzCamp;
-        mod_ = OpzMod;
-        status_ = status;
-        polMat_ = PolMat;
-    }
-    void TearDown() override
-    {
-        Gen = gen_;
-        OpzFont = font_;
-        for (int i = 0; i < kNumeroOpzVis; ++i) OpzVis[i] = vis_[i];
-        OpzGInput = gInput_;
-        OpzCamp = camp_;
-        OpzMod = mod_;
-        status = status_;
-        PolMat = polMat_;
-        azzera_mesh = 0;
-        ProgettoTest::TearDown();
-    }
-
-private:
-    cDatiGenerali gen_;
-    std::array<FONT_DISEGNO, kNumeroOpzFont> font_;
-    int32_t vis_[kNumeroOpzVis];
-    cOpzGraficheInput gInput_;
-    cOpzCampionatura camp_;
-    cOpzModello mod_;
-    cStatoProgetto status_;
-    cPoligoniMateriale polMat_;
-};
+class GlobaliTest : public ProgettoTest {};
 
 TEST_F(GlobaliTest, StartValues)
 {

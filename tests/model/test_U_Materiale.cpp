@@ -3,6 +3,7 @@
 #include "RecordTest.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,9 @@ TEST(Materiale, DefaultMaterial)
 
 TEST(Materiale, InitMatGivesTheEightDefaults)
 {
-    const int32_t prima = Des.NMateriali;
+    const vsprog::StatoProgetto stato; // the project at its start values, and again after
     Des.NMateriali = 8;
     InitMat();
-    Des.NMateriali = prima;
     const struct {
         const char* nome;
         double kn0, kn1, kt0, kt1;

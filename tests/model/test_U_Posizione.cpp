@@ -2,6 +2,7 @@
 
 #include "RecordTest.h"
 #include "model/U_Globali.h"
+#include "tests/project/StatoProgetto.h"
 #include "model/U_Opzioni.h"
 #include "platform/U_Messaggi.h"
 
@@ -34,7 +35,7 @@ cPosizione Area(double x0, double y0, double lato)
 
 TEST(Posizione, NumberOfTrajectories)
 {
-    const cOpzAnalisi prima = OpzAna;
+    const vsprog::StatoProgetto stato; // the project at its start values, and again after
     cPosizione zero;
     cPosizione g = Griglia(cPoint3D(), 2, 5, 1, cPoint3D(1, 1, 1));
     cPosizione v = g;
@@ -66,7 +67,6 @@ TEST(Posizione, NumberOfTrajectories)
         OpzAna.VarPosizione = c.varPos;
         EXPECT_EQ(c.p->NTraiettorie(c.t, c.perAnalisi), c.n) << c.nome;
     }
-    OpzAna = prima;
 }
 
 TEST(Posizione, CornersOfGridsAndAreas)

@@ -20,10 +20,20 @@
 #include "ui/U_Errori.h"
 #include "ui/U_UnitaMisura.h"
 
+#include <algorithm>
+#include <array>
+
 namespace vsprog {
 
-// Every project object, the folder manager, the header, the reading options and the report
-// format to their start values.
+// The view switches as the program starts, taken before any test runs.
+inline const std::array<int32_t, kNumeroOpzVis> kOpzVisAllAvvio = [] {
+    std::array<int32_t, kNumeroOpzVis> v{};
+    std::copy(OpzVis, OpzVis + kNumeroOpzVis, v.begin());
+    return v;
+}();
+
+// Every project object, the view switches, the folder manager, the header, the reading options
+// and the report format to their start values.
 inline void AzzeraTutto()
 {
     AzzeraAnalisi();
@@ -36,6 +46,7 @@ inline void AzzeraTutto()
     Profilo3D.LimiteInf = Profilo3D.LimiteSup = cPoint3D();
     Profilo3D.PosLegenda = cPointR(1e20, 0.0);
     InitDati();
+    std::copy(kOpzVisAllAvvio.begin(), kOpzVisAllAvvio.end(), OpzVis);
     Norma.Init();
     opzrel = cRelazione();
     opzF = cOpzFormato();

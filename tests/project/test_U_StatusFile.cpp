@@ -203,6 +203,7 @@ TEST(StatusFile, AnUnnamedProjectTouchesNoFolder)
 
 TEST(StatusFile, FilesOfTheFolder)
 {
+    const vsprog::StatoProgetto stato; // the project at its start values, and again after
     CartellaTemporanea t;
     StatusFile s;
     s.Cartella = t.percorso;
@@ -273,11 +274,9 @@ TEST(StatusFile, UndoAndBackupNames)
     s.DeleteUndo(5);
     EXPECT_EQ(s.GetLastFileUndo(1), -1);
 
-    StatusFile prima = StatFile;
     StatFile.Cartella = t.percorso;
     EXPECT_EQ(NomeFileBackup(7), "datibak07.dat");
     EXPECT_TRUE(fs::is_directory(t / "_backup"));
-    StatFile = prima;
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "platform/U_Diagnostica.h"
 #include "platform/U_Memoria.h"
 
-#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -94,25 +93,6 @@ public:
             return false;
         try {
             own_.resize(static_cast<size_t>(n));
-        } catch (const std::exception&) {
-            VSDiagnostic("Errore allocazione  " + std::to_string(n));
-            return false;
-        }
-        Sync();
-        return true;
-    }
-
-    // Room for n elements (at least twice the room there was when it has to grow), so that
-    // adding up to n in all does not move them again; the elements are unchanged. Returns false
-    // when the storage cannot grow (reported through the diagnostics).
-    bool Riserva(int n)
-    {
-        if (n < 0 || !Own())
-            return false;
-        if (static_cast<size_t>(n) <= own_.capacity())
-            return true;
-        try {
-            own_.reserve(std::max(static_cast<size_t>(n), 2 * own_.capacity()));
         } catch (const std::exception&) {
             VSDiagnostic("Errore allocazione  " + std::to_string(n));
             return false;

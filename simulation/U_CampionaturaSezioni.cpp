@@ -432,20 +432,6 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
             static_cast<int>(n),
             [&](int i) {
                 const size_t s = static_cast<size_t>(i);
-                // Room for the group's samples in each tract's lists, made at once.
-                std::vector<int> nuovi(tratti[s].size(), 0);
-                for (size_t k = 0; k < quanti; k++) {
-                    const Blocco& b = blocchi[k];
-                    for (uint32_t v = b.inizio[s]; v < b.inizio[s + 1]; v++)
-                        if (b.campioni[b.voci[v]].k >= 0)
-                            nuovi[static_cast<size_t>(b.campioni[b.voci[v]].k)]++;
-                }
-                for (size_t k = 0; k < nuovi.size(); k++)
-                    if (nuovi[k] > 0) {
-                        cValSezCamp& r = sezioni[s].Valori[k];
-                        r.ListaV.Riserva(r.ListaV.count + nuovi[k]);
-                        r.ListaH.Riserva(r.ListaH.count + nuovi[k]);
-                    }
                 for (size_t k = 0; k < quanti; k++) {
                     const Blocco& b = blocchi[k];
                     for (uint32_t v = b.inizio[s]; v < b.inizio[s + 1]; v++) {

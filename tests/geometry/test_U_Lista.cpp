@@ -105,32 +105,6 @@ TEST(Lista, BorrowedStorageIsSharedNeverFreedAndCopiedBeforeGrowing)
     EXPECT_EQ(block[2], 3);
 }
 
-// Room made ahead keeps the elements, and the adds it covers do not move them; a borrowed
-// list takes its own copy first.
-TEST(Lista, RoomMadeAheadKeepsTheElementsInPlace)
-{
-    Lista<int> l;
-    l.Add(1);
-    l.Add(2);
-    ASSERT_TRUE(l.Riserva(100));
-    EXPECT_EQ(Values(l), (std::vector<int>{1, 2}));
-    const int* dove = l.items;
-    for (int i = 3; i <= 100; i++)
-        l.Add(i);
-    EXPECT_EQ(l.items, dove);
-    EXPECT_EQ(l.count, 100);
-    EXPECT_EQ(l[99], 100);
-    EXPECT_FALSE(l.Riserva(-1));
-
-    int block[2] = {7, 8};
-    Lista<int> view;
-    view.Borrow(block, 2);
-    ASSERT_TRUE(view.Riserva(10));
-    EXPECT_EQ(view.borrowed, 0);
-    EXPECT_NE(view.items, block);
-    EXPECT_EQ(Values(view), (std::vector<int>{7, 8}));
-}
-
 TEST(Lista, ElementsOwningStorageAreCopiedAndReleased)
 {
     Lista<std::string> s;

@@ -1,17 +1,16 @@
 // Peak memory of a 3D analysis run.
 //
-// The 3D example project (examples/Esempio3D.vsl, the valley side), its release box split into
-// 20 000 and 100 000 probabilistic launches, analysed the same way; its results are then saved
-// into a scratch folder (VS_CARTELLA, default /tmp). Counters besides those below: the arcs per
-// trajectory, the size of the data file in MB and the wall time of the analysis.
-//
 // The anchor slope of bench_engine3d (a 35-degree plane dropping 140 m over x = 0 ... 200 m,
 // then level to x = 498 m, 250 x 201 spot heights 2 m apart, about 99 600 elements), analysed
 // as the program does (EseguiAnalisi: every launch stored with its arcs, the element results,
 // the elaboration with the default automatic sampling sections), with 20 000 and then 100 000
-// probabilistic launches from the top. Counters: the peak of the heap in use during the run and
-// the peak resident size of the process so far (getrusage; the runs go in increasing size, so
-// each figure is that of its own run), both in MB, and the trajectories' arcs.
+// probabilistic launches from the top; then the 3D example project (examples/Esempio3D.vsl,
+// the valley side, with its own options), its release box split into 20 000 and 100 000
+// launches, whose results are also saved into a scratch folder (VS_CARTELLA, default /tmp).
+// Counters: the peak of the heap in use during the run and the peak resident size of the
+// process so far (getrusage: run one case a process for its own figure), both in MB, the
+// trajectories' arcs and arcs per trajectory, the wall time of the analysis in seconds, and
+// for the example the size of its data file in MB.
 
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
@@ -25,6 +24,7 @@
 #include "simulation/U_Risultati.h"
 #include "tests/simulation/Terreno3DProva.h"
 
+#include "Esempio3DBench.h"
 #include "MemoriaHeap.h"
 
 #include <benchmark/benchmark.h>
@@ -74,60 +74,11 @@ void Progetto(int nx)
     OpzAna.TipoAnalisi = 1;
 }
 
-void BM_PiccoMemoriaAnalisi3D(benchmark::State& state)
+// Runs the analysis of the open project as the program does and sets the counters: false (the
+// run skipped) when it did not run.
+bool Misura(benchmark::State& state)
 {
-    const int lanci = static_cast<int>(state.range(0));
-    // Two start velocities per start point.
-    Progetto(lanci / 400);
-    double heap = 0.0, rss = 0.0, archi = 0.0;
-    for (auto _ : state) {
-        AzzeraPiccoHeap();
-        const int64_t prima = HeapInUso();
-        const EsitoAnalisi esito = EseguiAnalisi();
-        heap = static_cast<double>(PiccoHeap() - prima) / 1e6;
-        rss = PiccoResidenteMB();
-        if (esito != EsitoAnalisi::Eseguita) {
-            state.SkipWithError("the analysis did not run");
-            return;
-        }
-        archi = 0.0;
-        for (const cTraiettoria& t : RisCM.Traiettorie)
-            archi += t.N3D();
-    }
-    state.counters["traiettorie"] = RisCM.NTraiettorie();
-    state.counters["archi"] = archi;
-    state.counters["MB_picco_heap"] = heap;
-    state.counters["MB_picco_residente"] = rss;
-    prova3d::AzzeraProgetto3D();
-}
-BENCHMARK(BM_PiccoMemoriaAnalisi3D)->Arg(20000)->Arg(100000)->Unit(benchmark::kSecond)->Iterations(1);
-
-// The 3D example with its first position's grid split into lanci / 1000 x 1000 launches over
-// the same box.
-bool Esempio3D(int lanci)
-{
-    prova3d::AzzeraProgetto3D();
-    const std::string marker = std::string(VS_SOURCE_DIR) + "/examples/Esempio3D.vsl";
-    int vecchio = 0;
-    if (StatFile.ReadFromFile(marker) != 1 || ReadData(marker, vecchio) != 1 || gPosMassi.Count() < 1)
-        return false;
-    cPosizione& p = gPosMassi[0];
-    const int ny = 1000, nx = std::max(2, lanci / ny);
-    p.Passi.x *= static_cast<double>(p.NPassi[0]) / (nx - 1);
-    p.Passi.y *= static_cast<double>(p.NPassi[1]) / (ny - 1);
-    p.NPassi[0] = nx - 1;
-    p.NPassi[1] = ny - 1;
-    return true;
-}
-
-void BM_PiccoMemoriaEsempio3D(benchmark::State& state)
-{
-    const int lanci = static_cast<int>(state.range(0));
-    if (!Esempio3D(lanci)) {
-        state.SkipWithError("the example was not read");
-        return;
-    }
-    double heap = 0.0, rss = 0.0, archi = 0.0, secondi = 0.0, dati = 0.0;
+    double heap = 0.0, rss = 0.0, archi = 0.0, secondi = 0.0;
     for (auto _ : state) {
         AzzeraPiccoHeap();
         const int64_t prima = HeapInUso();
@@ -138,12 +89,42 @@ void BM_PiccoMemoriaEsempio3D(benchmark::State& state)
         rss = PiccoResidenteMB();
         if (esito != EsitoAnalisi::Eseguita) {
             state.SkipWithError("the analysis did not run");
-            return;
+            return false;
         }
         archi = 0.0;
         for (const cTraiettoria& t : RisCM.Traiettorie)
             archi += t.N3D();
     }
+    state.counters["traiettorie"] = RisCM.NTraiettorie();
+    state.counters["archi"] = archi;
+    state.counters["archi/traiettoria"] = archi / std::max(1, RisCM.NTraiettorie());
+    state.counters["MB_picco_heap"] = heap;
+    state.counters["MB_picco_residente"] = rss;
+    state.counters["s_analisi"] = secondi;
+    return true;
+}
+
+void BM_PiccoMemoriaAnalisi3D(benchmark::State& state)
+{
+    const int lanci = static_cast<int>(state.range(0));
+    // Two start velocities per start point.
+    Progetto(lanci / 400);
+    if (!Misura(state))
+        return;
+    prova3d::AzzeraProgetto3D();
+}
+BENCHMARK(BM_PiccoMemoriaAnalisi3D)->Arg(20000)->Arg(100000)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_PiccoMemoriaEsempio3D(benchmark::State& state)
+{
+    const int lanci = static_cast<int>(state.range(0));
+    if (!Esempio3DBench(lanci)) {
+        state.SkipWithError("the example was not read");
+        return;
+    }
+    if (!Misura(state))
+        return;
+    double dati = 0.0;
     // The data file of the results.
     std::string modello = std::string(getenv("VS_CARTELLA") ? getenv("VS_CARTELLA") : "/tmp") + "/vs_bench_memoria_XXXXXX";
     if (const char* cartella = mkdtemp(modello.data())) {
@@ -154,13 +135,7 @@ void BM_PiccoMemoriaEsempio3D(benchmark::State& state)
         std::error_code ec;
         std::filesystem::remove_all(cartella, ec);
     }
-    state.counters["traiettorie"] = RisCM.NTraiettorie();
-    state.counters["archi"] = archi;
-    state.counters["archi/traiettoria"] = archi / std::max(1, RisCM.NTraiettorie());
-    state.counters["MB_picco_heap"] = heap;
-    state.counters["MB_picco_residente"] = rss;
     state.counters["MB_dati"] = dati;
-    state.counters["s_analisi"] = secondi;
     prova3d::AzzeraProgetto3D();
 }
 BENCHMARK(BM_PiccoMemoriaEsempio3D)->Arg(20000)->Arg(100000)->Unit(benchmark::kSecond)->Iterations(1);

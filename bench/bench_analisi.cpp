@@ -38,6 +38,8 @@
 #include "tests/model/RecordTest.h"
 #include "tests/simulation/Terreno3DProva.h"
 
+#include "Esempio3DBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -53,27 +55,6 @@
 namespace {
 
 int Lanci(int predefiniti) { return getenv("VS_LANCI") ? atoi(getenv("VS_LANCI")) : predefiniti; }
-
-// The 3D example with its first position's grid split into nx x ny launches over the same box.
-bool Esempio3D(int lanci)
-{
-    prova3d::AzzeraProgetto3D();
-    const std::string marker = std::string(VS_SOURCE_DIR) + "/examples/Esempio3D.vsl";
-    int vecchio = 0;
-    if (StatFile.ReadFromFile(marker) != 1 || ReadData(marker, vecchio) != 1 || gPosMassi.Count() < 1)
-        return false;
-    cPosizione& p = gPosMassi[0];
-    const int ny = 1000, nx = std::max(1, lanci / ny);
-    p.Passi.x *= static_cast<double>(p.NPassi[0]) / std::max(1, nx - 1);
-    p.Passi.y *= static_cast<double>(p.NPassi[1]) / (ny - 1);
-    p.NPassi[0] = nx - 1;
-    p.NPassi[1] = ny - 1;
-    if (lanci < ny) {
-        p.NPassi[0] = 0;
-        p.NPassi[1] = lanci - 1;
-    }
-    return true;
-}
 
 // The anchor slope of bench_engine3d with `lanci` launches from the top (a multiple of 4): the
 // same box of start points (x in [0.5, 2.5], y in [100, 300]) and speeds ([1, 3] m/s).
@@ -153,7 +134,7 @@ void Analisi(benchmark::State& state, const std::function<bool(int)>& prepara, i
     RisCM.Azzera();
 }
 
-void BM_Esempio3D(benchmark::State& state) { Analisi(state, Esempio3D, Lanci(100000)); }
+void BM_Esempio3D(benchmark::State& state) { Analisi(state, Esempio3DBench, Lanci(100000)); }
 BENCHMARK(BM_Esempio3D)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 void BM_Pendio35(benchmark::State& state) { Analisi(state, Pendio35, Lanci(20000)); }

@@ -4,26 +4,38 @@
 // then level to x = 498 m, 250 x 201 spot heights 2 m apart, about 99 600 elements), analysed
 // as the program does (EseguiAnalisi: every launch stored with its arcs, the element results,
 // the elaboration with the default automatic sampling sections), with 20 000 and then 100 000
-// probabilistic launches from the top. Counters: the peak of the heap in use during the run and
-// the peak resident size of the process so far (getrusage; the runs go in increasing size, so
-// each figure is that of its own run), both in MB, and the trajectories' arcs.
+// probabilistic launches from the top; then the 3D example project (examples/Esempio3D.vsl,
+// the valley side, with its own options), its release box split into 20 000 and 100 000
+// launches, whose results are also saved into a scratch folder (VS_CARTELLA, default /tmp).
+// Counters: the peak of the heap in use during the run and the peak resident size of the
+// process so far (getrusage: run one case a process for its own figure), both in MB, the
+// trajectories' arcs and arcs per trajectory, the wall time of the analysis in seconds, and
+// for the example the size of its data file in MB.
 
+#include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
 #include "model/U_Posizione.h"
 #include "model/U_Profilo3D.h"
 #include "platform/U_Messaggi.h"
+#include "project/U_FileDati.h"
+#include "project/U_StatusFile.h"
 #include "simulation/U_Analisi.h"
 #include "simulation/U_Risultati.h"
 #include "tests/simulation/Terreno3DProva.h"
 
+#include "Esempio3DBench.h"
 #include "MemoriaHeap.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -62,21 +74,22 @@ void Progetto(int nx)
     OpzAna.TipoAnalisi = 1;
 }
 
-void BM_PiccoMemoriaAnalisi3D(benchmark::State& state)
+// Runs the analysis of the open project as the program does and sets the counters: false (the
+// run skipped) when it did not run.
+bool Misura(benchmark::State& state)
 {
-    const int lanci = static_cast<int>(state.range(0));
-    // Two start velocities per start point.
-    Progetto(lanci / 400);
-    double heap = 0.0, rss = 0.0, archi = 0.0;
+    double heap = 0.0, rss = 0.0, archi = 0.0, secondi = 0.0;
     for (auto _ : state) {
         AzzeraPiccoHeap();
         const int64_t prima = HeapInUso();
+        const auto t0 = std::chrono::steady_clock::now();
         const EsitoAnalisi esito = EseguiAnalisi();
+        secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         heap = static_cast<double>(PiccoHeap() - prima) / 1e6;
         rss = PiccoResidenteMB();
         if (esito != EsitoAnalisi::Eseguita) {
             state.SkipWithError("the analysis did not run");
-            return;
+            return false;
         }
         archi = 0.0;
         for (const cTraiettoria& t : RisCM.Traiettorie)
@@ -84,10 +97,47 @@ void BM_PiccoMemoriaAnalisi3D(benchmark::State& state)
     }
     state.counters["traiettorie"] = RisCM.NTraiettorie();
     state.counters["archi"] = archi;
+    state.counters["archi/traiettoria"] = archi / std::max(1, RisCM.NTraiettorie());
     state.counters["MB_picco_heap"] = heap;
     state.counters["MB_picco_residente"] = rss;
+    state.counters["s_analisi"] = secondi;
+    return true;
+}
+
+void BM_PiccoMemoriaAnalisi3D(benchmark::State& state)
+{
+    const int lanci = static_cast<int>(state.range(0));
+    // Two start velocities per start point.
+    Progetto(lanci / 400);
+    if (!Misura(state))
+        return;
     prova3d::AzzeraProgetto3D();
 }
 BENCHMARK(BM_PiccoMemoriaAnalisi3D)->Arg(20000)->Arg(100000)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_PiccoMemoriaEsempio3D(benchmark::State& state)
+{
+    const int lanci = static_cast<int>(state.range(0));
+    if (!Esempio3DBench(lanci)) {
+        state.SkipWithError("the example was not read");
+        return;
+    }
+    if (!Misura(state))
+        return;
+    double dati = 0.0;
+    // The data file of the results.
+    std::string modello = std::string(getenv("VS_CARTELLA") ? getenv("VS_CARTELLA") : "/tmp") + "/vs_bench_memoria_XXXXXX";
+    if (const char* cartella = mkdtemp(modello.data())) {
+        StatFile.Cartella = cartella;
+        Des.AnalisiEseguita = 1;
+        if (SaveData(0) == 1)
+            dati = static_cast<double>(std::filesystem::file_size(StatFile.GetFileName("dati.dat"))) / 1e6;
+        std::error_code ec;
+        std::filesystem::remove_all(cartella, ec);
+    }
+    state.counters["MB_dati"] = dati;
+    prova3d::AzzeraProgetto3D();
+}
+BENCHMARK(BM_PiccoMemoriaEsempio3D)->Arg(20000)->Arg(100000)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

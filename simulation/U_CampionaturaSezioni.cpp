@@ -373,19 +373,25 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
         },
         [](int) {});
 
-    // The trajectories in blocks over the threads; the samples of each block counted on this
-    // thread in the order of the trajectories as the blocks are done. At most BLOCCHI_INSIEME
-    // blocks are found ahead of the one counted: their samples and the threads' working memory
-    // are made once and used again (on a virtual machine the first touch of every fresh page is
-    // dear, and the threads touching pages together wait for each other).
+    // The trajectories in groups of BLOCCHI_INSIEME blocks. In each group the samples of every
+    // block are found over the threads and listed by section (in the order of the
+    // trajectories); then each section counts its samples over the threads, block after block,
+    // as one pass in the order of the trajectories would count them. The blocks' samples and
+    // the threads' working memory are made once and used again (on a virtual machine the first
+    // touch of every fresh page is dear, and the threads touching pages together wait for each
+    // other).
     const GrigliaLati griglia(sezioni, valide);
     std::vector<double> zmin(n, 1e10), zmax(n, -1e10);
     std::vector<int> senzaLato(n, 0);
     constexpr size_t BLOCCO = 64, BLOCCHI_INSIEME = 64;
     const size_t nTr = traiettorie.size();
-    std::vector<std::vector<Campione>> blocchi(BLOCCHI_INSIEME);
-    for (std::vector<Campione>& b : blocchi)
-        b.reserve(BLOCCO * n); // a trajectory leaves at most one sample on each section
+    struct Blocco {
+        std::vector<Campione> campioni;
+        std::vector<uint32_t> inizio, voci; // the samples by section
+    };
+    std::vector<Blocco> blocchi(BLOCCHI_INSIEME);
+    for (Blocco& b : blocchi)
+        b.campioni.reserve(BLOCCO * n); // a trajectory leaves at most one sample on each section
     std::mutex mutex;
     std::vector<std::unique_ptr<Lavoro>> liberi;
     auto prendi = [&]() {
@@ -403,28 +409,42 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
         std::lock_guard<std::mutex> l(mutex);
         liberi.push_back(std::move(w));
     };
-    PerOgniInOrdine(
-        static_cast<int>((nTr + BLOCCO - 1) / BLOCCO),
-        [&](int b) {
-            std::unique_ptr<Lavoro> lavoro = prendi();
-            const size_t inizio = static_cast<size_t>(b) * BLOCCO;
-            const size_t fine = std::min(nTr, inizio + BLOCCO);
-            std::vector<Campione>& campioni = blocchi[static_cast<size_t>(b) % BLOCCHI_INSIEME];
-            campioni.clear();
-            for (size_t j = inizio; j < fine; j++)
-                CampioniTraiettoria(traiettorie[j], sezioni, tratti, griglia, *lavoro, campioni);
-            rendi(std::move(lavoro));
-        },
-        [&](int b) {
-            for (const Campione& c : blocchi[static_cast<size_t>(b) % BLOCCHI_INSIEME]) {
-                const size_t s = static_cast<size_t>(c.sezione);
-                if (c.k < 0)
-                    senzaLato[s]++;
-                else
-                    sezioni[s].Conta(tratti[s][static_cast<size_t>(c.k)], c.k, c.zg, c.v, c.h, c.ec, c.et, zmin[s], zmax[s]);
-            }
-        },
-        static_cast<int>(BLOCCHI_INSIEME));
+    const size_t nBlocchi = (nTr + BLOCCO - 1) / BLOCCO;
+    for (size_t primo = 0; primo < nBlocchi; primo += BLOCCHI_INSIEME) {
+        const size_t quanti = std::min(BLOCCHI_INSIEME, nBlocchi - primo);
+        PerOgniInOrdine(
+            static_cast<int>(quanti),
+            [&](int i) {
+                std::unique_ptr<Lavoro> lavoro = prendi();
+                const size_t inizio = (primo + static_cast<size_t>(i)) * BLOCCO;
+                const size_t fine = std::min(nTr, inizio + BLOCCO);
+                Blocco& b = blocchi[static_cast<size_t>(i)];
+                b.campioni.clear();
+                for (size_t j = inizio; j < fine; j++)
+                    CampioniTraiettoria(traiettorie[j], sezioni, tratti, griglia, *lavoro, b.campioni);
+                rendi(std::move(lavoro));
+                ElencaPerCaselle(n, b.campioni.size(),
+                                 [&b](size_t c, auto f) { f(static_cast<size_t>(b.campioni[c].sezione)); },
+                                 b.inizio, b.voci);
+            },
+            [](int) {});
+        PerOgniInOrdine(
+            static_cast<int>(n),
+            [&](int i) {
+                const size_t s = static_cast<size_t>(i);
+                for (size_t k = 0; k < quanti; k++) {
+                    const Blocco& b = blocchi[k];
+                    for (uint32_t v = b.inizio[s]; v < b.inizio[s + 1]; v++) {
+                        const Campione& c = b.campioni[b.voci[v]];
+                        if (c.k < 0)
+                            senzaLato[s]++;
+                        else
+                            sezioni[s].Conta(tratti[s][static_cast<size_t>(c.k)], c.k, c.zg, c.v, c.h, c.ec, c.et, zmin[s], zmax[s]);
+                    }
+                }
+            },
+            [](int) {});
+    }
 
     // The statistics of every section over the threads; then, in order, what it reported (in
     // the order of its own computation) and its turn.

@@ -200,7 +200,8 @@ TEST(Esempi, Esempio3D)
 // the barrier at (80, 60). A block that rests in the fold is stored with one arc for the steps it
 // takes there, except where those steps cross a barrier's line: the crossing is measured on
 // them, so they stay. One launch of 20 000 over the example's box crawls through the post.
-TEST(Esempi, StepsInAFoldThatCrossABarrierStay)
+// The 3D example with its results, its release box split into 20 x 1000 probabilistic launches.
+void Esempio3DVentimilaLanci()
 {
     AzzeraTutto();
     int vecchio = 0;
@@ -214,6 +215,11 @@ TEST(Esempi, StepsInAFoldThatCrossABarrierStay)
     OpzAna.TipoAnalisi = 1;
     OpzAna.VarPosizione = 1;
     OpzAna.VarVelocita = 1;
+}
+
+TEST(Esempi, StepsInAFoldThatCrossABarrierStay)
+{
+    ASSERT_NO_FATAL_FAILURE(Esempio3DVentimilaLanci());
     cDinamicaPunto unito(&Profilo3D, gPosMassi, OpzAna), passi(&Profilo3D, gPosMassi, OpzAna);
     passi.UnisciRiposoInPiega = false;
     auto lancio = [](cDinamicaPunto& m) {
@@ -238,6 +244,54 @@ TEST(Esempi, StepsInAFoldThatCrossABarrierStay)
     ASSERT_EQ(a.N3D(), b.N3D());
     for (int k = 0; k < a.N3D(); k++)
         EXPECT_TRUE(a.Parabole3D[static_cast<size_t>(k)] == b.Parabole3D[static_cast<size_t>(k)]) << "arc " << k;
+    AzzeraTutto();
+}
+
+// Launches of the 3D example computed with the steps in the valley's fold merged and kept one
+// by one: the blocks rest where they did (to the centimetre), at the same time, and leave the
+// same passages over the elements and the same samples on the barrier.
+TEST(Esempi, AMergedRestInTheFoldLeavesTheSameResults)
+{
+    ASSERT_NO_FATAL_FAILURE(Esempio3DVentimilaLanci());
+    ASSERT_EQ(RisBarriere3D.count, Profilo3D.Barriere.count);
+    ASSERT_GT(RisBarriere3D.count, 0);
+    cDinamicaPunto unito(&Profilo3D, gPosMassi, OpzAna), passi(&Profilo3D, gPosMassi, OpzAna);
+    passi.UnisciRiposoInPiega = false;
+    int uniti = 0, barriera = 0;
+    for (int k = 10800; k < 10900; k++) {
+        SCOPED_TRACE(k);
+        std::vector<cDinamicaPunto::PassaggioElemento> pa, pb;
+        auto lancio = [k](cDinamicaPunto& m, std::vector<cDinamicaPunto::PassaggioElemento>& pass) {
+            m.Passaggi = &pass;
+            VSSrand(VSTrajectorySeed(SEME_ANALISI, 0, k));
+            const cPoint3D P = m.GetRandomPosition(0), V = m.GetRandomVelocita(0);
+            return m.Calcola3D(P, V, cPoint3D(0.0, 0.0, -GRAVITA), P, 0);
+        };
+        cTraiettoria a = lancio(unito, pa), b = lancio(passi, pb);
+        a.SviluppoImplicito();
+        b.SviluppoImplicito();
+        uniti += a.N3D() < b.N3D();
+        EXPECT_EQ(a.Esito, b.Esito);
+        EXPECT_EQ(a.Tempo, b.Tempo);
+        EXPECT_LE((a.LastPoint() - b.LastPoint()).Norm(), 0.01);
+        ASSERT_EQ(pa.size(), pb.size());
+        for (size_t i = 0; i < pa.size(); i++)
+            EXPECT_TRUE(pa[i].elemento == pb[i].elemento && pa[i].primo == pb[i].primo && pa[i].v == pb[i].v &&
+                        pa[i].h == pb[i].h && pa[i].ec == pb[i].ec && pa[i].et == pb[i].et)
+                << "passage " << i;
+        for (int r = 0; r < RisBarriere3D.count; r++) {
+            int ta = -1, tb = -1;
+            double ha = 0.0, hb = 0.0, va = 0.0, vb = 0.0;
+            bool ia = false, ib = false;
+            const bool ca = unito.CampioneBarriera3D(a, r, ta, ha, va, ia);
+            const bool cb = passi.CampioneBarriera3D(b, r, tb, hb, vb, ib);
+            barriera += cb;
+            EXPECT_EQ(ca, cb);
+            EXPECT_TRUE(ta == tb && ha == hb && va == vb && ia == ib) << "barrier " << r;
+        }
+    }
+    EXPECT_GT(uniti, 10) << "launches that end resting in the fold";
+    EXPECT_GT(barriera, 0) << "launches that reach the barrier";
     AzzeraTutto();
 }
 

@@ -330,4 +330,44 @@ TEST(CampionaSezioni, SameRecordsAsEachSectionAlone)
     prova3d::AzzeraProgetto3D();
 }
 
+// Thousands of trajectories (the samples are counted group of blocks after group): the same
+// records as each section alone, every tract's samples in the order of the trajectories.
+TEST(CampionaSezioni, ManyTrajectoriesCountInTheirOrder)
+{
+    prova3d::AzzeraProgetto3D();
+    ASSERT_TRUE(prova3d::Griglia(21, 11, 2.0, cPointR(0, 0), [](double x, double y) { return -0.5 * x + 0.01 * y * y; }));
+    for (int j = 0; j < 9000; j++) {
+        // Across the lines at x = 10, 20 and 30 at varying places and speeds; some end early.
+        const double y = 1.0 + 18.0 * ((j * 7919) % 9000) / 9000.0;
+        RisCM.AddTraiettoria(Rettilinea({2, y}, {j % 5 == 0 ? 15.0 : 38.0, y + 0.5 * std::sin(j)}, 1.0 + (j * 37) % 101 / 10.0));
+    }
+    std::vector<cSezCampionatura> sezioni;
+    for (double x : {10.0, 20.0, 30.0}) {
+        cPolilinea l;
+        for (double y = -1.0; y <= 21.0; y += 2.0)
+            l.AddF(cPointR(x, y));
+        sezioni.emplace_back(l);
+    }
+    const cPoligono area = RisCM.AreaInteressata(nullptr);
+    std::vector<cPolilinea> piani;
+    for (const cTraiettoria& t : RisCM.Traiettorie)
+        piani.push_back(t.ToPolilinea());
+    std::vector<vstest::Bytes> attesi;
+    for (cSezCampionatura s : sezioni) {
+        ASSERT_EQ(s.GetValoreCampionatura(RisCM.Traiettorie, piani, area), 1);
+        EXPECT_GT(s.Valori.back().Nm, 1000);
+        attesi.push_back(vstest::Written(s));
+    }
+    for (const char* thread : {"1", "4"}) {
+        SCOPED_TRACE(thread);
+        setenv("VS_THREADS", thread, 1);
+        std::vector<cSezCampionatura> insieme = sezioni;
+        CampionaSezioni(insieme, RisCM.Traiettorie, area, [](int, int) {});
+        unsetenv("VS_THREADS");
+        for (size_t i = 0; i < insieme.size(); i++)
+            EXPECT_TRUE(vstest::Written(insieme[i]) == attesi[i]) << "section " << i;
+    }
+    prova3d::AzzeraProgetto3D();
+}
+
 } // namespace

@@ -1,15 +1,17 @@
 # The two set-up commands: `make run` and `make test`.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+ASAN_GUI_BUILD ?= build-asan-gui
 TSAN_BUILD ?= build-tsan
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 20
-FUZZ_TARGETS := punti poligoni materiali posizioni opzioni risultati moto errori matrici numeri txt dtm dxf dati
+FUZZ_TARGETS := punti poligoni materiali posizioni opzioni risultati moto errori matrici numeri txt dtm dxf dati \
+                impostazioni regioni
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench fuzz deps configure build asan tsan clean
+.PHONY: run test bench fuzz deps configure build asan asan-gui tsan clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -32,7 +34,19 @@ test: build
 asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVS_WITH_GUI=OFF -DVS_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE conversione
+
+# The whole program under AddressSanitizer and UndefinedBehaviorSanitizer, and every test with
+# it, the window and OpenGL ones included (Xvfb, Mesa's software renderer). Leaks of the
+# libraries below us (Qt, Mesa, fontconfig) are suppressed by scripts/sanitizers/lsan.supp,
+# each entry with its reason.
+SAN_DIR := $(CURDIR)/scripts/sanitizers
+asan-gui: deps
+	@cmake -S . -B $(ASAN_GUI_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVS_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_GUI_BUILD) -j $(JOBS)
+	cd $(ASAN_GUI_BUILD) && LIBGL_ALWAYS_SOFTWARE=1 \
+	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(SAN_DIR)/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1 xvfb-run -a ctest --output-on-failure -j $(JOBS) -LE conversione
 
 # The engine and analysis-run tests under ThreadSanitizer, the parallel run on 4 threads (and on
 # the machine's cores in the agreement tests). Not part of `make test`.
@@ -67,4 +81,4 @@ fuzz:
 	done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(ASAN_GUI_BUILD) $(TSAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

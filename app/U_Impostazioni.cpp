@@ -1,6 +1,7 @@
 #include "app/U_Impostazioni.h"
 
 #include "platform/U_BinIO.h"
+#include "platform/U_Diagnostica.h"
 #include "platform/U_File.h"
 #include "platform/U_Testo.h"
 #include "report/U_StiliRelazione.h"
@@ -70,8 +71,14 @@ bool FileImpostazioni::Leggi(Impostazioni& imp, std::optional<std::vector<std::s
             }
             *campo = v;
         }
-        // The report styles follow when the file holds them.
-        if (completo && r.Left() > 0) (void)opzF.ReadFromFile(f.get());
+        // The report styles follow when the file holds them; a damaged record gives the
+        // default styles, and the colours read above stay.
+        if (completo && r.Left() > 0 && !opzF.ReadFromFile(f.get())) {
+            VSDiagnostic("Stili della relazione danneggiati nel file delle impostazioni: "
+                         "si usano gli stili predefiniti");
+            opzF = cOpzFormato();
+            opzF.InitPredefinito();
+        }
     }
     recenti = LeggiElencoRecenti(PercorsoRecenti());
     return true;
@@ -107,7 +114,10 @@ bool FileImpostazioni::ScriviImpostazioni(const Impostazioni& imp)
         for (int32_t v : {imp.colori.inizio, imp.colori.fine, imp.colori.direzione, imp.colori.bande,
                           imp.colori.applicaBarra, imp.coloreFinestra})
             w.I32(v);
-        return w.Ok() && opzF.SaveToFile(f);
+        // Styles never set up are stored as their defaults, so that the file always reads back.
+        cOpzFormato stili = opzF;
+        if (!stili.Stili[sfTitolo01].Impostato()) stili.InitPredefinito();
+        return w.Ok() && stili.SaveToFile(f);
     });
     if (ok) trovata_ = Cartella();
     return ok;

@@ -39,12 +39,13 @@ public:
     explicit FileImpostazioni(std::vector<std::string> cartelle);
 
     // Reads the settings file (the report styles into opzF when the file holds them; a damaged
-    // style record gives the default styles) and, only when it exists, the recent list (every line, in file
+    // style record is reported and gives the default styles, the colours stay) and, only when it exists, the recent list (every line, in file
     // order; a byte-order mark selects the encoding, otherwise UTF-8, or Windows-1252 when the
     // bytes are not UTF-8). Fields past the end of a short settings file keep their values.
     // False when no folder holds a settings file.
     bool Leggi(Impostazioni& imp, std::optional<std::vector<std::string>>& recenti);
-    // Writes the settings file in its folder. False when it could not be written.
+    // Writes the settings file in its folder (report styles never set up as their defaults).
+    // False when it could not be written.
     bool ScriviImpostazioni(const Impostazioni& imp);
     // Writes the recent list (UTF-8 with a byte-order mark) beside the settings file, and the
     // settings file too when there is none yet, since the list is read only with it.

@@ -43,8 +43,8 @@ QIcon Campione(int32_t colore)
     return QIcon(pm);
 }
 
-double g_minOnde = 1.0;
-double g_maxOnde = 100.0;
+constexpr double kMinOnde = 1.0;
+constexpr double kMaxOnde = 100.0;
 
 } // namespace
 
@@ -123,7 +123,7 @@ TfrmColorForm::TfrmColorForm(QWidget* owner, TCOLOR_FORM& colori)
     VSEdit1 = new TVSEdit(this);
     VSEdit1->SetVuni(UDIM);
     VSEdit1->Setndec(0);
-    VSEdit1->SetVar(&colori.bande, &g_minOnde, &g_maxOnde, NOTIFICA_MAIN);
+    VSEdit1->SetVar(&colori.bande, &kMinOnde, &kMaxOnde, NOTIFICA_MAIN);
 
     VSCheck1 = new TVSCheck("Applica Barra Menu", this);
     VSCheck1->SetVar(&colori.applicaBarra, NOTIFICA_MAIN);

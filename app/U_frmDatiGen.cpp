@@ -20,7 +20,6 @@ TfrmDatiGen::TfrmDatiGen(QWidget* owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Dati generali");
-    frmDatiGen = this;
 
     std::string* campi[6] = {&Gen.Progetto,    &Gen.Ditta,           &Gen.Comune,
                              &Gen.Progettista, &Gen.DirettoreLavori, &Gen.Impresa};

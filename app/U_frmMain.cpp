@@ -71,6 +71,17 @@ bool Documento(IdFinestra id)
 
 FinestraGrafica* Grafica(QWidget* w) { return dynamic_cast<FinestraGrafica*>(w); }
 
+// The document window that a Window-menu command shows; IdFinestra::Numero for any other.
+IdFinestra FinestraDiComando(Comando c)
+{
+    switch (c) {
+    case Comando::Inputgrafico1: return IdFinestra::InputGrafico;
+    case Comando::GraficaRisultati1: return IdFinestra::Grafica;
+    case Comando::Graficarisultati3D1: return IdFinestra::GraficaGL;
+    default: return IdFinestra::Numero;
+    }
+}
+
 QString Esadecimale(int32_t c) { return Colore(c).name(); }
 
 // The pictures of the tool buttons, drawn at 28 x 28.
@@ -241,6 +252,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), comandi(*this), file_
     Area->colori = &impostazioni.colori;
     Area->OnPaint = [this] { FormPaint(); };
     Area->OnMouseDown = [this](QMouseEvent* e) { FormMouseDown(e); };
+    // The graphic-window buttons and the Window menu's marks follow the document window in front.
+    connect(Area, &QMdiArea::subWindowActivated, this, [this] { SegnaGrafiche(); });
     setCentralWidget(Area);
     CreaMenu();
     CreaBarra();
@@ -261,6 +274,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), comandi(*this), file_
 
 TfrmMain::~TfrmMain()
 {
+    // The document windows go with the frame: their going marks nothing any more.
+    disconnect(Area, nullptr, this, nullptr);
+    for (QMdiSubWindow* sub : Area->findChildren<QMdiSubWindow*>()) disconnect(sub, nullptr, this, nullptr);
     if (calcolo_ == 0) EndMeter();
     SetChangeHandler(changePrima_);
     SetDiagnosticSink(diagPrima_);
@@ -281,6 +297,8 @@ void TfrmMain::CreaMenu()
         a->setObjectName(v.nome);
         const Comando c = v.comando;
         connect(a, &QAction::triggered, this, [this, c] { Esegui(c); });
+        // The Window menu's graphic windows carry a mark.
+        a->setCheckable(FinestraDiComando(c) != IdFinestra::Numero);
         azioni_[static_cast<size_t>(c)] = a;
         if (v.separatore) menu->addSeparator();
     }
@@ -315,7 +333,7 @@ void TfrmMain::CreaBarra()
         if (c == Comando::bt2D || c == Comando::bt3D) {
             a->setCheckable(true);
             gruppo2D3D_->addAction(a);
-        } else if (c == Comando::Inputgrafico1 || c == Comando::GraficaRisultati1 || c == Comando::Graficarisultati3D1) {
+        } else if (FinestraDiComando(c) != IdFinestra::Numero) {
             a->setCheckable(true);
         }
         bt->setDefaultAction(a);
@@ -525,6 +543,8 @@ QWidget* TfrmMain::CreaFinestra(IdFinestra id)
     if (Documento(id)) {
         QMdiSubWindow* sub = Area->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // A closed window is no longer the one marked, whichever comes in front.
+        connect(sub, &QObject::destroyed, this, [this] { SegnaGrafiche(); });
     }
     p = w;
     return w;
@@ -583,11 +603,22 @@ void TfrmMain::CloseAllWindows()
     ChiudiFinestra(F::CarTratti);
 }
 
-void TfrmMain::SegnaGrafica(int quale)
+void TfrmMain::SegnaGrafiche()
 {
-    const char* nomi[3] = {"btInputGrafico", "btGrafica", "btGrafica3D"};
-    for (int i = 0; i < 3; ++i)
-        if (QToolButton* b = Bottone(nomi[i])) b->defaultAction()->setChecked(i == quale);
+    QMdiSubWindow* sub = Area->currentSubWindow();
+    const QWidget* davanti = sub != nullptr && !sub->isHidden() ? sub->widget() : nullptr;
+    const struct {
+        const char* bottone;
+        Comando voce;
+    } grafiche[] = {{"btInputGrafico", Comando::Inputgrafico1},
+                    {"btGrafica", Comando::GraficaRisultati1},
+                    {"btGrafica3D", Comando::Graficarisultati3D1}};
+    for (const auto& g : grafiche) {
+        const QWidget* w = Finestra(FinestraDiComando(g.voce));
+        const bool segnata = w != nullptr && w == davanti;
+        if (QToolButton* b = Bottone(g.bottone)) b->defaultAction()->setChecked(segnata);
+        Azione(g.voce)->setChecked(segnata);
+    }
 }
 
 void TfrmMain::InitWindow()
@@ -626,13 +657,8 @@ int TfrmMain::ScegliRecente(const std::vector<std::string>& elenco)
 void TfrmMain::MostraInputGrafico(int tipo)
 {
     if (tipo >= 0) Bottone(tipo == 0 ? "bt2D" : "bt3D")->defaultAction()->setChecked(true);
-    if (!MostraFinestra(IdFinestra::InputGrafico)) return;
-    SegnaGrafica(0);
-    if (tipo < 0) {
-        segnate_[static_cast<size_t>(Comando::Inputgrafico1)] = true;
-        Azione(Comando::Inputgrafico1)->setCheckable(true);
-        Azione(Comando::Inputgrafico1)->setChecked(true);
-    }
+    MostraFinestra(IdFinestra::InputGrafico);
+    SegnaGrafiche();
 }
 
 void TfrmMain::MostraGrafica2D()
@@ -641,19 +667,12 @@ void TfrmMain::MostraGrafica2D()
     if (!w) return;
     if (FinestraGrafica* g = Grafica(w)) g->AzzeraSezioneTraiettoria();
     Mostra(w);
-    SegnaGrafica(1);
-    segnate_[static_cast<size_t>(Comando::GraficaRisultati1)] = true;
-    Azione(Comando::GraficaRisultati1)->setCheckable(true);
-    Azione(Comando::GraficaRisultati1)->setChecked(true);
+    SegnaGrafiche();
 }
 
 void TfrmMain::MostraGrafica3D()
 {
     Graficarisultati3D1Click();
-    if (!Finestra(IdFinestra::GraficaGL)) return;
-    segnate_[static_cast<size_t>(Comando::Graficarisultati3D1)] = true;
-    Azione(Comando::Graficarisultati3D1)->setCheckable(true);
-    Azione(Comando::Graficarisultati3D1)->setChecked(true);
 }
 
 void TfrmMain::MostraRiepilogo() { MostraFinestra(IdFinestra::Risultati); }
@@ -662,9 +681,9 @@ void TfrmMain::RisultatiBarriere() { Risultatibarriere1Click(); }
 
 void TfrmMain::MostraErrori()
 {
-    if (!frmErrori) new TfrmErrori(this, 1, -1);
-    frmErrori->show();
-    frmErrori->raise();
+    TfrmErrori* f = IstanzaUnica(frmErrori, this, 1, -1);
+    f->show();
+    f->raise();
 }
 
 // ------------------------------------------------------------------------ change message
@@ -753,12 +772,12 @@ void TfrmMain::FineCalcolo()
 
 void TfrmMain::MostraDiagnostiche()
 {
-    if (!frmMemo) new TfrmMemo(this);
-    frmMemo->SetCaption("Avvisi del calcolo");
-    for (const std::string& a : avvisiCalcolo_) frmMemo->Add(a);
+    TfrmMemo* f = IstanzaUnica(frmMemo, this);
+    f->SetCaption("Avvisi del calcolo");
+    for (const std::string& a : avvisiCalcolo_) f->Add(a);
     avvisiCalcolo_.clear();
-    frmMemo->show();
-    frmMemo->raise();
+    f->show();
+    f->raise();
 }
 
 // ------------------------------------------------------------------------ commands
@@ -766,9 +785,8 @@ void TfrmMain::MostraDiagnostiche()
 void TfrmMain::Esegui(Comando c)
 {
     const size_t i = static_cast<size_t>(c);
-    // A click never removes the check mark that opening a project gave an item.
-    if (i < azioni_.size() && static_cast<int>(i) < kNumeroVoci && azioni_[i]->isCheckable())
-        azioni_[i]->setChecked(segnate_[i]);
+    // A click marks nothing by itself: the marks show the window in front.
+    if (i < azioni_.size() && FinestraDiComando(c) != IdFinestra::Numero) SegnaGrafiche();
     if (!Abilitato(c, Stato())) {
         AggiornaComandi();
         return;
@@ -1056,7 +1074,8 @@ void TfrmMain::ImportaDXF1Click()
     }
     // The imported data are new work: modified, so that closing or opening asks to save them.
     NotificaMain(NOTIFY_MODIFIED | NOTIFY_REDRAW, NOTIFY_PARAM_REFIT);
-    if (MostraFinestra(IdFinestra::InputGrafico)) SegnaGrafica(0);
+    MostraFinestra(IdFinestra::InputGrafico);
+    SegnaGrafiche();
 }
 
 // ---- Modello
@@ -1247,9 +1266,9 @@ void TfrmMain::Chiuditutto1Click()
 
 void TfrmMain::Datigenerali1Click()
 {
-    if (!frmDatiGen) new TfrmDatiGen(this);
-    frmDatiGen->show();
-    frmDatiGen->raise();
+    TfrmDatiGen* f = IstanzaUnica(frmDatiGen, this);
+    f->show();
+    f->raise();
 }
 
 void TfrmMain::Formato1Click()
@@ -1263,7 +1282,8 @@ void TfrmMain::Generarelazione1Click() { Dialogo(IdDialogo::GenRelCM); }
 
 void TfrmMain::Inputgrafico1Click()
 {
-    if (MostraFinestra(IdFinestra::InputGrafico)) SegnaGrafica(0);
+    MostraFinestra(IdFinestra::InputGrafico);
+    SegnaGrafiche();
 }
 
 void TfrmMain::GraficaRisultati1Click()
@@ -1272,19 +1292,20 @@ void TfrmMain::GraficaRisultati1Click()
     if (!w) return;
     if (FinestraGrafica* g = Grafica(w)) g->AzzeraSezioneTraiettoria();
     Mostra(w);
-    SegnaGrafica(1);
+    SegnaGrafiche();
 }
 
 void TfrmMain::Graficarisultati3D1Click()
 {
     if (Des.IsAnalisiPiana()) return;
-    if (MostraFinestra(IdFinestra::GraficaGL)) SegnaGrafica(2);
+    MostraFinestra(IdFinestra::GraficaGL);
+    SegnaGrafiche();
 }
 
 void TfrmMain::Conversioniunitdimisura1Click()
 {
-    auto* w = new TfrmConversione(this);
-    w->show();
+    frmConversione = new TfrmConversione(this);
+    frmConversione->show();
 }
 
 // Opens a document of the current folder with the desktop's program.

@@ -123,9 +123,9 @@ public:
     // Creates the window when it is not open (a registered one) and shows it; null when the
     // window is not registered.
     QWidget* MostraFinestra(IdFinestra id);
-    // Marks the graphic window shown last: its tool button down, the other two up
-    // (0 input, 1 2D results, 2 3D results).
-    void SegnaGrafica(int quale);
+    // The graphic-window tool buttons and the Window menu's marks: down and checked for the
+    // document window in front, up and unchecked for the others and for closed ones.
+    void SegnaGrafiche();
 
     // ---- commands (menu items and tool buttons)
     void Esegui(Comando c);
@@ -206,8 +206,6 @@ private:
     void FineCalcolo();
     int calcolo_ = 0;
     std::vector<std::string> avvisiCalcolo_;
-    // Menu items carrying a check mark that no click may remove.
-    std::array<bool, kNumeroComandi> segnate_{};
 
     FileImpostazioni file_;
     std::unique_ptr<QtProgressMeter> meter_;

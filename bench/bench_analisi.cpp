@@ -12,6 +12,15 @@
 // case, VS_CARTELLA the folder of the scratch project (default /tmp; the replay file of
 // 100 000 launches of the example takes about 2.7 GB); the counters give trajectories per second.
 // Each case checks first that a short run on all threads leaves the one-thread run's results.
+//
+// Sampling sections: on the anchor slope with 5 000 and 20 000 launches, the automatic sections
+// along straight lines (2 m and 1 m subdivision and spacing) on 1 and 8 threads, against the
+// engine's run without them: s_motore the run without sections, s_sezioni the elaboration of the
+// sections alone, in seconds of wall time, and cpu_motore, cpu_sezioni the processor time of all
+// the threads (which a busy machine does not stretch); semplice 1 times each section reading
+// every trajectory again (the plain computation, which the grid of the sections' sides
+// replaces). Each case checks first, on 300 launches, that the grid gives the plain
+// computation's records.
 
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
@@ -21,12 +30,19 @@
 #include "project/U_FileDati.h"
 #include "project/U_StatusFile.h"
 #include "simulation/U_Analisi.h"
+#include "simulation/U_DinamicaPunto.h"
+#include "simulation/U_Parallelo.h"
+#include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_Risultati.h"
+#include "simulation/U_SezCampionatura.h"
 #include "tests/model/RecordTest.h"
 #include "tests/simulation/Terreno3DProva.h"
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -142,5 +158,126 @@ BENCHMARK(BM_Esempio3D)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)
 
 void BM_Pendio35(benchmark::State& state) { Analisi(state, Pendio35, Lanci(20000)); }
 BENCHMARK(BM_Pendio35)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The automatic sections of the last run, computed again the plain way: every section reads
+// every trajectory (each section on a thread of its own, as before the grid). The seconds the
+// plain way takes.
+double SezioniSemplici()
+{
+    SezCamp.Delete(0);
+    double alfa = 0.0;
+    const cPoligono area = RisCM.AreaInteressata(&alfa);
+    const cPointR c = gPosMassi.Baricentro(Des.TipoAnalisi);
+    // The lines as GetRisSezRetta makes them: taken from a run of the grid, then computed again.
+    cDinamicaPunto::GetRisSezRetta(c, area, alfa);
+    std::vector<cSezCampionatura> sezioni;
+    for (const cSezCampionatura& s : SezCamp.Sezioni)
+        sezioni.emplace_back(s.Linea);
+    const auto t0 = std::chrono::steady_clock::now();
+    std::vector<cPolilinea> piani;
+    for (const cTraiettoria& t : RisCM.Traiettorie)
+        piani.push_back(t.ToPolilinea());
+    PerOgniInOrdine(
+        static_cast<int>(sezioni.size()),
+        [&](int i) { sezioni[static_cast<size_t>(i)].GetValoreCampionatura(RisCM.Traiettorie, piani, area); },
+        [](int) {});
+    const double secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    for (size_t i = 0; i < sezioni.size(); i++)
+        SezCamp.Sezioni[i].Valori = std::move(sezioni[i].Valori);
+    return secondi;
+}
+
+// Processor seconds of every thread of the process so far.
+double SecondiCpu()
+{
+    rusage r {};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+           static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+// The sections' records, for the check.
+vstest::Bytes Sezioni()
+{
+    return vstest::Written(SezCamp);
+}
+
+// Args: launches, subdivision and spacing in decimetres, threads, semplice.
+void BM_SezioniPendio35(benchmark::State& state)
+{
+    const int lanci = static_cast<int>(state.range(0));
+    const double passo = static_cast<double>(state.range(1)) / 10.0;
+    const int thread = static_cast<int>(state.range(2));
+    const bool semplice = state.range(3) != 0;
+    auto opzioni = [passo](int automatiche) {
+        OpzCamp = cOpzCampionatura();
+        OpzCamp.Automatiche = automatiche;
+        OpzCamp.Forma = 1;
+        OpzCamp.Suddivisione = OpzCamp.Distanza = passo;
+    };
+    // The check: the grid's records are the plain computation's.
+    if (!Pendio35(300)) {
+        state.SkipWithError("project not prepared");
+        return;
+    }
+    opzioni(1);
+    if (!Esegui(thread)) {
+        state.SkipWithError("run failed");
+        return;
+    }
+    const vstest::Bytes griglia = Sezioni();
+    SezioniSemplici();
+    if (Sezioni() != griglia || SezCamp.NPoint() == 0) {
+        state.SkipWithError("the grid's sections differ from the plain computation's");
+        return;
+    }
+    if (!Pendio35(lanci)) {
+        state.SkipWithError("project not prepared");
+        return;
+    }
+    double motore = 0.0, sezioni = 0.0, cpuMotore = 0.0, cpuSezioni = 0.0;
+    int tratti = 0;
+    for (auto _ : state) {
+        opzioni(0);
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = SecondiCpu();
+        if (!Esegui(thread)) {
+            state.SkipWithError("run failed");
+            return;
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = SecondiCpu();
+        opzioni(1);
+        setenv("VS_THREADS", std::to_string(thread).c_str(), 1);
+        if (semplice) {
+            sezioni = SezioniSemplici();
+        } else {
+            cDinamicaPunto::GetRisultatiSezioni();
+            sezioni = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+        }
+        unsetenv("VS_THREADS");
+        motore = std::chrono::duration<double>(t1 - t0).count();
+        cpuMotore = c1 - c0;
+        cpuSezioni = SecondiCpu() - c1;
+        state.SetIterationTime(motore + sezioni);
+    }
+    for (const cSezCampionatura& s : SezCamp.Sezioni)
+        tratti += s.Linea.NPoint() - 1;
+    state.counters["thread"] = thread;
+    state.counters["s_motore"] = motore;
+    state.counters["s_sezioni"] = sezioni;
+    state.counters["cpu_motore"] = cpuMotore;
+    state.counters["cpu_sezioni"] = cpuSezioni;
+    state.counters["sezioni"] = SezCamp.NPoint();
+    state.counters["tratti"] = tratti;
+    SezCamp.Azzera();
+    RisCM.Azzera();
+}
+BENCHMARK(BM_SezioniPendio35)
+    ->ArgNames({"lanci", "passo_dm", "thread", "semplice"})
+    ->Args({5000, 20, 1, 0})->Args({20000, 20, 1, 0})->Args({5000, 10, 1, 0})->Args({20000, 10, 1, 0})
+    ->Args({5000, 20, 8, 0})->Args({20000, 20, 8, 0})->Args({5000, 10, 8, 0})->Args({20000, 10, 8, 0})
+    ->Args({5000, 20, 1, 1})->Args({20000, 20, 8, 1})->Args({20000, 10, 8, 1})
+    ->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
 } // namespace

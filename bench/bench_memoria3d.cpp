@@ -3,7 +3,7 @@
 // The anchor slope of bench_engine3d (a 35-degree plane dropping 140 m over x = 0 ... 200 m,
 // then level to x = 498 m, 250 x 201 spot heights 2 m apart, about 99 600 elements), analysed
 // as the program does (EseguiAnalisi: every launch stored with its arcs, the element results,
-// the elaboration; no automatic sampling sections), with 20 000 and then 100 000
+// the elaboration with the default automatic sampling sections), with 20 000 and then 100 000
 // probabilistic launches from the top. Counters: the peak of the heap in use during the run and
 // the peak resident size of the process so far (getrusage; the runs go in increasing size, so
 // each figure is that of its own run), both in MB, and the trajectories' arcs.
@@ -40,10 +40,8 @@ double PiccoResidenteMB()
 void Progetto(int nx)
 {
     prova3d::AzzeraProgetto3D();
-    // Without automatic sampling sections: with them (the default) the elaboration of 20 000
-    // launches takes minutes.
+    // The default sampling options: automatic sections along straight lines.
     OpzCamp = cOpzCampionatura();
-    OpzCamp.Automatiche = 0;
     const double pendenza = std::tan(35.0 * 3.141592653589793 / 180.0);
     ScriptedMessageBoxes box;
     prova3d::Griglia(250, 201, 2.0, cPointR(0, 0), [&](double x, double) { return -pendenza * std::min(x, 200.0); });

@@ -166,8 +166,7 @@ void VistaGL::CalcolaZoomFinestra()
 
 void VistaGL::Effettua_Zoom_Finestra(int x, int y)
 {
-    comandoAttivo = 0;
-    comando = 0;
+    DisarmaComando();
     trascinaZoomFinestra = 0;
     zoomFinestraVisibile = 0;
     zfFineX = x;

@@ -22,6 +22,15 @@ enum TipoVista : int32_t {
     Vista3D = 3,
 };
 
+// The mouse command a view's owner arms: its drags pan, rotate, open a zoom window or zoom.
+enum ComandoGL : int32_t {
+    ComandoNessuno = 0,
+    ComandoPan = 1,
+    ComandoRotazione = 2,
+    ComandoZoomFinestra = 3,
+    ComandoZoomDinamico = 4,
+};
+
 // The perspective projection: field of view, aspect, clipping planes, and the shift along the
 // view axis that puts the centre of the model at the given distance in front of the eye.
 struct ParametriProspettiva {
@@ -44,7 +53,7 @@ public:
     double xMinDis = 0.0, xMaxDis = 0.0, yMinDis = 0.0, yMaxDis = 0.0; // rotated limits box, 2D
     int32_t zoomFinestraVisibile = 0;         // a zoom window is being dragged
     int32_t comandoAttivo = 0;                // a mouse command of the owner is armed
-    int32_t comando = 0;                      // 1 pan, 2 rotation, 3 zoom window, 4 dynamic zoom
+    ComandoGL comando = ComandoNessuno;       // the command armed
     int32_t trascinaPan = 0, trascinaRotazione = 0, trascinaZoomFinestra = 0, trascinaZoomDinamico = 0;
     double rotX = 0.0;                        // rotation about X, degrees
     double rotZ = 0.0;                        // rotation about Z, degrees
@@ -62,6 +71,18 @@ public:
     int32_t panTastoCentrale = 0;
     int32_t noSwapBuffer = 0;
     cPoint3D direzioneVista;                  // from where the model is seen
+
+    // Arms a mouse command, or none.
+    void ArmaComando(ComandoGL c)
+    {
+        comandoAttivo = 1;
+        comando = c;
+    }
+    void DisarmaComando()
+    {
+        comandoAttivo = 0;
+        comando = ComandoNessuno;
+    }
 
     // ------------------------------------------------------------ fitting
     // The fit half-height from the drawing limits, the margins and the aspect.

@@ -101,12 +101,29 @@ void WORLD::SetWorldDim(cPointR pmin, cPointR pmax, double margine)
     MargineY = roundl((static_cast<double>(WYmax) - WYmin) * margine);
 }
 
+VistaAdattata AdattaVista(TPoint wmin, TPoint wmax, int margineX, int margineY, const TRect* ingombro)
+{
+    VistaAdattata v{wmin, wmax};
+    if (ingombro != nullptr && ingombro->left <= ingombro->right && ingombro->bottom <= ingombro->top) {
+        v.Min = {std::min(wmin.x, ingombro->left), std::min(wmin.y, ingombro->bottom)};
+        v.Max = {std::max(wmax.x, ingombro->right), std::max(wmax.y, ingombro->top)};
+    }
+    const auto estensione = [](long long a, long long b, long long m) {
+        return static_cast<int>(std::clamp<long long>(b - a + m, INT_MIN, INT_MAX));
+    };
+    v.EstX = estensione(v.Min.x, v.Max.x, margineX);
+    v.EstY = estensione(v.Min.y, v.Max.y, margineY);
+    return v;
+}
+
 void WORLD::SetWorld()
 {
-    EstX = WXmax - WXmin + MargineX;
-    EstY = WYmax - WYmin + MargineY;
-    VistaMin = {WXmin, WYmin};
-    VistaMax = {WXmax, WYmax};
+    const VistaAdattata v = AdattaVista({WXmin, WYmin}, {WXmax, WYmax}, MargineX, MargineY,
+                                        IngombroNoto ? &Ingombro : nullptr);
+    EstX = v.EstX;
+    EstY = v.EstY;
+    VistaMin = v.Min;
+    VistaMax = v.Max;
 }
 
 void WORLD::Move(DirMiovi dir)

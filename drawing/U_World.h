@@ -48,6 +48,16 @@ public:
     virtual ~OggettoWorld() = default;
 };
 
+// The view of a fit: the world rectangle grown to take in the extent of what is drawn around it
+// (axis labels, legends; none when ingombro is null or empty), and the window extents, which
+// add the margins to that view.
+struct VistaAdattata {
+    TPoint Min{}, Max{};
+    int EstX = 0, EstY = 0;
+    friend bool operator==(const VistaAdattata&, const VistaAdattata&) = default;
+};
+VistaAdattata AdattaVista(TPoint wmin, TPoint wmax, int margineX, int margineY, const TRect* ingombro);
+
 // Pan steps: 0 fit to the whole world, 1 pan x + extent/20, 2 pan x - extent/20,
 // 3 pan y + extent/20, 4 pan y - extent/20.
 using DirMiovi = int;
@@ -82,6 +92,11 @@ public:
     int Modo = 0;
     int TipoDisegno = 0;       // the owner's current view
     int WXmin = 0, WXmax = 0, WYmin = 0, WYmax = 0; // world rectangle, logical units
+    // The extent of what the owner draws, also around the world rectangle (logical units: left
+    // and right its x range, bottom and top its y range, top the larger); a fit shows it too.
+    // Unknown while IngombroNoto is false.
+    bool IngombroNoto = false;
+    TRect Ingombro{};
     std::array<std::unique_ptr<OggettoWorld>, 5> Oggetti;
     std::unique_ptr<TFont> FontTesto;
     std::unique_ptr<TFont> FontQuote;
@@ -95,6 +110,7 @@ public:
     TCanvas* GetCanvas() const;
 
     void SetWorldDim(cPointR pmin, cPointR pmax, double margine);
+    // Fits the view to the world rectangle and the drawing's extent (AdattaVista).
     void SetWorld();
     void Move(DirMiovi dir);
     void Zoom(DirZoom dir);

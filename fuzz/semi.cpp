@@ -18,6 +18,8 @@ namespace fuzz_txt { void Semi(vsfuzz::Seminatore&); }
 namespace fuzz_dtm { void Semi(vsfuzz::Seminatore&); }
 namespace fuzz_dxf { void Semi(vsfuzz::Seminatore&); }
 namespace fuzz_dati { void Semi(vsfuzz::Seminatore&); }
+namespace fuzz_impostazioni { void Semi(vsfuzz::Seminatore&); }
+namespace fuzz_regioni { void Semi(vsfuzz::Seminatore&); }
 
 int main(int argc, char** argv)
 {
@@ -40,5 +42,7 @@ int main(int argc, char** argv)
     fuzz_dtm::Semi(s);
     fuzz_dxf::Semi(s);
     fuzz_dati::Semi(s);
+    fuzz_impostazioni::Semi(s);
+    fuzz_regioni::Semi(s);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "model/U_GeneraModello.h"
 
 #include "platform/U_Avanzamento.h"
+#include "model/U_AvvisoDati.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "geometry/U_HashPiano.h"
@@ -801,6 +802,8 @@ EsitoGenerazione GeneraTriangolazione()
         }
     }
 
+    // The nodes and elements are rebuilt: whoever points into them lets go first.
+    AvvisaSostituzione(DatiSostituiti::Mesh);
     GeneraModello g;
     int esito = 0;
     if (t.Facce.count > 0) {
@@ -828,6 +831,7 @@ void AzzeraTriangolazione()
 {
     if (Des.MeshGenerata == 0)
         return;
+    AvvisaSostituzione(DatiSostituiti::Mesh);
     cProfilo3D& t = Profilo3D;
     Des.MeshGenerata = 0;
     t.Elementi.Delete();

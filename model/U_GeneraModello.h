@@ -94,11 +94,13 @@ void PuntiInPianta(const Lista<cPoint3D>& nodi, std::vector<cPointR>& punti, std
 // The "Genera modello" command: for a 3D project without a mesh that has spot heights, contour
 // lines or faces, drops the spot heights outside the extents after asking, generates the mesh
 // (and the contour lines when none were entered), sets the mesh flag and shows the element
-// count. The caller opens the interrupt window and notifies the main window.
+// count. The caller opens the interrupt window and notifies the main window. Whoever points
+// into the mesh is told before it is rebuilt (AvvisaSostituzione).
 EsitoGenerazione GeneraTriangolazione();
 
 // Drops the mesh when there is one: elements, outline, face blocks and barrier bases; nodes,
-// spot heights, contour lines and faces stay. Clears the mesh flag and azzera_mesh.
+// spot heights, contour lines and faces stay. Clears the mesh flag and azzera_mesh. Whoever
+// points into the mesh is told first.
 void AzzeraTriangolazione();
 
 // Contour lines of the mesh at the count levels start, start + step, ... appended to

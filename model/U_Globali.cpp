@@ -3,6 +3,7 @@
 #include "drawing/U_Didascalia.h"
 #include "drawing/U_Dxf.h"
 #include "drawing/U_FontDisegno.h"
+#include "model/U_AvvisoDati.h"
 #include "model/U_DatiGenerali.h"
 #include "model/U_Descrittore.h"
 #include "model/U_GestionePosizione.h"
@@ -64,6 +65,7 @@ void InitDati()
 
 void FreeDati(int conMateriali)
 {
+    AvvisaSostituzione(DatiSostituiti::Progetto);
     if (conMateriali) {
         Mat.clear();
         Mat.shrink_to_fit();

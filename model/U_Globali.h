@@ -90,7 +90,7 @@ const cMateriale* GetMateriale(int i);
 void InitDati();
 // Releases the project's entities (profile, terrain model, generated contour lines, material
 // areas, release positions, drawing layers); the material table too when conMateriali is
-// non-zero.
+// non-zero. Whoever points into them is told first (AvvisaSostituzione).
 void FreeDati(int conMateriali);
 // The factor from a length unit ("M", "CM", "MM", "YRD", "FT", "INCH", any letter case) to
 // metres; 0.0 for an unknown name.

@@ -43,13 +43,22 @@ bool CreaCartella(const std::string& path)
     return CartellaEsiste(path);
 }
 
+std::vector<fs::directory_entry> VociCartella(const std::string& folder)
+{
+    std::vector<fs::directory_entry> voci;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        voci.push_back(*it);
+    return voci;
+}
+
 void SvuotaCartella(const std::string& folder, int remove)
 {
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder, ec)) {
+    for (const auto& e : VociCartella(folder)) {
         std::error_code ec2;
         if (!e.is_directory(ec2)) fs::remove(e.path(), ec2);
     }
+    std::error_code ec;
     if (remove && fs::is_empty(folder, ec)) fs::remove(folder, ec);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/U_Percorsi.h"
 
+#include "platform/U_File.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -48,7 +50,7 @@ void EliminaCartelle(const std::string& folder, int remove)
 {
     std::error_code ec;
     std::vector<fs::path> cartelle, file;
-    for (const auto& e : fs::directory_iterator(folder, ec)) {
+    for (const auto& e : VociCartella(folder)) {
         std::error_code ec2;
         if (e.is_directory(ec2) && !e.is_symlink(ec2))
             cartelle.push_back(e.path());

@@ -46,9 +46,8 @@ bool Corrisponde(const std::string& nome, const std::string& modello)
 std::vector<fs::path> FileOrdinari(const std::string& cartella, const std::string& modello = "*")
 {
     std::vector<fs::path> out;
-    std::error_code ec;
     if (cartella.empty()) return out;
-    for (const fs::directory_entry& e : fs::directory_iterator(cartella, ec)) {
+    for (const fs::directory_entry& e : VociCartella(cartella)) {
         std::error_code ec2;
         if (!e.is_regular_file(ec2)) continue;
         const std::string nome = e.path().filename().string();

@@ -127,6 +127,37 @@ std::string Causa(int e)
     }
 }
 
+// Creates the folder and the missing folders above it, outermost first, listing in `create`
+// the ones it made. On failure ec tells why and the folders made here are removed again.
+// Never throws: a folder that cannot be searched is a cause like any other.
+bool CreaCartelle(const fs::path& cartella, std::vector<std::string>& create, std::error_code& ec)
+{
+    std::vector<fs::path> mancanti;
+    for (fs::path p = cartella; !p.empty(); p = p.parent_path()) {
+        std::error_code e;
+        const fs::file_status st = fs::status(p, e);
+        if (fs::is_directory(st)) break;
+        if (st.type() != fs::file_type::not_found) {
+            ec = e ? e : std::make_error_code(std::errc::not_a_directory);
+            return false;
+        }
+        mancanti.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto p = mancanti.rbegin(); p != mancanti.rend(); ++p) {
+        if (!fs::create_directory(*p, ec) && ec) {
+            for (auto c = create.rbegin(); c != create.rend(); ++c) {
+                std::error_code e;
+                fs::remove(*c, e);
+            }
+            create.clear();
+            return false;
+        }
+        create.push_back(p->string());
+    }
+    return true;
+}
+
 // The prefix text of a style, or "" for an index outside the set.
 const std::string& Prefisso(int k) { return opzF.Stili[k].Prefisso; }
 
@@ -205,12 +236,10 @@ GeneratoreRelazione::GeneratoreRelazione(bool& ok, const std::string& fileName, 
 {
     ok = false;
     const fs::path percorso(fileName);
-    std::error_code ec;
-    if (percorso.has_parent_path() && !fs::is_directory(percorso.parent_path(), ec)) {
-        fs::create_directories(percorso.parent_path(), ec);
-        if (!fs::is_directory(percorso.parent_path())) {
-            errore_ = "Impossibile creare la cartella " + percorso.parent_path().string() + ": " +
-                      Causa(ec ? ec.value() : ENOTDIR);
+    if (percorso.has_parent_path()) {
+        std::error_code ec;
+        if (!CreaCartelle(percorso.parent_path(), cartelleCreate_, ec)) {
+            errore_ = "Impossibile creare la cartella " + percorso.parent_path().string() + ": " + Causa(ec.value());
             VSDiagnostic(errore_);
             return;
         }
@@ -220,6 +249,7 @@ GeneratoreRelazione::GeneratoreRelazione(bool& ok, const std::string& fileName, 
     if (file == nullptr) {
         errore_ = "Impossibile aprire il file " + fileName + ": " + Causa(errno);
         VSDiagnostic(errore_);
+        RimuoviCartelleCreate();
         return;
     }
     auto* u = new Uscita{file, {}};
@@ -230,6 +260,7 @@ GeneratoreRelazione::GeneratoreRelazione(bool& ok, const std::string& fileName, 
         std::remove(fileName.c_str());
         errore_ = "Impossibile aprire il file " + fileName + ": " + Causa(ENOMEM);
         VSDiagnostic(errore_);
+        RimuoviCartelleCreate();
         return;
     }
     ok = true;
@@ -245,7 +276,17 @@ GeneratoreRelazione::~GeneratoreRelazione()
         std::fclose(out);
         out = nullptr;
         std::remove(nomeFile_.c_str());
+        RimuoviCartelleCreate();
     }
+}
+
+void GeneratoreRelazione::RimuoviCartelleCreate()
+{
+    for (auto c = cartelleCreate_.rbegin(); c != cartelleCreate_.rend(); ++c) {
+        std::error_code ec;
+        fs::remove(*c, ec);  // only an empty folder goes
+    }
+    cartelleCreate_.clear();
 }
 
 bool GeneratoreRelazione::Chiudi()
@@ -261,6 +302,7 @@ bool GeneratoreRelazione::Chiudi()
     out = nullptr;
     if (!ok) {
         std::remove(nomeFile_.c_str());
+        RimuoviCartelleCreate();
         errore_ = "Errore di scrittura del file " + nomeFile_ + ": " + Causa(causa != 0 ? causa : EIO) +
                   ". La relazione non \u00e8 stata generata.";
         VSDiagnostic(errore_);

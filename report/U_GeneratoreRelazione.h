@@ -32,8 +32,10 @@ public:
 
     GeneratoreRelazione() = default;
     // Creates the file's folder when missing, opens the file (created or truncated) and writes
-    // the prologue; styles of opzF never set up (style 0 without a font) take their defaults. ok is false when the file could not be opened: Errore() tells why (the
-    // cause is also reported through VSDiagnostic) and nothing is written.
+    // the prologue; styles of opzF never set up (style 0 without a font) take their defaults.
+    // ok is false when the folder could not be created or the file opened: Errore() tells why
+    // (the cause is also reported through VSDiagnostic), nothing is written and no folder made
+    // here is left behind.
     GeneratoreRelazione(bool& ok, const std::string& fileName, const std::string& headerLeft,
                         bool english, int exportMode = 0, const std::string* title = nullptr);
     // A document still open here was not finished: it is closed and its file removed.
@@ -83,8 +85,13 @@ public:
     const std::string& NomeFile() const { return nomeFile_; }
 
 private:
+    // Removes the folders the constructor created (when empty): a report not written leaves
+    // nothing behind.
+    void RimuoviCartelleCreate();
+
     std::string nomeFile_;
     std::string errore_;
+    std::vector<std::string> cartelleCreate_;
 };
 
 // Millimetres to twips: 56.7 twips per millimetre, to the nearest integer.

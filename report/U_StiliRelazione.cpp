@@ -3,7 +3,6 @@
 #include "drawing/U_Disegno.h"
 #include "drawing/U_FontDisegno.h"
 #include "platform/U_BinIO.h"
-#include "platform/U_Diagnostica.h"
 
 cOpzFormato opzF;
 
@@ -58,12 +57,25 @@ void cOpzFormato::Init(TFont* font)
     }
 }
 
-void cOpzFormato::InitPredefinito()
+TFont FontDialoghi()
 {
     TFont font;
     font.Name = "Tahoma";
     font.Charset = 0;  // the Western character set
+    font.SetSize(8);
+    return font;
+}
+
+void cOpzFormato::InitPredefinito()
+{
+    TFont font = FontDialoghi();
     Init(&font);
+}
+
+void cOpzFormato::CompletaFont(const TFont& font)
+{
+    for (int k : kStiliConFont)
+        if (!Stili[k].Impostato()) Stili[k].Font = CreaLogFont(&font, 0);
 }
 
 bool cOpzFormato::SaveToFile(FILE* f) const
@@ -81,6 +93,18 @@ bool cOpzFormato::SaveToFile(FILE* f) const
     return w.Ok();
 }
 
+namespace {
+
+// A stored height the report can write: a character height of 1 to kPuntiMassimi points.
+bool AltezzaValida(int32_t altezza)
+{
+    TFont massimo;
+    massimo.SetSize(kPuntiMassimi);
+    return altezza < 0 && altezza >= massimo.Height;
+}
+
+} // namespace
+
 bool cOpzFormato::ReadFromFile(FILE* f)
 {
     BinReader r(f);
@@ -92,19 +116,14 @@ bool cOpzFormato::ReadFromFile(FILE* f)
         cStileParagrafo& s = letto.Stili[k];
         uint32_t testo = 0, sfondo = 0;
         ok = r.I32(s.Allineamento) && s.Allineamento >= 0 && s.Allineamento <= 3 && r.U32(testo) &&
-             r.U32(sfondo) && LeggiLogFont(r, s.Font) && r.Text(s.Prefisso, kPrefissoBytes);
+             r.U32(sfondo) && LeggiLogFont(r, s.Font) && AltezzaValida(s.Font.lfHeight) &&
+             r.Text(s.Prefisso, kPrefissoBytes);
         s.ColoreTesto = static_cast<TColor>(testo);
         s.ColoreSfondo = static_cast<TColor>(sfondo);
         s.Font.lfFaceName[sizeof s.Font.lfFaceName - 1] = '\0';
     }
     ok = ok && r.I32(letto.FormatoColonne) && (letto.FormatoColonne == 0 || letto.FormatoColonne == 1);
-    if (!ok) {
-        VSDiagnostic("Stili della relazione danneggiati nel file delle impostazioni: "
-                     "si usano gli stili predefiniti");
-        *this = cOpzFormato();
-        InitPredefinito();
-        return false;
-    }
+    if (!ok) return false;
     *this = letto;
     return true;
 }

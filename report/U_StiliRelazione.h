@@ -34,6 +34,13 @@ enum StileFormato : int {
 };
 
 inline constexpr int kNumeroStili = 20;
+// The styles the format dialog gives a font button, in the order of its rows.
+inline constexpr int kStiliConFont[] = {sfTitolo01,   sfTitolo02,       sfTitolo03,     sfSimbologia,
+                                        sfCorpoTesto, sfTestataTabella, sfUnitaTabella, sfCorpoTabella,
+                                        sfVerificheNonSoddisfatte};
+// Stored font heights are negative character heights; a size above this many points is no
+// font a report can use.
+inline constexpr int kPuntiMassimi = 1638;
 // Bytes of one stored style and of the whole record (count, 20 styles, column format).
 inline constexpr int kStileBytes = 1096;
 inline constexpr int kRecordStiliBytes = 4 + kNumeroStili * kStileBytes + 4;
@@ -65,8 +72,11 @@ public:
     // Every style gets its default size, effects and colours in the face and character set of
     // the given font; the font is left at 6 points without effects. Alignments and prefixes stay.
     void Init(TFont* font);
-    // The defaults in the face "Tahoma" (the dialogs' font).
+    // The defaults in the face of the dialogs' font (FontDialoghi).
     void InitPredefinito();
+    // Each style with a font button that has no font yet (height 0) takes the record of the
+    // given font (angle 0); its colours and alignment stay.
+    void CompletaFont(const TFont& font);
     static int Index(StileFormato s) { return static_cast<int>(s); }
     cStileParagrafo& operator[](int k) { return Stili[k]; }
     const cStileParagrafo& operator[](int k) const { return Stili[k]; }
@@ -75,11 +85,14 @@ public:
     // colour, background colour, 60-byte font record, 1024-byte prefix), int32 column format.
     [[nodiscard]] bool SaveToFile(FILE* f) const;
     // Reads the record. A damaged record (count other than 20, fewer bytes than the whole
-    // record, an alignment or column format out of range) is reported through VSDiagnostic and
-    // gives the defaults (InitPredefinito over a blank set); false then. Face names and
-    // prefixes are always terminated.
-    bool ReadFromFile(FILE* f);
+    // record, an alignment or column format out of range, a font of no positive size or of
+    // more than kPuntiMassimi points) is refused: false, and the set is left as it was. Face
+    // names and prefixes are always terminated.
+    [[nodiscard]] bool ReadFromFile(FILE* f);
 };
+
+// The font of the report dialogs' font dialog: "Tahoma", Western character set, 8 points.
+TFont FontDialoghi();
 
 // The global set: 20 blank styles (no font) until the settings file or the defaults fill it.
 extern cOpzFormato opzF;

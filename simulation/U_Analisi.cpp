@@ -396,6 +396,142 @@ void InitResBarriere()
         RisBarriere[k].Barriera = &Profilo.Barriere[static_cast<size_t>(k)];
 }
 
+namespace {
+
+// The launches of a run in order, (release position, launch); an active position that gives
+// none is reported (error 1107).
+std::vector<std::pair<int, int>> ElencoLanci(int tipo)
+{
+    std::vector<std::pair<int, int>> lanci;
+    for (int i = 0; i < gPosMassi.Count(); i++) {
+        const cPosizione& pos = gPosMassi[i];
+        const int n = pos.NTraiettorie(tipo, 1);
+        if (pos.Attiva && n == 0)
+            AddErrore(1107, 1, 0, i + 1, -1, -1, -1);
+        for (int j = 0; j < n; j++)
+            lanci.emplace_back(i, j);
+    }
+    return lanci;
+}
+
+// How the computation of the launches ended.
+struct FineCalcolo {
+    bool interrotta = false;
+    int erroreFile = 0; // errno of a failed write to the replay file
+};
+
+// The reference: every launch in order through the run's engine, the meter moving and the stop
+// button watched before each.
+FineCalcolo CalcolaInOrdine(cDinamicaPunto& motore, const DatiLancio& dati,
+                            const std::vector<std::pair<int, int>>& lanci, cAvanzamento& avanzamento)
+{
+    FineCalcolo fine;
+    int fatte = 0;
+    for (const auto& [i, j] : lanci) {
+        if (avanzamento.Passo(fatte)) {
+            fine.interrotta = true;
+            break;
+        }
+        errno = 0;
+        RisCM.AddTraiettoria(CalcolaLancio(motore, dati, i, j));
+        fatte++;
+        if (motore.ErroreFileMoto) {
+            // The replay records are incomplete: the run cannot be trusted to replay.
+            fine.erroreFile = errno != 0 ? errno : EIO;
+            break;
+        }
+    }
+    return fine;
+}
+
+// The workers compute, this thread takes the results in launch order and does with them what
+// the reference does: the element passages, the replay record, the trajectory. Meanwhile it
+// keeps the meter moving and watches the stop button.
+FineCalcolo CalcolaInParallelo(cDinamicaPunto& motore, const DatiLancio& dati,
+                               std::vector<std::pair<int, int>> lanci, int thread,
+                               cAvanzamento& avanzamento)
+{
+    // The terrain's element grid is built on first use: before the workers read it.
+    if (dati.tipo != 0)
+        (void)Profilo3D.GetElemento(cPointR(Profilo3D.LimiteInf.x, Profilo3D.LimiteInf.y));
+    // The records go out in large writes.
+    if (motore.FileMoto != nullptr)
+        std::setvbuf(motore.FileMoto, nullptr, _IOFBF, size_t{1} << 20);
+    // The collecting thread adds the passages over the elements and writes the replay records,
+    // in launch order; nothing else touches them until it is done.
+    std::vector<cRisElemento>* elementi =
+        RisCM.RisEle.size() == static_cast<size_t>(motore.NElementi) ? &RisCM.RisEle : nullptr;
+    FILE* file = motore.FileMoto;
+    auto raccogli = [elementi, file](size_t lancio, Risultato& r) {
+        if (elementi != nullptr)
+            for (const cDinamicaPunto::PassaggioElemento& p : r.passaggi)
+                cDinamicaPunto::AggiungiPassaggio((*elementi)[static_cast<size_t>(p.elemento)], p);
+        if (file == nullptr)
+            return 0;
+        // The records reach the file every few launches, so that a full disk shows soon.
+        errno = 0;
+        if (std::fwrite(r.record.data(), 1, r.record.size(), file) != r.record.size() ||
+            (lancio % 64 == 63 && std::fflush(file) != 0))
+            return errno != 0 ? errno : EIO;
+        return 0;
+    };
+    const size_t n = lanci.size();
+    CalcoloParallelo calcolo(motore, dati, std::move(lanci), thread, file != nullptr, raccogli);
+    FineCalcolo fine;
+    for (size_t k = 0; k < n && !fine.interrotta && fine.erroreFile == 0; k++) {
+        const int fatte = static_cast<int>(k);
+        if (avanzamento.Passo(fatte)) {
+            fine.interrotta = true;
+            break;
+        }
+        Risultato* r = nullptr;
+        while ((r = calcolo.Attendi(k, std::chrono::milliseconds(10))) == nullptr && calcolo.Errore() == 0)
+            if (avanzamento.Passo(fatte)) {
+                fine.interrotta = true;
+                break;
+            }
+        if (fine.interrotta || (fine.erroreFile = calcolo.Errore()) != 0)
+            break;
+        if (r->eccezione)
+            std::rethrow_exception(r->eccezione);
+        for (const std::string& d : r->diagnostiche)
+            VSDiagnostic(d);
+        RisCM.AddTraiettoria(std::move(r->traiettoria));
+        calcolo.Consegna(k);
+    }
+    if (!fine.interrotta && fine.erroreFile == 0)
+        fine.erroreFile = calcolo.Concludi();
+    calcolo.Ferma();
+    if (fine.erroreFile != 0)
+        motore.ErroreFileMoto = true;
+    return fine;
+}
+
+// The end of a run that leaves no results: the engine destroyed (which closes the replay file)
+// and the meter closed. A failed or stopped run keeps no replay file and no errors (with a
+// message for the file); a run without trajectories keeps its errors, with error 1108.
+EsitoAnalisi SenzaRisultati(EsitoAnalisi esito, std::unique_ptr<cDinamicaPunto>& motore,
+                            const std::string& fileMoto, int erroreFile)
+{
+    motore.reset();
+    if (esito == EsitoAnalisi::NessunaTraiettoria) {
+        AddErrore(1108, 1, 0, -1, -1, -1, -1);
+        Des.NErrori = NUMERO_ERRORI;
+        RisCM.Azzera();
+        AzzeraResBarriere();
+    } else {
+        if (!fileMoto.empty())
+            std::remove(fileMoto.c_str());
+        ScartaRisultati();
+    }
+    CloseMMeter();
+    if (esito == EsitoAnalisi::FileNonScritto)
+        MessaggioFileMoto(fileMoto, erroreFile);
+    return esito;
+}
+
+} // namespace
+
 EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
 {
     if (!CheckDati())
@@ -407,7 +543,6 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
     InitResBarriere();
 
     const bool tre = !Des.IsAnalisiPiana();
-    const int tipo = tre ? 1 : 0;
     std::unique_ptr<cDinamicaPunto> motore;
     if (tre) {
         motore = std::make_unique<cDinamicaPunto>(&Profilo3D, gPosMassi, OpzAna);
@@ -438,145 +573,30 @@ EsitoAnalisi EseguiAnalisi(const std::string& cartellaProgetto, uint64_t seme)
     const bool deterministica = OpzAna.TipoAnalisi != 1;
     DatiLancio dati;
     dati.seme = seme;
-    dati.tipo = tipo;
+    dati.tipo = tre ? 1 : 0;
     dati.variaPunto = !deterministica && OpzAna.VarPosizione;
     dati.variaVelocita = !deterministica && OpzAna.VarVelocita;
 
-    int totale = 0;
-    for (int i = 0; i < gPosMassi.Count(); i++)
-        totale += gPosMassi[i].NTraiettorie(tipo, 1);
+    std::vector<std::pair<int, int>> lanci = ElencoLanci(dati.tipo);
+    const int totale = static_cast<int>(lanci.size());
     cAvanzamento avanzamento(totale);
     FormInterrompi(0, "Analisi cinematismi", 0, 0);
-
-    bool interrotta = false;
-    int erroreFile = 0; // errno of a failed write to the replay file
-    int fatte = 0;
     const int thread = std::min(ThreadAnalisi(), totale);
-    if (thread <= 1) {
-        // The reference: every trajectory in order through the run's engine.
-        for (int i = 0; i < gPosMassi.Count() && !interrotta; i++) {
-            const cPosizione& pos = gPosMassi[i];
-            const int lanci = pos.NTraiettorie(tipo, 1);
-            if (pos.Attiva && lanci == 0)
-                AddErrore(1107, 1, 0, i + 1, -1, -1, -1);
-            for (int j = 0; j < lanci; j++) {
-                if (avanzamento.Passo(fatte)) {
-                    interrotta = true;
-                    break;
-                }
-                errno = 0;
-                RisCM.AddTraiettoria(CalcolaLancio(*motore, dati, i, j));
-                fatte++;
-                if (motore->ErroreFileMoto) {
-                    // The replay records are incomplete: the run cannot be trusted to replay.
-                    erroreFile = errno != 0 ? errno : EIO;
-                    break;
-                }
-            }
-            if (erroreFile != 0)
-                break;
-        }
-    } else {
-        // The workers compute, this thread takes the results in launch order and does with
-        // them what the reference does: the element passages, the replay record, the
-        // trajectory. Meanwhile it keeps the meter moving and watches the stop button.
-        std::vector<std::pair<int, int>> lanci;
-        lanci.reserve(static_cast<size_t>(totale));
-        for (int i = 0; i < gPosMassi.Count(); i++)
-            for (int j = 0; j < gPosMassi[i].NTraiettorie(tipo, 1); j++)
-                lanci.emplace_back(i, j);
-        // The terrain's element grid is built on first use: before the workers read it.
-        if (tre)
-            (void)Profilo3D.GetElemento(cPointR(Profilo3D.LimiteInf.x, Profilo3D.LimiteInf.y));
-        // The records go out in large writes.
-        if (motore->FileMoto != nullptr)
-            std::setvbuf(motore->FileMoto, nullptr, _IOFBF, size_t{1} << 20);
-        // The collecting thread adds the passages over the elements and writes the replay
-        // records, in launch order; nothing else touches them until it is done.
-        std::vector<cRisElemento>* elementi =
-            RisCM.RisEle.size() == static_cast<size_t>(motore->NElementi) ? &RisCM.RisEle : nullptr;
-        FILE* file = motore->FileMoto;
-        auto raccogli = [elementi, file](size_t lancio, Risultato& r) {
-            if (elementi != nullptr)
-                for (const cDinamicaPunto::PassaggioElemento& p : r.passaggi)
-                    cDinamicaPunto::AggiungiPassaggio((*elementi)[static_cast<size_t>(p.elemento)], p);
-            if (file == nullptr)
-                return 0;
-            // The records reach the file every few launches, so that a full disk shows soon.
-            errno = 0;
-            if (std::fwrite(r.record.data(), 1, r.record.size(), file) != r.record.size() ||
-                (lancio % 64 == 63 && std::fflush(file) != 0))
-                return errno != 0 ? errno : EIO;
-            return 0;
-        };
-        CalcoloParallelo calcolo(*motore, dati, std::move(lanci), thread, file != nullptr, raccogli);
-        size_t k = 0;
-        for (int i = 0; i < gPosMassi.Count() && !interrotta && erroreFile == 0; i++) {
-            const cPosizione& pos = gPosMassi[i];
-            const int lanciPos = pos.NTraiettorie(tipo, 1);
-            if (pos.Attiva && lanciPos == 0)
-                AddErrore(1107, 1, 0, i + 1, -1, -1, -1);
-            for (int j = 0; j < lanciPos; j++) {
-                if (avanzamento.Passo(fatte)) {
-                    interrotta = true;
-                    break;
-                }
-                Risultato* r = nullptr;
-                while ((r = calcolo.Attendi(k, std::chrono::milliseconds(10))) == nullptr &&
-                       calcolo.Errore() == 0)
-                    if (avanzamento.Passo(fatte)) {
-                        interrotta = true;
-                        break;
-                    }
-                if (interrotta || (erroreFile = calcolo.Errore()) != 0)
-                    break;
-                if (r->eccezione)
-                    std::rethrow_exception(r->eccezione);
-                for (const std::string& d : r->diagnostiche)
-                    VSDiagnostic(d);
-                RisCM.AddTraiettoria(std::move(r->traiettoria));
-                calcolo.Consegna(k);
-                k++;
-                fatte++;
-            }
-        }
-        if (!interrotta && erroreFile == 0)
-            erroreFile = calcolo.Concludi();
-        calcolo.Ferma();
-        if (erroreFile != 0)
-            motore->ErroreFileMoto = true;
-    }
+    FineCalcolo fine = thread <= 1 ? CalcolaInOrdine(*motore, dati, lanci, avanzamento)
+                                   : CalcolaInParallelo(*motore, dati, std::move(lanci), thread, avanzamento);
     CloseInterrompi();
-    if (erroreFile == 0 && !interrotta && !fileMoto.empty()) {
+    if (fine.erroreFile == 0 && !fine.interrotta && !fileMoto.empty()) {
         errno = 0;
         if (!motore->ChiudiFileMoto())
-            erroreFile = errno != 0 ? errno : EIO;
+            fine.erroreFile = errno != 0 ? errno : EIO;
     }
 
-    if (erroreFile != 0) {
-        motore.reset();
-        std::remove(fileMoto.c_str());
-        ScartaRisultati();
-        CloseMMeter();
-        MessaggioFileMoto(fileMoto, erroreFile);
-        return EsitoAnalisi::FileNonScritto;
-    }
-    if (interrotta) {
-        motore.reset();
-        if (!fileMoto.empty())
-            std::remove(fileMoto.c_str());
-        ScartaRisultati();
-        CloseMMeter();
-        return EsitoAnalisi::Interrotta;
-    }
-    if (RisCM.NTraiettorie() == 0) {
-        AddErrore(1108, 1, 0, -1, -1, -1, -1);
-        Des.NErrori = NUMERO_ERRORI;
-        RisCM.Azzera();
-        AzzeraResBarriere();
-        CloseMMeter();
-        return EsitoAnalisi::NessunaTraiettoria;
-    }
+    if (fine.erroreFile != 0)
+        return SenzaRisultati(EsitoAnalisi::FileNonScritto, motore, fileMoto, fine.erroreFile);
+    if (fine.interrotta)
+        return SenzaRisultati(EsitoAnalisi::Interrotta, motore, fileMoto, 0);
+    if (RisCM.NTraiettorie() == 0)
+        return SenzaRisultati(EsitoAnalisi::NessunaTraiettoria, motore, fileMoto, 0);
 
     if (tre) {
         motore->Elaborazioni3D();

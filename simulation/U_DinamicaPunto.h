@@ -24,6 +24,7 @@
 #include "simulation/U_Traiettoria.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -107,6 +108,9 @@ public:
     // Find elements through the terrain's grid and walk each flight section only up to its
     // impact (false: scan every element and build every section whole, as the plain check).
     bool UsaIndiceElementi = true;
+    // The steps of a block that came to rest in a concave fold are stored as one arc (false:
+    // one arc each, as the check that they are the same motion).
+    bool UnisciRiposoInPiega = true;
 
     // One passage of a flight over an element, as it adds to the element's results.
     struct PassaggioElemento {
@@ -276,12 +280,10 @@ public:
     // Recomputes the user's sampling sections and rebuilds the automatic ones.
     static void GetRisultatiSezioni();
     // Automatic sections along straight lines across direction alfa, w apart on both sides of c;
-    // area is RisCM.AreaInteressata and piani the plan polylines of RisCM's trajectories.
-    static void GetRisSezRetta(cPointR c, const cPoligono& area, double alfa,
-                               const std::vector<cPolilinea>& piani);
+    // area is RisCM.AreaInteressata.
+    static void GetRisSezRetta(cPointR c, const cPoligono& area, double alfa);
     // Automatic sections along circles about c.
-    static void GetRisSezCirconferenza(cPointR c, const cPoligono& area,
-                                       const std::vector<cPolilinea>& piani);
+    static void GetRisSezCirconferenza(cPointR c, const cPoligono& area);
 
 private:
     // Member-wise copy, for Copia only (the replay file is not shared).
@@ -429,6 +431,13 @@ private:
     // Whether the block may slide off from rest at P: the element under it is steeper than the
     // lowest friction angle of its range.
     bool PuoScivolare(cPoint3D P) const;
+    // A block that came slower than the stop speed into a concave fold and rests there: the
+    // steps it took from then on, crossing the fold back and forth (zero-length impacts and
+    // rolls of less than a centimetre), become one arc along the fold to its rest, from arc
+    // inizio of the trajectory being computed (-1: none).
+    void RiposoInPiega(std::ptrdiff_t inizio);
+    // Whether the plan segment ab crosses the line of a 3D barrier.
+    bool AttraversaBarriera(cPointR a, cPointR b) const;
 
     Sezione3D sez_;                  // the current flight section, up to its impact
     double sImpatto_ = 0.0;          // section abscissa of the last impact found

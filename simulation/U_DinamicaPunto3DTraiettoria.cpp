@@ -2,12 +2,16 @@
 
 #include "simulation/U_DinamicaPunto.h"
 
+#include "geometry/U_GeoPunti.h"
 #include "geometry/U_Numerici.h"
+#include "model/U_Barriera3D.h"
 #include "model/U_Profilo3D.h"
 #include "model/U_Record.h"
 #include "platform/U_BinIO.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -61,6 +65,9 @@ double cDinamicaPunto::Percorri3D(cTraiettoria& tr, cPoint3D P, cPoint3D V, cPoi
     const size_t registrate = terne_.size() / 3;
     double T = 0.0;
     int passi = 0, lenti = 0;
+    // The first arc after the step that brought the block, slower than the stop speed, into a
+    // concave fold, while it stays that slow; -1 while there is none.
+    std::ptrdiff_t piega = -1;
     for (;;) {
         if (replay && static_cast<size_t>(passi) >= registrate)
             break;
@@ -101,13 +108,16 @@ double cDinamicaPunto::Percorri3D(cTraiettoria& tr, cPoint3D P, cPoint3D V, cPoi
         // The end of the motion: held by friction, or slow on ground that cannot let it slide
         // away, or rocking about a rest position; the step cap abandons it.
         if (ArrestoAmmesso) {
-            if (fermo_)
+            const bool lento = V.Norm() < VELOCITA_ARRESTO_3D;
+            if (lento && piega < 0 && TipoMoto == MOTO_VERTICE)
+                piega = static_cast<std::ptrdiff_t>(archi3D_.size());
+            if (fermo_ || (lento && (!PuoScivolare(P) || ++lenti >= MAX_PASSI_LENTI))) {
+                RiposoInPiega(piega);
                 break;
-            if (V.Norm() < VELOCITA_ARRESTO_3D) {
-                if (!PuoScivolare(P) || ++lenti >= MAX_PASSI_LENTI)
-                    break;
-            } else {
+            }
+            if (!lento) {
                 lenti = 0;
+                piega = -1;
             }
         }
         if (passi >= PassiMassimi3D()) {
@@ -117,6 +127,48 @@ double cDinamicaPunto::Percorri3D(cTraiettoria& tr, cPoint3D P, cPoint3D V, cPoi
         ElementoCorrente = ElementoDi(cPointR(P.x, P.y));
     }
     return T;
+}
+
+bool cDinamicaPunto::AttraversaBarriera(cPointR a, cPointR b) const
+{
+    if (Terreno == nullptr)
+        return false;
+    const cPointR lo(std::min(a.x, b.x), std::min(a.y, b.y)), hi(std::max(a.x, b.x), std::max(a.y, b.y));
+    for (int i = 0; i < Terreno->Barriere.count; i++) {
+        const size_t ii = static_cast<size_t>(i);
+        // A crossing lies within a millimetre of both.
+        if (ii < barMin_.size() && (barMax_[ii].x + 0.01 < lo.x || barMin_[ii].x - 0.01 > hi.x ||
+                                    barMax_[ii].y + 0.01 < lo.y || barMin_[ii].y - 0.01 > hi.y))
+            continue;
+        const cPolilinea& pali = Terreno->Barriere[i].Punti;
+        for (int h = 0; h + 1 < pali.NPoint(); h++)
+            if (IntersezioneSegmenti(a, b, pali[h], pali[h + 1], nullptr) == 3)
+                return true;
+    }
+    return false;
+}
+
+void cDinamicaPunto::RiposoInPiega(std::ptrdiff_t inizio)
+{
+    if (!UnisciRiposoInPiega || inizio < 0 || static_cast<size_t>(inizio) + 1 >= archi3D_.size())
+        return;
+    cParabola3D a = archi3D_[static_cast<size_t>(inizio)];
+    const cParabola3D& z = archi3D_.back();
+    // Where the block crawls across a barrier's line the steps stay: the crossing is measured
+    // on them.
+    auto piano = [](const cPoint3D& p) { return cPointR(p.x, p.y); };
+    if (AttraversaBarriera(piano(a.P0), piano(z.P1)))
+        return;
+    for (size_t k = static_cast<size_t>(inizio); k < archi3D_.size(); k++)
+        if (AttraversaBarriera(piano(archi3D_[k].P0), piano(archi3D_[k].P1)))
+            return;
+    a.P1 = z.P1;
+    a.t1 = z.t1;
+    a.V1 = z.V1;
+    a.TipoMoto = MOTO_ROTOLAMENTO;
+    a.a0 = a.a1 = a.a2 = 0.0;
+    archi3D_.resize(static_cast<size_t>(inizio));
+    archi3D_.push_back(a);
 }
 
 bool cDinamicaPunto::ScriviIntestazione3D(cPoint3D P, cPoint3D V, cPoint3D A, cPoint3D Pref, int pos)

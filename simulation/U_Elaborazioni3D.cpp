@@ -14,6 +14,7 @@
 #include "model/U_Profilo3D.h"
 #include "platform/U_Progresso.h"
 #include "polygons/U_Poligono.h"
+#include "simulation/U_CampionaturaSezioni.h"
 #include "simulation/U_RisBarriera.h"
 #include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_Risultati.h"
@@ -22,35 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace {
-
-// The plan polylines of the trajectories, computed once for all the sections.
-std::vector<cPolilinea> PianiTraiettorie()
-{
-    std::vector<cPolilinea> piani(RisCM.Traiettorie.size());
-    PerOgniInOrdine(
-        static_cast<int>(piani.size()),
-        [&](int j) { piani[static_cast<size_t>(j)] = RisCM.Traiettorie[static_cast<size_t>(j)].ToPolilinea(); },
-        [](int) {});
-    return piani;
-}
-
-// The values of the sections over the trajectories (each section on a thread of its own), then
-// usa(i) for each in order on this thread.
-void Campiona(std::vector<cSezCampionatura>& sezioni, const std::vector<cPolilinea>& piani,
-              const cPoligono& area, const std::function<void(int, int)>& usa)
-{
-    std::vector<int> esiti(sezioni.size(), 0);
-    PerOgniInOrdine(
-        static_cast<int>(sezioni.size()),
-        [&](int i) {
-            esiti[static_cast<size_t>(i)] =
-                sezioni[static_cast<size_t>(i)].GetValoreCampionatura(RisCM.Traiettorie, piani, area);
-        },
-        [&](int i) { usa(i, esiti[static_cast<size_t>(i)]); });
-}
 
 // Sums into means and population variances, then design values.
 void StatisticheElemento(cRisElemento& r)
@@ -234,12 +208,11 @@ void cDinamicaPunto::GetRisultatiSezioni()
     bool calcolabili = true;
     if (SezCamp.Sezioni.empty() && !OpzCamp.Automatiche)
         return;
-    // The plan polylines and the area they cover, once for all the sections.
-    const std::vector<cPolilinea> piani = PianiTraiettorie();
+    // The area the trajectories cover, once for all the sections.
     double alfa = 0.0;
-    const cPoligono area = RisCM.AreaInteressata(&alfa, &piani);
+    const cPoligono area = RisCM.AreaInteressata(&alfa);
     if (!SezCamp.Sezioni.empty()) {
-        Campiona(SezCamp.Sezioni, piani, area, [&](int, int esito) {
+        CampionaSezioni(SezCamp.Sezioni, RisCM.Traiettorie, area, [&](int, int esito) {
             if (!esito)
                 calcolabili = false;
         });
@@ -250,17 +223,16 @@ void cDinamicaPunto::GetRisultatiSezioni()
         } else {
             const cPointR c = gPosMassi.Baricentro(Des.TipoAnalisi);
             if (OpzCamp.Forma == 1)
-                GetRisSezRetta(c, area, alfa, piani);
+                GetRisSezRetta(c, area, alfa);
             else
-                GetRisSezCirconferenza(c, area, piani);
+                GetRisSezCirconferenza(c, area);
         }
     }
     if (!calcolabili)
         AddErroreCheck(1109, 1, 0, -1, -1, -1, -1);
 }
 
-void cDinamicaPunto::GetRisSezRetta(cPointR c, const cPoligono& area, double alfa,
-                                    const std::vector<cPolilinea>& piani)
+void cDinamicaPunto::GetRisSezRetta(cPointR c, const cPoligono& area, double alfa)
 {
     if (!OpzioniValide())
         return;
@@ -291,7 +263,7 @@ void cDinamicaPunto::GetRisSezRetta(cPointR c, const cPoligono& area, double alf
             L.Trasla(spostamento);
         }
     }
-    Campiona(sezioni, piani, area, [&](int k, int) {
+    CampionaSezioni(sezioni, RisCM.Traiettorie, area, [&](int k, int) {
         cSezCampionatura& s = sezioni[static_cast<size_t>(k)];
         s.Automatica = k;
         SezCamp.Add(std::move(s));
@@ -300,8 +272,7 @@ void cDinamicaPunto::GetRisSezRetta(cPointR c, const cPoligono& area, double alf
     });
 }
 
-void cDinamicaPunto::GetRisSezCirconferenza(cPointR c, const cPoligono& area,
-                                            const std::vector<cPolilinea>& piani)
+void cDinamicaPunto::GetRisSezCirconferenza(cPointR c, const cPoligono& area)
 {
     if (!OpzioniValide())
         return;
@@ -353,7 +324,7 @@ void cDinamicaPunto::GetRisSezCirconferenza(cPointR c, const cPoligono& area,
         r += w;
     }
     // The meter moves once per circle, after its last section.
-    Campiona(sezioni, piani, area, [&](int i, int esito) {
+    CampionaSezioni(sezioni, RisCM.Traiettorie, area, [&](int i, int esito) {
         const int cerchio = cerchi[static_cast<size_t>(i)];
         cSezCampionatura& s = sezioni[static_cast<size_t>(i)];
         if (esito) {

@@ -38,7 +38,8 @@ public:
 
 } // namespace
 
-void PerOgniInOrdine(int n, const std::function<void(int)>& calcola, const std::function<void(int)>& usa)
+void PerOgniInOrdine(int n, const std::function<void(int)>& calcola, const std::function<void(int)>& usa,
+                     int finestra)
 {
     const int thread = std::min(ThreadAnalisi(), n);
     if (thread <= 1) {
@@ -56,7 +57,9 @@ void PerOgniInOrdine(int n, const std::function<void(int)>& calcola, const std::
     std::vector<Voce> voci(static_cast<size_t>(n));
     std::atomic<int> prossima{0};
     std::mutex mutex;
-    std::condition_variable cv;
+    std::condition_variable cv, cvFinestra;
+    int usate = 0;       // items whose usa is done
+    bool fermo = false;
     auto lavora = [&] {
         DiagnosticheVoce diagnostiche;
         DiagnosticSink* prima = SetThreadDiagnosticSink(&diagnostiche);
@@ -64,6 +67,12 @@ void PerOgniInOrdine(int n, const std::function<void(int)>& calcola, const std::
             const int i = prossima.fetch_add(1);
             if (i >= n)
                 break;
+            if (finestra > 0 && i >= finestra) {
+                std::unique_lock<std::mutex> l(mutex);
+                cvFinestra.wait(l, [&] { return fermo || i < usate + finestra; });
+                if (fermo)
+                    break;
+            }
             Voce& v = voci[static_cast<size_t>(i)];
             diagnostiche.destinazione = &v.diagnostiche;
             try {
@@ -85,6 +94,11 @@ void PerOgniInOrdine(int n, const std::function<void(int)>& calcola, const std::
         lavoratori.emplace_back(lavora);
     auto ferma = [&] {
         prossima.store(n);
+        {
+            std::lock_guard<std::mutex> l(mutex);
+            fermo = true;
+        }
+        cvFinestra.notify_all();
         for (std::thread& t : lavoratori)
             t.join();
     };
@@ -100,6 +114,13 @@ void PerOgniInOrdine(int n, const std::function<void(int)>& calcola, const std::
             if (v.eccezione)
                 std::rethrow_exception(v.eccezione);
             usa(i);
+            if (finestra > 0) {
+                {
+                    std::lock_guard<std::mutex> l(mutex);
+                    usate = i + 1;
+                }
+                cvFinestra.notify_all();
+            }
         }
     } catch (...) {
         ferma();

@@ -11,5 +11,8 @@ int ThreadAnalisi();
 // thread in order of i, each once calcola(i) is done. calcola(i) may touch only what belongs to
 // item i (and read what nobody changes meanwhile); its diagnostics are reported on the calling
 // thread, in order, before usa(i). An exception of calcola(i) is thrown again before usa(i).
-// With one thread: calcola(i) then usa(i) for each i in turn.
-void PerOgniInOrdine(int n, const std::function<void(int)>& calcola, const std::function<void(int)>& usa);
+// With one thread: calcola(i) then usa(i) for each i in turn. With finestra > 0, calcola(i)
+// starts only once usa(i - finestra) is done, so that items may share finestra buffers
+// (item i the buffer i % finestra).
+void PerOgniInOrdine(int n, const std::function<void(int)>& calcola, const std::function<void(int)>& usa,
+                     int finestra = 0);

@@ -20,6 +20,12 @@ int cRisSezCampionatura::Add(const cSezCampionatura& s)
     return 1;
 }
 
+int cRisSezCampionatura::Add(cSezCampionatura&& s)
+{
+    Sezioni.push_back(std::move(s));
+    return 1;
+}
+
 int cRisSezCampionatura::Add(cPolilinea& linea)
 {
     linea.DividiLati(OpzCamp.Suddivisione);

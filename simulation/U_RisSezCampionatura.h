@@ -24,8 +24,9 @@ public:
     // Releases every section.
     void Azzera();
     void AzzeraSezioniCampionatura() { Azzera(); }
-    // Appends a copy of the section; 1.
+    // Appends a copy of the section (or the section itself); 1.
     int Add(const cSezCampionatura& s);
+    int Add(cSezCampionatura&& s);
     // Divides the line's sides (in place) into equal pieces no longer than the subdivision size
     // of the sampling options, computes a section on it and appends it: 1, or 0 (nothing
     // appended) when it cannot be computed.

@@ -218,8 +218,7 @@ public:
     Lista<double> GetValoriElemento(cPointR p, int soloAttivi, int tipo) const;
     // The rectangle covered by the 3D trajectories, widened by 0.5 m (empty without any); angolo
     // (when given) receives the direction across their mean direction of run-out, radians.
-    // piani, when given, holds the plan polyline of every trajectory (ToPolilinea), made before.
-    cPoligono AreaInteressata(double* angolo, const std::vector<cPolilinea>* piani = nullptr) const;
+    cPoligono AreaInteressata(double* angolo) const;
 
     // The record; element records for every entry of RisEle.
     void Scrivi(BinWriter& w) const;

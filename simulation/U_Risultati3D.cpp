@@ -8,8 +8,11 @@
 #include "model/U_Globali.h"
 #include "model/U_Profilo.h"
 #include "model/U_Profilo3D.h"
+#include "simulation/U_Parallelo.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -154,32 +157,55 @@ Lista<double> cRisultati::GetValoriElemento(cPointR p, int soloAttivi, int tipo)
     return tipo == 3 ? r.ListaH : r.ListaV;
 }
 
-cPoligono cRisultati::AreaInteressata(double* angolo, const std::vector<cPolilinea>* piani) const
+cPoligono cRisultati::AreaInteressata(double* angolo) const
 {
-    cPointR lo(1e10, 1e10), hi(-1e10, -1e10);
     // The mean direction of run-out as the mean of the unit vectors from start to end: the
-    // midpoint of the extreme angles would turn round where the angles wrap at +-pi.
+    // midpoint of the extreme angles would turn round where the angles wrap at +-pi. The
+    // trajectories are read in blocks over the threads and the vectors added in their order.
+    struct Blocco {
+        cPointR lo{1e10, 1e10}, hi{-1e10, -1e10};
+        bool qualcuna = false;
+        std::vector<cPointR> versi; // of the trajectories that give one, in order
+    };
+    constexpr size_t BLOCCO = 1024;
+    const size_t n = Traiettorie.size();
+    std::vector<Blocco> blocchi((n + BLOCCO - 1) / BLOCCO);
+    cPointR lo(1e10, 1e10), hi(-1e10, -1e10);
     cPointR somma(0.0, 0.0);
     bool qualcuna = false;
-    for (size_t j = 0; j < Traiettorie.size(); j++) {
-        const cTraiettoria& t = Traiettorie[j];
-        if (t.N3D() == 0 || t.Esito == ESITO_NON_CALCOLATA)
-            continue;
-        qualcuna = true;
-        cPolilinea propria;
-        if (piani == nullptr || j >= piani->size())
-            propria = t.ToPolilinea();
-        const cPolilinea& pl = (piani == nullptr || j >= piani->size()) ? propria : (*piani)[j];
-        for (int i = 0; i < pl.NPoint(); i++) {
-            lo = cPointR(std::min(lo.x, pl[i].x), std::min(lo.y, pl[i].y));
-            hi = cPointR(std::max(hi.x, pl[i].x), std::max(hi.y, pl[i].y));
-        }
-        if (angolo != nullptr && pl.NPoint() > 0) {
-            const cPointR a = pl[0], b = pl[pl.NPoint() - 1];
-            if (!(a && b))
-                somma = somma + (b - a).Vers();
-        }
-    }
+    PerOgniInOrdine(
+        static_cast<int>(blocchi.size()),
+        [&](int k) {
+            Blocco& b = blocchi[static_cast<size_t>(k)];
+            auto estendi = [&b](cPointR p) {
+                b.lo = cPointR(std::min(b.lo.x, p.x), std::min(b.lo.y, p.y));
+                b.hi = cPointR(std::max(b.hi.x, p.x), std::max(b.hi.y, p.y));
+            };
+            const size_t fine = std::min(n, (static_cast<size_t>(k) + 1) * BLOCCO);
+            for (size_t j = static_cast<size_t>(k) * BLOCCO; j < fine; j++) {
+                const cTraiettoria& t = Traiettorie[j];
+                if (t.N3D() == 0 || t.Esito == ESITO_NON_CALCOLATA)
+                    continue;
+                b.qualcuna = true;
+                // The plan path: the start of every arc and the end of the last.
+                cPointR lo, hi, primo, ultimo;
+                t.Parabole3D.Percorso(lo, hi, primo, ultimo);
+                estendi(lo);
+                estendi(hi);
+                estendi(ultimo);
+                if (!(primo && ultimo))
+                    b.versi.push_back((ultimo - primo).Vers());
+            }
+        },
+        [&](int k) {
+            const Blocco& b = blocchi[static_cast<size_t>(k)];
+            lo = cPointR(std::min(lo.x, b.lo.x), std::min(lo.y, b.lo.y));
+            hi = cPointR(std::max(hi.x, b.hi.x), std::max(hi.y, b.hi.y));
+            qualcuna = qualcuna || b.qualcuna;
+            for (const cPointR& v : b.versi)
+                somma = somma + v;
+            std::vector<cPointR>().swap(blocchi[static_cast<size_t>(k)].versi);
+        });
     if (angolo != nullptr)
         *angolo = std::atan2(somma.y, somma.x) + kPi / 2.0;
     if (!qualcuna)

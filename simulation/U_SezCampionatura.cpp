@@ -163,11 +163,7 @@ Scatola ScatolaDi(const cPolilinea& l)
 // side's length of that side).
 LPointR IncrociSezione(const cPolilinea& linea, const Scatola& b, const cPolilinea& piano)
 {
-    struct Incrocio {
-        int lato;
-        cPointR x;
-    };
-    std::vector<Incrocio> trovati;
+    std::vector<cSezCampionatura::Incrocio> trovati;
     const int n = linea.NPoint(), m = piano.NPoint();
     for (int j = 0; j + 1 < m; j++) {
         const cPointR c = piano[j], d = piano[j + 1];
@@ -178,20 +174,25 @@ LPointR IncrociSezione(const cPolilinea& linea, const Scatola& b, const cPolilin
         for (int i = 0; i + 1 < n; i++) {
             cPointR x;
             if (IntersezioneSegmenti(linea[i], linea[i + 1], c, d, &x) == 3)
-                trovati.push_back({i, x});
+                trovati.push_back({i, j, x});
         }
     }
-    // The order of the plain search: by side of the line, then along the trajectory.
-    std::stable_sort(trovati.begin(), trovati.end(),
-                     [](const Incrocio& a, const Incrocio& o) { return a.lato < o.lato; });
+    return cSezCampionatura::OrdinaIncroci(trovati);
+}
+
+} // namespace
+
+LPointR cSezCampionatura::OrdinaIncroci(std::vector<Incrocio>& incroci)
+{
+    std::sort(incroci.begin(), incroci.end(), [](const Incrocio& a, const Incrocio& o) {
+        return a.lato != o.lato ? a.lato < o.lato : a.segmento < o.segmento;
+    });
     LPointR r;
-    for (const Incrocio& t : trovati)
+    for (const Incrocio& t : incroci)
         r.Add(t.x);
     r.EliminaTerminiUguali();
     return r;
 }
-
-} // namespace
 
 int cSezCampionatura::GetValoreCampionatura(const std::vector<cTraiettoria>& traiettorie,
                                             const std::vector<cPolilinea>& piani)
@@ -203,25 +204,16 @@ int cSezCampionatura::GetValoreCampionatura(const std::vector<cTraiettoria>& tra
     return GetValoreCampionatura(traiettorie, piani, RisCM.AreaInteressata(nullptr));
 }
 
-int cSezCampionatura::GetValoreCampionatura(const std::vector<cTraiettoria>& traiettorie,
-                                            const std::vector<cPolilinea>& piani,
-                                            const cPoligono& area)
+bool cSezCampionatura::IniziaValori(const cPoligono& area, std::vector<Tratto>& tratti)
 {
     std::vector<cValSezCamp>().swap(Valori);
+    tratti.clear();
     const int n = Linea.NPoint();
-    if (n < 2)
-        return 0;
-    if (!area.IsValid())
-        return 0;
+    if (n < 2 || !area.IsValid())
+        return false;
 
     // The terrain section under every side, clipped to the area of the trajectories.
-    struct Tratto {
-        bool ha = false;
-        cPointR origine;
-        cSezionePiano sezione;
-        double zmin = 1e20, zmax = -1e20; // elevation range of the elements it crosses
-    };
-    std::vector<Tratto> tratti(static_cast<size_t>(n - 1));
+    tratti.resize(static_cast<size_t>(n - 1));
     int corrente = -1;
     for (int k = 0; k + 1 < n; k++) {
         cPointR p1 = Linea[k], p2 = Linea[k + 1];
@@ -242,6 +234,9 @@ int cSezCampionatura::GetValoreCampionatura(const std::vector<cTraiettoria>& tra
         if (corrente >= 0 && !Profilo3D.Elementi[corrente].Contiene(p1))
             corrente = -1;
         t.sezione = Profilo3D.Sezione(p1, p2, corrente);
+        // The lookups of the section's heights keep a summary of its points, made on the first:
+        // made here, so that threads reading the section together find it made.
+        (void)t.sezione.Sezione.Ordinata(0.0);
         if (t.sezione.Sezione.NPoint() > 0 && t.sezione.NElementi() > 0)
             corrente = t.sezione.Elementi.back();
         for (int e : t.sezione.Elementi) {
@@ -251,42 +246,26 @@ int cSezCampionatura::GetValoreCampionatura(const std::vector<cTraiettoria>& tra
             t.zmax = std::max(t.zmax, z1);
         }
     }
-
     Valori.assign(static_cast<size_t>(n), cValSezCamp());
-    cValSezCamp& intera = Valori.back();
-    const Scatola scatola = ScatolaDi(Linea);
-    double zmin = 1e10, zmax = -1e10;
-    for (size_t j = 0; j < traiettorie.size() && j < piani.size(); j++) {
-        // Only the first crossing counts: a block crossing the line twice is one block.
-        const LPointR x = IncrociSezione(Linea, scatola, piani[j]);
-        if (x.count == 0)
-            continue;
-        const cPointR x0 = x[0];
-        const int k = Linea.GetLato(x0);
-        if (k < 0) {
-            VSDiagnostic("jl negativo");
-            continue;
-        }
-        const Tratto& t = tratti[static_cast<size_t>(k)];
-        if (!t.ha || t.sezione.Sezione.NPoint() == 0)
-            continue;
-        const double s = (x0 - t.origine).Norm();
-        const double zg = t.sezione.Sezione.Ordinata(s);
-        double z = 0.0, v = 0.0, ec = 0.0, et = 0.0;
-        if (!traiettorie[j].GetResult(x0, zg, z, v, ec, et))
-            continue;
-        zmin = std::min(zmin, t.zmin);
-        zmax = std::max(zmax, t.zmax);
-        if (zg < zmin || zg > zmax)
-            continue;
-        const double h = roundint(z - zg, 10000) / 10000.0;
-        cValSezCamp& r = Valori[static_cast<size_t>(k)];
-        r.Conta(v, h, ec, et);
-        r.ListaV.Add(v);
-        r.ListaH.Add(h);
-        intera.Conta(v, h, ec, et);
-    }
+    return true;
+}
 
+void cSezCampionatura::Conta(const Tratto& t, int k, double zg, double v, double h, double ec,
+                             double et, double& zmin, double& zmax)
+{
+    zmin = std::min(zmin, t.zmin);
+    zmax = std::max(zmax, t.zmax);
+    if (zg < zmin || zg > zmax)
+        return;
+    cValSezCamp& r = Valori[static_cast<size_t>(k)];
+    r.Conta(v, h, ec, et);
+    r.ListaV.Add(v);
+    r.ListaH.Add(h);
+    Valori.back().Conta(v, h, ec, et);
+}
+
+void cSezCampionatura::ConcludiValori()
+{
     // The whole section takes the largest design values of its tracts.
     std::vector<char> fatti(Valori.size(), 0);
     for (size_t i = 0; i < Valori.size(); i++)
@@ -300,12 +279,44 @@ int cSezCampionatura::GetValoreCampionatura(const std::vector<cTraiettoria>& tra
         for (int q = 0; q < 6; q++)
             prog[q] = std::max(prog[q], v[q]);
     }
+    cValSezCamp& intera = Valori.back();
     intera.VdMEL = prog[0];
     intera.HdMEL = prog[1];
     intera.EcdMEL = prog[2];
     intera.VdSEL = prog[3];
     intera.HdSEL = prog[4];
     intera.EcdSEL = prog[5];
+}
+
+int cSezCampionatura::GetValoreCampionatura(const std::vector<cTraiettoria>& traiettorie,
+                                            const std::vector<cPolilinea>& piani,
+                                            const cPoligono& area)
+{
+    std::vector<Tratto> tratti;
+    if (!IniziaValori(area, tratti))
+        return 0;
+    const Scatola scatola = ScatolaDi(Linea);
+    double zmin = 1e10, zmax = -1e10;
+    for (size_t j = 0; j < traiettorie.size() && j < piani.size(); j++) {
+        // Only the first crossing counts: a block crossing the line twice is one block.
+        const LPointR x = IncrociSezione(Linea, scatola, piani[j]);
+        if (x.count == 0)
+            continue;
+        const cPointR x0 = x[0];
+        const int k = Linea.GetLato(x0);
+        if (k < 0) {
+            VSDiagnostic("jl negativo");
+            continue;
+        }
+        const cTraiettoria& tr = traiettorie[j];
+        auto valori = [&tr](cPointR p, double z0, double& z, double& v, double& ec, double& et) {
+            return tr.GetResult(p, z0, z, v, ec, et) != 0;
+        };
+        double zg = 0.0, v = 0.0, h = 0.0, ec = 0.0, et = 0.0;
+        if (Campione(tratti, k, x0, valori, zg, v, h, ec, et))
+            Conta(tratti[static_cast<size_t>(k)], k, zg, v, h, ec, et, zmin, zmax);
+    }
+    ConcludiValori();
     return 1;
 }
 

@@ -7,7 +7,10 @@
 // Quantities (TipoDisegno): 2 kinetic energy, 3 height, 4 total energy, 5 velocity, 6 and 7
 // number of blocks. Statistic kinds: 0 maximum, 1 mean, 2 variance, 3 MEL, 4 SEL.
 
+#include "geometry/U_LPointR.h"
 #include "geometry/U_Lista.h"
+#include "geometry/U_Numerici.h"
+#include "model/U_SezionePiano.h"
 #include "platform/U_BinIO.h"
 #include "platform/U_Canvas.h"
 #include "polygons/U_Polilinea.h"
@@ -112,9 +115,63 @@ public:
     // The band quadrilateral of tract k (half the sampling spacing to each side of the line).
     cPoligono QuadrilateroTratto(int k) const;
 
+    // The steps of GetValoreCampionatura, shared with the computation of many sections at
+    // once (CampionaSezioni, simulation/U_CampionaturaSezioni.h).
+    //
+    // The terrain under one side of the line, clipped to the area of the trajectories: the
+    // clipped start (origine) and the vertical section from it, with the elevation range of the
+    // elements that section crosses; ha false for a side that gets no section.
+    struct Tratto {
+        bool ha = false;
+        cPointR origine;
+        cSezionePiano sezione;
+        double zmin = 1e20, zmax = -1e20;
+    };
+    // Empties the records; with a line of at least two points and a valid area: the tracts of
+    // its sides and the zeroed records (one per tract, then the whole section), true.
+    bool IniziaValori(const cPoligono& area, std::vector<Tratto>& tratti);
+    // One block crossing the line first at x0, on side k (as Linea.GetLato(x0) finds it; < 0
+    // none), values is how the trajectory answers at a plan point (cTraiettoria::GetResult):
+    // false when the block is not counted; else zg the ground under x0 and v, h, ec, et the
+    // block's velocity, height above zg (to 0.0001 m) and energies there.
+    template <class Risposta>
+    static bool Campione(const std::vector<Tratto>& tratti, int k, cPointR x0, Risposta valori,
+                         double& zg, double& v, double& h, double& ec, double& et);
+    // Counts one block on tract k (its numbers and its samples), and on the whole section, when
+    // the ground zg lies within the elevation range [zmin, zmax] of the tracts met so far
+    // (widened by tract k's first).
+    void Conta(const Tratto& t, int k, double zg, double v, double h, double ec, double et,
+               double& zmin, double& zmax);
+    // The statistics of every record and the whole section's design values.
+    void ConcludiValori();
+    // The crossings of the line with a trajectory's plan polyline in the order of the plain
+    // search: by side of the line, then along the trajectory, repeated points merged.
+    struct Incrocio {
+        int lato;    // side of the line
+        int segmento; // side of the trajectory's polyline
+        cPointR x;
+    };
+    static LPointR OrdinaIncroci(std::vector<Incrocio>& incroci);
+
     // The line's record, int32 record count, the records, int32 automatic number.
     void Scrivi(BinWriter& w) const;
     [[nodiscard]] bool Leggi(BinReader& r);
     [[nodiscard]] bool SaveToFile(FILE* f) const { return ScriviRecord(*this, f); }
     [[nodiscard]] bool ReadFromFile(FILE* f) { return LeggiRecord(*this, f); }
 };
+
+template <class Risposta>
+bool cSezCampionatura::Campione(const std::vector<Tratto>& tratti, int k, cPointR x0, Risposta valori,
+                                double& zg, double& v, double& h, double& ec, double& et)
+{
+    const Tratto& t = tratti[static_cast<size_t>(k)];
+    if (!t.ha || t.sezione.Sezione.NPoint() == 0)
+        return false;
+    const double s = (x0 - t.origine).Norm();
+    zg = t.sezione.Sezione.Ordinata(s);
+    double z = 0.0;
+    if (!valori(x0, zg, z, v, ec, et))
+        return false;
+    h = roundint(z - zg, 10000) / 10000.0;
+    return true;
+}

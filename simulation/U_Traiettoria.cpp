@@ -226,6 +226,295 @@ void cParabola3D::Scrivi(BinWriter& w) const { ScriviArco(w, *this); }
 
 bool cParabola3D::Leggi(BinReader& r) { return LeggiArco(r, *this); }
 
+// ------------------------------------------------------------------------------- cArchi3D
+
+namespace {
+
+uint64_t Bit(double d)
+{
+    uint64_t u = 0;
+    std::memcpy(&u, &d, sizeof u);
+    return u;
+}
+
+double DaBit(uint64_t u)
+{
+    double d = 0.0;
+    std::memcpy(&d, &u, sizeof d);
+    return d;
+}
+
+// The bytes of an arc: a byte of switches, the int32 motion type when the switches cannot
+// hold it, a nibble per value stored (how many low bytes of its difference follow), then those
+// bytes. A value is stored as the bitwise difference (xor) from its foretold value.
+enum : uint8_t {
+    INIZIO_COME_PRIMA = 1,   // P0, t0 and V0 are the previous arc's P1, t1 and V1
+    SENZA_CURVA = 2,         // a0, a1, a2 are +0.0
+    TIPO_SCRITTO = 7,        // switch value of a motion type written in full
+};
+constexpr int TIPO_SHIFT = 2;
+
+// What the arc before foretells of an arc: its end, its times and its velocities (all zero at
+// the start of a group, where nothing is foretold).
+struct Prima {
+    cPoint3D P1, V0, V1;
+    double t0 = 0.0, t1 = 0.0;
+    bool nulla = true;
+
+    Prima() = default;
+    explicit Prima(const cParabola3D& a) : P1(a.P1), V0(a.V0), V1(a.V1), t0(a.t0), t1(a.t1), nulla(false) {}
+};
+
+// What an arc's values are foretold from: the arc before it and its own values read before them.
+struct Previsione {
+    // The end velocity: the start velocity changed by the previous arc's acceleration over this
+    // arc's time, or for a flight by the gravity of its curve (z'' = 2 a2 |V0.xy|^2).
+    static cPoint3D V1(const cParabola3D& a, const Prima& q)
+    {
+        const double dt = a.t1 - a.t0;
+        if (a.a2 != 0.0) {
+            const double vh2 = a.V0.x * a.V0.x + a.V0.y * a.V0.y;
+            return cPoint3D(a.V0.x, a.V0.y, a.V0.z + 2.0 * a.a2 * vh2 * dt);
+        }
+        const double dq = q.t1 - q.t0;
+        if (q.nulla || dq == 0.0)
+            return a.V0;
+        return a.V0 + (q.V1 - q.V0) * (dt / dq);
+    }
+    // The end point under a constant acceleration.
+    static cPoint3D P1(const cParabola3D& a) { return a.P0 + (a.V0 + a.V1) * (0.5 * (a.t1 - a.t0)); }
+    // A flight's curve from its start (the engine's coefficients of the vertical section along
+    // the start velocity, with the run's gravity).
+    static void Curva(const cParabola3D& a, double c[3])
+    {
+        const double vh = std::sqrt(a.V0.x * a.V0.x + a.V0.y * a.V0.y);
+        c[0] = a.P0.z;
+        c[1] = vh != 0.0 ? a.V0.z / vh : 0.0;
+        c[2] = vh != 0.0 ? 0.5 * -GRAVITA / (vh * vh) : 0.0;
+    }
+};
+
+// The values of an arc in the order they are stored, each with its foretold value.
+class Valori {
+public:
+    void Aggiungi(double v, double previsto)
+    {
+        const uint64_t x = Bit(v) ^ Bit(previsto);
+        int n = 0;
+        while (n < 8 && (x >> (8 * n)) != 0)
+            n++;
+        nibble_[m_] = static_cast<uint8_t>(n);
+        diff_[m_++] = x;
+    }
+    void Scrivi(std::vector<uint8_t>& out) const
+    {
+        for (int i = 0; i < m_; i += 2)
+            out.push_back(static_cast<uint8_t>(nibble_[i] | (i + 1 < m_ ? nibble_[i + 1] << 4 : 0)));
+        for (int i = 0; i < m_; i++)
+            for (int b = 0; b < nibble_[i]; b++)
+                out.push_back(static_cast<uint8_t>(diff_[i] >> (8 * b)));
+    }
+
+private:
+    uint8_t nibble_[17] = {};
+    uint64_t diff_[17] = {};
+    int m_ = 0;
+};
+
+// Reads the values back one by one: m values stored from pos, in a buffer of dim bytes.
+class Lettore {
+public:
+    Lettore(const uint8_t* p, size_t dim, size_t pos, int m)
+        : p_(p), dim_(dim), nibble_(pos), dati_(pos + static_cast<size_t>((m + 1) / 2))
+    {
+    }
+    double Prossimo(double previsto)
+    {
+        const uint8_t b = p_[nibble_ + static_cast<size_t>(i_ / 2)];
+        const int n = (i_ % 2 == 0) ? (b & 0x0F) : (b >> 4);
+        i_++;
+        uint64_t x = 0;
+        if (dati_ + 8 <= dim_) {
+            // Eight bytes at once, those beyond the value's masked off (little-endian).
+            std::memcpy(&x, p_ + dati_, sizeof x);
+            x = n == 8 ? x : (x & ((uint64_t{1} << (8 * n)) - 1));
+        } else {
+            for (int k = 0; k < n; k++)
+                x |= static_cast<uint64_t>(p_[dati_ + static_cast<size_t>(k)]) << (8 * k);
+        }
+        dati_ += static_cast<size_t>(n);
+        return DaBit(Bit(previsto) ^ x);
+    }
+    // Where the bytes after the values start.
+    size_t Fine() const { return dati_; }
+
+private:
+    const uint8_t* p_;
+    size_t dim_;
+    size_t nibble_;
+    size_t dati_;
+    int i_ = 0;
+};
+
+bool StessiBit(const cPoint3D& a, const cPoint3D& b)
+{
+    return Bit(a.x) == Bit(b.x) && Bit(a.y) == Bit(b.y) && Bit(a.z) == Bit(b.z);
+}
+
+} // namespace
+
+void cArchi3D::Aggiungi(std::vector<uint8_t>& dati, const cParabola3D& a, const cParabola3D& prima)
+{
+    const bool primo = n_ % GRUPPO == 0;
+    if (primo)
+        gruppi_.push_back(static_cast<uint32_t>(dati.size()));
+    const Prima q = primo ? Prima() : Prima(prima);
+    // The plan path's box, first start and last end.
+    const cPointR p0(a.P0.x, a.P0.y);
+    if (n_ == 0) {
+        primo_ = p0;
+        min_ = max_ = p0;
+    } else {
+        min_ = cPointR(std::min(min_.x, p0.x), std::min(min_.y, p0.y));
+        max_ = cPointR(std::max(max_.x, p0.x), std::max(max_.y, p0.y));
+    }
+    ultimo_ = cPointR(a.P1.x, a.P1.y);
+    n_++;
+    uint8_t sw = 0;
+    if (!primo && StessiBit(a.P0, q.P1) && Bit(a.t0) == Bit(q.t1) && StessiBit(a.V0, q.V1))
+        sw |= INIZIO_COME_PRIMA;
+    if (Bit(a.a0) == 0 && Bit(a.a1) == 0 && Bit(a.a2) == 0)
+        sw |= SENZA_CURVA;
+    const bool tipoScritto = a.TipoMoto < -1 || a.TipoMoto > 2;
+    sw |= static_cast<uint8_t>((tipoScritto ? TIPO_SCRITTO : a.TipoMoto + 1) << TIPO_SHIFT);
+    dati.push_back(sw);
+    if (tipoScritto)
+        for (int b = 0; b < 4; b++)
+            dati.push_back(static_cast<uint8_t>(static_cast<uint32_t>(a.TipoMoto) >> (8 * b)));
+    Valori v;
+    if (!(sw & INIZIO_COME_PRIMA)) {
+        v.Aggiungi(a.P0.x, q.P1.x);
+        v.Aggiungi(a.P0.y, q.P1.y);
+        v.Aggiungi(a.P0.z, q.P1.z);
+        v.Aggiungi(a.t0, q.t1);
+        v.Aggiungi(a.V0.x, q.V1.x);
+        v.Aggiungi(a.V0.y, q.V1.y);
+        v.Aggiungi(a.V0.z, q.V1.z);
+    }
+    v.Aggiungi(a.t1, a.t0);
+    if (!(sw & SENZA_CURVA)) {
+        double c[3];
+        Previsione::Curva(a, c);
+        v.Aggiungi(a.a0, c[0]);
+        v.Aggiungi(a.a1, c[1]);
+        v.Aggiungi(a.a2, c[2]);
+    }
+    const cPoint3D V1 = Previsione::V1(a, q);
+    v.Aggiungi(a.V1.x, V1.x);
+    v.Aggiungi(a.V1.y, V1.y);
+    v.Aggiungi(a.V1.z, V1.z);
+    const cPoint3D P1 = Previsione::P1(a);
+    v.Aggiungi(a.P1.x, P1.x);
+    v.Aggiungi(a.P1.y, P1.y);
+    v.Aggiungi(a.P1.z, P1.z);
+    v.Scrivi(dati);
+}
+
+void cArchi3D::Leggi(const uint8_t* dati, size_t dim, size_t& pos, bool primo, cParabola3D& a)
+{
+    const Prima q = primo ? Prima() : Prima(a);
+    const uint8_t sw = dati[pos++];
+    const int tipo = (sw >> TIPO_SHIFT) & 7;
+    if (tipo == TIPO_SCRITTO) {
+        uint32_t t = 0;
+        for (int b = 0; b < 4; b++)
+            t |= static_cast<uint32_t>(dati[pos++]) << (8 * b);
+        a.TipoMoto = static_cast<int32_t>(t);
+    } else {
+        a.TipoMoto = tipo - 1;
+    }
+    const bool inizio = sw & INIZIO_COME_PRIMA, curva = !(sw & SENZA_CURVA);
+    Lettore l(dati, dim, pos, (inizio ? 0 : 7) + 1 + (curva ? 3 : 0) + 6);
+    if (inizio) {
+        a.P0 = q.P1;
+        a.t0 = q.t1;
+        a.V0 = q.V1;
+    } else {
+        a.P0.x = l.Prossimo(q.P1.x);
+        a.P0.y = l.Prossimo(q.P1.y);
+        a.P0.z = l.Prossimo(q.P1.z);
+        a.t0 = l.Prossimo(q.t1);
+        a.V0.x = l.Prossimo(q.V1.x);
+        a.V0.y = l.Prossimo(q.V1.y);
+        a.V0.z = l.Prossimo(q.V1.z);
+    }
+    a.t1 = l.Prossimo(a.t0);
+    if (curva) {
+        double c[3];
+        Previsione::Curva(a, c);
+        a.a0 = l.Prossimo(c[0]);
+        a.a1 = l.Prossimo(c[1]);
+        a.a2 = l.Prossimo(c[2]);
+    } else {
+        a.a0 = a.a1 = a.a2 = 0.0;
+    }
+    const cPoint3D V1 = Previsione::V1(a, q);
+    a.V1.x = l.Prossimo(V1.x);
+    a.V1.y = l.Prossimo(V1.y);
+    a.V1.z = l.Prossimo(V1.z);
+    const cPoint3D P1 = Previsione::P1(a);
+    a.P1.x = l.Prossimo(P1.x);
+    a.P1.y = l.Prossimo(P1.y);
+    a.P1.z = l.Prossimo(P1.z);
+    pos = l.Fine();
+}
+
+cArchi3D::const_iterator::const_iterator(const cArchi3D* a, size_t k) : a_(a), k_(k)
+{
+    if (k_ < a_->n_)
+        Leggi(a_->dati_.data(), a_->dati_.size(), pos_, true, arco_);
+}
+
+cArchi3D::const_iterator& cArchi3D::const_iterator::operator++()
+{
+    k_++;
+    if (k_ < a_->n_)
+        Leggi(a_->dati_.data(), a_->dati_.size(), pos_, k_ % GRUPPO == 0, arco_);
+    return *this;
+}
+
+cParabola3D cArchi3D::operator[](size_t k) const
+{
+    const size_t g = k / GRUPPO;
+    size_t pos = gruppi_[g];
+    cParabola3D a;
+    for (size_t i = g * GRUPPO; i <= k; i++)
+        Leggi(dati_.data(), dati_.size(), pos, i == g * GRUPPO, a);
+    return a;
+}
+
+void cArchi3D::push_back(const cParabola3D& a)
+{
+    const cParabola3D prima = n_ > 0 ? back() : cParabola3D();
+    Aggiungi(dati_, a, prima);
+}
+
+void cArchi3D::clear()
+{
+    std::vector<uint8_t>().swap(dati_);
+    std::vector<uint32_t>().swap(gruppi_);
+    n_ = 0;
+    min_ = max_ = primo_ = ultimo_ = cPointR();
+}
+
+void cArchi3D::Percorso(cPointR& lo, cPointR& hi, cPointR& primo, cPointR& ultimo) const
+{
+    lo = min_;
+    hi = max_;
+    primo = primo_;
+    ultimo = ultimo_;
+}
+
 // ------------------------------------------------------------------------------- cTraiettoria
 
 namespace {
@@ -245,7 +534,7 @@ bool StessiBit(const cParabola& a, const cParabola& b)
 void cTraiettoria::Delete()
 {
     std::vector<cParabola>().swap(Parabole);
-    std::vector<cParabola3D>().swap(Parabole3D);
+    Parabole3D.clear();
     Sviluppata = false;
     Tempo = 0.0;
     Xmax = -1e10;
@@ -308,39 +597,48 @@ int cTraiettoria::GetResult(double x, double y0, double& h, double& v, double& E
     return 1;
 }
 
+bool cTraiettoria::RispondeArco(const cParabola3D& p, cPointR P)
+{
+    const cSegmento corda(cPointR(p.P0.x, p.P0.y), cPointR(p.P1.x, p.P1.y));
+    return corda.Norm() >= 1e-6 && (corda > P);
+}
+
+int cTraiettoria::ValoriArco(const cParabola3D& p, double massa, cPointR P, double z0, double& h,
+                             double& v, double& Ec, double& Et)
+{
+    const cPoint3D g(0.0, 0.0, -GRAVITA);
+    const cPointR a(p.P0.x, p.P0.y), b(p.P1.x, p.P1.y);
+    if (p.a2 != 0.0) {
+        const double vxy = cPointR(p.V0.x, p.V0.y).Norm();
+        const double tau = (vxy != 0.0) ? (P - a).Norm() / vxy : 0.0;
+        v = (p.V0 + g * tau).Norm();
+        h = (p.P0 + p.V0 * tau + g * (0.5 * tau * tau)).z;
+    } else {
+        const double dt = p.t1 - p.t0;
+        if (dt < 0.001)
+            return 0;
+        const cPoint3D A = (p.V1 - p.V0) / dt;
+        const double tau = GetTempo(p.P0, cPoint3D(P.x, P.y, 0.0), p.V0, A, cPoint3D());
+        const cPoint3D Z = p.P0 + p.V0 * tau + A * (0.5 * tau * tau);
+        if (cPointR(Z.x, Z.y) == P) {
+            v = (p.V0 + A * tau).Norm();
+            h = Z.z;
+        } else {
+            const double f = (P - a).Norm() / (b - a).Norm();
+            h = p.P0.z + (p.P1.z - p.P0.z) * f;
+            v = p.V0.Norm() + (p.V1.Norm() - p.V0.Norm()) * f;
+        }
+    }
+    Energie(v, h, z0, massa, Ec, Et);
+    return 1;
+}
+
 int cTraiettoria::GetResult(cPointR P, double z0, double& h, double& v, double& Ec,
                             double& Et) const
 {
-    const cPoint3D g(0.0, 0.0, -GRAVITA);
-    for (const cParabola3D& p : Parabole3D) {
-        const cPointR a(p.P0.x, p.P0.y), b(p.P1.x, p.P1.y);
-        const cSegmento corda(a, b);
-        if (corda.Norm() < 1e-6 || !(corda > P))
-            continue;
-        if (p.a2 != 0.0) {
-            const double vxy = cPointR(p.V0.x, p.V0.y).Norm();
-            const double tau = (vxy != 0.0) ? (P - a).Norm() / vxy : 0.0;
-            v = (p.V0 + g * tau).Norm();
-            h = (p.P0 + p.V0 * tau + g * (0.5 * tau * tau)).z;
-        } else {
-            const double dt = p.t1 - p.t0;
-            if (dt < 0.001)
-                return 0;
-            const cPoint3D A = (p.V1 - p.V0) / dt;
-            const double tau = GetTempo(p.P0, cPoint3D(P.x, P.y, 0.0), p.V0, A, cPoint3D());
-            const cPoint3D Z = p.P0 + p.V0 * tau + A * (0.5 * tau * tau);
-            if (cPointR(Z.x, Z.y) == P) {
-                v = (p.V0 + A * tau).Norm();
-                h = Z.z;
-            } else {
-                const double f = (P - a).Norm() / (b - a).Norm();
-                h = p.P0.z + (p.P1.z - p.P0.z) * f;
-                v = p.V0.Norm() + (p.V1.Norm() - p.V0.Norm()) * f;
-            }
-        }
-        Energie(v, h, z0, Massa, Ec, Et);
-        return 1;
-    }
+    for (const cParabola3D& p : Parabole3D)
+        if (RispondeArco(p, P))
+            return ValoriArco(p, Massa, P, z0, h, v, Ec, Et);
     h = v = Ec = Et = 0.0;
     return 0;
 }
@@ -625,10 +923,11 @@ bool cTraiettoria::Leggi(BinReader& r)
             return false;
     if (!r.Count(n, cParabola3D::BYTES))
         return false;
-    t.Parabole3D.resize(static_cast<size_t>(n));
-    for (cParabola3D& p : t.Parabole3D)
+    std::vector<cParabola3D> archi(static_cast<size_t>(n));
+    for (cParabola3D& p : archi)
         if (!p.Leggi(r))
             return false;
+    t.Parabole3D.assign(archi.begin(), archi.end());
     // 2D arcs that are, bit for bit, the unrolled copy of the 3D arcs are not kept.
     if (!t.Parabole3D.empty() && t.Parabole.size() == t.Parabole3D.size()) {
         std::vector<cParabola> sviluppo;

@@ -14,7 +14,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -158,10 +160,101 @@ public:
     bool operator==(const cParabola3D&) const = default;
 };
 
+// The 3D arcs of a trajectory, held compactly: each arc as the bytes by which its values differ
+// from what the arc before it foretells (its start is that arc's end, its start time that arc's
+// end time, its start velocity that arc's end velocity; its end velocity and end point follow
+// from that arc's acceleration and its own times; a flight's coefficients follow from its start).
+// Every value comes back as the exact double it was, bit for bit. Every 16th arc foretells
+// nothing, so that an arc is found from the start of its group of 16; walking the arcs in order
+// reads each once. The interface is the one of a vector of arcs read by value.
+class cArchi3D {
+public:
+    using value_type = cParabola3D;
+
+    // The arcs in order, each read as a value.
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = cParabola3D;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const cParabola3D*;
+        using reference = cParabola3D;
+
+        const_iterator() = default;
+        cParabola3D operator*() const { return arco_; }
+        const cParabola3D* operator->() const { return &arco_; }
+        const_iterator& operator++();
+        const_iterator operator++(int)
+        {
+            const_iterator c = *this;
+            ++*this;
+            return c;
+        }
+        bool operator==(const const_iterator& o) const { return k_ == o.k_; }
+        bool operator!=(const const_iterator& o) const { return k_ != o.k_; }
+
+    private:
+        friend class cArchi3D;
+        const_iterator(const cArchi3D* a, size_t k);
+        const cArchi3D* a_ = nullptr;
+        size_t k_ = 0;
+        size_t pos_ = 0;    // where the next arc's bytes start
+        cParabola3D arco_;  // arc k_
+    };
+    using iterator = const_iterator;
+
+    size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    cParabola3D operator[](size_t k) const;
+    cParabola3D front() const { return (*this)[0]; }
+    cParabola3D back() const { return (*this)[n_ - 1]; }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, n_); }
+
+    void push_back(const cParabola3D& a);
+    template <class It>
+    void assign(It primo, It ultimo)
+    {
+        clear();
+        std::vector<uint8_t> dati;
+        cParabola3D prima;
+        for (; primo != ultimo; ++primo) {
+            const cParabola3D a = *primo;
+            Aggiungi(dati, a, prima);
+            prima = a;
+        }
+        dati_.assign(dati.begin(), dati.end());
+    }
+    // Frees the arcs.
+    void clear();
+
+    // The same arcs, bit for bit.
+    bool operator==(const cArchi3D& o) const { return n_ == o.n_ && dati_ == o.dati_; }
+    // Bytes held for the arcs.
+    size_t Bytes() const { return dati_.capacity() + gruppi_.capacity() * sizeof(uint32_t); }
+    // The plan path (the start of every arc and the end of the last), without reading the arcs:
+    // the box of the starts, the first start and the last end.
+    void Percorso(cPointR& lo, cPointR& hi, cPointR& primo, cPointR& ultimo) const;
+
+private:
+    static constexpr size_t GRUPPO = 16;
+    // Appends arc a, whose predecessor is prima (not read at the start of a group).
+    void Aggiungi(std::vector<uint8_t>& dati, const cParabola3D& a, const cParabola3D& prima);
+    // Reads the arc at pos (advanced past it) of the dim bytes at dati into a, which holds the
+    // arc before it (not read at the start of a group, primo).
+    static void Leggi(const uint8_t* dati, size_t dim, size_t& pos, bool primo, cParabola3D& a);
+
+    std::vector<uint8_t> dati_;
+    std::vector<uint32_t> gruppi_; // where each group of GRUPPO arcs starts in dati_
+    uint32_t n_ = 0;
+    cPointR min_, max_;            // the plan box of the arcs' starts
+    cPointR primo_, ultimo_;       // the first start and the last end, in plan
+};
+
 class cTraiettoria {
 public:
     std::vector<cParabola> Parabole;     // 2D arcs (empty while Sviluppata)
-    std::vector<cParabola3D> Parabole3D; // 3D arcs
+    cArchi3D Parabole3D;                 // 3D arcs
     // The 2D arcs are the unrolled copy of the 3D arcs (ToParabole2D), not kept but made again
     // whenever they are read: they cost as much memory as the 3D arcs and follow from them.
     bool Sviluppata = false;
@@ -194,8 +287,16 @@ public:
     // The same values from arc k, which must cover x.
     void GetResultArco(int k, double x, double y0, double& h, double& v, double& Ec,
                        double& Et) const;
-    // Values at plan point P of a 3D trajectory, z0 the ground elevation there.
+    // Values at plan point P of a 3D trajectory, z0 the ground elevation there: those of the
+    // first arc that answers for P.
     int GetResult(cPointR P, double z0, double& h, double& v, double& Ec, double& Et) const;
+    // Whether 3D arc p answers for plan point P: its plan chord is at least 1e-6 long and holds
+    // P (within 1e-6 of it).
+    static bool RispondeArco(const cParabola3D& p, cPointR P);
+    // The values at P of the arc that answers for it, for a block of mass massa: 1, or 0 (the
+    // outputs untouched) for a straight piece of less than a millisecond.
+    static int ValoriArco(const cParabola3D& p, double massa, cPointR P, double z0, double& h,
+                          double& v, double& Ec, double& Et);
     static double GetTempo(cPoint3D P0, cPoint3D P, cPoint3D V, cPoint3D A, cPoint3D B);
     cPoint3D GetPosizione(double t) const;
     cPointR GetPosizione2D(double t) const;

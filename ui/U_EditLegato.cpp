@@ -54,7 +54,7 @@ double cEditLegato::DaUtente(double v) const
     return v * fattore_;
 }
 
-void cEditLegato::SetVar(void* var, double* vmin, double* vmax, int target, std::size_t capacity)
+void cEditLegato::SetVar(void* var, const double* vmin, const double* vmax, int target, std::size_t capacity)
 {
     var_ = var;
     capacita_ = capacity;

@@ -34,7 +34,7 @@ public:
     // Binds the edit to a variable of type Vtype (null: unbound). vmin and vmax, when given,
     // override the limits at every commit. For TCHARP, capacity is the size of the array in
     // bytes; the text written is cut to fit (capacity 0 writes nothing).
-    void SetVar(void* var, double* vmin, double* vmax, int target, std::size_t capacity = 0);
+    void SetVar(void* var, const double* vmin, const double* vmax, int target, std::size_t capacity = 0);
     bool Legato() const { return var_ != nullptr; }
     int Target() const { return target_; }
 
@@ -76,8 +76,8 @@ private:
     void NotazionePerValore(double v);
 
     void* var_ = nullptr;
-    double* vmin_ = nullptr;
-    double* vmax_ = nullptr;
+    const double* vmin_ = nullptr;
+    const double* vmax_ = nullptr;
     std::size_t capacita_ = 0;
     int target_ = NOTIFICA_MAIN;
     double mostrato_ = 0.0;

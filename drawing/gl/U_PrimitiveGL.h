@@ -29,8 +29,9 @@ void glDiscoParziale(float interno, float esterno, float inizio, float ampiezza,
 // The arc of PuntiArco as one line strip (n < 0: an empty strip; n = 0: nothing).
 void glArco(float r, float a0, float a1, float z, int n);
 
-// Ids of the cursors of the 3D view.
-enum : int {
+// Ids of the cursors of the 3D view (the arrow has no drawing of its own).
+enum CursoreVista : int {
+    crFreccia = 0,
     crManoChiusa = 100,
     crManoAperta = 101,
     crRotazione = 102,

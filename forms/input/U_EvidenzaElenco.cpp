@@ -1,14 +1,19 @@
 #include "forms/input/U_EvidenzaElenco.h"
 
-#include "graphics/input/U_frmInputGrafico.h"
+#include "drawing/U_Dxf.h"
+#include "model/U_Elemento.h"
 #include "model/U_Globali.h"
+#include "model/U_Opzioni.h"
+#include "model/U_Profilo3D.h"
+#include "ui/widgets/U_ServiziGrafici.h"
 #include "ui/widgets/U_VSGrid.h"
 
 void EvidenziaVoce(int indice, int selezionata, int n, const DisegnoVoce& disegna)
 {
-    if (frmInputGrafico == nullptr || indice < 0 || indice >= n) return;
+    ServiziInputGrafico* finestra = ServizioInputGrafico();
+    if (finestra == nullptr || indice < 0 || indice >= n) return;
     const double s = status.Scala;
-    frmInputGrafico->Evidenzia([&](VS_Dxf* d) { disegna(d, s, indice, selezionata); });
+    finestra->Evidenzia([&](VS_Dxf* d) { disegna(d, s, indice, selezionata); });
 }
 
 void CollegaEvidenza(VSGrid* g, std::function<int()> conta, DisegnoVoce disegna, bool primaRiga)
@@ -32,4 +37,22 @@ void VaiARiga(VSGrid* g, int r, int n, const DisegnoVoce& disegna)
     EvidenziaVoce(g->CurrentDataRow() - 1, 0, n, disegna);
     g->SetCurrentDataRow(r);
     EvidenziaVoce(g->CurrentDataRow() - 1, 1, n, disegna);
+}
+
+void DisegnoElementoInput(VS_Dxf* d, double s, int i, int selezionato)
+{
+    const int32_t modo = ModoGrafico;
+    ModoGrafico = 0;
+    cElemento& e = Profilo3D.Elementi[i];
+    e.Selezionato = static_cast<int8_t>(selezionato);
+    e.Disegna(d, s, OpzGInput.Filla);
+    if (selezionato) e.Numera(d, s, nullptr);
+    ModoGrafico = modo;
+}
+
+void EvidenziaElementoInput(int prima, int dopo)
+{
+    const int n = Profilo3D.NElementi();
+    EvidenziaVoce(prima, 0, n, DisegnoElementoInput);
+    EvidenziaVoce(dopo, 1, n, DisegnoElementoInput);
 }

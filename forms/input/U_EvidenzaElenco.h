@@ -23,3 +23,10 @@ void TogliEvidenza(VSGrid* g, int n, const DisegnoVoce& disegna);
 
 // Makes row r of g current and moves the mark onto its item (a row set by the program).
 void VaiARiga(VSGrid* g, int r, int n, const DisegnoVoce& disegna);
+
+// An element of the mesh as the element tables mark it on the graphic input window: plain, or
+// selected in red with its number in the window's text font (the drawing mode off meanwhile).
+void DisegnoElementoInput(VS_Dxf* d, double s, int i, int selezionato);
+
+// Moves the mark from element prima to element dopo (-1 none) on the open graphic input window.
+void EvidenziaElementoInput(int prima, int dopo);

@@ -29,18 +29,18 @@ MostraDialogo Dialogo()
 
 void RegistraFinestreInput()
 {
-    RegistraFinestra(IdFinestra::Profilo, [](QWidget* o) { return new TfrmProfilo(o); });
-    RegistraFinestra(IdFinestra::CarTratti, [](QWidget* o) { return new TfrmCarTratti(o); });
-    RegistraFinestra(IdFinestra::ElencoMateriali, [](QWidget* o) { return new TfrmElencoMateriali(o); });
-    RegistraFinestra(IdFinestra::ElencoBarriere, [](QWidget* o) { return new TfrmElencoBarriere(o); });
-    RegistraFinestra(IdFinestra::ElencoPosMassi, [](QWidget* o) { return new TfrmElencoPosMassi(o); });
-    RegistraFinestra(IdFinestra::ElencoPunti, [](QWidget* o) { return new TfrmElencoPunti(o); });
-    RegistraFinestra(IdFinestra::ElencoCurveLivello, [](QWidget* o) { return new TfrmElencoCurveLivello(o); });
-    RegistraFinestra(IdFinestra::CurveLivelloPQ, [](QWidget* o) { return new TfrmCurveLivelloPQ(o); });
-    RegistraFinestra(IdFinestra::ElencoLineeVincolo, [](QWidget* o) { return new TfrmElencoLineeVincolo(o); });
-    RegistraFinestra(IdFinestra::ElencoBarriere3D, [](QWidget* o) { return new TfrmElencoBarriere3D(o); });
-    RegistraFinestra(IdFinestra::ElencoPolMat, [](QWidget* o) { return new TfrmElencoPolMat(o); });
-    RegistraFinestra(IdFinestra::ElencoElementi, [](QWidget* o) { return new TfrmElencoElementi(o); });
+    RegistraFinestra(IdFinestra::Profilo, [](QWidget* o) { return frmProfilo = new TfrmProfilo(o); });
+    RegistraFinestra(IdFinestra::CarTratti, [](QWidget* o) { return frmCarTratti = new TfrmCarTratti(o); });
+    RegistraFinestra(IdFinestra::ElencoMateriali, [](QWidget* o) { return frmElencoMateriali = new TfrmElencoMateriali(o); });
+    RegistraFinestra(IdFinestra::ElencoBarriere, [](QWidget* o) { return frmElencoBarriere = new TfrmElencoBarriere(o); });
+    RegistraFinestra(IdFinestra::ElencoPosMassi, [](QWidget* o) { return frmElencoPosMassi = new TfrmElencoPosMassi(o); });
+    RegistraFinestra(IdFinestra::ElencoPunti, [](QWidget* o) { return frmElencoPunti = new TfrmElencoPunti(o); });
+    RegistraFinestra(IdFinestra::ElencoCurveLivello, [](QWidget* o) { return frmElencoCurveLivello = new TfrmElencoCurveLivello(o); });
+    RegistraFinestra(IdFinestra::CurveLivelloPQ, [](QWidget* o) { return frmCurveLivelloPQ = new TfrmCurveLivelloPQ(o); });
+    RegistraFinestra(IdFinestra::ElencoLineeVincolo, [](QWidget* o) { return frmElencoLineeVincolo = new TfrmElencoLineeVincolo(o); });
+    RegistraFinestra(IdFinestra::ElencoBarriere3D, [](QWidget* o) { return frmElencoBarriere3D = new TfrmElencoBarriere3D(o); });
+    RegistraFinestra(IdFinestra::ElencoPolMat, [](QWidget* o) { return frmElencoPolMat = new TfrmElencoPolMat(o); });
+    RegistraFinestra(IdFinestra::ElencoElementi, [](QWidget* o) { return frmElencoElementi = new TfrmElencoElementi(o); });
     RegistraDialogo(IdDialogo::Normativa, Dialogo<TfrmNormativa>());
     RegistraDialogo(IdDialogo::OpzioniAnalisi, Dialogo<TfrmOpzioniAnalisi>());
     RegistraDialogo(IdDialogo::OpzModello, Dialogo<TfrmOpzModello>());

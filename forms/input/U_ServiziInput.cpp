@@ -5,7 +5,6 @@
 #include "ui/widgets/U_VSEdit.h"
 #include "ui/widgets/U_VSGrid.h"
 
-#include <QColorDialog>
 #include <QEvent>
 #include <QLabel>
 
@@ -25,29 +24,7 @@ public:
 private:
     std::function<void()> f_;
 };
-
-SceltaColore& Scelta()
-{
-    static SceltaColore s;
-    return s;
-}
 } // namespace
-
-SceltaColore SetSceltaColore(SceltaColore s)
-{
-    SceltaColore prima = std::move(Scelta());
-    Scelta() = std::move(s);
-    return prima;
-}
-
-bool ScegliColore(QWidget* owner, TColor& c)
-{
-    if (Scelta()) return Scelta()(owner, c);
-    const QColor scelto = QColorDialog::getColor(VSGrid::Colore(c), owner, "Colore");
-    if (!scelto.isValid()) return false;
-    c = static_cast<TColor>(scelto.red() | (scelto.green() << 8) | (scelto.blue() << 16));
-    return true;
-}
 
 void Colonna(VSGrid* g, int col, int tipo, int unita, int decimali, double min, double max, const std::string& titolo,
              int allineamento, int larghezza, bool modificabile)

@@ -1,11 +1,12 @@
 #pragma once
-// Helpers shared by the input forms: the colour choice (replaceable by tests), the window flags
-// of the list tables and the declaration of a table column.
+// Helpers shared by the input forms: the declaration of a table column, the bound edits and the
+// main window's meter; with the window flags and the colour choice of the widgets.
 
 #include "platform/U_Canvas.h"
 #include "ui/U_UnitaMisura.h"
+#include "ui/widgets/U_FlagFinestre.h"
+#include "ui/widgets/U_SceltaColore.h"
 
-#include <Qt>
 #include <functional>
 #include <string>
 
@@ -14,19 +15,6 @@ class QLabel;
 class QWidget;
 class TVSEdit;
 class VSGrid;
-
-// Asks for a colour starting from c; true with c changed when the user confirmed.
-using SceltaColore = std::function<bool(QWidget* owner, TColor& c)>;
-// Installs the chooser (an empty function: the colour dialog). Returns the previous one.
-SceltaColore SetSceltaColore(SceltaColore s);
-bool ScegliColore(QWidget* owner, TColor& c);
-
-// A non-modal table that stays on top with a system menu only.
-inline constexpr Qt::WindowFlags kFlagTabella = Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-// A modal dialog with a title and a close box.
-inline constexpr Qt::WindowFlags kFlagDialogo =
-    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // Declares data column col: value type, unit, decimals, limits, header (centred), alignment,
 // width and whether its cells can be edited.

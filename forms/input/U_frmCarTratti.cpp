@@ -26,7 +26,6 @@ int Tratti() { return std::max(Profilo.NPoint() - 1, 0); }
 
 TfrmCarTratti::TfrmCarTratti(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmCarTratti = this;
     setWindowTitle("Caratteristiche tratti");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);

@@ -44,7 +44,6 @@ void TfrmElencoBarriere::AggiornaGrafica(int indice, int selezionata)
 
 TfrmElencoBarriere::TfrmElencoBarriere(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmElencoBarriere = this;
     setWindowTitle("Elenco Barriere");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);

@@ -61,7 +61,6 @@ void TfrmElencoBarriere3D::AggiornaGrafica(int indice, int selezionata)
 
 TfrmElencoBarriere3D::TfrmElencoBarriere3D(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmElencoBarriere3D = this;
     setWindowTitle("Elenco Barriere");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);

@@ -47,6 +47,46 @@ void DisegnoElencoCurveLivello(VS_Dxf* d, double s, int i, int sel)
     c.Selezionata = sel;
     c.Disegna(d, s, nullptr);
 }
+
+const ElencoLinee kCurveLivello = {
+    "Curve di Livello",
+    "Importazione curve di livello",
+    33,
+    [] { return Profilo3D.CurveLivello.count; },
+    DisegnoElencoCurveLivello,
+    [](VSGrid* g) {
+        Colonna(g, 2, TDOUBLE, LUNG1, 2, -99999999, 99999999, "Z ", taRight, 100, true);
+        Colonna(g, 3, TDOUBLE, LUNG1, 2, 0, 100, "L ", taRight, 100, false);
+        g->OnCellLoaded = [](int col, int row, Variante& v) { v = CellaCurva(col, row); };
+        g->OnEndCellEdit = [g](int col, int row, const std::string&) {
+            if (col != 2) return;
+            double z = 0.0;
+            g->GetDataCol(col, z);
+            ModificaQuotaCurva(row, z);
+        };
+    },
+    [](QWidget* owner) {
+        cCurvaLivello c;
+        {
+            TfrmPuntiCurvaLivello d(owner, &c, nullptr);
+            if (EseguiModale(d) == QDialog::Rejected) return 0;
+        }
+        return AggiungiCurva(c);
+    },
+    [](QWidget* owner, int i) {
+        {
+            TfrmPuntiCurvaLivello d(owner, &Profilo3D.CurveLivello[i], nullptr);
+            EseguiModale(d);
+        }
+        ConvalidaCurva(i);
+    },
+    EliminaCurva,
+    ImportaCurve,
+    true,
+    false,
+};
+
+const EditorLinea kEditorCurva = {true, true, 34, 330, 360};
 } // namespace
 
 void TfrmElencoCurveLivello::AggiornaGrafica(int indice, int selezionata)
@@ -54,178 +94,22 @@ void TfrmElencoCurveLivello::AggiornaGrafica(int indice, int selezionata)
     EvidenziaVoce(indice, selezionata, Profilo3D.CurveLivello.count, DisegnoElencoCurveLivello);
 }
 
-TfrmElencoCurveLivello::TfrmElencoCurveLivello(QWidget* owner) : QWidget(owner, kFlagTabella)
-{
-    frmElencoCurveLivello = this;
-    setWindowTitle("Curve di Livello");
-    VSGrid1 = new VSGrid(this);
-    VSGrid1->SetWidthCol0(20);
-    Colonna(VSGrid1, 1, TINT, UDIM, 2, 0, 100, "n°", taCenter, 40, false);
-    Colonna(VSGrid1, 2, TDOUBLE, LUNG1, 2, -99999999, 99999999, "Z ", taRight, 100, true);
-    Colonna(VSGrid1, 3, TDOUBLE, LUNG1, 2, 0, 100, "L ", taRight, 100, false);
-    FontTabella(VSGrid1);
-    VSGrid1->OnCellLoaded = [](int col, int row, Variante& v) { v = CellaCurva(col, row); };
-    VSGrid1->OnEndCellEdit = [this](int col, int row, const std::string&) {
-        if (col != 2) return;
-        double z = 0.0;
-        VSGrid1->GetDataCol(col, z);
-        ModificaQuotaCurva(row, z);
-    };
-    SuDoppioClic(VSGrid1, [this] { Modifica(); });
-    btAggiungi = new QPushButton("Aggiungi", this);
-    btModifica = new QPushButton("Modifica", this);
-    btElimina = new QPushButton("Elimina", this);
-    btHelp = new QPushButton("Help", this);
-    btImporta = new QPushButton("Importa da file TXT", this);
-    QFont grassetto = btImporta->font();
-    grassetto.setBold(true);
-    btImporta->setFont(grassetto);
-    connect(btAggiungi, &QPushButton::clicked, this, [this] {
-        cCurvaLivello c;
-        {
-            TfrmPuntiCurvaLivello d(this, &c, nullptr);
-            if (EseguiModale(d) == QDialog::Rejected) return;
-        }
-        if (!AggiungiCurva(c)) return;
-        Aggiorna();
-        VaiARiga(VSGrid1, Profilo3D.CurveLivello.count, Profilo3D.CurveLivello.count, DisegnoElencoCurveLivello);
-        VSGrid1->RefreshData();
-    });
-    connect(btModifica, &QPushButton::clicked, this, [this] { Modifica(); });
-    connect(btElimina, &QPushButton::clicked, this, [this] {
-        EliminaCurva(VSGrid1->CurrentDataRow());
-        Aggiorna();
-    });
-    connect(btHelp, &QPushButton::clicked, this, [] { ApplicationHelpContext(33); });
-    connect(btImporta, &QPushButton::clicked, this, [this] {
-        OpzioniSceltaFile opz;
-        opz.titolo = "Importazione curve di livello";
-        opz.filtro = "Files TXT (*.txt)|*.txt";
-        opz.deveEsistere = true;
-        std::string file;
-        if (!ScegliFileDaAprire(opz, file)) return;
-        ImportaCurve(file);
-        Aggiorna();
-    });
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(VSGrid1, 1);
-    lay->addLayout(Bottoni({btAggiungi, btModifica, btElimina, btHelp}));
-    lay->addWidget(btImporta);
-    resize(330, 300);
-    Aggiorna();
-    CollegaEvidenza(VSGrid1, [] { return Profilo3D.CurveLivello.count; }, DisegnoVoce(DisegnoElencoCurveLivello));
-}
+TfrmElencoCurveLivello::TfrmElencoCurveLivello(QWidget* owner) : TfrmElencoLinee(owner, kCurveLivello) {}
 
 TfrmElencoCurveLivello::~TfrmElencoCurveLivello()
 {
-    TogliEvidenza(VSGrid1, Profilo3D.CurveLivello.count, DisegnoVoce(DisegnoElencoCurveLivello));
     if (frmElencoCurveLivello == this) frmElencoCurveLivello = nullptr;
 }
 
-void TfrmElencoCurveLivello::Aggiorna()
-{
-    VSGrid1->SetDataRowCount(Profilo3D.CurveLivello.count);
-    VSGrid1->RefreshData();
-}
-
-void TfrmElencoCurveLivello::Modifica()
-{
-    const int i = VSGrid1->CurrentDataRow() - 1;
-    if (i < 0 || i >= Profilo3D.CurveLivello.count) return;
-    {
-        TfrmPuntiCurvaLivello d(this, &Profilo3D.CurveLivello[i], nullptr);
-        EseguiModale(d);
-    }
-    ConvalidaCurva(i);
-    Aggiorna();
-}
-
 TfrmPuntiCurvaLivello::TfrmPuntiCurvaLivello(QWidget* owner, cCurvaLivello* curva, int* applica)
-    : QDialog(owner, kFlagDialogo), c_(curva), applica_(applica)
+    : TfrmPuntiLinea(owner, TitoloCurva(*curva), curva->Curva, &curva->z, applica, kEditorCurva)
 {
     frmPuntiCurvaLivello = this;
-    setWindowTitle(QString::fromStdString(TitoloCurva(*c_)));
-    Check = new TVSCheck(this);
-    auto* etichetta = new QLabel("Quota z", this);
-    auto* unita = new QLabel(this);
-    EditZ = NuovoEdit(this, LUNG1, 2, -9999999, 9999999, unita);
-    EditZ->SetVar(&c_->z);
-    VSGrid1 = new VSGrid(this);
-    VSGrid1->SetWidthCol0(20);
-    Colonna(VSGrid1, 1, TINT, UDIM, 2, 0, 100, "n°", taCenter, 40, false);
-    Colonna(VSGrid1, 2, TDOUBLE, LUNG1, 2, -99999999, 99999999, "X ", taRight, 80, true);
-    Colonna(VSGrid1, 3, TDOUBLE, LUNG1, 2, -99999999, 99999999, "Y ", taRight, 80, true);
-    Colonna(VSGrid1, 4, TDOUBLE, LUNG1, 2, 0, 100, "L ", taRight, 80, false);
-    FontTabella(VSGrid1);
-    VSGrid1->OnCellLoaded = [this](int col, int row, Variante& v) { v = CellaVerticeCurva(c_->Curva, col, row); };
-    VSGrid1->OnEndCellEdit = [this](int col, int row, const std::string&) {
-        double v = 0.0;
-        VSGrid1->GetDataCol(col, v);
-        ModificaVertice(c_->Curva, col, row, v);
-        VSGrid1->RefreshData();
-    };
-    btAggiungi = new QPushButton("Aggiungi", this);
-    btInserisci = new QPushButton("Inserisci", this);
-    btElimina = new QPushButton("Elimina", this);
-    btOk = new QPushButton("Ok", this);
-    btHelp = new QPushButton("Help", this);
-    btOk->setDefault(true);
-    connect(btAggiungi, &QPushButton::clicked, this, [this] {
-        AggiungiVertice(c_->Curva, 2.0);
-        Aggiorna();
-    });
-    connect(btInserisci, &QPushButton::clicked, this, [this] {
-        InserisciVertice(c_->Curva, VSGrid1->CurrentDataRow(), 2.0);
-        Aggiorna();
-    });
-    connect(btElimina, &QPushButton::clicked, this, [this] {
-        EliminaVertice(c_->Curva, VSGrid1->CurrentDataRow());
-        Aggiorna();
-    });
-    connect(btOk, &QPushButton::clicked, this, [this] {
-        GetValueForm(this);
-        accept();
-    });
-    connect(btHelp, &QPushButton::clicked, this, [] { ApplicationHelpContext(34); });
-    auto* testa = new QHBoxLayout;
-    testa->addWidget(Check);
-    testa->addWidget(etichetta);
-    testa->addWidget(EditZ);
-    testa->addWidget(unita);
-    testa->addStretch();
-    auto* lay = new QVBoxLayout(this);
-    lay->addLayout(testa);
-    lay->addWidget(VSGrid1, 1);
-    lay->addLayout(Bottoni({btAggiungi, btInserisci, btElimina}));
-    auto* fondo = Bottoni({btOk, btHelp});
-    fondo->insertStretch(0);
-    lay->addLayout(fondo);
-    if (applica_) {
-        Check->SetVar(applica_);
-        Check->OnClick = [this] { EditZ->SetEnabled(*applica_ != 0); };
-        EditZ->SetEnabled(*applica_ != 0);
-        VSGrid1->setEnabled(false);
-        for (QPushButton* b : {btAggiungi, btInserisci, btElimina}) b->setEnabled(false);
-    } else {
-        Check->hide();
-    }
-    resize(330, 360);
-    Aggiorna();
-    // The vertex of the current row marked red, the previous one black.
-    CollegaEvidenza(
-        VSGrid1, [this] { return c_->NPoint(); },
-        [this](VS_Dxf* d, double s, int i, int sel) { c_->SegnaVertice(d, s, i, sel); }, false);
 }
 
 TfrmPuntiCurvaLivello::~TfrmPuntiCurvaLivello()
 {
     if (frmPuntiCurvaLivello == this) frmPuntiCurvaLivello = nullptr;
-}
-
-void TfrmPuntiCurvaLivello::Aggiorna()
-{
-    VSGrid1->SetDataRowCount(c_->NPoint());
-    VSGrid1->RefreshData();
 }
 
 // ================================================================ generated contour lines
@@ -246,7 +130,6 @@ void TfrmCurveLivelloPQ::AggiornaGrafica(int indice, int selezionata)
 
 TfrmCurveLivelloPQ::TfrmCurveLivelloPQ(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmCurveLivelloPQ = this;
     setWindowTitle("Curve di livello da piano quotato");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);

@@ -3,6 +3,8 @@
 // point editor "Punti curva di livello", import from a text file); and "Curve di livello da
 // piano quotato": the contour lines traced on the mesh, with the options dialog of their levels.
 
+#include "forms/input/U_frmElencoLinee.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -13,7 +15,8 @@ class TVSEdit;
 class VSGrid;
 class cCurvaLivello;
 
-class TfrmElencoCurveLivello : public QWidget {
+// The table of the contour lines: the elevation Z typed in it, the length L.
+class TfrmElencoCurveLivello : public TfrmElencoLinee {
     Q_OBJECT
 public:
     explicit TfrmElencoCurveLivello(QWidget* owner);
@@ -21,37 +24,15 @@ public:
 
     // Draws item indice on the open graphic input window, highlighted when selezionata is 1.
     static void AggiornaGrafica(int indice, int selezionata);
-    void Aggiorna();
-    void Modifica();
-
-    VSGrid* VSGrid1;
-    QPushButton* btAggiungi;
-    QPushButton* btModifica;
-    QPushButton* btElimina;
-    QPushButton* btHelp;
-    QPushButton* btImporta;
 };
 
-// Edits the line in place; with an apply flag only the common elevation of several lines.
-class TfrmPuntiCurvaLivello : public QDialog {
+// Edits the line in place, with its elevation; with an apply flag only the common elevation of
+// several lines.
+class TfrmPuntiCurvaLivello : public TfrmPuntiLinea {
     Q_OBJECT
 public:
     TfrmPuntiCurvaLivello(QWidget* owner, cCurvaLivello* curva, int* applica);
     ~TfrmPuntiCurvaLivello() override;
-    void Aggiorna();
-
-    TVSCheck* Check;
-    TVSEdit* EditZ;
-    VSGrid* VSGrid1;
-    QPushButton* btAggiungi;
-    QPushButton* btInserisci;
-    QPushButton* btElimina;
-    QPushButton* btOk;
-    QPushButton* btHelp;
-
-private:
-    cCurvaLivello* c_;
-    int* applica_;
 };
 
 class TfrmCurveLivelloPQ : public QWidget {

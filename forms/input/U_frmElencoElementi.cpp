@@ -14,7 +14,9 @@
 #include "ui/U_ControlliLegati.h"
 #include "ui/U_UnitaMisura.h"
 #include "ui/widgets/U_Finestre.h"
+#include "ui/widgets/U_LegameDati.h"
 #include "ui/widgets/U_OperazioniForm.h"
+#include "ui/widgets/U_ServiziGrafici.h"
 #include "ui/widgets/U_VSCheck.h"
 #include "ui/widgets/U_VSCombo.h"
 #include "ui/widgets/U_VSEdit.h"
@@ -52,6 +54,8 @@ void FontRisultato(VSGrid* g)
 TfrmElencoFacce3D::TfrmElencoFacce3D(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     frmElencoFacce3D = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    LegaAiDati(this, DatiSostituiti::Progetto);
     setWindowTitle("Elenco facce 3D");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);
@@ -82,7 +86,8 @@ void TfrmElencoFacce3D::Aggiorna()
 
 TfrmElencoBlocchiDistinti::TfrmElencoBlocchiDistinti(QWidget* owner) : QWidget(owner, Qt::Window)
 {
-    frmElencoBlocchiDistinti = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    LegaAiDati(this, DatiSostituiti::Mesh);
     setWindowTitle("Elenco blocchi distinti");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);
@@ -95,7 +100,10 @@ TfrmElencoBlocchiDistinti::TfrmElencoBlocchiDistinti(QWidget* owner) : QWidget(o
     LabelFacce = new QLabel(this);
     LabelFacce->setWordWrap(true);
     VSGrid1->OnRowChanged = [this](int vecchia, int nuova) {
-        if (vecchia > 0 || nuova > 0) LabelFacce->setText(QString::fromStdString(FacceBlocco(nuova)));
+        if (vecchia <= 0 && nuova <= 0) return;
+        AggiornaGrafica(vecchia - 1, 0);
+        AggiornaGrafica(nuova - 1, 1);
+        LabelFacce->setText(QString::fromStdString(FacceBlocco(nuova)));
     };
     btElimina = new QPushButton("Elimina", this);
     btEliminaAltri = new QPushButton("Elimina tutti gli altri", this);
@@ -124,6 +132,15 @@ TfrmElencoBlocchiDistinti::~TfrmElencoBlocchiDistinti()
     if (frmElencoBlocchiDistinti == this) frmElencoBlocchiDistinti = nullptr;
 }
 
+void TfrmElencoBlocchiDistinti::AggiornaGrafica(int blocco, int selezionato)
+{
+    ServiziInputGrafico* input = ServizioInputGrafico();
+    if (input == nullptr || Profilo3D.Facce.count == 0 || blocco < 0 || blocco >= Profilo3D.BlocchiFacce.count) return;
+    Profilo3D.SetSelectedFacce3D(blocco, selezionato);
+    input->Rinfresca();
+    if (ServiziGrafica3D* g = ServizioGrafica3D()) g->RidisegnaModello();
+}
+
 void TfrmElencoBlocchiDistinti::Aggiorna()
 {
     VSGrid1->SetDataRowCount(Profilo3D.BlocchiFacce.count);
@@ -135,7 +152,8 @@ void TfrmElencoBlocchiDistinti::Aggiorna()
 
 TfrmElencoElementi::TfrmElencoElementi(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmElencoElementi = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    LegaAiDati(this, DatiSostituiti::Mesh);
     setWindowTitle("Elementi");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);
@@ -168,18 +186,7 @@ TfrmElencoElementi::TfrmElencoElementi(QWidget* owner) : QWidget(owner, kFlagTab
     resize(480, 320);
     Aggiorna();
     // The element of the current row in red with its number, the previous one plain.
-    CollegaEvidenza(
-        VSGrid1, [] { return Profilo3D.NElementi(); },
-        [](VS_Dxf* d, double s, int i, int sel) {
-            const int32_t modo = ModoGrafico;
-            ModoGrafico = 0;
-            cElemento& e = Profilo3D.Elementi[i];
-            e.Selezionato = static_cast<int8_t>(sel);
-            e.Disegna(d, s, OpzGInput.Filla);
-            if (sel) e.Numera(d, s, nullptr);
-            ModoGrafico = modo;
-        },
-        false);
+    CollegaEvidenza(VSGrid1, [] { return Profilo3D.NElementi(); }, DisegnoElementoInput, false);
 }
 
 TfrmElencoElementi::~TfrmElencoElementi()
@@ -268,8 +275,9 @@ void TfrmModPunto3D::Aggiorna()
 
 TfrmNodo::TfrmNodo(QWidget* owner, int* nodo) : QWidget(owner, kFlagTabella)
 {
-    frmNodo = this;
     setAttribute(Qt::WA_DeleteOnClose);
+    // The edits point at a node: the window goes before the nodes do.
+    LegaAiDati(this, DatiSostituiti::Mesh);
     auto* g = new QGridLayout(this);
     const char* testi[3] = {"Coordinata X", "Coordinata Y", "Coordinata Z"};
     for (int k = 0; k < 3; ++k) {
@@ -287,6 +295,13 @@ TfrmNodo::~TfrmNodo()
     if (frmNodo == this) frmNodo = nullptr;
 }
 
+void TfrmNodo::closeEvent(QCloseEvent* e)
+{
+    // Closed is gone: the next query builds a new window.
+    if (frmNodo == this) frmNodo = nullptr;
+    QWidget::closeEvent(e);
+}
+
 void TfrmNodo::Aggiorna(int n)
 {
     if (n < 0 || n >= Profilo3D.Nodi.count) return;
@@ -301,8 +316,9 @@ void TfrmNodo::Aggiorna(int n)
 
 TfrmInterrogaElemento::TfrmInterrogaElemento(QWidget* owner, int* elemento) : QWidget(owner, kFlagTabella)
 {
-    frmInterrogaElemento = this;
     setAttribute(Qt::WA_DeleteOnClose);
+    // The edits point at the element's nodes: the window goes before the mesh does.
+    LegaAiDati(this, DatiSostituiti::Mesh);
     auto* g = new QGridLayout;
     LabelNormale = new QLabel(this);
     LabelPendenza = new QLabel(this);
@@ -336,6 +352,12 @@ TfrmInterrogaElemento::TfrmInterrogaElemento(QWidget* owner, int* elemento) : QW
 TfrmInterrogaElemento::~TfrmInterrogaElemento()
 {
     if (frmInterrogaElemento == this) frmInterrogaElemento = nullptr;
+}
+
+void TfrmInterrogaElemento::closeEvent(QCloseEvent* e)
+{
+    if (frmInterrogaElemento == this) frmInterrogaElemento = nullptr;
+    QWidget::closeEvent(e);
 }
 
 void TfrmInterrogaElemento::Aggiorna(int n)

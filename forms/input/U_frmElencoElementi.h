@@ -31,6 +31,9 @@ public:
     explicit TfrmElencoBlocchiDistinti(QWidget* owner);
     ~TfrmElencoBlocchiDistinti() override;
     void Aggiorna();
+    // Selects (1) or deselects (0) the faces of block `blocco` (0-based) and their elements, and
+    // redraws the graphic input window and the 3D window; nothing while the input window is closed.
+    void AggiornaGrafica(int blocco, int selezionato);
     VSGrid* VSGrid1;
     QLabel* LabelFacce;
     QPushButton* btElimina;
@@ -72,6 +75,9 @@ public:
     ~TfrmNodo() override;
     void Aggiorna(int nodo);
     TVSEdit* Edit[3];
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 };
 
 class TfrmInterrogaElemento : public QWidget {
@@ -85,6 +91,9 @@ public:
     TVSCombo* Combo;
     QGroupBox* GruppoNodi;
     TVSEdit* Edit[9];
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     int n_ = -1;

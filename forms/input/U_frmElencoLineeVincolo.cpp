@@ -53,6 +53,34 @@ void DisegnoElencoLineeVincolo(VS_Dxf* d, double s, int i, int sel)
     l.Selected(sel);
     l.Disegna(d, s);
 }
+
+const ElencoLinee kLineeVincolo = {
+    "Linee di Vincolo",
+    "Importazione linee di vincolo",
+    35,
+    [] { return Profilo3D.LineeVincolo.count; },
+    DisegnoElencoLineeVincolo,
+    [](VSGrid* g) {
+        g->ReadOnly = true;
+        Colonna(g, 2, TDOUBLE, LUNG1, 2, 0, 100, "L ", taRight, 100, false);
+        g->SetColHeader(2, "L ", "Lunghezza", taCenter);
+        g->OnCellLoaded = [](int col, int row, Variante& v) { v = CellaLinea(col, row); };
+    },
+    [](QWidget*) { return AggiungiLinea(); },
+    [](QWidget* owner, int i) {
+        {
+            TfrmPuntiLineaVincolo d(owner, &Profilo3D.LineeVincolo[i]);
+            EseguiModale(d);
+        }
+        ConvalidaLinea(i);
+    },
+    EliminaLinea,
+    ImportaLinee,
+    false,
+    true,
+};
+
+const EditorLinea kEditorLinea = {false, false, 36, 250, 330};
 } // namespace
 
 void TfrmElencoLineeVincolo::AggiornaGrafica(int indice, int selezionata)
@@ -60,141 +88,22 @@ void TfrmElencoLineeVincolo::AggiornaGrafica(int indice, int selezionata)
     EvidenziaVoce(indice, selezionata, Profilo3D.LineeVincolo.count, DisegnoElencoLineeVincolo);
 }
 
-TfrmElencoLineeVincolo::TfrmElencoLineeVincolo(QWidget* owner) : QWidget(owner, kFlagTabella)
-{
-    frmElencoLineeVincolo = this;
-    setWindowTitle("Linee di Vincolo");
-    VSGrid1 = new VSGrid(this);
-    VSGrid1->SetWidthCol0(20);
-    VSGrid1->ReadOnly = true;
-    Colonna(VSGrid1, 1, TINT, UDIM, 2, 0, 100, "n°", taCenter, 40, false);
-    Colonna(VSGrid1, 2, TDOUBLE, LUNG1, 2, 0, 100, "L ", taRight, 100, false);
-    VSGrid1->SetColHeader(2, "L ", "Lunghezza", taCenter);
-    FontTabella(VSGrid1);
-    VSGrid1->OnCellLoaded = [](int col, int row, Variante& v) { v = CellaLinea(col, row); };
-    SuDoppioClic(VSGrid1, [this] { Modifica(); });
-    btAggiungi = new QPushButton("Aggiungi", this);
-    btModifica = new QPushButton("Modifica", this);
-    btElimina = new QPushButton("Elimina", this);
-    btHelp = new QPushButton("Help", this);
-    btImporta = new QPushButton("Importa da file TXT", this);
-    QFont grassetto = btImporta->font();
-    grassetto.setBold(true);
-    btImporta->setFont(grassetto);
-    connect(btAggiungi, &QPushButton::clicked, this, [this] {
-        if (AggiungiLinea()) Aggiorna();
-    });
-    connect(btModifica, &QPushButton::clicked, this, [this] { Modifica(); });
-    connect(btElimina, &QPushButton::clicked, this, [this] {
-        if (EliminaLinea(VSGrid1->CurrentDataRow())) Aggiorna();
-    });
-    connect(btHelp, &QPushButton::clicked, this, [] { ApplicationHelpContext(35); });
-    connect(btImporta, &QPushButton::clicked, this, [this] {
-        OpzioniSceltaFile opz;
-        opz.titolo = "Importazione linee di vincolo";
-        opz.filtro = "Files TXT (*.txt)|*.txt";
-        opz.deveEsistere = true;
-        std::string file;
-        if (!ScegliFileDaAprire(opz, file)) return;
-        if (ImportaLinee(file)) Aggiorna();
-    });
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(VSGrid1, 1);
-    lay->addLayout(Bottoni({btAggiungi, btModifica, btElimina, btHelp}));
-    lay->addWidget(btImporta);
-    resize(330, 300);
-    Aggiorna();
-    CollegaEvidenza(VSGrid1, [] { return Profilo3D.LineeVincolo.count; }, DisegnoVoce(DisegnoElencoLineeVincolo));
-}
+TfrmElencoLineeVincolo::TfrmElencoLineeVincolo(QWidget* owner) : TfrmElencoLinee(owner, kLineeVincolo) {}
 
 TfrmElencoLineeVincolo::~TfrmElencoLineeVincolo()
 {
-    TogliEvidenza(VSGrid1, Profilo3D.LineeVincolo.count, DisegnoVoce(DisegnoElencoLineeVincolo));
     if (frmElencoLineeVincolo == this) frmElencoLineeVincolo = nullptr;
 }
 
-void TfrmElencoLineeVincolo::Aggiorna()
-{
-    VaiARiga(VSGrid1, 1, Profilo3D.LineeVincolo.count, DisegnoElencoLineeVincolo);
-    VSGrid1->SetDataRowCount(Profilo3D.LineeVincolo.count);
-    VSGrid1->RefreshData();
-}
-
-void TfrmElencoLineeVincolo::Modifica()
-{
-    const int i = VSGrid1->CurrentDataRow() - 1;
-    if (i < 0 || i >= Profilo3D.LineeVincolo.count) return;
-    {
-        TfrmPuntiLineaVincolo d(this, &Profilo3D.LineeVincolo[i]);
-        EseguiModale(d);
-    }
-    ConvalidaLinea(i);
-    Aggiorna();
-}
-
 TfrmPuntiLineaVincolo::TfrmPuntiLineaVincolo(QWidget* owner, cPolilinea* linea)
-    : QDialog(owner, kFlagDialogo), p_(linea)
+    : TfrmPuntiLinea(owner, "Linea di vincolo", *linea, nullptr, nullptr, kEditorLinea)
 {
     frmPuntiLineaVincolo = this;
-    setWindowTitle("Linea di vincolo");
-    VSGrid1 = new VSGrid(this);
-    VSGrid1->SetWidthCol0(20);
-    Colonna(VSGrid1, 1, TINT, UDIM, 2, 0, 100, "n°", taCenter, 40, false);
-    Colonna(VSGrid1, 2, TDOUBLE, LUNG1, 2, -99999999, 99999999, "X ", taRight, 80, true);
-    Colonna(VSGrid1, 3, TDOUBLE, LUNG1, 2, -99999999, 99999999, "Y ", taRight, 80, true);
-    FontTabella(VSGrid1);
-    VSGrid1->OnCellLoaded = [this](int col, int row, Variante& v) {
-        v = col <= 3 ? CellaVerticeCurva(*p_, col, row) : Variante();
-    };
-    VSGrid1->OnEndCellEdit = [this](int col, int row, const std::string&) {
-        double v = 0.0;
-        VSGrid1->GetDataCol(col, v);
-        ModificaVertice(*p_, col, row, v);
-    };
-    btAggiungi = new QPushButton("Aggiungi", this);
-    btInserisci = new QPushButton("Inserisci", this);
-    btElimina = new QPushButton("Elimina", this);
-    btOk = new QPushButton("Ok", this);
-    btHelp = new QPushButton("Help", this);
-    btOk->setDefault(true);
-    // "Inserisci" appends as "Aggiungi" does.
-    for (QPushButton* b : {btAggiungi, btInserisci})
-        connect(b, &QPushButton::clicked, this, [this] {
-            AggiungiVertice(*p_, 2.0);
-            Aggiorna();
-        });
-    connect(btElimina, &QPushButton::clicked, this, [this] {
-        EliminaVertice(*p_, VSGrid1->CurrentDataRow());
-        Aggiorna();
-    });
-    connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btHelp, &QPushButton::clicked, this, [] { ApplicationHelpContext(36); });
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(VSGrid1, 1);
-    lay->addLayout(Bottoni({btAggiungi, btInserisci, btElimina}));
-    auto* fondo = Bottoni({btOk, btHelp});
-    fondo->insertStretch(0);
-    lay->addLayout(fondo);
-    resize(250, 330);
-    Aggiorna();
-    // The vertex of the current row marked red, the previous one black.
-    CollegaEvidenza(
-        VSGrid1, [this] { return p_->NPoint(); },
-        [this](VS_Dxf* d, double s, int i, int sel) {
-            p_->SegnaVertice(d, s, (Est.Max.x - Est.Min.x) * 0.005 * 0.5, i, sel, 0.0);
-        },
-        false);
 }
 
 TfrmPuntiLineaVincolo::~TfrmPuntiLineaVincolo()
 {
     if (frmPuntiLineaVincolo == this) frmPuntiLineaVincolo = nullptr;
-}
-
-void TfrmPuntiLineaVincolo::Aggiorna()
-{
-    VSGrid1->SetDataRowCount(p_->NPoint());
-    VSGrid1->RefreshData();
 }
 
 // ================================================================ material areas
@@ -215,7 +124,6 @@ void TfrmElencoPolMat::AggiornaGrafica(int indice, int selezionata)
 
 TfrmElencoPolMat::TfrmElencoPolMat(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmElencoPolMat = this;
     setWindowTitle("Elenco poligoni materiale");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);

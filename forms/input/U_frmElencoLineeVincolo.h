@@ -3,6 +3,8 @@
 // import from a text file; "Elenco poligoni materiale": the material areas with the material
 // chooser "Proprieta", which also edits an area's vertices in place.
 
+#include "forms/input/U_frmElencoLinee.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -15,7 +17,8 @@ class VSGrid;
 class cPoligono;
 class cPolilinea;
 
-class TfrmElencoLineeVincolo : public QWidget {
+// The table of the constraint lines with their length L; a refresh makes row 1 current.
+class TfrmElencoLineeVincolo : public TfrmElencoLinee {
     Q_OBJECT
 public:
     explicit TfrmElencoLineeVincolo(QWidget* owner);
@@ -23,33 +26,14 @@ public:
 
     // Draws item indice on the open graphic input window, highlighted when selezionata is 1.
     static void AggiornaGrafica(int indice, int selezionata);
-    void Aggiorna();
-    void Modifica();
-
-    VSGrid* VSGrid1;
-    QPushButton* btAggiungi;
-    QPushButton* btModifica;
-    QPushButton* btElimina;
-    QPushButton* btHelp;
-    QPushButton* btImporta;
 };
 
-class TfrmPuntiLineaVincolo : public QDialog {
+// The vertices of a constraint line; "Inserisci" appends as "Aggiungi" does.
+class TfrmPuntiLineaVincolo : public TfrmPuntiLinea {
     Q_OBJECT
 public:
     TfrmPuntiLineaVincolo(QWidget* owner, cPolilinea* linea);
     ~TfrmPuntiLineaVincolo() override;
-    void Aggiorna();
-
-    VSGrid* VSGrid1;
-    QPushButton* btAggiungi;
-    QPushButton* btInserisci;
-    QPushButton* btElimina;
-    QPushButton* btOk;
-    QPushButton* btHelp;
-
-private:
-    cPolilinea* p_;
 };
 
 class TfrmElencoPolMat : public QWidget {

@@ -15,7 +15,6 @@ TfrmElencoMateriali* frmElencoMateriali = nullptr;
 
 TfrmElencoMateriali::TfrmElencoMateriali(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmElencoMateriali = this;
     setWindowTitle("Elenco materiali pendio");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);

@@ -35,7 +35,6 @@ void TfrmElencoPosMassi::AggiornaGrafica(int indice, int selezionata)
 
 TfrmElencoPosMassi::TfrmElencoPosMassi(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmElencoPosMassi = this;
     setWindowTitle("Elenco condizioni iniziali massi");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);

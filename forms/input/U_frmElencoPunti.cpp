@@ -35,7 +35,6 @@ void TfrmElencoPunti::AggiornaGrafica(int indice, int selezionata)
 
 TfrmElencoPunti::TfrmElencoPunti(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmElencoPunti = this;
     setWindowTitle("Punti Piano");
     VSGrid1 = new VSGrid(this);
     VSGrid1->SetWidthCol0(20);

@@ -1,10 +1,10 @@
 #include "forms/input/U_frmProfilo.h"
 
 #include "forms/input/U_ServiziInput.h"
-#include "graphics/input/U_frmInputGrafico.h"
 #include "model/U_Globali.h"
 #include "platform/U_Aiuto.h"
 #include "platform/U_SceltaFile.h"
+#include "ui/widgets/U_ServiziGrafici.h"
 #include "ui/widgets/U_VSGrid.h"
 
 #include <QCloseEvent>
@@ -16,7 +16,6 @@ TfrmProfilo* frmProfilo = nullptr;
 
 TfrmProfilo::TfrmProfilo(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmProfilo = this;
     setWindowTitle("Profilo");
 
     VSGrid1 = new VSGrid(this);
@@ -30,7 +29,8 @@ TfrmProfilo::TfrmProfilo(QWidget* owner) : QWidget(owner, kFlagTabella)
     };
     // The current vertex marked on the graphic input window.
     VSGrid1->OnRowChanged = [](int prima, int dopo) {
-        if ((prima > 0 || dopo > 0) && frmInputGrafico != nullptr) frmInputGrafico->SegnaVertice(prima - 1, dopo - 1, 0, 1);
+        ServiziInputGrafico* finestra = ServizioInputGrafico();
+        if ((prima > 0 || dopo > 0) && finestra != nullptr) finestra->SegnaVertice(prima - 1, dopo - 1, 0, 1);
     };
     VSGrid1->OnEndCellEdit = [this](int col, int row, const std::string&) {
         double v = logica_.Valore(col, row);
@@ -97,9 +97,10 @@ void TfrmProfilo::Ricarica()
 
 void TfrmProfilo::DisegnaPoli()
 {
-    if (frmInputGrafico == nullptr) return;
+    ServiziInputGrafico* finestra = ServizioInputGrafico();
+    if (finestra == nullptr) return;
     const double s = status.Scala;
-    frmInputGrafico->Evidenzia([&](VS_Dxf* d) { logica_.Poli.Disegna(d, s); });
+    finestra->Evidenzia([&](VS_Dxf* d) { logica_.Poli.Disegna(d, s); });
 }
 
 void TfrmProfilo::Aggiorna() { Ricarica(); }

@@ -14,7 +14,6 @@ TfrmScalaProfilo* frmScalaProfilo = nullptr;
 
 TfrmScalaProfilo::TfrmScalaProfilo(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmScalaProfilo = this;
     setWindowTitle("Scala profilo");
     Label1 = new QLabel("Fattore di scala", this);
     VSEdit1 = NuovoEdit(this, UDIM, 8, 1e-9, 999999999);

@@ -16,14 +16,14 @@
 
 void RegistraFinestreRisultati()
 {
-    RegistraFinestra(IdFinestra::ResBarriere, [](QWidget* o) -> QWidget* { return frmResBarriere ? frmResBarriere : new TfrmResBarriere(o); });
-    RegistraFinestra(IdFinestra::Risultati, [](QWidget* o) -> QWidget* { return frmRisultati ? frmRisultati : new TfrmRisultati(o); });
-    RegistraFinestra(IdFinestra::ResElementi, [](QWidget* o) -> QWidget* { return frmResElementi ? frmResElementi : new TfrmResElementi(o); });
-    RegistraFinestra(IdFinestra::ResElementiFrattile, [](QWidget* o) -> QWidget* { return frmResElementiFrattile ? frmResElementiFrattile : new TfrmResElementiFrattile(o); });
-    RegistraFinestra(IdFinestra::SezCampionatura, [](QWidget* o) -> QWidget* { return frmSezCampionatura ? frmSezCampionatura : new TfrmSezCampionatura(o); });
+    RegistraFinestra(IdFinestra::ResBarriere, [](QWidget* o) -> QWidget* { return IstanzaUnica(frmResBarriere, o); });
+    RegistraFinestra(IdFinestra::Risultati, [](QWidget* o) -> QWidget* { return IstanzaUnica(frmRisultati, o); });
+    RegistraFinestra(IdFinestra::ResElementi, [](QWidget* o) -> QWidget* { return IstanzaUnica(frmResElementi, o); });
+    RegistraFinestra(IdFinestra::ResElementiFrattile, [](QWidget* o) -> QWidget* { return IstanzaUnica(frmResElementiFrattile, o); });
+    RegistraFinestra(IdFinestra::SezCampionatura, [](QWidget* o) -> QWidget* { return IstanzaUnica(frmSezCampionatura, o); });
     RegistraFinestra(IdFinestra::SezCampionaturaFrattile,
-                     [](QWidget* o) -> QWidget* { return frmSezCampionaturaFrattile ? frmSezCampionaturaFrattile : new TfrmSezCampionaturaFrattile(o); });
-    RegistraFinestra(IdFinestra::RisBarriere3D, [](QWidget* o) -> QWidget* { return frmRisBarriere3D ? frmRisBarriere3D : new TfrmRisBarriere3D(o); });
+                     [](QWidget* o) -> QWidget* { return IstanzaUnica(frmSezCampionaturaFrattile, o); });
+    RegistraFinestra(IdFinestra::RisBarriere3D, [](QWidget* o) -> QWidget* { return IstanzaUnica(frmRisBarriere3D, o); });
 }
 
 void AggiornaFinestreRisultati()

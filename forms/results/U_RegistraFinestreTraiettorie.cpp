@@ -8,12 +8,10 @@ void RegistraFinestreTraiettorie()
 {
     RegistraFinestra(IdFinestra::CarTraiettorie, [](QWidget* owner) -> QWidget* {
         // One instance, whoever opened it; the main window opens it on trajectory 0.
-        if (frmCarTraiettorie) return frmCarTraiettorie;
         static const int primo = 0;
-        return new TfrmCarTraiettorie(owner, &primo);
+        return IstanzaUnica(frmCarTraiettorie, owner, &primo);
     });
     RegistraFinestra(IdFinestra::ErroriTraiett, [](QWidget* owner) -> QWidget* {
-        if (frmErroriTraiett) return frmErroriTraiett;
-        return new TfrmErroriTraiett(owner);
+        return IstanzaUnica(frmErroriTraiett, owner);
     });
 }

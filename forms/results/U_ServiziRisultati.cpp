@@ -1,15 +1,13 @@
 #include "forms/results/U_ServiziRisultati.h"
 
 #include "drawing/U_Dxf.h"
-#include "graphics/common/U_AreaImmagine.h"
-#include "graphics/results2d/U_frmGrafica.h"
-#include "graphics/results3d/U_frmGraficaGL.h"
 #include "model/U_Elemento.h"
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo3D.h"
 #include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_SezCampionatura.h"
+#include "ui/widgets/U_ServiziGrafici.h"
 #include "ui/widgets/U_VSGrid.h"
 
 #include <QTabBar>
@@ -32,68 +30,66 @@ void ColonnaRisultati(VSGrid* g, int col, int tipo, int unita, int decimali, con
 
 void EvidenziaElemento2D(int prima, int dopo)
 {
-    if (frmGrafica == nullptr || !frmGrafica->isVisible()) return;
-    const int n = Profilo3D.NElementi();
-    TCanvas* c = frmGrafica->Area()->Canvas();
-    frmGrafica->SetDC(c);
-    VS_Dxf d(c);
-    if (prima >= 0 && prima < n) {
-        Profilo3D.Elementi[prima].Selezionato = 0;
-        Profilo3D.Elementi[prima].Disegna(&d, status.Scala, 0);
-    }
-    if (dopo >= 0 && dopo < n) {
-        Profilo3D.Elementi[dopo].Selezionato = 1;
-        Profilo3D.Elementi[dopo].Disegna(&d, status.Scala, 0);
-    }
-    frmGrafica->Area()->update();
+    ServiziGrafica2D* finestra = ServizioGrafica2D();
+    if (finestra == nullptr) return;
+    finestra->Evidenzia([prima, dopo](VS_Dxf* d) {
+        const int n = Profilo3D.NElementi();
+        if (prima >= 0 && prima < n) {
+            Profilo3D.Elementi[prima].Selezionato = 0;
+            Profilo3D.Elementi[prima].Disegna(d, status.Scala, 0);
+        }
+        if (dopo >= 0 && dopo < n) {
+            Profilo3D.Elementi[dopo].Selezionato = 1;
+            Profilo3D.Elementi[dopo].Disegna(d, status.Scala, 0);
+        }
+    });
 }
 
 void EvidenziaSezione2D(int prima, int dopo)
 {
-    if (frmGrafica == nullptr || !frmGrafica->isVisible()) return;
-    const int n = SezCamp.NPoint();
-    TCanvas* c = frmGrafica->Area()->Canvas();
-    frmGrafica->SetDC(c);
-    VS_Dxf d(c);
-    if (prima >= 0 && prima < n) {
-        SezCamp[prima].Selezionata = 0;
-        SezCamp[prima].DisegnaContorno(&d, status.Scala, nullptr);
-    }
-    if (dopo >= 0 && dopo < n) {
-        SezCamp[dopo].Selezionata = 1;
-        SezCamp[dopo].DisegnaContorno(&d, status.Scala, nullptr);
-    }
-    frmGrafica->Area()->update();
+    ServiziGrafica2D* finestra = ServizioGrafica2D();
+    if (finestra == nullptr) return;
+    finestra->Evidenzia([prima, dopo](VS_Dxf* d) {
+        const int n = SezCamp.NPoint();
+        if (prima >= 0 && prima < n) {
+            SezCamp[prima].Selezionata = 0;
+            SezCamp[prima].DisegnaContorno(d, status.Scala, nullptr);
+        }
+        if (dopo >= 0 && dopo < n) {
+            SezCamp[dopo].Selezionata = 1;
+            SezCamp[dopo].DisegnaContorno(d, status.Scala, nullptr);
+        }
+    });
 }
 
 void SegnaTratto2D(const cSezCampionatura& s, int prima, int dopo)
 {
     const int n = s.Linea.NPoint() - 1;
-    if (frmGrafica == nullptr || !frmGrafica->isVisible() || dopo < 0 || dopo >= n) return;
-    TCanvas* c = frmGrafica->Area()->Canvas();
-    frmGrafica->SetDC(c);
-    VS_Dxf d(c);
-    TColor teal = 0x808000;
-    s.DisegnaContorno(&d, status.Scala, &teal);
-    if (prima >= 0 && prima < n) s.DisegnaTratto(&d, status.Scala, prima, &teal);
-    s.DisegnaTratto(&d, status.Scala, dopo, nullptr);
-    frmGrafica->Area()->update();
+    ServiziGrafica2D* finestra = ServizioGrafica2D();
+    if (finestra == nullptr || dopo < 0 || dopo >= n) return;
+    finestra->Evidenzia([&s, prima, dopo, n](VS_Dxf* d) {
+        TColor teal = 0x808000;
+        s.DisegnaContorno(d, status.Scala, &teal);
+        if (prima >= 0 && prima < n) s.DisegnaTratto(d, status.Scala, prima, &teal);
+        s.DisegnaTratto(d, status.Scala, dopo, nullptr);
+    });
 }
 
 void Evidenzia3D(int tipo, int indice)
 {
-    if (frmGraficaGL != nullptr && indice >= 0 && frmGraficaGL->Attiva()) frmGraficaGL->BuildListaRis(tipo, indice);
+    ServiziGrafica3D* finestra = ServizioGrafica3D();
+    if (finestra != nullptr && indice >= 0 && finestra->Attiva()) finestra->EvidenziaOggetto(tipo, indice);
 }
 
 void TogliEvidenza3D(bool soloAttiva)
 {
-    if (frmGraficaGL != nullptr && (!soloAttiva || frmGraficaGL->Attiva()))
-        frmGraficaGL->BuildListaRis(OggettoNessuno, -1);
+    ServiziGrafica3D* finestra = ServizioGrafica3D();
+    if (finestra != nullptr && (!soloAttiva || finestra->Attiva())) finestra->EvidenziaOggetto(OggettoNessuno, -1);
 }
 
 void RidisegnaGrafica2D()
 {
-    if (frmGrafica != nullptr && frmGrafica->isVisible()) frmGrafica->Ridisegna();
+    if (ServiziGrafica2D* finestra = ServizioGrafica2D()) finestra->Rinfresca();
 }
 
 QTabBar* TabLivelli(QWidget* parent)

@@ -2,6 +2,8 @@
 // Helpers shared by the result windows: the table fonts, the highlight of an element in the 2D
 // results window and the tabs of the energy levels.
 
+#include "ui/widgets/U_ServiziGrafici.h"
+
 #include <string>
 
 class QTabBar;
@@ -22,8 +24,8 @@ class cSezCampionatura;
 // The section's outline in teal, tract prima (when it is a tract) in teal and tract dopo in red
 // in the open 2D results window; nothing for dopo outside the tracts.
 void SegnaTratto2D(const cSezCampionatura& s, int prima, int dopo);
-// The open 3D results window, when active, highlights an object (kind, index: 0 element, 4
-// sampling section, which it does not draw and so only clears the highlight).
+// The open 3D results window, when active, highlights an object (a TipoOggetto and its index; a
+// sampling section, which it does not draw, only clears the highlight).
 void Evidenzia3D(int tipo, int indice);
 // The open 3D results window (only when active with soloAttiva) loses its highlight.
 void TogliEvidenza3D(bool soloAttiva = false);

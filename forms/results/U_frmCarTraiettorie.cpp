@@ -32,7 +32,6 @@ TfrmCarTraiettorie::TfrmCarTraiettorie(QWidget* owner, const int* indice)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Caratteristiche Traiettoria");
-    frmCarTraiettorie = this;
     auto* radice = new QVBoxLayout(this);
     auto* testa = new QGridLayout();
     for (int i = 0; i < 7; ++i) {

@@ -19,7 +19,6 @@ TfrmErroriTraiett::TfrmErroriTraiett(QWidget* owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Errori Traiettorie");
-    frmErroriTraiett = this;
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     VSGrid1 = new VSGrid(this);

@@ -17,7 +17,7 @@
 TfrmGestioneMoto* frmGestioneMoto = nullptr;
 
 namespace {
-double kIntMin = 1.0, kIntMax = 99999999.0, kVelMin = 0.01, kVelMax = 99999999.0;
+constexpr double kIntMin = 1.0, kIntMax = 99999999.0, kVelMin = 0.01, kVelMax = 99999999.0;
 
 void ImpostaPassoAttive()
 {
@@ -31,7 +31,6 @@ TfrmGestioneMoto::TfrmGestioneMoto(QWidget* owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Gestione moto");
-    frmGestioneMoto = this;
 
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel("Intervallo di visualizzazione [ms]", this), 0, 0);

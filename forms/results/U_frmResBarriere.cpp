@@ -67,7 +67,6 @@ void ColonneBarriere(VSGrid* g, int h)
 
 TfrmResBarriere::TfrmResBarriere(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmResBarriere = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Risultati barriere");
 

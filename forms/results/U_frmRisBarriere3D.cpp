@@ -22,7 +22,6 @@ TfrmRisBarriere3D* frmRisBarriere3D = nullptr;
 TfrmRisBarriere3D::TfrmRisBarriere3D(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    frmRisBarriere3D = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Risultati barriere");
 

@@ -15,7 +15,6 @@ TfrmRisultati* frmRisultati = nullptr;
 
 TfrmRisultati::TfrmRisultati(QWidget* owner) : QWidget(owner, kFlagTabella)
 {
-    frmRisultati = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Risultati");
     const SintesiRisultati s = CalcolaSintesi();

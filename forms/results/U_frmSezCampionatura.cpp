@@ -120,7 +120,7 @@ TfrmTabellaSezioni::TfrmTabellaSezioni(QWidget* owner, bool frattile) : QWidget(
     lay->addLayout(basso);
     resize(frattile ? 680 : 780, 420);
 
-    Evidenzia3D(4, NSezioni() > 0 ? 0 : -1);
+    Evidenzia3D(OggettoSezione, NSezioni() > 0 ? 0 : -1);
     if (NSezioni() > 0) {
         if (frattile) {
             sintesi_[0] = SezCamp.MaxSezCampionatura(3);
@@ -181,7 +181,7 @@ void TfrmTabellaSezioni::PageControl1Change()
 void TfrmTabellaSezioni::Disegna(int prima, int dopo)
 {
     EvidenziaSezione2D(prima, dopo);
-    Evidenzia3D(4, dopo);
+    Evidenzia3D(OggettoSezione, dopo);
 }
 
 void TfrmTabellaSezioni::closeEvent(QCloseEvent* e)
@@ -193,7 +193,7 @@ void TfrmTabellaSezioni::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
-TfrmSezCampionatura::TfrmSezCampionatura(QWidget* owner) : TfrmTabellaSezioni(owner, false) { frmSezCampionatura = this; }
+TfrmSezCampionatura::TfrmSezCampionatura(QWidget* owner) : TfrmTabellaSezioni(owner, false) {}
 
 TfrmSezCampionatura::~TfrmSezCampionatura()
 {
@@ -202,7 +202,6 @@ TfrmSezCampionatura::~TfrmSezCampionatura()
 
 TfrmSezCampionaturaFrattile::TfrmSezCampionaturaFrattile(QWidget* owner) : TfrmTabellaSezioni(owner, true)
 {
-    frmSezCampionaturaFrattile = this;
 }
 
 TfrmSezCampionaturaFrattile::~TfrmSezCampionaturaFrattile()

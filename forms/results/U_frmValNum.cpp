@@ -13,7 +13,6 @@ TfrmValNum::TfrmValNum(QWidget* owner, int vista)
                          Qt::WindowMinMaxButtonsHint),
       vista_(vista)
 {
-    frmValNum = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Valori numerici");
     VSGrid1 = new VSGrid(this);

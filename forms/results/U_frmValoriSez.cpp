@@ -24,7 +24,6 @@ TfrmValoriSez::TfrmValoriSez(QWidget* owner, const double* ascissa, const int* i
                              int tipo)
     : QWidget(owner, kFlagTabella)
 {
-    frmValoriSez = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Valori di progetto");
 
@@ -189,8 +188,8 @@ void MostraValoriSez(QWidget* owner, const double* ascissa, const int* indice, c
         frmValoriSez->Aggiorna(ascissa, indice, valori, tipo);
         return;
     }
-    auto* f = new TfrmValoriSez(owner, ascissa, indice, valori, tipo);
-    f->show();
+    frmValoriSez = new TfrmValoriSez(owner, ascissa, indice, valori, tipo);
+    frmValoriSez->show();
 }
 
 void ChiudiValoriSez()

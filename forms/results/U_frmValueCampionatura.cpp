@@ -21,7 +21,6 @@ TfrmValueCampionatura::TfrmValueCampionatura(QWidget* owner, const cSezCampionat
                                              const int* tratto)
     : QWidget(owner, kFlagTabella)
 {
-    frmValueCampionatura = this;
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* striscia = new QFrame(this);
@@ -160,6 +159,6 @@ void MostraValueCampionatura(QWidget* owner, const cSezCampionatura* sezione, in
         frmValueCampionatura->AggiornaWindow(sezione, modo, tratto);
         return;
     }
-    auto* f = new TfrmValueCampionatura(owner, sezione, modo, tratto);
-    f->show();
+    frmValueCampionatura = new TfrmValueCampionatura(owner, sezione, modo, tratto);
+    frmValueCampionatura->show();
 }

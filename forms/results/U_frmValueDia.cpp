@@ -30,7 +30,6 @@ const char* const kPagine[3] = {"Elemento", "Traiettoria", "Barriera"};
 
 void TfrmValueDia::Costruisci()
 {
-    frmValueDia = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Valori diagrammi");
     PageControl1 = new QTabWidget(this);
@@ -204,6 +203,6 @@ void MostraValueDia(QWidget* owner, const cValueSezione& valori, int progetto, c
         frmValueDia->AggiornaElemento(valori, progetto, ascissa);
         return;
     }
-    auto* f = new TfrmValueDia(owner, valori, progetto, ascissa);
-    f->show();
+    frmValueDia = new TfrmValueDia(owner, valori, progetto, ascissa);
+    frmValueDia->show();
 }

@@ -4,6 +4,7 @@
 #include "graphics/captions/U_frmDidascalia.h"
 #include "graphics/captions/U_frmElencoDida.h"
 #include "platform/U_Notifica.h"
+#include "ui/widgets/U_Finestre.h"
 
 std::string TestoDidascaliaFase(int fase, int numero)
 {
@@ -116,4 +117,31 @@ bool TrascinaDidascalia::Rilascia(Lista<DIDASCALIA>& lista, TPoint p)
     if (mosso) NotificaMain(NOTIFY_KEEP_ANALYSIS);
     if (frmElencoDida) frmElencoDida->Aggiorna();
     return true;
+}
+
+int ModificaDidascalia(Lista<DIDASCALIA>* lista, int& selezionata, int help, int indice)
+{
+    if (lista == nullptr || selezionata < 0 || selezionata >= lista->count) {
+        selezionata = -1;
+        return 0;
+    }
+    DIDASCALIA& d = (*lista)[selezionata];
+    const DIDASCALIA copia = d;
+    int solo = d.Indice != -1 ? 1 : 0;
+    int esito = 0;
+    {
+        TfrmDidascalia dlg(nullptr, &d, help, &solo);
+        esito = EseguiModale(dlg);
+    }
+    if (esito != 1) d = copia;
+    d.Cornice.Angle = d.Angolo;
+    d.Indice = solo ? indice : -1;
+    if (d.Testo[0] == '\0') lista->DelPos(selezionata);
+    selezionata = -1;
+    if (esito == 1) {
+        if (frmElencoDida) frmElencoDida->Aggiorna();
+        NotificaMain(NOTIFY_MODIFIED);
+        return 1;
+    }
+    return 0;
 }

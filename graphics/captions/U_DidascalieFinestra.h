@@ -26,6 +26,11 @@ DIDASCALIA NuovaDidascalia(const Lista<DIDASCALIA>& lista, int vista, const LOGF
 // True when the caption was added.
 bool AggiungiDidascalia(Lista<DIDASCALIA>& lista, DIDASCALIA d);
 
+// Edits the selected caption of a list in the caption dialog; an empty text removes it. 1 when
+// accepted (the project is then marked modified and an open caption list refreshed), else 0;
+// the selection is cleared.
+int ModificaDidascalia(Lista<DIDASCALIA>* lista, int& selezionata, int help, int indice);
+
 // Moves a caption's frame.
 void TraslaCornice(CorniceDidascalia& f, double dx, double dy);
 

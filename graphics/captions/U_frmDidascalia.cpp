@@ -1,8 +1,6 @@
 #include "graphics/captions/U_frmDidascalia.h"
 
 #include "drawing/U_Disegno.h"
-#include "geometry/U_Lista.h"
-#include "graphics/captions/U_frmElencoDida.h"
 #include "platform/U_Aiuto.h"
 #include "platform/U_Notifica.h"
 #include "platform/qt/U_QtCanvas.h"
@@ -59,7 +57,7 @@ TfrmDidascalia::TfrmDidascalia(QWidget* owner, DIDASCALIA* didascalia, int help,
     Edit2->setObjectName("Edit2");
     Edit2->SetVuni(UDIM);
     Edit2->Setndec(0);
-    Edit2->SetVar(&angolo_, &minimo_, &massimo_, NOTIFICA_FORM);
+    Edit2->SetVar(&angolo_, &kMinimo, &kMassimo, NOTIFICA_FORM);
     Edit2->OnChange = [this] { d_->Angolo = angolo_; };
     Edit2->OnExit = [this] { d_->Angolo = angolo_; };
     g->addWidget(Edit2, 1, 1);
@@ -136,31 +134,4 @@ int SetDidascalia(DIDASCALIA* didascalia, int help, int* solo)
 {
     TfrmDidascalia dlg(nullptr, didascalia, help, solo);
     return EseguiModale(dlg);
-}
-
-int ModificaDidascalia(Lista<DIDASCALIA>* lista, int& selezionata, int help, int indice)
-{
-    if (lista == nullptr || selezionata < 0 || selezionata >= lista->count) {
-        selezionata = -1;
-        return 0;
-    }
-    DIDASCALIA& d = (*lista)[selezionata];
-    const DIDASCALIA copia = d;
-    int solo = d.Indice != -1 ? 1 : 0;
-    int esito = 0;
-    {
-        TfrmDidascalia dlg(nullptr, &d, help, &solo);
-        esito = EseguiModale(dlg);
-    }
-    if (esito != 1) d = copia;
-    d.Cornice.Angle = d.Angolo;
-    d.Indice = solo ? indice : -1;
-    if (d.Testo[0] == '\0') lista->DelPos(selezionata);
-    selezionata = -1;
-    if (esito == 1) {
-        if (frmElencoDida) frmElencoDida->Aggiorna();
-        NotificaMain(NOTIFY_MODIFIED);
-        return 1;
-    }
-    return 0;
 }

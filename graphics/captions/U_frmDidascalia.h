@@ -1,6 +1,5 @@
 #pragma once
-// The caption dialog ("Didascalia") and the operations of the graphic windows around it: a
-// new caption shown for confirmation, and the editing of a caption of a list.
+// The caption dialog ("Didascalia"), and a new caption shown in it for confirmation.
 
 #include "drawing/U_Didascalia.h"
 
@@ -10,7 +9,6 @@
 class QCheckBox;
 class QLineEdit;
 class TVSEdit;
-template <typename T> class Lista;
 
 // The rotation after the up-down button: plus or minus 5, then back within -360..360.
 int PassoRotazione(int angolo, bool su);
@@ -38,7 +36,7 @@ private:
     DIDASCALIA* d_;
     int* solo_;
     int angolo_ = 0;
-    double minimo_ = -360.0, massimo_ = 360.0; // limits of the rotation edit (kept by it)
+    static constexpr double kMinimo = -360.0, kMassimo = 360.0; // limits of the rotation edit
 };
 
 // The open caption dialog, null when none.
@@ -46,6 +44,3 @@ extern TfrmDidascalia* frmDidascalia;
 
 // Shows the dialog on a caption not yet in a list; returns 1 accepted, 2 cancelled.
 int SetDidascalia(DIDASCALIA* didascalia, int help, int* solo);
-// Edits the selected caption of a list; an empty text removes it. 1 when accepted (the
-// project is then marked modified), else 0; the selection is cleared.
-int ModificaDidascalia(Lista<DIDASCALIA>* lista, int& selezionata, int help, int indice);

@@ -29,7 +29,6 @@ TfrmElencoDida::TfrmElencoDida(QWidget* owner, Lista<DIDASCALIA>& lista, const s
     setObjectName("frmElencoDida");
     setWindowTitle("Elenco Didascalie");
     setAttribute(Qt::WA_DeleteOnClose);
-    frmElencoDida = this;
     QPalette pal = palette();
     pal.setColor(QPalette::Window, VSGrid::Colore(15532012));
     setPalette(pal);

@@ -9,6 +9,19 @@
 class QGroupBox;
 class QWidget;
 class TVSCheck;
+class WORLD;
+
+// The graphic window whose drawing options a dialog edits (the dialog's owner, which outlives it).
+class FinestraOpzioni {
+public:
+    virtual ~FinestraOpzioni() = default;
+    // The view, or input phase, shown (0-9): the font record that "the same font" spares.
+    virtual int VistaOpzioni() const = 0;
+    // The window's mapping, with the extents of its drawing.
+    virtual WORLD& World() = 0;
+    // Redraws the window after a font change.
+    virtual void RidisegnaOpzioni() = 0;
+};
 
 // The text (or dimension) font of 'record' and its colour, chosen with 'scegli' (the font
 // dialog); false, with the record untouched, when cancelled.

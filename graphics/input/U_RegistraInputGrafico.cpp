@@ -5,5 +5,5 @@
 
 void RegistraFinestreInputGrafico()
 {
-    RegistraFinestra(IdFinestra::InputGrafico, [](QWidget* owner) -> QWidget* { return new TfrmInputGrafico(owner); });
+    RegistraFinestra(IdFinestra::InputGrafico, [](QWidget* owner) -> QWidget* { return frmInputGrafico = new TfrmInputGrafico(owner); });
 }

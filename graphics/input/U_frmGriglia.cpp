@@ -1,7 +1,6 @@
 #include "graphics/input/U_frmGriglia.h"
 
 #include "graphics/input/U_StatoInput.h"
-#include "graphics/input/U_frmInputGrafico.h"
 #include "model/U_Globali.h"
 #include "model/U_Opzioni.h"
 #include "platform/U_Aiuto.h"
@@ -37,9 +36,10 @@ TVSEdit* Edit(QWidget* parent, double* var, double minimo)
 
 } // namespace
 
-TfrmGriglia::TfrmGriglia(QWidget* owner)
+TfrmGriglia::TfrmGriglia(QWidget* owner, std::function<void()> seguiOpzioni)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint)
+                         Qt::MSWindowsFixedSizeDialogHint),
+      seguiOpzioni_(std::move(seguiOpzioni))
 {
     setObjectName("frmGriglia");
     setWindowTitle("Griglia e snap");
@@ -119,11 +119,7 @@ TfrmGriglia::~TfrmGriglia() = default;
 void TfrmGriglia::Aggiorna()
 {
     // The numbering and fill buttons follow at once too.
-    if (frmInputGrafico == nullptr) return;
-    const int32_t valori[] = {OpzGInput.Snap, OpzGInput.Griglia, OpzGInput.Numera, OpzGInput.Filla};
-    const char* nomi[] = {"btSNAP", "btGRID", "btNUM", "btFILL"};
-    for (int k = 0; k < 4; ++k)
-        if (QAction* a = frmInputGrafico->Azione(nomi[k])) a->setChecked(valori[k] != 0);
+    if (seguiOpzioni_) seguiOpzioni_();
 }
 
 void TfrmGriglia::Shape1MouseDown()

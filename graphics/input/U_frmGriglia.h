@@ -4,6 +4,7 @@
 // instance owned by the input window.
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class TPanelColor;
@@ -14,10 +15,11 @@ class TVSEdit;
 class TfrmGriglia : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmGriglia(QWidget* owner);
+    // seguiOpzioni: the input window's option buttons follow the options.
+    TfrmGriglia(QWidget* owner, std::function<void()> seguiOpzioni);
     ~TfrmGriglia() override;
 
-    // The input window's option buttons follow the options.
+    // An option changed: the input window's option buttons follow.
     void Aggiorna();
     // A press on the colour swatch.
     void Shape1MouseDown();
@@ -34,4 +36,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    std::function<void()> seguiOpzioni_;
 };

@@ -159,7 +159,7 @@ TfrmInputGrafico::TfrmInputGrafico(QWidget* owner) : QWidget(owner), world_(std:
     InitWindow();
     SetWorld();
     InitFont();
-    frmInputGrafico = this;
+    OffriServizi(this);
     RegistraSorgenteImpaginazione(kDisegnoInput, this);
     RegistraNomiViste(kDisegnoInput, cStatoInput::NomiFasi());
     AggiornaComandi();
@@ -169,6 +169,7 @@ TfrmInputGrafico::~TfrmInputGrafico()
 {
     RimuoviSorgenteImpaginazione(this);
     if (frmInputGrafico == this) frmInputGrafico = nullptr;
+    RitiraServizi(this);
 }
 
 QAction* TfrmInputGrafico::NuovaAzione(QToolBar* barra, const char* nome, const QString& testo, const QString& hint,
@@ -331,10 +332,7 @@ void TfrmInputGrafico::InitWindow()
     Azione("btIntEle")->setVisible(!piana);
     Azione("btFacce")->setVisible(false);
     Azione(piana ? "btProfilo" : "btPunti")->setChecked(true);
-    Azione("btSNAP")->setChecked(OpzGInput.Snap != 0);
-    Azione("btGRID")->setChecked(OpzGInput.Griglia != 0);
-    Azione("btNUM")->setChecked(OpzGInput.Numera != 0);
-    Azione("btFILL")->setChecked(OpzGInput.Filla != 0);
+    SegnaOpzioni();
     world_->Modo = Stato.Modo;
     world_->TipoDisegno = Stato.Fase;
 }
@@ -464,9 +462,9 @@ void TfrmInputGrafico::btDidaClick()
 
 void TfrmInputGrafico::Didascalie1Click()
 {
-    if (!frmElencoDida) new TfrmElencoDida(this, LDida, cStatoInput::NomiFasi(), &OpzGInput.Didascalie, 115);
-    frmElencoDida->show();
-    frmElencoDida->raise();
+    TfrmElencoDida* f = IstanzaUnica(frmElencoDida, this, LDida, cStatoInput::NomiFasi(), &OpzGInput.Didascalie, 115);
+    f->show();
+    f->raise();
 }
 
 // ------------------------------------------------------------------------ page layout
@@ -505,12 +503,15 @@ void TfrmInputGrafico::Aggiorna(int, int estensioni)
     AggiornaComandi();
 }
 
-void TfrmInputGrafico::Evidenzia(const std::function<void(VS_Dxf*)>& disegno)
+void TfrmInputGrafico::Evidenzia(const DisegnoSopra& disegno)
 {
     TCanvas* c = area_->Canvas();
     SetDC(c);
     {
         VS_Dxf d(c);
+        // Numbers and labels in the window's own fonts.
+        d.FontTesto = world_->FontTesto.get();
+        d.FontQuote = world_->FontQuote.get();
         disegno(&d);
     }
     area_->update();
@@ -544,6 +545,8 @@ void TfrmInputGrafico::CambiaFase(int fase)
     }
     boxAttivo_ = polAttivo_ = false;
     gomma_.Delete();
+    // The node and element queries belong to the model phase; its own button keeps them.
+    if (Stato.Fase != fiModello) ChiudiInterrogazioni();
     if (Stato.Fase == fiModello) {
         // The main window's model generation, when it is there.
         if (QAction* g = window()->findChild<QAction*>("Generamodello1"); g != nullptr && g->isEnabled())
@@ -577,6 +580,14 @@ void TfrmInputGrafico::DeselezionaModoAttivo()
     world_->Modo = Stato.Modo;
 }
 
+void TfrmInputGrafico::SegnaOpzioni()
+{
+    const int32_t valori[] = {OpzGInput.Snap, OpzGInput.Griglia, OpzGInput.Numera, OpzGInput.Filla};
+    const char* nomi[] = {"btSNAP", "btGRID", "btNUM", "btFILL"};
+    for (int k = 0; k < 4; ++k)
+        if (QAction* a = Azione(nomi[k])) a->setChecked(valori[k] != 0);
+}
+
 void TfrmInputGrafico::OpzioneClick(int quale)
 {
     int32_t* campi[] = {&OpzGInput.Snap, &OpzGInput.Griglia, &OpzGInput.Numera, &OpzGInput.Filla};
@@ -602,7 +613,7 @@ void TfrmInputGrafico::btDeselezionaClick()
 
 void TfrmInputGrafico::btGrigliaClick()
 {
-    if (!griglia_) griglia_ = new TfrmGriglia(this);
+    if (!griglia_) griglia_ = new TfrmGriglia(this, [this] { SegnaOpzioni(); });
     griglia_->show();
     griglia_->raise();
 }
@@ -610,19 +621,29 @@ void TfrmInputGrafico::btGrigliaClick()
 void TfrmInputGrafico::CloseWindows()
 {
     if (griglia_) griglia_->close();
+    ChiudiInterrogazioni();
+}
+
+void TfrmInputGrafico::ChiudiInterrogazioni()
+{
+    if (frmNodo != nullptr) frmNodo->close();
+    if (frmInterrogaElemento != nullptr) frmInterrogaElemento->close();
 }
 
 void TfrmInputGrafico::ScalaProfiloClick()
 {
-    if (frmScalaProfilo == nullptr) new TfrmScalaProfilo(this);
-    frmScalaProfilo->show();
-    frmScalaProfilo->raise();
+    TfrmScalaProfilo* f = IstanzaUnica(frmScalaProfilo, this);
+    f->show();
+    f->raise();
 }
 
 void TfrmInputGrafico::btFiltroClick()
 {
-    if (!opzVis_)
-        opzVis_ = new TfrmOpzVisualizzazione(this, &OpzFont[static_cast<size_t>(15 + std::clamp(Stato.Fase, 0, 9))], 0, 9);
+    if (!opzVis_) {
+        frmOpzVisualizzazione =
+            new TfrmOpzVisualizzazione(this, this, &OpzFont[static_cast<size_t>(15 + std::clamp(Stato.Fase, 0, 9))], 0, 9);
+        opzVis_ = frmOpzVisualizzazione;
+    }
     opzVis_->show();
     opzVis_->raise();
 }
@@ -874,6 +895,7 @@ void TfrmInputGrafico::closeEvent(QCloseEvent* e)
     gomma_.Delete();
     if (!Stato.Piana) Profilo3D.Selected(0, -1);
     if (frmInputGrafico == this) frmInputGrafico = nullptr;
+    RitiraServizi(this);
     RimuoviSorgenteImpaginazione(this);
     QWidget::closeEvent(e);
 }
@@ -1162,7 +1184,7 @@ void TfrmInputGrafico::InterrogaNodo()
     if (n < 0) return;
     nodo_ = n;
     if (frmNodo != nullptr) frmNodo->Aggiorna(n);
-    else new TfrmNodo(this, &nodo_);
+    else frmNodo = new TfrmNodo(this, &nodo_);
     frmNodo->show();
 }
 
@@ -1172,6 +1194,6 @@ void TfrmInputGrafico::InterrogaElemento()
     if (e < 0) return;
     elemento_ = e;
     if (frmInterrogaElemento != nullptr) frmInterrogaElemento->Aggiorna(e);
-    else new TfrmInterrogaElemento(this, &elemento_);
+    else frmInterrogaElemento = new TfrmInterrogaElemento(this, &elemento_);
     frmInterrogaElemento->show();
 }

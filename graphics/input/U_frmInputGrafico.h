@@ -16,6 +16,7 @@
 #include "polygons/U_Polilinea.h"
 #include "ui/U_IdFinestre.h"
 #include "ui/widgets/U_Finestre.h"
+#include "ui/widgets/U_ServiziGrafici.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -32,7 +33,11 @@ class TAreaImmagine;
 class WORLD;
 class VS_Dxf;
 
-class TfrmInputGrafico : public QWidget, public FinestraGrafica, public SorgenteImpaginazione {
+class TfrmInputGrafico : public QWidget,
+                         public FinestraGrafica,
+                         public SorgenteImpaginazione,
+                         public ServiziInputGrafico,
+                         public FinestraOpzioniInput {
     Q_OBJECT
 public:
     explicit TfrmInputGrafico(QWidget* owner = nullptr);
@@ -42,7 +47,7 @@ public:
     void Aggiorna(int risultati, int estensioni) override;
 
     cStatoInput Stato;
-    WORLD& World() { return *world_; }
+    WORLD& World() override { return *world_; }
     TAreaImmagine* Area() const { return area_; }
     QAction* Azione(const char* nome) const;
     QMenu* Popup() const { return popup_; }
@@ -59,11 +64,12 @@ public:
     // Draws the drawing of the active phase on a surface's canvas with the window's mapping;
     // with a file name also as DXF (false when it could not be written).
     bool Disegna(TCanvas* c, const std::string* dxf = nullptr);
-    // Draws a highlight directly on the window, over the drawing, with the window's mapping (the
-    // list forms mark their current item so); it lasts until the next redraw.
-    void Evidenzia(const std::function<void(VS_Dxf*)>& disegno);
-    // Marks profile vertices a and b directly on the window (negative indices skipped).
-    void SegnaVertice(int a, int b, int segnoA, int segnoB);
+    // ServiziInputGrafico: a highlight drawn directly on the window, over the drawing, with the
+    // window's mapping (the list forms mark their current item so), until the next redraw; the
+    // marks of profile vertices a and b (negative indices skipped).
+    void Evidenzia(const DisegnoSopra& disegno) override;
+    void SegnaVertice(int a, int b, int segnoA, int segnoB) override;
+    void Rinfresca() override { Ridisegna(); }
 
     // Phase and tool buttons.
     void CambiaFase(int fase);
@@ -72,15 +78,19 @@ public:
     void AggiornaComandi();
     // Option buttons "SNAP", "GRID", "NUM", "FILL".
     void OpzioneClick(int quale);
+    // The option buttons follow the options.
+    void SegnaOpzioni();
     // Selection commands.
     void btSelAllClick();
     void btDeselezionaClick();
     // The display options ("Opzioni di visualizzazione").
     void btFiltroClick();
     TfrmOpzVisualizzazione* OpzVisualizzazione() const { return opzVis_; }
-    // The window's background colour.
-    TColor Sfondo() const { return sfondo_; }
-    void SetSfondo(TColor c);
+    // FinestraOpzioniInput: the phase shown, a redraw, and the window's background colour.
+    int VistaOpzioni() const override { return Stato.Fase; }
+    void RidisegnaOpzioni() override { Aggiorna(1, 0); }
+    TColor Sfondo() const override { return sfondo_; }
+    void SetSfondo(TColor c) override;
     // Opens the grid dialog.
     void btGrigliaClick();
     // "Scala profilo" of the popup.
@@ -88,6 +98,8 @@ public:
     TfrmGriglia* Griglia() const { return griglia_; }
     // Closes the grid dialog and the query windows.
     void CloseWindows();
+    // Closes the node and the element query windows when open.
+    void ChiudiInterrogazioni();
 
     // The editing tools. The dialogs they open (replaceable by tests).
     EditoriInput Editori;

@@ -3,9 +3,7 @@
 #include "drawing/U_Disegno.h"
 #include "drawing/U_World.h"
 #include "graphics/common/U_FontOpzioni.h"
-#include "graphics/input/U_frmInputGrafico.h"
 #include "graphics/results2d/U_StatoGrafica.h"
-#include "graphics/results2d/U_frmOpzVisDiag.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "platform/U_Notifica.h"
@@ -44,13 +42,13 @@ protected:
 
 } // namespace
 
-TfrmOpzVisualizzazione::TfrmOpzVisualizzazione(QWidget* owner, FONT_DISEGNO* record, int primo, int ultimo)
-    : QDialog(owner), record_(record), primo_(primo), ultimo_(ultimo)
+TfrmOpzVisualizzazione::TfrmOpzVisualizzazione(QWidget* owner, FinestraOpzioniInput* finestra, FONT_DISEGNO* record,
+                                               int primo, int ultimo)
+    : QDialog(owner), finestra_(finestra), record_(record), primo_(primo), ultimo_(ultimo)
 {
     setObjectName("frmOpzVisualizzazione");
     setWindowTitle("Opzioni visualizzazione");
     setAttribute(Qt::WA_DeleteOnClose);
-    frmOpzVisualizzazione = this;
 
     auto* layout = new QVBoxLayout(this);
     auto* mostra = new QGroupBox(" Attiva/Disattiva visualizzazione ... ", this);
@@ -80,7 +78,7 @@ TfrmOpzVisualizzazione::TfrmOpzVisualizzazione(QWidget* owner, FONT_DISEGNO* rec
     auto* forma = new FormaColore(sfondo);
     forma->setObjectName("Shape1");
     forma->setFixedSize(40, 18);
-    forma->SetColor(frmInputGrafico != nullptr ? frmInputGrafico->Sfondo() : clWhite);
+    forma->SetColor(finestra_ != nullptr ? finestra_->Sfondo() : clWhite);
     forma->OnClick = [this] { SfondoClick(); };
     Shape1 = forma;
     ls->addWidget(forma);
@@ -110,7 +108,7 @@ void TfrmOpzVisualizzazione::Copia(bool quote)
 {
     if (primo_ == -1 || ultimo_ == -1 || record_ == nullptr) return;
     // The input phases' records follow the 15 of the result views.
-    const int fase = frmInputGrafico != nullptr ? 15 + std::clamp(frmInputGrafico->Stato.Fase, 0, 9) : -1;
+    const int fase = finestra_ != nullptr ? 15 + std::clamp(finestra_->VistaOpzioni(), 0, 9) : -1;
     CopiaFontTabella(*record_, quote, StessoFont != 0, 15 + std::max(0, primo_), 15 + ultimo_, fase);
 }
 
@@ -118,14 +116,14 @@ void TfrmOpzVisualizzazione::FontClick(bool quote)
 {
     if (record_ == nullptr || !ScegliFontRecord(*record_, quote, ScegliFont)) return;
     Copia(quote);
-    if (frmInputGrafico != nullptr) frmInputGrafico->Aggiorna(1, 0);
+    if (finestra_ != nullptr) finestra_->RidisegnaOpzioni();
     NotificaMain(NOTIFY_KEEP_ANALYSIS);
 }
 
 void TfrmOpzVisualizzazione::CalcolaAltezzaClick()
 {
-    if (record_ == nullptr || frmInputGrafico == nullptr) return;
-    const WORLD& w = frmInputGrafico->World();
+    if (record_ == nullptr || finestra_ == nullptr) return;
+    const WORLD& w = finestra_->World();
     FontAllaDimensione(*record_, DimensioneFontDefault(w.WXmax - w.WXmin, w.WYmax - w.WYmin, 100));
     Copia(false);
     Copia(true);
@@ -134,12 +132,12 @@ void TfrmOpzVisualizzazione::CalcolaAltezzaClick()
 
 void TfrmOpzVisualizzazione::SfondoClick()
 {
-    if (frmInputGrafico == nullptr || !ScegliColore) return;
-    TColor c = frmInputGrafico->Sfondo();
+    if (finestra_ == nullptr || !ScegliColore) return;
+    TColor c = finestra_->Sfondo();
     if (!ScegliColore(c)) return;
-    if (c != frmInputGrafico->Sfondo()) {
-        frmInputGrafico->SetSfondo(c);
+    if (c != finestra_->Sfondo()) {
+        finestra_->SetSfondo(c);
         NotificaMain(NOTIFY_KEEP_ANALYSIS);
     }
-    Shape1->SetColor(frmInputGrafico->Sfondo());
+    Shape1->SetColor(finestra_->Sfondo());
 }

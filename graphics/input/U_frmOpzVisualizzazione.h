@@ -4,6 +4,7 @@
 // of the input phases. It edits the global records in place: every change is effective at once.
 
 #include "drawing/U_FontDisegno.h"
+#include "graphics/common/U_FontOpzioni.h"
 #include "platform/U_Canvas.h"
 
 #include <QDialog>
@@ -13,12 +14,22 @@
 class TPanelColor;
 class TVSCheck;
 
+// The graphic input window as its display options dialog sees it.
+class FinestraOpzioniInput : public FinestraOpzioni {
+public:
+    // The window's background colour.
+    virtual TColor Sfondo() const = 0;
+    virtual void SetSfondo(TColor c) = 0;
+};
+
 class TfrmOpzVisualizzazione : public QDialog {
     Q_OBJECT
 public:
-    // record: the drawing-font record edited; primo, ultimo: the range of the input phases
-    // whose records (15 + index) "the same font for all drawings" reaches (-1: none).
-    TfrmOpzVisualizzazione(QWidget* owner, FONT_DISEGNO* record, int primo, int ultimo);
+    // finestra: the graphic input window (the owner); record: the drawing-font record edited;
+    // primo, ultimo: the range of the input phases whose records (15 + index) "the same font for
+    // all drawings" reaches (-1: none).
+    TfrmOpzVisualizzazione(QWidget* owner, FinestraOpzioniInput* finestra, FONT_DISEGNO* record, int primo,
+                           int ultimo);
     ~TfrmOpzVisualizzazione() override;
 
     void Aggiorna(FONT_DISEGNO* record) { record_ = record; }
@@ -41,6 +52,7 @@ public:
 private:
     void Copia(bool quote);
 
+    FinestraOpzioniInput* finestra_;
     FONT_DISEGNO* record_;
     int primo_, ultimo_;
 };

@@ -204,7 +204,6 @@ TfrmElencoDisegni::TfrmElencoDisegni(QWidget* owner, const std::vector<std::stri
     setObjectName("frmElencoDisegni");
     setWindowTitle("Elenco disegni");
     setAttribute(Qt::WA_DeleteOnClose);
-    frmElencoDisegni = this;
     auto* lay = new QVBoxLayout(this);
     Grid = new VSGrid(this);
     Grid->setObjectName("VSGrid1");

@@ -2,6 +2,7 @@
 
 #include "graphics/common/U_AzioniBarra.h"
 #include "drawing/U_Didascalia.h"
+#include "graphics/captions/U_DidascalieFinestra.h"
 #include "graphics/captions/U_frmDidascalia.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/layout/U_DialoghiImpaginatore.h"
@@ -511,10 +512,11 @@ void TfrmPreview::SetupStampanteClick()
 void TfrmPreview::ElencoDisegniClick()
 {
     if (!elenco_) {
-        elenco_ = new TfrmElencoDisegni(this, nomi_, &Impaginatore, 0, [this] {
+        frmElencoDisegni = new TfrmElencoDisegni(this, nomi_, &Impaginatore, 0, [this] {
             ContaPagine();
             Disegna();
         });
+        elenco_ = frmElencoDisegni;
         elenco_->EliminaDisegno = [this](int i) {
             Logica.Elimina(i);
             ContaPagine();

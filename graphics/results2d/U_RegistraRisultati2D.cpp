@@ -5,5 +5,5 @@
 
 void RegistraFinestreRisultati2D()
 {
-    RegistraFinestra(IdFinestra::Grafica, [](QWidget* owner) -> QWidget* { return new TfrmGrafica(owner); });
+    RegistraFinestra(IdFinestra::Grafica, [](QWidget* owner) -> QWidget* { return frmGrafica = new TfrmGrafica(owner); });
 }

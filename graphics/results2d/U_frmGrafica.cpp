@@ -16,6 +16,7 @@
 #include "forms/results/U_frmValoriSez.h"
 #include "forms/results/U_frmValueCampionatura.h"
 #include "forms/results/U_frmValueDia.h"
+#include "graphics/captions/U_DidascalieFinestra.h"
 #include "graphics/captions/U_frmDidascalia.h"
 #include "graphics/captions/U_frmElencoDida.h"
 #include "graphics/common/U_AreaImmagine.h"
@@ -30,6 +31,7 @@
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo3D.h"
 #include "platform/U_Aiuto.h"
+#include "platform/U_CanvasIngombro.h"
 #include "platform/U_Jpeg.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_MetafileCanvas.h"
@@ -47,6 +49,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -117,10 +120,12 @@ TfrmGrafica::TfrmGrafica(QWidget* owner) : QWidget(owner), world_(std::make_uniq
     SetPanelTraiettoria();
     SetWorld();
     InitFont(0);
+    // Once more with the fonts, which the drawing's labels take their size from.
+    SetWorld();
     Timer1 = new QTimer(this);
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    frmGrafica = this;
+    OffriServizi(this);
     RegistraSorgenteDisegni(this);
     RegistraGraficaRisultati(this);
     RegistraSorgenteImpaginazione(kDisegnoRisultati, this);
@@ -132,6 +137,7 @@ TfrmGrafica::~TfrmGrafica()
 {
     StaccaGraficaRisultati(this);
     if (frmGrafica == this) frmGrafica = nullptr;
+    RitiraServizi(this);
     if (SorgenteDisegni() == this) RegistraSorgenteDisegni(nullptr);
     RimuoviSorgenteImpaginazione(this);
 }
@@ -149,8 +155,28 @@ void TfrmGrafica::CreaBarre()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(CreaBarraViste());
 
-    // Top bar: the views.
+    // Middle: the drawing and the right band.
+    auto* centro = new QHBoxLayout;
+    centro->setSpacing(0);
+    centro->addWidget(area_, 1);
+    centro->addWidget(CreaBandaDestra());
+    layout->addLayout(centro, 1);
+
+    // Bottom: navigation and outputs, then the trajectories.
+    auto* basso = new QHBoxLayout;
+    basso->setSpacing(0);
+    basso->addWidget(CreaBarraBasso());
+    basso->addWidget(CreaBarraTraiettorie());
+    basso->addStretch(1);
+    layout->addLayout(basso);
+
+    CreaPopup();
+}
+
+QToolBar* TfrmGrafica::CreaBarraViste()
+{
     barraViste_ = new QToolBar(this);
     barraViste_->setObjectName("ToolBarR");
     barraViste_->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -161,7 +187,8 @@ void TfrmGrafica::CreaBarre()
                           "Energia totale", "Velocità massime", "Flusso", "Posizione arrivo massi"};
     // Order of the bar: geometry, trajectories, height, velocity, kinetic energy, total energy,
     // flow, arrivals.
-    for (int v : {0, 1, 3, 5, 2, 4, 6, 7}) {
+    for (int v : {vgGeometria, vgTraiettorie, vgAltezza, vgVelocita, vgEnergiaCinetica, vgEnergiaTotale, vgFlusso,
+                  vgArrivoMassi}) {
         QAction* a = NuovaAzione(barraViste_, kViste[v], QString::fromUtf8(testi[v]), QString::fromUtf8(hint[v]), true);
         gruppo->addAction(a);
         connect(a, &QAction::triggered, this, [this, v] { CambiaVista(v); });
@@ -176,20 +203,28 @@ void TfrmGrafica::CreaBarre()
     barraViste_->addSeparator();
     connect(NuovaAzione(barraViste_, "btOpzVisDiag", "Opzioni", "Opzioni visualizzazione diagrammi", false),
             &QAction::triggered, this, &TfrmGrafica::btOpzVisDiagClick);
-    layout->addWidget(barraViste_);
+    return barraViste_;
+}
 
-    // Middle: the drawing and the right band.
-    auto* centro = new QHBoxLayout;
-    centro->setSpacing(0);
-    centro->addWidget(area_, 1);
+QWidget* TfrmGrafica::CreaBandaDestra()
+{
     bandaDestra_ = new QWidget(this);
     bandaDestra_->setObjectName("CoolBar1");
     auto* lb = new QVBoxLayout(bandaDestra_);
     lb->setContentsMargins(0, 0, 0, 0);
+    lb->addWidget(CreaBarraMappe());
+    lb->addWidget(CreaBarraCurve());
+    lb->addStretch(1);
+    return bandaDestra_;
+}
+
+QToolBar* TfrmGrafica::CreaBarraMappe()
+{
     toolBar1_ = new QToolBar(bandaDestra_);
     toolBar1_->setObjectName("ToolBar1");
     toolBar1_->setOrientation(Qt::Vertical);
     toolBar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The map of the elements or of the sampling sections.
     auto* gMappa = new QActionGroup(this);
     QAction* a = NuovaAzione(toolBar1_, "btMappa", "Elementi", "Risultati elementi", true);
     a->setChecked(true);
@@ -207,6 +242,7 @@ void TfrmGrafica::CreaBarre()
         Ridisegna();
     });
     toolBar1_->addSeparator();
+    // The statistic of the map.
     auto* gStat = new QActionGroup(this);
     const char* nomiStat[] = {"btMAX", "btMED", "btSCARTO", "btMEL", "btSEL"};
     const char* testiStat[] = {"Max", "Medi", "SQM", "MEL", "SEL"};
@@ -236,7 +272,11 @@ void TfrmGrafica::CreaBarre()
                 Stato.ClickInserisciSezione();
                 AggiornaComandi();
             });
-    lb->addWidget(toolBar1_);
+    return toolBar1_;
+}
+
+QToolBar* TfrmGrafica::CreaBarraCurve()
+{
     toolBar2_ = new QToolBar(bandaDestra_);
     toolBar2_->setObjectName("ToolBar2");
     toolBar2_->setOrientation(Qt::Vertical);
@@ -251,7 +291,7 @@ void TfrmGrafica::CreaBarre()
     for (const Curva& c : {Curva{"max2D", "Max", "Valori massimi", &cStatoGrafica::Max2D, 0},
                            Curva{"btMEL2D", "MEL", "MEL", &cStatoGrafica::MEL2D, 3},
                            Curva{"btSEL2D", "SEL", "SEL", &cStatoGrafica::SEL2D, 4}}) {
-        a = NuovaAzione(toolBar2_, c.nome, c.testo, c.hint, true);
+        QAction* a = NuovaAzione(toolBar2_, c.nome, c.testo, c.hint, true);
         a->setChecked(Stato.*c.campo);
         connect(a, &QAction::toggled, this, [this, c](bool giu) {
             Stato.*c.campo = giu;
@@ -263,20 +303,14 @@ void TfrmGrafica::CreaBarre()
     // The numeric-values table comes with the result windows.
     connect(NuovaAzione(toolBar2_, "ToolButton8", "Valori", "Valori numerici", false), &QAction::triggered, this,
             [this] { ToolButton8Click(); });
-    lb->addWidget(toolBar2_);
-    lb->addStretch(1);
-    centro->addWidget(bandaDestra_);
-    layout->addLayout(centro, 1);
+    return toolBar2_;
+}
 
-    // Bottom bar: navigation and outputs, then the trajectories.
-    auto* basso = new QHBoxLayout;
-    basso->setSpacing(0);
+QToolBar* TfrmGrafica::CreaBarraBasso()
+{
     barraBasso_ = new QToolBar(this);
     barraBasso_->setObjectName("ToolBarDown");
     barraBasso_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto voce = [this](QMenu* m, const char* nome, const QString& testo, std::function<void()> f) {
-        return VoceMenu(this, m, nome, testo, std::move(f));
-    };
     AggiungiNavigazione(this, barraBasso_, *world_, area_, [this] { SetWorld(); }, "Pan", Qt::OpenHandCursor);
     // Placing captions with the mouse, the page layout and the preview come with their windows.
     connect(NuovaAzione(barraBasso_, "btDida", "Didascalia", "Didascalia", false), &QAction::triggered, this,
@@ -295,8 +329,11 @@ void TfrmGrafica::CreaBarre()
     panel1_->setFrameShape(QFrame::Panel);
     panel1_->setFrameShadow(QFrame::Sunken);
     barraBasso_->addWidget(panel1_);
-    basso->addWidget(barraBasso_);
+    return barraBasso_;
+}
 
+QToolBar* TfrmGrafica::CreaBarraTraiettorie()
+{
     barraTraiettorie_ = new QToolBar(this);
     barraTraiettorie_->setObjectName("tbTraiettorie");
     barraTraiettorie_->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -320,20 +357,24 @@ void TfrmGrafica::CreaBarre()
             &QAction::triggered, this, &TfrmGrafica::btCarTraClick);
     connect(NuovaAzione(barraTraiettorie_, "btSezTra", "Sezione", "Proietta traiettoria sul piano", true),
             &QAction::triggered, this, &TfrmGrafica::btSezTraClick);
-    basso->addWidget(barraTraiettorie_);
-    basso->addStretch(1);
-    layout->addLayout(basso);
+    return barraTraiettorie_;
+}
 
+void TfrmGrafica::CreaPopup()
+{
     // The popup of the drawing (right button).
     popup_ = new QMenu(this);
     popup_->setObjectName("PopupMenu1");
-    QAction* copia = voce(popup_, "Copiaimmagine1", "Copia immagine ", [this] { CopyToClipBoard(); });
+    auto voce = [this](const char* nome, const QString& testo, std::function<void()> f) {
+        return VoceMenu(this, popup_, nome, testo, std::move(f));
+    };
+    QAction* copia = voce("Copiaimmagine1", "Copia immagine ", [this] { CopyToClipBoard(); });
     copia->setShortcut(QKeySequence("Ctrl+C"));
     copia->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(copia);
-    voce(popup_, "Impaginadisegno1", "Impagina disegno", [this] { Impaginadisegno1Click(); });
-    voce(popup_, "Didascalie1", "Didascalie", [this] { DidascalieClick(); });
-    voce(popup_, "Impostacomeunica1", "Imposta come unica traiettoria di calcolo",
+    voce("Impaginadisegno1", "Impagina disegno", [this] { Impaginadisegno1Click(); });
+    voce("Didascalie1", "Didascalie", [this] { DidascalieClick(); });
+    voce("Impostacomeunica1", "Imposta come unica traiettoria di calcolo",
          [this] { Impostacomeunicatraiettoriadicalcolo1Click(); });
 }
 
@@ -419,11 +460,27 @@ void TfrmGrafica::SetWorld()
     const double s = status.Scala;
     AngoliMondo(Stato, sezione_, s, xmin, ymin, xmax, ymax);
     world_->SetWorldDim(cPointR(xmin, ymin), cPointR(xmax, ymax), margine_);
+    MisuraIngombro();
     world_->SetWorld();
     w_xmin = static_cast<int32_t>(Est.Min.x * s);
     w_ymin = static_cast<int32_t>(Est.Min.y * s);
     w_xmax = static_cast<int32_t>(Est.Max.x * s);
     w_ymax = static_cast<int32_t>(Est.Max.y * s);
+}
+
+void TfrmGrafica::MisuraIngombro()
+{
+    world_->IngombroNoto = false;
+    if (!world_->FontTesto || !world_->FontQuote) return;
+    // The texts measured 1:1, so in the fonts' logical units.
+    QImage immagine(1, 1, QImage::Format_RGB32);
+    TQtCanvas misura(&immagine);
+    TCanvasIngombro c(&misura);
+    VS_Dxf d(&c);
+    DisegnaGrafica(&d, Stato, sezione_, {world_->FontTesto.get(), world_->FontQuote.get(), ScalaDidascalie()});
+    if (c.Vuoto()) return;
+    world_->Ingombro = TRect(c.Min().x, c.Max().y, c.Max().x, c.Min().y);
+    world_->IngombroNoto = true;
 }
 
 void TfrmGrafica::InitFont(int forza)
@@ -451,6 +508,23 @@ void TfrmGrafica::Ridisegna()
 {
     area_->SetSfondo(OpzGOutput.ColoreSfondo);
     area_->Ridisegna();
+}
+
+void TfrmGrafica::Evidenzia(const DisegnoSopra& disegno)
+{
+    if (!isVisible()) return;
+    TCanvas* c = area_->Canvas();
+    SetDC(c);
+    {
+        VS_Dxf d(c);
+        disegno(&d);
+    }
+    area_->update();
+}
+
+void TfrmGrafica::Rinfresca()
+{
+    if (isVisible()) Ridisegna();
 }
 
 bool TfrmGrafica::Disegna(TCanvas* c, const std::string* dxf)
@@ -484,8 +558,8 @@ void TfrmGrafica::Aggiorna(int risultati, int estensioni)
             }
         }
     }
-    if (estensioni) SetWorld();
     CreaFontVista();
+    if (estensioni) SetWorld();
     Ridisegna();
     AggiornaComandi();
 }
@@ -510,8 +584,8 @@ void TfrmGrafica::CambiaVista(int vista)
     if (vista == vgEnergiaTotale && prima != 0) Azione("btMAX")->setChecked(true);
     // Solito
     if (opzVisDiag_) opzVisDiag_->AggiornaFont(&OpzFont[static_cast<size_t>(std::clamp(vista, 0, 9))]);
-    if (OpzGOutput.ZoomOttimale) SetWorld();
     CreaFontVista();
+    if (OpzGOutput.ZoomOttimale) SetWorld();
     AggiornaComandi();
     Ridisegna();
 }
@@ -685,10 +759,10 @@ bool TfrmGrafica::ActionSezCampionatura(int bottone, cPointR p)
 void TfrmGrafica::ToolButton8Click()
 {
     if (frmValNum && frmValNum->Vista() != Stato.Vista) frmValNum->close();
-    if (!frmValNum) new TfrmValNum(this, Stato.Vista);
-    frmValNum->Aggiorna();
-    frmValNum->show();
-    frmValNum->raise();
+    TfrmValNum* f = IstanzaUnica(frmValNum, this, Stato.Vista);
+    f->Aggiorna();
+    f->show();
+    f->raise();
 }
 
 void TfrmGrafica::btElencoSezCampClick()
@@ -697,11 +771,11 @@ void TfrmGrafica::btElencoSezCampClick()
     QWidget* w = nullptr;
     if (Stato.TipoMappa == 1) {
         if (SezCamp.NPoint() == 0) return;
-        if (progetto) w = frmSezCampionaturaFrattile ? frmSezCampionaturaFrattile : new TfrmSezCampionaturaFrattile(this);
-        else w = frmSezCampionatura ? frmSezCampionatura : new TfrmSezCampionatura(this);
+        if (progetto) w = IstanzaUnica(frmSezCampionaturaFrattile, this);
+        else w = IstanzaUnica(frmSezCampionatura, this);
     } else {
-        if (progetto) w = frmResElementiFrattile ? frmResElementiFrattile : new TfrmResElementiFrattile(this);
-        else w = frmResElementi ? frmResElementi : new TfrmResElementi(this);
+        if (progetto) w = IstanzaUnica(frmResElementiFrattile, this);
+        else w = IstanzaUnica(frmResElementi, this);
     }
     w->show();
     w->raise();
@@ -865,6 +939,7 @@ void TfrmGrafica::closeEvent(QCloseEvent* e)
     if (frmCarTraiettorie) frmCarTraiettorie->close();
     if (frmGestioneMoto && frmGestioneMoto->parentWidget() == this) frmGestioneMoto->close();
     if (frmGrafica == this) frmGrafica = nullptr;
+    RitiraServizi(this);
     RimuoviSorgenteImpaginazione(this);
     QWidget::closeEvent(e);
 }
@@ -952,7 +1027,8 @@ void TfrmGrafica::DisegnaImpaginato(VS_Dxf* d, const DISEGNO_PAGINA& disegno)
 void TfrmGrafica::btOpzVisDiagClick()
 {
     if (!opzVisDiag_) {
-        opzVisDiag_ = new TfrmOpzVisDiag(this, &OpzFont[static_cast<size_t>(std::clamp(Stato.Vista, 0, 9))], 0, 8);
+        frmOpzVisDiag = new TfrmOpzVisDiag(this, this, &OpzFont[static_cast<size_t>(std::clamp(Stato.Vista, 0, 9))], 0, 8);
+        opzVisDiag_ = frmOpzVisDiag;
     }
     opzVisDiag_->show();
     opzVisDiag_->raise();
@@ -960,11 +1036,9 @@ void TfrmGrafica::btOpzVisDiagClick()
 
 void TfrmGrafica::DidascalieClick()
 {
-    if (!frmElencoDida) new TfrmElencoDida(this, LDidascalia, cStatoGrafica::NomiViste(), nullptr, 115);
-    elencoDida_ = frmElencoDida;
-    frmElencoDida->show();
-    frmElencoDida->raise();
-
+    elencoDida_ = IstanzaUnica(frmElencoDida, this, LDidascalia, cStatoGrafica::NomiViste(), nullptr, 115);
+    elencoDida_->show();
+    elencoDida_->raise();
 }
 
 // ------------------------------------------------------------------------ trajectory windows
@@ -1038,9 +1112,9 @@ void TfrmGrafica::ProiettaTraiettoria(int n)
 
 void TfrmGrafica::btVisMotoClick()
 {
-    if (!frmGestioneMoto) new TfrmGestioneMoto(this);
-    frmGestioneMoto->show();
-    frmGestioneMoto->raise();
+    TfrmGestioneMoto* f = IstanzaUnica(frmGestioneMoto, this);
+    f->show();
+    f->raise();
 }
 
 void TfrmGrafica::btCarTraClick()
@@ -1050,8 +1124,8 @@ void TfrmGrafica::btCarTraClick()
         frmCarTraiettorie->close();
         return;
     }
-    auto* f = new TfrmCarTraiettorie(this, &Stato.Selezionata);
-    f->show();
+    frmCarTraiettorie = new TfrmCarTraiettorie(this, &Stato.Selezionata);
+    frmCarTraiettorie->show();
 }
 
 // ------------------------------------------------------------------------ animation

@@ -8,6 +8,7 @@
 #include "forms/results/U_AnimazioneMoto.h"
 #include "forms/results/U_GraficheRisultati.h"
 #include "graphics/common/U_Esportazione.h"
+#include "graphics/common/U_FontOpzioni.h"
 #include "graphics/layout/U_Impaginatore.h"
 #include "graphics/results2d/U_StatoGrafica.h"
 #include "platform/U_TPoint.h"
@@ -16,6 +17,7 @@
 #include "simulation/U_Risultati.h"
 #include "simulation/U_SezCampionatura.h"
 #include "ui/widgets/U_Finestre.h"
+#include "ui/widgets/U_ServiziGrafici.h"
 
 #include <QImage>
 #include <QPointer>
@@ -42,7 +44,9 @@ class TfrmGrafica : public QWidget,
                     public FinestraGrafica,
                     public SorgenteDisegniRelazione,
                     public GraficaRisultati,
-                    public SorgenteImpaginazione {
+                    public SorgenteImpaginazione,
+                    public ServiziGrafica2D,
+                    public FinestraOpzioni {
     Q_OBJECT
 public:
     explicit TfrmGrafica(QWidget* owner = nullptr);
@@ -66,12 +70,20 @@ public:
     void ControlloChiuso() override;
     void ProiettaTraiettoria(int n) override;
 
+    // ServiziGrafica2D: a drawing over the picture and a redraw, while the window is shown.
+    void Evidenzia(const DisegnoSopra& disegno) override;
+    void Rinfresca() override;
+
+    // FinestraOpzioni: the view shown and a redraw for the options dialog.
+    int VistaOpzioni() const override { return Stato.Vista; }
+    void RidisegnaOpzioni() override { Aggiorna(1, 0); }
+
     cStatoGrafica Stato;
     cAnimazioneMoto animazione;
     QTimer* Timer1 = nullptr;
     // The boulder of the animation, plan or profile coordinates.
     cPointR PosizioneMasso() const { return posMasso_; }
-    WORLD& World() { return *world_; }
+    WORLD& World() override { return *world_; }
     TAreaImmagine* Area() const { return area_; }
     const cPolilinea& Sezione() const { return sezione_; }
 
@@ -79,6 +91,8 @@ public:
     void SetDC(TCanvas* c = nullptr);
     void SetPanelTraiettoria();
     void SetWorld();
+    // The extent of the current view's drawing, labels and legend included, for the fit.
+    void MisuraIngombro();
     void InitFont(int forza);
     // The fonts of the current view from its drawing-font record.
     void CreaFontVista();
@@ -160,7 +174,16 @@ protected:
 private:
     QAction* NuovaAzione(QToolBar* barra, const char* nome, const QString& testo, const QString& hint,
                          bool checkable);
+    // The bars and the popup, by what they hold: the views; the right band of the map and
+    // statistic buttons and of the 2D curves; navigation and outputs; the trajectories.
     void CreaBarre();
+    QToolBar* CreaBarraViste();
+    QWidget* CreaBandaDestra();
+    QToolBar* CreaBarraMappe();
+    QToolBar* CreaBarraCurve();
+    QToolBar* CreaBarraBasso();
+    QToolBar* CreaBarraTraiettorie();
+    void CreaPopup();
     // Draws the current view on a canvas with the window's mapping; with a file name also as DXF.
     bool Disegna(TCanvas* c, const std::string* dxf);
     void AggiornaFatti();

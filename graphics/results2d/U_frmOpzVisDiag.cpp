@@ -3,7 +3,6 @@
 #include "drawing/U_Disegno.h"
 #include "drawing/U_World.h"
 #include "graphics/common/U_FontOpzioni.h"
-#include "graphics/results2d/U_frmGrafica.h"
 #include "graphics/results2d/U_StatoGrafica.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
@@ -62,13 +61,12 @@ protected:
 
 } // namespace
 
-TfrmOpzVisDiag::TfrmOpzVisDiag(QWidget* owner, FONT_DISEGNO* record, int primo, int ultimo)
-    : QDialog(owner), record_(record), primo_(primo), ultimo_(ultimo)
+TfrmOpzVisDiag::TfrmOpzVisDiag(QWidget* owner, FinestraOpzioni* finestra, FONT_DISEGNO* record, int primo, int ultimo)
+    : QDialog(owner), finestra_(finestra), record_(record), primo_(primo), ultimo_(ultimo)
 {
     setObjectName("frmOpzVisDiag");
     setWindowTitle("Opzioni");
     setAttribute(Qt::WA_DeleteOnClose);
-    frmOpzVisDiag = this;
     const bool piana = Des.IsAnalisiPiana() != 0;
 
     auto* layout = new QVBoxLayout(this);
@@ -167,7 +165,7 @@ void TfrmOpzVisDiag::ColoreClick(int i)
 void TfrmOpzVisDiag::Copia(bool quote)
 {
     if (primo_ == -1 || ultimo_ == -1 || record_ == nullptr) return;
-    const int vista = frmGrafica != nullptr ? std::clamp(frmGrafica->Stato.Vista, 0, 9) : -1;
+    const int vista = finestra_ != nullptr ? std::clamp(finestra_->VistaOpzioni(), 0, 9) : -1;
     CopiaFontTabella(*record_, quote, StessoFont != 0, primo_, ultimo_, vista);
 }
 
@@ -175,14 +173,14 @@ void TfrmOpzVisDiag::FontClick(bool quote)
 {
     if (record_ == nullptr || !ScegliFontRecord(*record_, quote, ScegliFont)) return;
     Copia(quote);
-    if (frmGrafica != nullptr) frmGrafica->Aggiorna(1, 0);
+    if (finestra_ != nullptr) finestra_->RidisegnaOpzioni();
     NotificaMain(NOTIFY_KEEP_ANALYSIS);
 }
 
 void TfrmOpzVisDiag::CalcolaAltezzaClick()
 {
-    if (record_ == nullptr || frmGrafica == nullptr) return;
-    const WORLD& w = frmGrafica->World();
+    if (record_ == nullptr || finestra_ == nullptr) return;
+    const WORLD& w = finestra_->World();
     FontAllaDimensione(*record_, DimensioneFontDefault(w.WXmax - w.WXmin, w.WYmax - w.WYmin, 100));
     Copia(false);
     Copia(true);

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <functional>
 
+class FinestraOpzioni;
 class QLabel;
 class QPushButton;
 class TPanelColor;
@@ -17,9 +18,9 @@ class TVSCheck;
 class TfrmOpzVisDiag : public QDialog {
     Q_OBJECT
 public:
-    // record: the drawing-font record edited; primo, ultimo: the range of "the same font for
-    // all drawings" (-1: none).
-    TfrmOpzVisDiag(QWidget* owner, FONT_DISEGNO* record, int primo, int ultimo);
+    // finestra: the 2D results window (the owner); record: the drawing-font record edited;
+    // primo, ultimo: the range of "the same font for all drawings" (-1: none).
+    TfrmOpzVisDiag(QWidget* owner, FinestraOpzioni* finestra, FONT_DISEGNO* record, int primo, int ultimo);
     ~TfrmOpzVisDiag() override;
 
     void AggiornaFont(FONT_DISEGNO* record) { record_ = record; }
@@ -46,6 +47,7 @@ private:
     void Copia(bool quote);
     void AbilitaColoreSezione();
 
+    FinestraOpzioni* finestra_;
     FONT_DISEGNO* record_;
     int primo_, ultimo_;
     TPanelColor* forme_[8] = {};

@@ -49,12 +49,10 @@ TipoOggetto OggettoSelezionato(const unsigned int* buffer, int dimensione, int h
 std::vector<int> ListeVista(int vista)
 {
     if (vista == DisegnoGeometria) return {ListaElementi, ListaCurve, ListaBarriere};
-    // A map (views 2 to 6) draws every element that the terrain list draws, at the same depth
+    // A result map draws every element that the terrain list draws, at the same depth
     // and on top of it: the terrain list would only be painted over, so it is left out.
-    if (vista >= DisegnoEnergiaCinetica && vista <= DisegnoFlusso)
-        return {ListaBarriere, ListaRisultati, ListaEvidenza};
-    if (vista >= DisegnoTraiettorie && vista <= DisegnoNumeroMassi)
-        return {ListaElementi, ListaBarriere, ListaRisultati, ListaEvidenza};
+    if (VistaMappa(vista)) return {ListaBarriere, ListaRisultati, ListaEvidenza};
+    if (VistaRisultati(vista)) return {ListaElementi, ListaBarriere, ListaRisultati, ListaEvidenza};
     if (vista == DisegnoMoto) return {ListaElementi, ListaBarriere, ListaMasso};
     return {ListaEvidenza};
 }
@@ -64,10 +62,9 @@ AbilitazioniGL cLogicaGraficaGL::Abilitazioni(bool analisiFatta, bool analisiPia
     AbilitazioniGL a;
     a.vistePrisultati = analisiFatta;
     a.sezioneTraiettoria = traiettoria >= 0 && !analisiPiana;
-    a.interroga = vista > 0;
-    const bool mappaConProgetto = vista == 2 || vista == 3 || vista == 5;
-    a.mel = mappaConProgetto;
-    a.sel = mappaConProgetto && verificaSEL;
+    a.interroga = vista > DisegnoGeometria;
+    a.mel = VistaValoriProgetto(vista);
+    a.sel = VistaValoriProgetto(vista) && verificaSEL;
     a.unicaTraiettoria = vista == DisegnoTraiettorie && traiettoria >= 0;
     return a;
 }
@@ -78,13 +75,13 @@ CambioVista cLogicaGraficaGL::CambiaVista(int nuova)
     if (nuova == vista) return c;
     c.cambiata = true;
     vista = nuova;
-    c.bandaStatistica = vista >= 2 && vista <= 5;
+    c.bandaStatistica = VistaStatistiche(vista);
     c.bandaTraiettorie = vista == DisegnoTraiettorie;
-    if (vista == DisegnoEnergiaTotale && statistica != 0) {
-        statistica = 0;
+    if (vista == DisegnoEnergiaTotale && statistica != StatisticaMassimi) {
+        statistica = StatisticaMassimi;
         c.statisticaAzzerata = true;
     }
-    c.risultati = vista >= 1 && vista <= 7;
+    c.risultati = VistaRisultati(vista);
     return c;
 }
 

@@ -5,20 +5,12 @@
 
 #include "drawing/U_VistaGL.h"
 #include "geometry/U_PointR.h"
+#include "ui/widgets/U_ServiziGrafici.h"
 
 #include <string>
 #include <vector>
 
 class cPoligono;
-
-// Kind of an object picked or highlighted in the 3D view.
-enum TipoOggetto : int {
-    OggettoNessuno = -1,
-    OggettoElemento = 0,
-    OggettoArco = 1,
-    OggettoBarriera = 3,
-    OggettoSezione = 4,
-};
 
 // The views of the results windows.
 enum TipoDisegno : int {
@@ -31,6 +23,35 @@ enum TipoDisegno : int {
     DisegnoFlusso = 6,
     DisegnoNumeroMassi = 7,
     DisegnoMoto = 8,
+};
+
+// Trajectories, the maps and the arrival count: the views of the analysis results.
+inline bool VistaRisultati(int v) { return v >= DisegnoTraiettorie && v <= DisegnoNumeroMassi; }
+// The result maps on the elements (kinetic energy to flow).
+inline bool VistaMappa(int v) { return v >= DisegnoEnergiaCinetica && v <= DisegnoFlusso; }
+// The maps with a choice of statistic (kinetic energy to velocity).
+inline bool VistaStatistiche(int v) { return v >= DisegnoEnergiaCinetica && v <= DisegnoVelocita; }
+// The maps with design values (MEL, SEL): kinetic energy, heights and velocity.
+inline bool VistaValoriProgetto(int v)
+{
+    return v == DisegnoEnergiaCinetica || v == DisegnoAltezze || v == DisegnoVelocita;
+}
+
+// The statistic of a map.
+enum StatisticaGL : int {
+    StatisticaMassimi = 0,
+    StatisticaMedi = 1,
+    StatisticaScarto = 2,
+    StatisticaMEL = 3,
+    StatisticaSEL = 4,
+};
+// MEL and SEL show design values.
+inline bool StatisticaProgetto(int s) { return s >= StatisticaMEL; }
+
+// The tool of a click in the view.
+enum StrumentoGL : int {
+    StrumentoNessuno = 0,
+    StrumentoInterroga = 7,
 };
 
 // Display lists of the window.
@@ -77,17 +98,20 @@ struct CambioVista {
 class cLogicaGraficaGL {
 public:
     int vista = DisegnoGeometria;
-    int statistica = 0;        // 0 max, 1 mean, 2 sd, 3 MEL, 4 SEL
+    int statistica = StatisticaMassimi;
     int traiettoria = -1;      // selected trajectory, -1 all
-    int strumento = 0;         // 7 query mode
+    int strumento = StrumentoNessuno;
 
     AbilitazioniGL Abilitazioni(bool analisiFatta, bool analisiPiana, bool verificaSEL) const;
     // Switches the view (nothing when it is already the current one).
     CambioVista CambiaVista(int nuova);
     // Statistic buttons (0..4).
     void SetStatistica(int s) { statistica = s; }
-    // A click in the view is a query.
-    bool Interrogazione() const { return strumento == 7 && vista >= 1 && vista <= 6; }
+    // A click in the view is a query (trajectories and maps).
+    bool Interrogazione() const
+    {
+        return strumento == StrumentoInterroga && vista >= DisegnoTraiettorie && vista <= DisegnoFlusso;
+    }
 
     // Text of the trajectory panel.
     std::string TestoPannello(bool analisiFatta, int n) const;

@@ -6,6 +6,6 @@
 
 void RegistraFinestreGrafica3D()
 {
-    RegistraFinestra(IdFinestra::GraficaGL, [](QWidget* owner) -> QWidget* { return new TfrmGraficaGL(owner); });
+    RegistraFinestra(IdFinestra::GraficaGL, [](QWidget* owner) -> QWidget* { return frmGraficaGL = new TfrmGraficaGL(owner); });
     RegistraFinestreTraiettorie();
 }

@@ -2,6 +2,7 @@
 
 #include "drawing/gl/U_PrimitiveGL.h"
 #include "drawing/gl/U_WidgetGL.h"
+#include "forms/input/U_frmElencoElementi.h"
 #include "forms/results/U_frmCarTraiettorie.h"
 #include "forms/results/U_frmGestioneMoto.h"
 #include "forms/results/U_frmValoriSez.h"
@@ -59,6 +60,8 @@ const char* const kVisteBreve[8] = {"Geometria", "Traiettorie", "En. cinetica", 
 const char* const kStatistiche[5] = {"Valori massimi", "Valori medi", "Scarto quadratico medio", "MEL", "SEL"};
 const char* const kStatBreve[5] = {"MAX", "MED", "SQM", "MEL", "SEL"};
 const char* const kZoom[5] = {"Zoom più", "Zoom meno", "Zoom finestra", "Zoom Dinamico", "Zoom tutto"};
+// The items of the zoom menu, in the order of kZoom.
+enum VoceZoom : int { VocePiu = 0, VoceMeno = 1, VoceFinestra = 2, VoceDinamico = 3, VoceTutto = 4 };
 const char* const kSposta[4] = {"Left", "Right", "Up", "Down"};
 const char* const kVistaMenu[4] = {"Piano XY", "Piano XZ", "Piano YZ", "Vista 3D"};
 const char* const kVistaHint[4] = {"Piano X-Y", "Piano X-Z", "Piano Y-Z", "Vista 3D"};
@@ -76,7 +79,7 @@ TfrmGraficaGL::TfrmGraficaGL(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setWindowTitle("Grafica 3D");
     setAttribute(Qt::WA_DeleteOnClose);
-    frmGraficaGL = this;
+    OffriServizi(this);
     ottimoZoom = OpzGOutput.ZoomOttimale;
     gl = new WOpenGL();
     CreaControlli();
@@ -112,6 +115,7 @@ TfrmGraficaGL::~TfrmGraficaGL()
 {
     StaccaGraficaRisultati(this);
     if (frmGraficaGL == this) frmGraficaGL = nullptr;
+    RitiraServizi(this);
     if (Timer1) Timer1->stop();
     // The GL widget releases its lists and the engine's quadric while its context lives.
     delete Grafica;
@@ -126,11 +130,46 @@ void TfrmGraficaGL::CreaControlli()
     auto* radice = new QVBoxLayout(this);
     radice->setContentsMargins(0, 0, 0, 0);
     radice->setSpacing(0);
+    radice->addWidget(CreaBarraViste());
 
+    // Middle: the view and the statistic band.
+    auto* centro = new QHBoxLayout();
+    centro->setSpacing(0);
+    CreaVista();
+    centro->addWidget(Grafica, 1);
+    centro->addWidget(CreaBandaStatistiche());
+    radice->addLayout(centro, 1);
+
+    // Bottom: navigation, then the trajectory band.
+    auto* sotto = new QHBoxLayout();
+    sotto->setSpacing(0);
+    sotto->addWidget(CreaBarraNavigazione());
+    sotto->addWidget(CreaBarraTraiettorie());
+    sotto->addStretch(1);
+    // The bars keep their buttons in view: none folds into an overflow menu.
+    for (QToolBar* b : {CoolBar2, ToolBarInf, ToolBar2}) b->setMinimumWidth(b->sizeHint().width());
+    radice->addLayout(sotto);
+
+    Stato = new QStatusBar(this);
+    Stato->setSizeGripEnabled(false);
+    PanelCoord = new QLabel(this);
+    PanelCoord->setMinimumWidth(260);
+    Stato->addPermanentWidget(PanelCoord);
+    radice->addWidget(Stato);
+
+    CreaMenuContesto();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+}
+
+QToolBar* TfrmGraficaGL::CreaBarraViste()
+{
     CoolBar2 = new QToolBar(this);
     CoolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* gruppoViste = new QActionGroup(this);
-    for (int v = 0; v < 8; ++v) {
+    for (int v = DisegnoGeometria; v <= DisegnoNumeroMassi; ++v) {
         QAction* a = CoolBar2->addAction(kVisteBreve[v]);
         a->setToolTip(kViste[v]);
         a->setCheckable(true);
@@ -138,7 +177,7 @@ void TfrmGraficaGL::CreaControlli()
         connect(a, &QAction::triggered, this, [this, v] { CambiaVista(v); });
         btViste[v] = a;
     }
-    btViste[0]->setChecked(true);
+    btViste[DisegnoGeometria]->setChecked(true);
     CoolBar2->addSeparator();
     btInterroga = CoolBar2->addAction("Interroga");
     btInterroga->setToolTip("Interrogazione");
@@ -148,21 +187,25 @@ void TfrmGraficaGL::CreaControlli()
     connect(btOpzioni, &QAction::triggered, this, [this] { btOpzioniClick(); });
     btHelp = CoolBar2->addAction("Help");
     connect(btHelp, &QAction::triggered, this, [] { ApplicationHelpContext(kAiuto); });
-    radice->addWidget(CoolBar2);
+    return CoolBar2;
+}
 
-    auto* centro = new QHBoxLayout();
-    centro->setSpacing(0);
+void TfrmGraficaGL::CreaVista()
+{
     Grafica = new VSWidgetGL(this, 0x25);
     Grafica->setMinimumSize(200, 150);
     Grafica->setFocusPolicy(Qt::StrongFocus);
     Grafica->setMouseTracking(true);
     Grafica->installEventFilter(this);
-    centro->addWidget(Grafica, 1);
+}
+
+QToolBar* TfrmGraficaGL::CreaBandaStatistiche()
+{
     CoolBar1 = new QToolBar(this);
     CoolBar1->setOrientation(Qt::Vertical);
     CoolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* gruppoStat = new QActionGroup(this);
-    for (int s = 0; s < 5; ++s) {
+    for (int s = StatisticaMassimi; s <= StatisticaSEL; ++s) {
         QAction* a = CoolBar1->addAction(kStatBreve[s]);
         a->setToolTip(kStatistiche[s]);
         a->setCheckable(true);
@@ -170,39 +213,56 @@ void TfrmGraficaGL::CreaControlli()
         connect(a, &QAction::triggered, this, [this, s] { SetStatistica(s); });
         btStat[s] = a;
     }
-    btStat[0]->setChecked(true);
-    centro->addWidget(CoolBar1);
-    radice->addLayout(centro, 1);
+    btStat[StatisticaMassimi]->setChecked(true);
+    return CoolBar1;
+}
 
-    auto* sotto = new QHBoxLayout();
-    sotto->setSpacing(0);
+QToolButton* TfrmGraficaGL::BottoneATendina(const char* testo, QMenu*& menu)
+{
+    auto* b = new QToolButton(ToolBarInf);
+    b->setText(testo);
+    b->setToolTip(testo);
+    b->setPopupMode(QToolButton::MenuButtonPopup);
+    menu = new QMenu(b);
+    b->setMenu(menu);
+    ToolBarInf->addWidget(b);
+    return b;
+}
+
+QToolBar* TfrmGraficaGL::CreaBarraNavigazione()
+{
     ToolBarInf = new QToolBar(this);
     ToolBarInf->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const auto aTendina = [this](const char* testo, QMenu*& menu) {
-        auto* b = new QToolButton(ToolBarInf);
-        b->setText(testo);
-        b->setToolTip(testo);
-        b->setPopupMode(QToolButton::MenuButtonPopup);
-        menu = new QMenu(b);
-        b->setMenu(menu);
-        ToolBarInf->addWidget(b);
-        return b;
-    };
+    CreaMenuZoom();
+    CreaMenuSposta();
+    btPan = ToolBarInf->addAction("Pan");
+    btPan->setCheckable(true);
+    connect(btPan, &QAction::triggered, this, [this] { PanClick(); });
+    btRotazione = ToolBarInf->addAction("Rotazione");
+    btRotazione->setCheckable(true);
+    connect(btRotazione, &QAction::triggered, this, [this] { RotazioneClick(); });
+    CreaMenuVista();
+    CreaMenuModello();
+    return ToolBarInf;
+}
+
+void TfrmGraficaGL::CreaMenuZoom()
+{
     QMenu* menuZoom = nullptr;
-    btZoom = aTendina("Zoom", menuZoom);
-    for (int i = 0; i < 5; ++i) {
+    btZoom = BottoneATendina("Zoom", menuZoom);
+    for (int i = VocePiu; i <= VoceTutto; ++i) {
         zoomVoci[i] = menuZoom->addAction(kZoom[i]);
         zoomVoci[i]->setCheckable(true);
         connect(zoomVoci[i], &QAction::triggered, this, [this, i] {
             ultimoZoom_ = i;
-            for (int k = 0; k < 5; ++k) zoomVoci[k]->setChecked(k == i);
+            for (int k = VocePiu; k <= VoceTutto; ++k) zoomVoci[k]->setChecked(k == i);
             btZoom->setText(kZoom[i]);
             btZoom->setToolTip(kZoom[i]);
             switch (i) {
-            case 0: ZoomPiu(); break;
-            case 1: ZoomMeno(); break;
-            case 2: ZoomFinestra(); break;
-            case 3: ZoomDinamico(); break;
+            case VocePiu: ZoomPiu(); break;
+            case VoceMeno: ZoomMeno(); break;
+            case VoceFinestra: ZoomFinestra(); break;
+            case VoceDinamico: ZoomDinamico(); break;
             default: ZoomTutto(); break;
             }
         });
@@ -210,8 +270,12 @@ void TfrmGraficaGL::CreaControlli()
     connect(btZoom, &QToolButton::clicked, this, [this] {
         if (ultimoZoom_ >= 0) zoomVoci[ultimoZoom_]->trigger();
     });
+}
+
+void TfrmGraficaGL::CreaMenuSposta()
+{
     QMenu* menuSposta = nullptr;
-    btSposta = aTendina("Sposta", menuSposta);
+    btSposta = BottoneATendina("Sposta", menuSposta);
     for (int i = 0; i < 4; ++i) {
         spostaVoci[i] = menuSposta->addAction(kSposta[i]);
         spostaVoci[i]->setCheckable(true);
@@ -226,22 +290,24 @@ void TfrmGraficaGL::CreaControlli()
     connect(btSposta, &QToolButton::clicked, this, [this] {
         if (ultimoSposta_ >= 0) Sposta(ultimoSposta_);
     });
-    btPan = ToolBarInf->addAction("Pan");
-    btPan->setCheckable(true);
-    connect(btPan, &QAction::triggered, this, [this] { PanClick(); });
-    btRotazione = ToolBarInf->addAction("Rotazione");
-    btRotazione->setCheckable(true);
-    connect(btRotazione, &QAction::triggered, this, [this] { RotazioneClick(); });
+}
+
+void TfrmGraficaGL::CreaMenuVista()
+{
     QMenu* menuViste = nullptr;
-    btVista = aTendina("Vista 3D", menuViste);
-    for (int i = 0; i < 4; ++i) {
+    btVista = BottoneATendina("Vista 3D", menuViste);
+    for (int i = VistaPianta; i <= Vista3D; ++i) {
         vistaVoci[i] = menuViste->addAction(kVistaMenu[i]);
         vistaVoci[i]->setCheckable(true);
         connect(vistaVoci[i], &QAction::triggered, this, [this, i] { SetTipoVista(i); });
     }
     connect(btVista, &QToolButton::clicked, this, [this] { SetTipoVista((gl->tipoVista + 1) % 4); });
+}
+
+void TfrmGraficaGL::CreaMenuModello()
+{
     QMenu* menuModello = nullptr;
-    btModelloVista = aTendina(kModelli[2], menuModello);
+    btModelloVista = BottoneATendina(kModelli[2], menuModello);
     for (int i = 0; i < 4; ++i) {
         modelloVoci[i] = menuModello->addAction(kModelli[i]);
         modelloVoci[i]->setCheckable(true);
@@ -251,8 +317,10 @@ void TfrmGraficaGL::CreaControlli()
         for (int k = 0; k < 4; ++k) modelloVoci[k]->setChecked(k == gl->opzioni.modello);
     });
     connect(btModelloVista, &QToolButton::clicked, this, [this] { SetModello((gl->opzioni.modello + 1) % 4); });
-    sotto->addWidget(ToolBarInf);
+}
 
+QToolBar* TfrmGraficaGL::CreaBarraTraiettorie()
+{
     ToolBar2 = new QToolBar(this);
     ToolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
     btTraP = ToolBar2->addAction("<<");
@@ -280,19 +348,11 @@ void TfrmGraficaGL::CreaControlli()
     btSezTra = ToolBar2->addAction("Sezione");
     btSezTra->setToolTip("Proietta traiettoria sul piano");
     connect(btSezTra, &QAction::triggered, this, [this] { btSezTraClick(); });
-    sotto->addWidget(ToolBar2);
-    sotto->addStretch(1);
-    // The bars keep their buttons in view: none folds into an overflow menu.
-    for (QToolBar* b : {CoolBar2, ToolBarInf, ToolBar2}) b->setMinimumWidth(b->sizeHint().width());
-    radice->addLayout(sotto);
+    return ToolBar2;
+}
 
-    Stato = new QStatusBar(this);
-    Stato->setSizeGripEnabled(false);
-    PanelCoord = new QLabel(this);
-    PanelCoord->setMinimumWidth(260);
-    Stato->addPermanentWidget(PanelCoord);
-    radice->addWidget(Stato);
-
+void TfrmGraficaGL::CreaMenuContesto()
+{
     menuContesto = new QMenu(this);
     connect(menuContesto->addAction("Visualizza Box"), &QAction::triggered, this, [this] { VisualizzaBox(1); });
     connect(menuContesto->addAction("Nascondi Box"), &QAction::triggered, this, [this] { VisualizzaBox(0); });
@@ -300,21 +360,19 @@ void TfrmGraficaGL::CreaControlli()
     menuContesto->addSeparator();
     mnUnicaTraiettoria = menuContesto->addAction("Imposta come unica traiettoria di calcolo");
     connect(mnUnicaTraiettoria, &QAction::triggered, this, [this] { ImpostaUnicaTraiettoria(); });
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(10);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(menuContesto->addAction("Elenco blocchi indipendenti"), &QAction::triggered, this,
+            [this] { ElencoBlocchiClick(); });
 }
 
 void TfrmGraficaGL::AggiornaAbilitazioni()
 {
-    if (!btViste[0]) return;
+    if (!btViste[DisegnoGeometria]) return;
     const AbilitazioniGL a = logica.Abilitazioni(AnalisiFatta(), Des.IsAnalisiPiana() != 0, OpzAna.VerificaSEL != 0);
-    for (int v = 1; v < 8; ++v) btViste[v]->setEnabled(a.vistePrisultati);
+    for (int v = DisegnoTraiettorie; v <= DisegnoNumeroMassi; ++v) btViste[v]->setEnabled(a.vistePrisultati);
     btSezTra->setEnabled(a.sezioneTraiettoria);
     btInterroga->setEnabled(a.interroga);
-    btStat[3]->setEnabled(a.mel);
-    btStat[4]->setEnabled(a.sel);
+    btStat[StatisticaMEL]->setEnabled(a.mel);
+    btStat[StatisticaSEL]->setEnabled(a.sel);
     mnUnicaTraiettoria->setEnabled(a.unicaTraiettoria);
 }
 
@@ -473,7 +531,7 @@ void TfrmGraficaGL::CreaDiagrammiOggetti()
         return;
     }
     Grafica->liste.Elimina(ListaRisultati);
-    if (vista < 1 || vista > 7) return;
+    if (!VistaRisultati(vista)) return;
     const int stat = logica.statistica;
     const int tr = logica.traiettoria;
     Grafica->liste.Definisci(ListaRisultati, [this, vista, stat, tr] {
@@ -537,8 +595,8 @@ void TfrmGraficaGL::Aggiorna(int risultati)
             Grafica->liste.Elimina(ListaEvidenza);
             logica.vista = -1;
             CambiaVista(DisegnoGeometria);
-            btViste[0]->setChecked(true);
-            logica.strumento = 0;
+            btViste[DisegnoGeometria]->setChecked(true);
+            logica.strumento = StrumentoNessuno;
             btInterroga->setChecked(false);
         }
         SetPanelTraiettoria();
@@ -552,13 +610,13 @@ void TfrmGraficaGL::CambiaVista(int vista)
     const CambioVista c = logica.CambiaVista(vista);
     if (!c.cambiata) return;
     ChiudiFinestreInterrogazione();
-    if (vista >= 0 && vista < 8) btViste[vista]->setChecked(true);
+    if (vista >= DisegnoGeometria && vista <= DisegnoNumeroMassi) btViste[vista]->setChecked(true);
     CoolBar1->setVisible(c.bandaStatistica);
     ToolBar2->setVisible(c.bandaTraiettorie);
-    if (c.statisticaAzzerata) btStat[0]->setChecked(true);
+    if (c.statisticaAzzerata) btStat[StatisticaMassimi]->setChecked(true);
     if (ottimoZoom) {
-        if (vista == 3 || vista == 5) {
-            zoomVoci[4]->trigger();
+        if (vista == DisegnoAltezze || vista == DisegnoVelocita) {
+            zoomVoci[VoceTutto]->trigger();
         } else {
             Adatta();
         }
@@ -574,7 +632,7 @@ void TfrmGraficaGL::SetStatistica(int s)
     btStat[s]->setChecked(true);
     // The open values of a picked element show the new statistic.
     if (frmValueDia && ultimoTipo == OggettoElemento)
-        frmValueDia->AggiornaElemento(valoriElemento, logica.statistica >= 3 ? 1 : 0, nullptr);
+        frmValueDia->AggiornaElemento(valoriElemento, StatisticaProgetto(logica.statistica) ? 1 : 0, nullptr);
     CreaDiagrammiOggetti();
     Disegna();
 }
@@ -656,9 +714,9 @@ void TfrmGraficaGL::PCClick()
 
 void TfrmGraficaGL::btVisMotoClick()
 {
-    if (!frmGestioneMoto) new TfrmGestioneMoto(this);
-    frmGestioneMoto->show();
-    frmGestioneMoto->raise();
+    TfrmGestioneMoto* f = IstanzaUnica(frmGestioneMoto, this);
+    f->show();
+    f->raise();
 }
 
 void TfrmGraficaGL::btCarTraClick()
@@ -668,8 +726,8 @@ void TfrmGraficaGL::btCarTraClick()
         frmCarTraiettorie->close();
         return;
     }
-    auto* w = new TfrmCarTraiettorie(this, &logica.traiettoria);
-    w->show();
+    frmCarTraiettorie = new TfrmCarTraiettorie(this, &logica.traiettoria);
+    frmCarTraiettorie->show();
 }
 
 void TfrmGraficaGL::btSezTraClick()
@@ -698,6 +756,13 @@ void TfrmGraficaGL::SelezionaTraiettoria(int n)
 }
 
 void TfrmGraficaGL::EvidenziaArco(int k) { BuildListaRis(k >= 0 ? OggettoArco : OggettoNessuno, k); }
+
+void TfrmGraficaGL::ElencoBlocchiClick()
+{
+    TfrmElencoBlocchiDistinti* f = IstanzaUnica(frmElencoBlocchiDistinti, this);
+    f->show();
+    f->raise();
+}
 
 void TfrmGraficaGL::ImpostaUnicaTraiettoria()
 {
@@ -833,30 +898,19 @@ void TfrmGraficaGL::ZoomTutto()
     Ridisegna();
 }
 
-void TfrmGraficaGL::ZoomFinestra()
-{
-    if (gl->comandoAttivo && gl->comando == 3) {
-        gl->comandoAttivo = gl->comando = 0;
-        Cursore(0);
-        return;
-    }
-    gl->comandoAttivo = 1;
-    gl->comando = 3;
-    Cursore(103);
-    btPan->setChecked(false);
-    btRotazione->setChecked(false);
-}
+void TfrmGraficaGL::ZoomFinestra() { ComandoZoom(ComandoZoomFinestra, crZoomFinestra); }
 
-void TfrmGraficaGL::ZoomDinamico()
+void TfrmGraficaGL::ZoomDinamico() { ComandoZoom(ComandoZoomDinamico, crZoomDinamico); }
+
+void TfrmGraficaGL::ComandoZoom(ComandoGL comando, CursoreVista cursore)
 {
-    if (gl->comandoAttivo && gl->comando == 4) {
-        gl->comandoAttivo = gl->comando = 0;
-        Cursore(0);
+    if (gl->comandoAttivo && gl->comando == comando) {
+        gl->DisarmaComando();
+        Cursore(crFreccia);
         return;
     }
-    gl->comandoAttivo = 1;
-    gl->comando = 4;
-    Cursore(104);
+    gl->ArmaComando(comando);
+    Cursore(cursore);
     btPan->setChecked(false);
     btRotazione->setChecked(false);
 }
@@ -869,35 +923,34 @@ void TfrmGraficaGL::Sposta(int direzione)
 
 void TfrmGraficaGL::DisattivaComandoAttivo()
 {
-    if (logica.strumento == 7) {
-        logica.strumento = 0;
+    if (logica.strumento == StrumentoInterroga) {
+        logica.strumento = StrumentoNessuno;
         btInterroga->setChecked(false);
         return;
     }
     btPan->setChecked(false);
     btRotazione->setChecked(false);
-    zoomVoci[2]->setChecked(false);
-    zoomVoci[3]->setChecked(false);
-    gl->comandoAttivo = gl->comando = 0;
-    Cursore(0);
+    zoomVoci[VoceFinestra]->setChecked(false);
+    zoomVoci[VoceDinamico]->setChecked(false);
+    gl->DisarmaComando();
+    Cursore(crFreccia);
 }
 
-void TfrmGraficaGL::PanClick() { ComandoMouse(1, btPan, btRotazione, 101); }
+void TfrmGraficaGL::PanClick() { ComandoMouse(ComandoPan, btPan, btRotazione, crManoAperta); }
 
-void TfrmGraficaGL::RotazioneClick() { ComandoMouse(2, btRotazione, btPan, 102); }
+void TfrmGraficaGL::RotazioneClick() { ComandoMouse(ComandoRotazione, btRotazione, btPan, crRotazione); }
 
-void TfrmGraficaGL::ComandoMouse(int comando, QAction* bottone, QAction* altro, int cursore)
+void TfrmGraficaGL::ComandoMouse(ComandoGL comando, QAction* bottone, QAction* altro, CursoreVista cursore)
 {
     const bool era = gl->comandoAttivo && gl->comando == comando;
     DisattivaComandoAttivo();
     if (era) {
-        gl->comandoAttivo = gl->comando = 0;
+        gl->DisarmaComando();
         bottone->setChecked(false);
-        Cursore(0);
+        Cursore(crFreccia);
         return;
     }
-    gl->comandoAttivo = 1;
-    gl->comando = comando;
+    gl->ArmaComando(comando);
     bottone->setChecked(true);
     altro->setChecked(false);
     Cursore(cursore);
@@ -921,7 +974,7 @@ void TfrmGraficaGL::SetModello(int modello)
     if (gl->opzioni.modello != modello) {
         gl->opzioni.modello = static_cast<TipoModelloGL>(modello);
         BuildList();
-        if (logica.vista >= 1 && logica.vista <= 7) CreaDiagrammiOggetti();
+        if (VistaRisultati(logica.vista)) CreaDiagrammiOggetti();
     }
     Ridisegna();
 }
@@ -930,8 +983,7 @@ void TfrmGraficaGL::VisualizzaBox(int modo)
 {
     boxInAttesa = 1;
     boxModo = modo;
-    gl->comandoAttivo = 1;
-    gl->comando = 3;
+    gl->ArmaComando(ComandoZoomFinestra);
 }
 
 void TfrmGraficaGL::VisualizzaTutti()
@@ -944,19 +996,19 @@ void TfrmGraficaGL::VisualizzaTutti()
 
 void TfrmGraficaGL::btInterrogaClick()
 {
-    logica.strumento = logica.strumento == 7 ? 0 : 7;
-    btInterroga->setChecked(logica.strumento == 7);
+    logica.strumento = logica.strumento == StrumentoInterroga ? StrumentoNessuno : StrumentoInterroga;
+    btInterroga->setChecked(logica.strumento == StrumentoInterroga);
 }
 
-void TfrmGraficaGL::Cursore(int id)
+void TfrmGraficaGL::Cursore(CursoreVista id)
 {
     Qt::CursorShape c = Qt::ArrowCursor;
     switch (id) {
-    case 100: c = Qt::ClosedHandCursor; break;
-    case 101: c = Qt::OpenHandCursor; break;
-    case 102: c = Qt::SizeAllCursor; break;
-    case 103: c = Qt::CrossCursor; break;
-    case 104: c = Qt::SizeVerCursor; break;
+    case crManoChiusa: c = Qt::ClosedHandCursor; break;
+    case crManoAperta: c = Qt::OpenHandCursor; break;
+    case crRotazione: c = Qt::SizeAllCursor; break;
+    case crZoomFinestra: c = Qt::CrossCursor; break;
+    case crZoomDinamico: c = Qt::SizeVerCursor; break;
     default: break;
     }
     Grafica->setCursor(c);
@@ -982,37 +1034,37 @@ void TfrmGraficaGL::MouseDown(int x, int y, Qt::MouseButton b)
         gl->ultimoMouseX = x;
         gl->ultimoMouseY = y;
         cursoreSalvato_ = Grafica->cursor().shape();
-        Cursore(100);
+        Cursore(crManoChiusa);
         return;
     }
     if (!gl->comandoAttivo) return;
     switch (gl->comando) {
-    case 1:
+    case ComandoPan:
         gl->trascinaPan = 1;
         gl->ultimoMouseX = x;
         gl->ultimoMouseY = y;
         cursoreSalvato_ = Grafica->cursor().shape();
-        Cursore(100);
+        Cursore(crManoChiusa);
         break;
-    case 2:
+    case ComandoRotazione:
         gl->trascinaRotazione = 1;
         gl->ultimoMouseX = x;
         gl->ultimoMouseY = y;
-        Cursore(102);
+        Cursore(crRotazione);
         break;
-    case 3:
+    case ComandoZoomFinestra:
         if (!gl->zoomFinestraVisibile) {
             gl->InitZoomFinestra(x, y);
             gl->trascinaZoomFinestra = 1;
         }
         if (boxInAttesa) boxA = cPointR(puntoMouse.x, puntoMouse.y);
         break;
-    case 4:
+    case ComandoZoomDinamico:
         gl->trascinaZoomDinamico = 1;
         gl->ultimoMouseX = x;
         gl->ultimoMouseY = y;
         break;
-    default: break;
+    case ComandoNessuno: break;
     }
 }
 
@@ -1026,12 +1078,12 @@ void TfrmGraficaGL::MouseMove(int x, int y)
                             .simplified());
     if (!gl->comandoAttivo && !gl->panTastoCentrale) return;
     const int dx = x - gl->ultimoMouseX, dy = y - gl->ultimoMouseY;
-    if (gl->panTastoCentrale || (gl->comando == 1 && gl->trascinaPan)) {
+    if (gl->panTastoCentrale || (gl->comando == ComandoPan && gl->trascinaPan)) {
         NavigazioneGL::Pan(*gl, dx, dy);
         gl->ultimoMouseX = x;
         gl->ultimoMouseY = y;
         Ridisegna();
-    } else if (gl->comando == 2 && gl->trascinaRotazione) {
+    } else if (gl->comando == ComandoRotazione && gl->trascinaRotazione) {
         NavigazioneGL::Ruota(*gl, dx, dy);
         gl->ultimoMouseX = x;
         gl->ultimoMouseY = y;
@@ -1040,11 +1092,11 @@ void TfrmGraficaGL::MouseMove(int x, int y)
             gl->AdattaTutto();
         }
         Ridisegna();
-    } else if (gl->comando == 3 && gl->zoomFinestraVisibile) {
+    } else if (gl->comando == ComandoZoomFinestra && gl->zoomFinestraVisibile) {
         gl->zfFineX = x;
         gl->zfFineY = y;
         Ridisegna();
-    } else if (gl->comando == 4) {
+    } else if (gl->comando == ComandoZoomDinamico) {
         if (gl->trascinaZoomDinamico && NavigazioneGL::ZoomDinamico(*gl, dy)) gl->CalcolaVolume();
         gl->ultimoMouseX = x;
         gl->ultimoMouseY = y;
@@ -1065,24 +1117,23 @@ void TfrmGraficaGL::MouseUp(int x, int y, Qt::MouseButton b)
     }
     if (!gl->comandoAttivo) return;
     switch (gl->comando) {
-    case 1:
+    case ComandoPan:
         gl->trascinaPan = 0;
         Grafica->setCursor(cursoreSalvato_);
         break;
-    case 2: gl->trascinaRotazione = 0; break;
-    case 3:
+    case ComandoRotazione: gl->trascinaRotazione = 0; break;
+    case ComandoZoomFinestra:
         if (!gl->zoomFinestraVisibile) break;
         if (!boxInAttesa) {
-            Cursore(0);
+            Cursore(crFreccia);
             gl->Effettua_Zoom_Finestra(x, y);
             // The zoom-window command stays active until it is ended.
-            gl->comandoAttivo = 1;
-            gl->comando = 3;
+            gl->ArmaComando(ComandoZoomFinestra);
             gl->CalcolaVolume();
             Ridisegna();
         } else {
             boxB = cPointR(puntoMouse.x, puntoMouse.y);
-            gl->comandoAttivo = gl->comando = 0;
+            gl->DisarmaComando();
             gl->zoomFinestraVisibile = 0;
             gl->trascinaZoomFinestra = 0;
             const cPoligono box = NavigazioneGL::Box(boxA, boxB);
@@ -1094,11 +1145,11 @@ void TfrmGraficaGL::MouseUp(int x, int y, Qt::MouseButton b)
             Ridisegna();
         }
         break;
-    case 4:
+    case ComandoZoomDinamico:
         gl->trascinaZoomDinamico = 0;
-        gl->comandoAttivo = gl->comando = 0;
+        gl->DisarmaComando();
         break;
-    default: break;
+    case ComandoNessuno: break;
     }
 }
 
@@ -1181,7 +1232,7 @@ TipoOggetto TfrmGraficaGL::ElaboraBuffer(int x, int y, int* indice)
     const int vista = logica.vista;
     // On a result map only the elements whose group covers the pixel can be hit: they are drawn
     // under their names in index order, as the map draws them.
-    const bool mappa = vista >= 2 && vista <= 6 && AnalisiFatta();
+    const bool mappa = VistaMappa(vista) && AnalisiFatta();
     std::vector<int> candidati;
     if (mappa) {
         if (!indiceSelezione.Valido()) indiceSelezione.Costruisci(Profilo3D);
@@ -1207,7 +1258,7 @@ TipoOggetto TfrmGraficaGL::ElaboraBuffer(int x, int y, int* indice)
         } else {
             Grafica->liste.Chiama(ListaRisultati);
         }
-        if (vista >= 2 && vista <= 7) Grafica->liste.Chiama(ListaBarriere);
+        if (vista >= DisegnoEnergiaCinetica && vista <= DisegnoNumeroMassi) Grafica->liste.Chiama(ListaBarriere);
     });
     return OggettoSelezionato(buffer.data(), static_cast<int>(buffer.size()), hits, indice);
 }
@@ -1227,10 +1278,11 @@ void TfrmGraficaGL::MostraSelezione(TipoOggetto tipo, int indice)
     ultimoIndice = indice;
     if (tipo == OggettoElemento) {
         valoriElemento = RisCM.GetResElemento(indice);
-        MostraValueDia(this, valoriElemento, logica.statistica >= 3 ? 1 : 0, nullptr);
+        MostraValueDia(this, valoriElemento, StatisticaProgetto(logica.statistica) ? 1 : 0, nullptr);
         // The design values follow the element under the clicked point.
         if (frmValoriSez) {
-            const int q = logica.vista == 3 ? 3 : 5;
+            // Heights, or else velocities, numbered as their maps.
+            const int q = logica.vista == DisegnoAltezze ? DisegnoAltezze : DisegnoVelocita;
             frmValoriSez->Aggiorna(nullptr, nullptr,
                                    RisCM.GetValoriElemento(cPointR(puntoMouse.x, puntoMouse.y), 1, q), q);
         }
@@ -1241,12 +1293,12 @@ void TfrmGraficaGL::MostraSelezione(TipoOggetto tipo, int indice)
         if (indice >= t.N3D()) return;
         const cParabola3D& a = t.Parabole3D[static_cast<size_t>(indice)];
         if (frmValueDia) frmValueDia->AggiornaParabola3D(a, indice);
-        else (new TfrmValueDia(this, a, indice))->show();
+        else (frmValueDia = new TfrmValueDia(this, a, indice))->show();
     } else if (tipo == OggettoBarriera) {
         if (indice >= RisBarriere3D.count) return;
         const cRisBarriera3D& r = RisBarriere3D[indice];
         if (frmValueDia) frmValueDia->AggiornaBarriera3D(r);
-        else (new TfrmValueDia(this, r))->show();
+        else (frmValueDia = new TfrmValueDia(this, r))->show();
     }
 }
 
@@ -1275,7 +1327,7 @@ void TfrmGraficaGL::btOpzioniClick()
     // The light, material and background settings act on the open context at once.
     if (Corrente()) InitGL();
     BuildList();
-    if (logica.vista >= 1 && logica.vista <= 7) CreaDiagrammiOggetti();
+    if (VistaRisultati(logica.vista)) CreaDiagrammiOggetti();
     Disegna();
 }
 
@@ -1294,7 +1346,10 @@ void TfrmGraficaGL::closeEvent(QCloseEvent* e)
     animazione.Ferma();
     Timer1->stop();
     ChiudiFinestreDipendenti();
+    // The block list goes with the window that owns it; a change of the model leaves it open.
+    if (frmElencoBlocchiDistinti && frmElencoBlocchiDistinti->parentWidget() == this) frmElencoBlocchiDistinti->close();
     StaccaGraficaRisultati(this);
     if (frmGraficaGL == this) frmGraficaGL = nullptr;
+    RitiraServizi(this);
     e->accept();
 }

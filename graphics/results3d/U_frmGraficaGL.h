@@ -7,6 +7,7 @@
 // The scene is made of display lists kept by the GL widget: each list has a builder, so lists
 // come back by themselves when Qt gives the widget a new context.
 
+#include "drawing/gl/U_PrimitiveGL.h"
 #include "drawing/gl/U_WOpenGL.h"
 #include "forms/results/U_AnimazioneMoto.h"
 #include "forms/results/U_GraficheRisultati.h"
@@ -14,6 +15,7 @@
 #include "graphics/results3d/U_LogicaGraficaGL.h"
 #include "simulation/U_Risultati.h"
 #include "ui/widgets/U_Finestre.h"
+#include "ui/widgets/U_ServiziGrafici.h"
 
 #include <QWidget>
 
@@ -29,7 +31,7 @@ class QToolBar;
 class QToolButton;
 class VSWidgetGL;
 
-class TfrmGraficaGL : public QWidget, public FinestraGrafica, public GraficaRisultati {
+class TfrmGraficaGL : public QWidget, public FinestraGrafica, public GraficaRisultati, public ServiziGrafica3D {
     Q_OBJECT
 public:
     explicit TfrmGraficaGL(QWidget* owner);
@@ -44,6 +46,9 @@ public:
     void CreaDiagrammiOggetti();
     // One highlighted object (kind, index; index -1 removes the highlight).
     void BuildListaRis(int tipo, int indice);
+    // ServiziGrafica3D: the same for the result tables.
+    void EvidenziaOggetto(int tipo, int indice) override { BuildListaRis(tipo, indice); }
+    void RidisegnaModello() override { RigeneraListe(); }
     void BuildList();
 
     // GraficaRisultati
@@ -71,6 +76,8 @@ public:
     void btSezTraClick();
     void btOpzioniClick();
     void ImpostaUnicaTraiettoria();
+    // "Elenco blocchi indipendenti": the list of the face blocks, owned by this window.
+    void ElencoBlocchiClick();
     void ZoomPiu();
     void ZoomMeno();
     void ZoomTutto();
@@ -79,8 +86,8 @@ public:
     void Sposta(int direzione);
     void PanClick();
     void RotazioneClick();
-    // The drag command (1 pan, 2 rotation) of 'bottone' on, with its cursor, or off when it was on.
-    void ComandoMouse(int comando, QAction* bottone, QAction* altro, int cursore);
+    // The drag command (pan or rotation) of 'bottone' on, with its cursor, or off when it was on.
+    void ComandoMouse(ComandoGL comando, QAction* bottone, QAction* altro, CursoreVista cursore);
     void SetTipoVista(int tipo);
     void SetModello(int modello);
     void VisualizzaBox(int modo);
@@ -157,7 +164,21 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The controls by what they hold: the view bar; the GL view and the statistic band; the
+    // navigation bar with its menus; the trajectory band; the status bar; the context menu.
     void CreaControlli();
+    QToolBar* CreaBarraViste();
+    void CreaVista();
+    QToolBar* CreaBandaStatistiche();
+    QToolBar* CreaBarraNavigazione();
+    // A button of the navigation bar with its drop-down menu.
+    QToolButton* BottoneATendina(const char* testo, QMenu*& menu);
+    void CreaMenuZoom();
+    void CreaMenuSposta();
+    void CreaMenuVista();
+    void CreaMenuModello();
+    QToolBar* CreaBarraTraiettorie();
+    void CreaMenuContesto();
     void InitGL();
     void Render();
     void ImpostaSpazio(int w, int h);
@@ -170,7 +191,9 @@ private:
     void MouseMove(int x, int y);
     void MouseUp(int x, int y, Qt::MouseButton b);
     void LeggiPunto(int x, int y);
-    void Cursore(int id);
+    void Cursore(CursoreVista id);
+    // A zoom command (window or dynamic) on, with its cursor, or off when it was on.
+    void ComandoZoom(ComandoGL comando, CursoreVista cursore);
     void FineMoto(bool messaggio);
     void AggiornaCarTraiettorie();
     void ChiudiFinestreDipendenti();

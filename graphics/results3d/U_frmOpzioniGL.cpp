@@ -39,7 +39,7 @@ std::function<bool(TColor&)> TfrmOpzioniGL::ScegliColore = [](TColor& c) {
 };
 
 namespace {
-double kZero = 0.0, kUno = 1.0, kCento = 100.0, kMenoMolto = -100000.0, kMolto = 100000.0;
+constexpr double kZero = 0.0, kUno = 1.0, kCento = 100.0, kMenoMolto = -100000.0, kMolto = 100000.0;
 } // namespace
 
 TfrmOpzioniGL::TfrmOpzioniGL(QWidget* owner, cGLOpzioni& opzioni, cOpzDis& opzDis)
@@ -67,7 +67,7 @@ TfrmOpzioniGL::TfrmOpzioniGL(QWidget* owner, cGLOpzioni& opzioni, cOpzDis& opzDi
         c->SetVar(&v, NOTIFICA_FORM);
         return c;
     };
-    const auto edit = [](float& v, double& lo, double& hi, QWidget* padre) {
+    const auto edit = [](float& v, const double& lo, const double& hi, QWidget* padre) {
         auto* e = new TVSEdit(padre);
         e->SetVar(&v, &lo, &hi, NOTIFICA_FORM);
         e->setMaximumWidth(80);

@@ -2,7 +2,7 @@
 
 #include "platform/U_File.h"
 #include "platform/U_Messaggi.h"
-#include "platform/qt/U_QtPiattaforma.h"
+#include "platform/qt/U_QtComune.h"
 
 #include <QApplication>
 #include <QDesktopServices>

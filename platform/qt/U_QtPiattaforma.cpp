@@ -16,10 +16,6 @@
 #include <QWidget>
 #include <clocale>
 
-QString ToQString(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-std::string FromQString(const QString& s) { return s.toUtf8().toStdString(); }
-
 int QtMessageBoxes::Show(const std::string& text, int flags, const std::string& caption)
 {
     QMessageBox box(parent ? parent : QApplication::activeWindow());

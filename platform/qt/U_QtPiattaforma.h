@@ -3,24 +3,17 @@
 
 #include "platform/U_Messaggi.h"
 #include "platform/U_Progresso.h"
+#include "platform/qt/U_QtComune.h"
 
-#include <QString>
 #include <string>
 
 class QWidget;
-
-QString ToQString(const std::string& utf8);
-std::string FromQString(const QString& s);
 
 class QtMessageBoxes : public MessageBoxHandler {
 public:
     int Show(const std::string& text, int flags, const std::string& caption) override;
     QWidget* parent = nullptr;
 };
-
-// Windows that keep taking the user's input while a computation lets events through carry
-// this property set to true.
-inline constexpr const char* kAttivaDuranteCalcolo = "vsAttivaDuranteCalcolo";
 
 // Lets pending events through during long work, without the user's input to other windows.
 class QtEventPump : public EventPump {

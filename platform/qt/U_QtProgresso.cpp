@@ -1,6 +1,6 @@
 #include "platform/qt/U_QtProgresso.h"
 
-#include "platform/qt/U_QtPiattaforma.h"
+#include "platform/qt/U_QtComune.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,6 +1,5 @@
 #include "report/qt/U_DialoghiRelazione.h"
 
-#include "forms/input/U_ServiziInput.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "model/U_Relazione.h"
@@ -10,6 +9,7 @@
 #include "report/U_LogicaRelazione.h"
 #include "report/U_StiliRelazione.h"
 #include "ui/widgets/U_Finestre.h"
+#include "ui/widgets/U_FlagFinestre.h"
 #include "ui/widgets/U_RadioG.h"
 #include "ui/widgets/U_VSCheck.h"
 #include "ui/widgets/U_VSEdit.h"

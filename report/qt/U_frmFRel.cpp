@@ -1,11 +1,12 @@
 #include "report/qt/U_frmFRel.h"
 
 #include "drawing/U_Disegno.h"
-#include "forms/input/U_ServiziInput.h"
 #include "report/U_LogicaRelazione.h"
 #include "ui/widgets/U_Finestre.h"
+#include "ui/widgets/U_FlagFinestre.h"
 #include "ui/widgets/U_PanelColor.h"
 #include "ui/widgets/U_RadioG.h"
+#include "ui/widgets/U_SceltaColore.h"
 
 #include <QFontDialog>
 #include <QGridLayout>
@@ -51,7 +52,11 @@ protected:
 TfrmFRel::TfrmFRel(QWidget* owner) : QDialog(owner, kFlagDialogo)
 {
     setWindowTitle("Formato relazione");
-    if (!opzF.Stili[0].Impostato()) opzF.InitPredefinito();
+    // Styles never set up take their defaults in the font dialog's font; then every style with
+    // a font button still without a font takes that font as the defaults left it.
+    TFont font = FontDialoghi();
+    if (!opzF.Stili[sfTitolo01].Impostato()) opzF.Init(&font);
+    opzF.CompletaFont(font);
     Copia = opzF;
     auto* schede = new QTabWidget(this);
     struct Voce {

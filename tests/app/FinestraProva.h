@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,7 @@ class MainProva : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vsprog::AzzeraTutto();
+        stato_.emplace();
         QApplication::setQuitOnLastWindowClosed(false);
         config = tmp / "config";
         corrente = tmp / "corrente";
@@ -160,8 +161,7 @@ protected:
         for (QWidget* t : QApplication::topLevelWidgets()) t->close();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        vsprog::AzzeraTutto();
-        azzera_mesh = 0;
+        stato_.reset();
     }
     // The main window; without avvio the start-up dialogs are skipped.
     TfrmMain& Finestra(bool avvio = false)
@@ -197,6 +197,9 @@ protected:
     RecordingHelp help;
     RisposteModali modali;
     std::unique_ptr<TfrmMain> w;
+
+private:
+    std::optional<vsprog::StatoProgetto> stato_;
 };
 
 // The user's steps of the end-to-end tests.

@@ -43,6 +43,7 @@
 #include "simulation/U_RisBarriera.h"
 #include "simulation/U_Risultati.h"
 #include "simulation/U_Traiettoria.h"
+#include "tests/gui/Schermate.h"
 #include "ui/widgets/U_RadioG.h"
 #include "ui/widgets/U_VSCheck.h"
 #include "ui/widgets/U_VSEdit.h"
@@ -106,7 +107,7 @@ int PixelDisegnati(const QImage& img)
 // A window as the user sees it, when screenshots are asked for.
 void Fotografa(QWidget* w, const char* nome)
 {
-    if (const char* d = std::getenv("VS_SCREENSHOTS")) {
+    if (const char* d = vstest::CartellaSchermate()) {
         QApplication::processEvents();
         w->grab().save(QString("%1/percorso2d_%2.png").arg(d, nome));
     }

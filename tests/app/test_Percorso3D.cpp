@@ -31,6 +31,7 @@
 #include "report/qt/U_FinestreRelazione.h"
 #include "simulation/U_RisBarriera.h"
 #include "simulation/U_Risultati.h"
+#include "tests/gui/Schermate.h"
 #include "ui/widgets/U_RadioG.h"
 #include "ui/widgets/U_VSCheck.h"
 #include "ui/widgets/U_VSEdit.h"
@@ -330,7 +331,7 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
         EXPECT_GT(pendio, 5000);
         EXPECT_GT(rete, 1000);
     }
-    if (const char* cartella = std::getenv("VS_SCREENSHOT_DIR")) {
+    if (const char* cartella = vstest::CartellaSchermate()) {
         QTest::qWait(50);
         w->grab().save(QString(cartella) + "/percorso3d-geometria.png");
     }
@@ -356,7 +357,7 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
     EXPECT_GT(valori.Vmax, 0.0);
     EXPECT_GT(valori.Ecmax, 0.0);
     EXPECT_EQ(frmValueDia->lbNumero->text().toStdString(), std::to_string(static_cast<int>(atteso.Nm)));
-    if (const char* cartella = std::getenv("VS_SCREENSHOT_DIR")) {
+    if (const char* cartella = vstest::CartellaSchermate()) {
         QTest::qWait(50);
         w->grab().save(QString(cartella) + "/percorso3d-interrogazione.png");
         frmValueDia->grab().save(QString(cartella) + "/percorso3d-valori-elemento.png");
@@ -450,7 +451,7 @@ TEST_F(Percorso3D, DaNuovoAllaRelazioneESalvato)
     const cValueSezione ricalcolati = Interroga(g2, e);
     EXPECT_EQ(ricalcolati.Nm, valori.Nm);
     EXPECT_EQ(ricalcolati.Vmax, valori.Vmax);
-    if (const char* cartella = std::getenv("VS_SCREENSHOT_DIR")) {
+    if (const char* cartella = vstest::CartellaSchermate()) {
         Premi(g2.CoolBar2, g2.btViste[1]);
         g2.vistaVoci[3]->trigger();
         QTest::qWait(50);

@@ -151,6 +151,7 @@ TEST(Impostazioni, SenzaImpostazioniLElencoNonVieneLetto)
 
 TEST(Impostazioni, IlPrimoElencoScrittoPortaConSeLeImpostazioni)
 {
+    StiliSalvati salvati;  // styles never set up
     Cartelle c;
     FileImpostazioni f = c.File();
     Impostazioni imp;
@@ -158,9 +159,13 @@ TEST(Impostazioni, IlPrimoElencoScrittoPortaConSeLeImpostazioni)
     ASSERT_TRUE(f.ScriviRecenti({"/p/nuovo.vsl", "/p/vecchio.vsl"}, imp));
     // Nothing was found: both go into the first folder, and the next start reads the list.
     EXPECT_TRUE(fs::exists(c.config + "/vornaslip18.ini"));
+    // Report styles never set up are stored as their defaults, which read back.
+    RecordingDiagnostics diag;
     Impostazioni letto;
     std::optional<std::vector<std::string>> recenti;
     ASSERT_TRUE(c.File().Leggi(letto, recenti));
+    EXPECT_TRUE(diag.reports.empty());
+    EXPECT_STREQ(opzF.Stili[sfCorpoTabella].Font.lfFaceName, "Tahoma");
     EXPECT_EQ(letto.colori.bande, 4);
     ASSERT_TRUE(recenti);
     EXPECT_EQ(*recenti, (std::vector<std::string>{"/p/nuovo.vsl", "/p/vecchio.vsl"}));
@@ -169,20 +174,40 @@ TEST(Impostazioni, IlPrimoElencoScrittoPortaConSeLeImpostazioni)
 TEST(Impostazioni, StiliDanneggiatiDannoGliStiliPredefiniti)
 {
     StiliSalvati salvati;
-    opzF.Stili[sfTitolo02].Allineamento = 2;
-    Cartelle c;
-    Bytes ini = Int32({1, 2, 0, 1, 0, 3});
-    const Bytes coda = Int32({21, 0, 0});  // a count over 20 and a short record
-    ini.insert(ini.end(), coda.begin(), coda.end());
-    ScriviFile(c.config + "/vornaslip18.ini", ini);
-    RecordingDiagnostics diag;
-    Impostazioni imp;
-    std::optional<std::vector<std::string>> recenti;
-    ASSERT_TRUE(c.File().Leggi(imp, recenti));
-    EXPECT_EQ(imp.coloreFinestra, 3);
-    EXPECT_EQ(diag.reports.size(), 1u);
-    EXPECT_EQ(opzF.Stili[sfTitolo02].Allineamento, 0);
-    EXPECT_STREQ(opzF.Stili[sfTitolo01].Font.lfFaceName, "Tahoma");
+    cOpzFormato buoni;
+    buoni.InitPredefinito();
+    const Bytes record = RecordStili(buoni);
+    const auto conAltezza = [&record](int stile, int32_t altezza) {
+        Bytes b = record;
+        const Bytes v = Int32({altezza});
+        std::copy(v.begin(), v.end(), b.begin() + 16 + 1096 * stile);
+        return b;
+    };
+    struct Caso {
+        const char* nome;
+        Bytes stili;
+    } const casi[] = {
+        {"a count over 20 and a short record", Int32({21, 0, 0})},
+        {"a later style without a font size", conAltezza(sfTestataTabella, 0)},
+        {"a negative font size", conAltezza(sfSimbologia, 11)},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        opzF = cOpzFormato();
+        opzF.Stili[sfTitolo02].Allineamento = 2;
+        Cartelle c;
+        Bytes ini = Int32({1, 2, 0, 1, 0, 3});
+        ini.insert(ini.end(), k.stili.begin(), k.stili.end());
+        ScriviFile(c.config + "/vornaslip18.ini", ini);
+        RecordingDiagnostics diag;
+        Impostazioni imp;
+        std::optional<std::vector<std::string>> recenti;
+        ASSERT_TRUE(c.File().Leggi(imp, recenti));
+        EXPECT_EQ(imp.colori, (TCOLOR_FORM{1, 2, 0, 1, 0})) << "nothing else is lost";
+        EXPECT_EQ(imp.coloreFinestra, 3);
+        EXPECT_EQ(diag.reports.size(), 1u);
+        EXPECT_EQ(RecordStili(opzF), record) << "the defaults, alignments reset";
+    }
 }
 
 TEST(Impostazioni, CodificheDellElenco)

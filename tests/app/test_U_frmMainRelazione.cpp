@@ -185,4 +185,45 @@ TEST_F(FrmMainRelazione, FormatoModificatoSoloConAccetta)
     EXPECT_EQ(opzF.Stili[sfTitolo01].Allineamento, 3);
 }
 
+// A style without a font (a settings file of another program, an older set) gets the font
+// dialog's font when the format dialog opens, whichever style it is; a first style without a
+// font gives every style its defaults.
+TEST_F(FrmMainRelazione, FormatoDaIlFontAgliStiliSenzaAltezza)
+{
+    Finestra();
+    const cOpzFormato prima = opzF;
+    struct Caso {
+        int stile;
+        const char* descrizione;
+    } const casi[] = {
+        {sfTitolo01, "Tahoma - Grassetto - 10"}, {sfTitolo02, "Tahoma - Normale - 8"},
+        {sfTitolo03, "Tahoma - Normale - 8"},    {sfSimbologia, "Tahoma - Normale - 8"},
+        {sfCorpoTesto, "Tahoma - Normale - 8"},  {sfTestataTabella, "Tahoma - Normale - 8"},
+        {sfUnitaTabella, "Tahoma - Normale - 8"}, {sfCorpoTabella, "Tahoma - Normale - 8"},
+        {sfVerificheNonSoddisfatte, "Tahoma - Normale - 8"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.stile);
+        opzF = cOpzFormato();
+        opzF.InitPredefinito();
+        opzF.Stili[c.stile].Font.lfHeight = 0;
+        opzF.Stili[c.stile].ColoreSfondo = 0x123456;
+        std::string descrizione;
+        modali.script = {[&](QDialog& d) {
+            auto& f = dynamic_cast<TfrmFRel&>(d);
+            for (const TfrmFRel::Riga& r : f.Righe)
+                if (r.stile == c.stile && r.descrizione) descrizione = r.descrizione->text().toStdString();
+            f.btAnnulla->click();
+            return d.result();
+        }};
+        Clic(C::Formato1);
+        EXPECT_EQ(descrizione, c.descrizione);
+        EXPECT_TRUE(opzF.Stili[c.stile].Impostato()) << "the report gets the font too";
+        if (c.stile != sfTitolo01) {
+            EXPECT_EQ(opzF.Stili[c.stile].ColoreSfondo, 0x123456) << "colours stay";
+        }
+    }
+    opzF = prima;
+}
+
 } // namespace

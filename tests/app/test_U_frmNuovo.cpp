@@ -20,10 +20,8 @@ namespace {
 
 using namespace vsapp;
 
-class FrmNuovo : public ::testing::Test {
+class FrmNuovo : public vsprog::ProgettoFileTest {
 protected:
-    void SetUp() override { vsprog::AzzeraTutto(); }
-    void TearDown() override { vsprog::AzzeraTutto(); }
     RisposteModali modali;
     RecordingChanges cambi;
 };

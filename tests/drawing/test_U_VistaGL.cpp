@@ -236,7 +236,7 @@ TEST(VistaGL, FinestraDiZoomInOgniVerso)
         VistaGL v = VistaProva();
         v.AdattaTutto();
         v.comandoAttivo = 1;
-        v.comando = 3;
+        v.comando = ComandoZoomFinestra;
         v.InitZoomFinestra(c.x0, c.y0);
         EXPECT_EQ(v.zoomFinestraVisibile, 1);
         v.Effettua_Zoom_Finestra(c.x1, c.y1);

@@ -61,6 +61,47 @@ TEST(WorldTest, WorldDimensionsAndFit)
     EXPECT_EQ(w.MargineY, 1);
 }
 
+// A fit takes in what is drawn around the world (labels below and beside it, a legend beyond a
+// corner); the margins stay those of the world. An empty or missing extent leaves the world.
+TEST(WorldTest, FitTakesInTheDrawingsExtent)
+{
+    struct Caso {
+        const char* caso;
+        bool noto;
+        TRect r; // left, top, right, bottom with top the larger y
+        VistaAdattata atteso;
+    } casi[] = {
+        {"no extent", false, {}, {{0, 0}, {1000, 200}, 1050, 210}},
+        {"empty extent", true, {0, 0, -1, -1}, {{0, 0}, {1000, 200}, 1050, 210}},
+        {"inside the world", true, {10, 150, 900, 20}, {{0, 0}, {1000, 200}, 1050, 210}},
+        {"labels below", true, {0, 200, 1000, -40}, {{0, -40}, {1000, 200}, 1050, 250}},
+        {"labels right", true, {0, 200, 1080, 0}, {{0, 0}, {1080, 200}, 1130, 210}},
+        {"legend beyond the top right corner", true, {900, 260, 1300, 120}, {{0, 0}, {1300, 260}, 1350, 270}},
+        {"around every side", true, {-5, 205, 1005, -5}, {{-5, -5}, {1005, 205}, 1060, 220}},
+    };
+    for (const Caso& c : casi) {
+        const VistaAdattata v = AdattaVista({0, 0}, {1000, 200}, 50, 10, c.noto ? &c.r : nullptr);
+        EXPECT_EQ(v.Min, c.atteso.Min) << c.caso;
+        EXPECT_EQ(v.Max, c.atteso.Max) << c.caso;
+        EXPECT_EQ((Estensioni{v.EstX, v.EstY}), (Estensioni{c.atteso.EstX, c.atteso.EstY})) << c.caso;
+    }
+
+    // The window's fit and its return to the whole drawing (Home) use it.
+    FormaProva f;
+    WORLD w;
+    w.SetFormA(&f);
+    w.SetWorldDim(cPointR(0, 0), cPointR(1000, 200), 0.05);
+    w.Ingombro = TRect(0, 200, 1000, -40);
+    w.IngombroNoto = true;
+    w.SetWorld();
+    EXPECT_EQ(w.VistaMin, (TPoint{0, -40}));
+    w.EstX = w.EstY = 5;
+    w.Move(0);
+    EXPECT_EQ((Estensioni{w.EstX, w.EstY}), (Estensioni{1050, 250}));
+    EXPECT_EQ((std::vector<int>{w.WXmin, w.WYmin, w.WXmax, w.WYmax}), (std::vector<int>{0, 0, 1000, 200}))
+        << "the world itself stays, and with it the fonts sized on it";
+}
+
 TEST(WorldTest, StepPans)
 {
     struct Caso {

@@ -172,7 +172,7 @@ TEST_F(FinestreRisultati, DesignValuesWindowViewsAndFractile)
     Lista<double> v;
     for (int i = 0; i < 20; ++i) v.Add(0.5 * ((i * 7) % 20) + 1.0);
     const double x = 4.0;
-    auto* f = new TfrmValoriSez(nullptr, &x, nullptr, v, 3);
+    auto* f = frmValoriSez = new TfrmValoriSez(nullptr, &x, nullptr, v, 3);
     f->show();
     ASSERT_EQ(frmValoriSez, f);
     EXPECT_EQ(f->windowTitle(), "Valori di progetto");
@@ -370,70 +370,6 @@ TEST_F(FinestreRisultati, SectionDesignValuesAndTheirDetails)
     EXPECT_EQ(frmValoriSez->lbTabella[1][1]->text().toStdString(), Testo(d->VSGrid1, 6, 1));
     d->close();
     EXPECT_EQ(frmValoriSez, nullptr);
-}
-
-// Pictures of every result window when VS_CATTURE names a folder, to look at them.
-TEST_F(FinestreRisultati, Pictures)
-{
-    const char* cartella = std::getenv("VS_CATTURE");
-    if (!cartella) GTEST_SKIP() << "VS_CATTURE not set";
-    auto foto = [cartella](QWidget* w, const char* nome) {
-        w->show();
-        QApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(QString(cartella) + "/" + nome + ".png"));
-    };
-    ASSERT_TRUE(vsgraf::CaricaEsempio("Esempio2D"));
-    OpzAna.VerificaSEL = 1;
-    Profilo.Barriere[0].Rmel = 0.5 * Norma.gE[0] * RisBarriere[0].Tratto.GetEnergiaCinetica(1);
-    { TfrmResBarriere w(nullptr); foto(&w, "barriere2d"); w.btVelocita->click(); foto(frmValoriSez, "valori_progetto_barriera"); }
-    { TfrmRisultati w(nullptr); foto(&w, "sintesi2d"); }
-    { TfrmValNum w(nullptr, 5); foto(&w, "valori_numerici"); }
-    {
-        const double x = RisCM.RisSez.X[40];
-        TfrmValueDia w(nullptr, RisCM.GetValueDiagrammi(x), 1, &x);
-        foto(&w, "valore_dia_2d");
-    }
-    {
-        Lista<double> uno;
-        uno.Add(3.2);
-        TfrmValoriSez w(nullptr, nullptr, nullptr, uno, 3);
-        foto(&w, "valori_progetto_uno");
-    }
-    vsprog::AzzeraTutto();
-    ASSERT_TRUE(vsgraf::CaricaEsempio("Esempio3D"));
-    OpzAna.VerificaSEL = 1;
-    { TfrmRisBarriere3D w(nullptr); foto(&w, "barriere3d"); }
-    { TfrmRisultati w(nullptr); foto(&w, "sintesi3d"); }
-    { TfrmResElementi w(nullptr); foto(&w, "elementi"); }
-    {
-        TfrmResElementiFrattile w(nullptr);
-        w.VSGrid2SelectCell(3, 1);
-        foto(&w, "elementi_frattile");
-        w.btVelocita->click();
-        frmValoriSez->RadioG1->Button(2)->click();
-        foto(frmValoriSez, "valori_progetto_elemento_classi");
-    }
-    { TfrmSezCampionatura w(nullptr); foto(&w, "sezioni"); }
-    {
-        TfrmSezCampionaturaFrattile w(nullptr);
-        foto(&w, "sezioni_frattile");
-        w.btDettagli->click();
-        foto(frmValueCampionatura, "sezione_dettaglio_progetto");
-        frmValueCampionatura->close();
-    }
-    {
-        int t = 0;
-        TfrmValueCampionatura w(nullptr, &SezCamp[0], 0, &t);
-        foto(&w, "sezione_dettaglio");
-    }
-    {
-        TfrmValueDia w(nullptr, RisCM.GetResElemento(5), 0, nullptr);
-        foto(&w, "valore_dia_3d");
-        w.AggiornaParabola3D(RisCM.Traiettorie[0].Parabole3D[0], 0);
-        foto(&w, "valore_dia_arco");
-        w.AggiornaBarriera3D(RisBarriere3D[0]);
-        foto(&w, "valore_dia_barriera");
-    }
 }
 
 } // namespace

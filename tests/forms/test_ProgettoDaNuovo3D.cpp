@@ -24,6 +24,7 @@
 #include "model/U_Materiale.h"
 #include "model/U_Profilo3D.h"
 #include "simulation/U_Risultati.h"
+#include "tests/gui/Schermate.h"
 #include "ui/widgets/U_RadioG.h"
 #include "ui/widgets/U_VSCheck.h"
 #include "ui/widgets/U_VSCombo.h"
@@ -165,7 +166,7 @@ TEST_F(ProgettoDaNuovo3D, EnteredAnalysedSavedAndReopened)
     for (QAction* a : m.menuBar()->actions())
         if (a->text() == "&Geometria") {
             EXPECT_TRUE(a->isEnabled());
-            if (const char* cartella = std::getenv("VS_CATTURE")) {
+            if (const char* cartella = vstest::CartellaSchermate()) {
                 a->menu()->popup(m.mapToGlobal(QPoint(0, 0)));
                 QApplication::processEvents();
                 EXPECT_TRUE(a->menu()->grab().save(QString(cartella) + "/t_menu_geometria_3d.png"));

@@ -16,6 +16,7 @@
 #include "model/U_Profilo3D.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_Notifica.h"
+#include "tests/forms/MeshProva.h"
 #include "tests/project/ProgettoFile.h"
 #include "tests/ui/UnitaProva.h"
 #include "ui/U_UnitaMisura.h"
@@ -82,20 +83,7 @@ void Scrivi(TVSEdit* e, const QString& t)
     e->GetValue();
 }
 
-// A small mesh of two elements over four nodes.
-void Mesh()
-{
-    for (const cPoint3D& p : {cPoint3D(0, 0, 0), cPoint3D(10, 0, 0), cPoint3D(10, 10, 5), cPoint3D(0, 10, 5)})
-        Profilo3D.Nodi.Add(p);
-    const int nodi[2][3] = {{0, 1, 2}, {0, 2, 3}};
-    for (const auto& n : nodi) {
-        cElemento e;
-        e.NVertici = 3;
-        for (int k = 0; k < 3; ++k) e.Nodi[k] = n[k];
-        Profilo3D.Elementi.Add(e);
-        Profilo3D.Elementi[Profilo3D.Elementi.count - 1].SetGeometria();
-    }
-}
+using vsforms::Mesh;
 
 TEST_F(FinestreTerreno, RegisteredWithTheirTitles)
 {
@@ -383,59 +371,6 @@ TEST_F(FinestreTerreno, PointEditorAndQueries)
     EXPECT_EQ(CambiaMaterialeElemento(1, 1), 1);
     EXPECT_EQ(Profilo3D.Elementi[0].Kn(), cPointR(0.1, 0.2));
     EXPECT_EQ(Flag(), std::vector<int>{NOTIFY_MODEL_CHANGE});
-}
-
-TEST_F(FinestreTerreno, Pictures)
-{
-    const char* cartella = std::getenv("VS_CATTURE");
-    if (!cartella) GTEST_SKIP() << "VS_CATTURE not set";
-    Mat.resize(3);
-    Mat[1].Nome = "Detrito";
-    for (const cPoint3D& q : {cPoint3D(0, 0, 10), cPoint3D(5, 0, 9), cPoint3D(5, 5, 8)}) Profilo3D.Punti.Add(q);
-    cCurvaLivello c(cPolilinea(), 10.0);
-    c.Add(cPointR(0, 10));
-    c.Add(cPointR(20, 12));
-    Profilo3D.AddCurvaLivello(c);
-    Profilo3D.AddLineaVincolo(c.Curva);
-    cBarriera3D b = NuovaBarriera3D();
-    AggiungiPalo(b);
-    Profilo3D.AddBarriera(b);
-    cPoligono pol(cPointR(0, 0), cPointR(10, 10));
-    AggiungiArea(pol, 1);
-    Mesh();
-    cFaccia3D fa;
-    fa.Vertici[1] = cPoint3D(1, 0, 0);
-    fa.Vertici[2] = cPoint3D(0, 1, 0);
-    Profilo3D.Facce.Add(fa);
-    Lista<int> bl;
-    bl.Add(0);
-    Profilo3D.BlocchiFacce.Add(bl);
-    auto foto = [cartella](QWidget& w, const char* nome) {
-        w.show();
-        QApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(QString(cartella) + "/" + nome + ".png"));
-    };
-    { TfrmElencoPunti w(nullptr); foto(w, "t_punti"); }
-    { double d = 0.05; TfrmTolleranza w(nullptr, &d); foto(w, "t_tolleranza"); }
-    { TfrmElencoCurveLivello w(nullptr); foto(w, "t_curve"); }
-    { TfrmPuntiCurvaLivello w(nullptr, &Profilo3D.CurveLivello[0], nullptr); foto(w, "t_punti_curva"); }
-    { int a = 1; TfrmPuntiCurvaLivello w(nullptr, &Profilo3D.CurveLivello[0], &a); foto(w, "t_punti_curva_flag"); }
-    { TfrmCurveLivelloPQ w(nullptr); foto(w, "t_curve_pq"); }
-    { double a = 0, s = 20; int k = 5; TfrmOpzGenCL w(nullptr, a, s, k); foto(w, "t_opz_gen"); }
-    { TfrmElencoLineeVincolo w(nullptr); foto(w, "t_linee"); }
-    { TfrmPuntiLineaVincolo w(nullptr, &Profilo3D.LineeVincolo[0]); foto(w, "t_punti_linea"); }
-    { TfrmElencoPolMat w(nullptr); foto(w, "t_polmat"); }
-    { int m = 1; TfrmProprieta w(nullptr, &m, &PolMat.Poligoni[0], nullptr); foto(w, "t_proprieta"); }
-    { int m = 1, a = 1; TfrmProprieta w(nullptr, &m, nullptr, &a); foto(w, "t_proprieta_flag"); }
-    { TfrmElencoBarriere3D w(nullptr); foto(w, "t_barriere3d"); }
-    { TfrmBarriera3D w(nullptr, &Profilo3D.Barriere[0]); foto(w, "t_barriera3d"); }
-    { TfrmElencoFacce3D w(nullptr); foto(w, "t_facce"); }
-    { TfrmElencoBlocchiDistinti w(nullptr); w.VSGrid1->SetCurrentDataRow(1); w.Aggiorna(); foto(w, "t_blocchi"); }
-    { TfrmElencoElementi w(nullptr); foto(w, "t_elementi"); }
-    { cPoint3D q(1, 2, 3); int f[3] = {1, 0, 1}; TfrmModPunto3D w(nullptr, q, f); foto(w, "t_modpunto"); }
-    { int k = 0; TfrmNodo w(nullptr, &k); w.setAttribute(Qt::WA_DeleteOnClose, false); foto(w, "t_nodo"); }
-    { int k = 0; TfrmInterrogaElemento w(nullptr, &k); w.setAttribute(Qt::WA_DeleteOnClose, false); foto(w, "t_elemento"); }
-    { double v = 5; TfrmInterroga w(nullptr, &v); foto(w, "t_interroga"); }
 }
 
 } // namespace

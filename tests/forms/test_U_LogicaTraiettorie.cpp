@@ -8,6 +8,7 @@
 #include "model/U_Descrittore.h"
 #include "model/U_Globali.h"
 #include "simulation/U_Risultati.h"
+#include "tests/project/StatoProgetto.h"
 #include "tests/ui/UnitaProva.h"
 #include "ui/widgets/U_VSGrid.h"
 
@@ -101,26 +102,15 @@ TEST(LogicaTraiettorie, HeaderAndArcTable)
 
 class FinestreTraiettorie : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        salvato_ = RisCM.Traiettorie;
-        tipo_ = Des.TipoAnalisi;
-        Des.TipoAnalisi = 1;
-    }
-    void TearDown() override
-    {
-        RisCM.Traiettorie = salvato_;
-        Des.TipoAnalisi = tipo_;
-    }
+    void SetUp() override { Des.TipoAnalisi = 1; }
+    vsprog::StatoProgetto stato_;
     vstest::UnitaProva unita;
-    std::vector<cTraiettoria> salvato_;
-    int tipo_ = 0;
 };
 
 TEST_F(FinestreTraiettorie, OutcomeListFollowsTheStoredTrajectories)
 {
     RisCM.Traiettorie = {Traiettoria(0, {0}), Traiettoria(7, {0})};
-    auto* w = new TfrmErroriTraiett(nullptr);
+    auto* w = frmErroriTraiett = new TfrmErroriTraiett(nullptr);
     EXPECT_EQ(frmErroriTraiett, w);
     EXPECT_EQ(w->VSGrid1->DataRowCount(), 2);
     Variante v;

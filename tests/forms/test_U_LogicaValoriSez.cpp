@@ -1,8 +1,10 @@
 #include "forms/results/U_LogicaValoriSez.h"
 
+#include "model/U_GestionePosizione.h"
 #include "model/U_Globali.h"
 #include "model/U_Normativa.h"
 #include "model/U_Opzioni.h"
+#include "model/U_Posizione.h"
 #include "ui/U_UnitaMisura.h"
 #include "tests/project/ProgettoFile.h"
 
@@ -34,7 +36,30 @@ double FrequenzaA(const std::vector<cPointR>& curva, double x)
     return -1.0;
 }
 
-class LogicaValoriSez : public vsprog::ProgettoFileTest {};
+// The design value of Venti() at the defaults (20 classes, fractile 95), from the definition of
+// the classes: lo = 1.9, hi = 9.8, d = (hi - lo) / 19 x 0.1; the edges run from lo - d in steps of
+// (hi - lo + 2d) / 19. Edge 17 (9.0012) has 18 of the 20 values at or below it, edge 18 (9.4214)
+// all but 9.8: the cumulative frequency reaches 0.95 exactly at edge 18.
+double ProgettoVenti()
+{
+    const double d = 7.9 / 190.0;
+    return 1.9 - d + 18.0 * (7.9 + 2.0 * d) / 19.0;
+}
+
+// The design block of the test: 980.665 kg-force (a mass of 100), 1.4 m across (clearance 0.7).
+// With the standard's defaults: velocity factor 1.21 (MEL) and 1.0 (SEL); height factor 1.21 and
+// 1.0; design mass 1.1 x 100 = 110 (MEL) and 100 (SEL); energy factor 1.2 (MEL).
+class LogicaValoriSez : public vsprog::ProgettoFileTest {
+protected:
+    void SetUp() override
+    {
+        ProgettoFileTest::SetUp();
+        cPosizione p;
+        p.Masso.Peso = 980.665;
+        p.Masso.Diametro = 1.4;
+        gPosMassi.Add(p);
+    }
+};
 
 TEST_F(LogicaValoriSez, OneValueIsItsOwnDesignValueAtFullFrequency)
 {
@@ -62,7 +87,7 @@ TEST_F(LogicaValoriSez, TwentyVelocitiesAtTheDefaults)
     const int indice = 6;
     l.Imposta(nullptr, &indice, v, 5);
 
-    EXPECT_EQ(l.xp, ParametriProgetto(v)) << "the elaboration's design value";
+    EXPECT_NEAR(l.xp, ProgettoVenti(), 1e-9);
     ASSERT_EQ(l.classi.count, 20);
     // Views: as received, sorted, classes.
     ASSERT_EQ(l.NRighe(), 20);
@@ -87,14 +112,14 @@ TEST_F(LogicaValoriSez, TwentyVelocitiesAtTheDefaults)
 
     // Texts and design values.
     EXPECT_EQ(l.riga1, "Is = 7");
-    EXPECT_EQ(l.riga2, "V95 = " + ToStrUM(l.xp, UDIM, 2) + " m/s");
-    const double vd = Norma.GVelocita(1) * l.xp;
+    EXPECT_EQ(l.riga2, "V95 = 9.42 m/s");
+    // Vd = 1.21 x 9.4214 = 11.3999; Esd = 0.5 x 110 x 9.80665 / 1000 x 1.2 x Vd^2 = 84.1138 kJ.
     EXPECT_EQ(l.righe[0].nome, "Vd");
-    EXPECT_EQ(l.righe[0].mel, ToStrUM(vd, UDIM, 2));
+    EXPECT_EQ(l.righe[0].mel, "11.40");
     EXPECT_EQ(l.righe[1].nome, "md");
-    EXPECT_EQ(l.righe[1].mel, ToStrUM(MassaDiProgetto(1), UDIM, 2));
+    EXPECT_EQ(l.righe[1].mel, "110.00");
     EXPECT_EQ(l.righe[2].nome, "Esd");
-    EXPECT_EQ(l.righe[2].mel, ToStrUM(EnergiaCineticaDiProgetto(1, vd), UDIM, 2));
+    EXPECT_EQ(l.righe[2].mel, "84.11");
     EXPECT_EQ(l.righe[2].um, "kJ");
     for (const auto& r : l.righe) EXPECT_EQ(r.sel, "") << "SEL off: its column stays empty";
 }
@@ -107,14 +132,16 @@ TEST_F(LogicaValoriSez, HeightsWithAbscissaAndSel)
     const double x = 12.5;
     l.Imposta(&x, nullptr, v, 3);
     EXPECT_EQ(l.riga1, "X = 12.50 m");
-    EXPECT_EQ(l.riga2, "H95 = " + ToStrUM(l.xp, LUNG1, 2) + " m");
+    EXPECT_EQ(l.riga2, "H95 = 9.42 m");
     EXPECT_EQ(l.titoloX, "H [m]");
+    // Hd = factor x 9.4214 + clearance 0.7: 12.0999 (MEL, 1.21) and 10.1214 (SEL, 1.0).
     EXPECT_EQ(l.righe[0].nome, "Hd");
-    EXPECT_EQ(l.righe[0].mel, ToStrUM(Norma.GAltezza(1) * l.xp + FrancoDiProgetto(), LUNG1, 2));
-    EXPECT_EQ(l.righe[0].sel, ToStrUM(Norma.GAltezza(0) * l.xp + FrancoDiProgetto(), LUNG1, 2));
+    EXPECT_EQ(l.righe[0].mel, "12.10");
+    EXPECT_EQ(l.righe[0].sel, "10.12");
     EXPECT_EQ(l.righe[2].mel, "--");
     EXPECT_EQ(l.righe[2].sel, "--");
-    EXPECT_EQ(l.righe[1].sel, ToStrUM(MassaDiProgetto(0), UDIM, 2));
+    EXPECT_EQ(l.righe[1].mel, "110.00");
+    EXPECT_EQ(l.righe[1].sel, "100.00");
 }
 
 TEST_F(LogicaValoriSez, NewListKeepsViewAndFractileEmptyListChangesNothing)

@@ -66,7 +66,7 @@ TEST_F(GestioneMoto, StartStopAndPaceReachTheActiveWindowOnly)
     OpzGOutput.Intervallo = 25.0;
     OpzGOutput.Velocita = 1.0;
     GraficaProva attiva(true), altra(false);
-    auto* w = new TfrmGestioneMoto(nullptr);
+    auto* w = frmGestioneMoto = new TfrmGestioneMoto(nullptr);
     EXPECT_EQ(frmGestioneMoto, w);
     EXPECT_EQ(w->windowTitle(), "Gestione moto");
     QTest::mouseClick(w->btAvvia, Qt::LeftButton);

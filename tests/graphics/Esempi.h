@@ -1,7 +1,9 @@
 #pragma once
-// The example projects loaded into the open project, for the tests of the graphic windows.
+// The example projects loaded into the open project, for the tests of the graphic windows (whose
+// fixtures hold the project-state guard).
 
 #include "project/U_FileDati.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <cstdio>
 #include <string>

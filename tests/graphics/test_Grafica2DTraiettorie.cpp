@@ -18,6 +18,7 @@
 #include "platform/U_Messaggi.h"
 #include "simulation/U_Risultati.h"
 #include "simulation/U_Traiettoria.h"
+#include "tests/gui/Schermate.h"
 #include "ui/widgets/U_VSEdit.h"
 #include "ui/widgets/U_VSGrid.h"
 
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -41,6 +43,19 @@ int Diversi(const QImage& a, const QImage& b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+
+// Pixels of dopo in a colour that prima does not have.
+int ColoriNuovi(const QImage& prima, const QImage& dopo)
+{
+    std::set<QRgb> colori;
+    for (int y = 0; y < prima.height(); ++y)
+        for (int x = 0; x < prima.width(); ++x) colori.insert(prima.pixel(x, y));
+    int n = 0;
+    for (int y = 0; y < dopo.height(); ++y)
+        for (int x = 0; x < dopo.width(); ++x)
+            if (colori.count(dopo.pixel(x, y)) == 0) ++n;
     return n;
 }
 
@@ -56,7 +71,7 @@ int Rossi(const QImage& img)
 
 void Fotografa(QWidget* w, const std::string& nome)
 {
-    if (const char* d = std::getenv("VS_SCREENSHOTS")) {
+    if (const char* d = vstest::CartellaSchermate()) {
         QApplication::processEvents();
         w->grab().save(QString("%1/%2.png").arg(d, nome.c_str()));
     }
@@ -70,12 +85,13 @@ void Elimina()
 
 class Traiettorie2D : public ::testing::TestWithParam<const char*> {
 protected:
+    vsprog::StatoProgetto stato_;
     void SetUp() override
     {
         ASSERT_TRUE(vsgraf::CaricaEsempio(GetParam()));
         n = static_cast<int>(RisCM.Traiettorie.size());
         ASSERT_GT(n, 2);
-        w = new TfrmGrafica(nullptr);
+        w = frmGrafica = new TfrmGrafica(nullptr);
         w->resize(1200, 800);
         w->show();
         QApplication::processEvents();
@@ -143,31 +159,45 @@ TEST_P(Traiettorie2D, CaratteristicheSeguonoLaTraiettoriaSelezionata)
 
 TEST_P(Traiettorie2D, UnaRigaDisegnaIlSuoArco)
 {
-    // In a 2D project the arc is drawn in its own colours over itself; in a 3D project in red
-    // over the plan, where it shows.
-    if (Des.IsAnalisiPiana()) GTEST_SKIP() << "the arc is drawn in the colours it already has";
+    // In a 2D project the arc is drawn in its own colours over itself: no colour is added and
+    // hardly a pixel changes (anti-aliasing may touch one or two); in a 3D project in red over
+    // the plan, where it shows.
+    const bool piana = Des.IsAnalisiPiana() != 0;
     Clic("btTraiettorie");
     // The trajectory with the most arcs that ended normally.
+    auto archi = [piana](const cTraiettoria& t) { return piana ? t.N2D() : t.N3D(); };
     int sel = -1;
     for (int i = 0; i < n; ++i) {
         const cTraiettoria& t = RisCM.Traiettorie[static_cast<size_t>(i)];
-        if (t.Esito == 0 && t.N3D() > 2 && (sel < 0 || t.N3D() > RisCM.Traiettorie[static_cast<size_t>(sel)].N3D()))
+        if (t.Esito == 0 && archi(t) > 2 && (sel < 0 || archi(t) > archi(RisCM.Traiettorie[static_cast<size_t>(sel)])))
             sel = i;
     }
     ASSERT_GE(sel, 0);
     w->SelezionaTraiettoria(sel);
     ASSERT_EQ(w->Stato.Selezionata, sel);
     w->Ridisegna();
-    const int prima = Rossi(w->Area()->Immagine());
+    const QImage semplice = w->Area()->Immagine().copy();
+    const int prima = Rossi(semplice);
     w->btCarTraClick();
     ASSERT_NE(frmCarTraiettorie, nullptr);
     // The first arc is drawn over the drawing when the window opens.
     const QImage primo = w->Area()->Immagine().copy();
-    EXPECT_GT(Rossi(primo), prima);
+    if (piana) {
+        EXPECT_EQ(ColoriNuovi(semplice, primo), 0);
+        EXPECT_LT(Diversi(semplice, primo), 5);
+    } else {
+        EXPECT_GT(Rossi(primo), prima);
+    }
     // A click on the third row draws the third arc.
     VSGrid* g = frmCarTraiettorie->VSGrid1;
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->CellRect(2, 3).center());
-    EXPECT_GT(Diversi(primo, w->Area()->Immagine()), 0);
+    ASSERT_EQ(g->CurrentDataRow(), 3);
+    if (piana) {
+        EXPECT_EQ(ColoriNuovi(semplice, w->Area()->Immagine()), 0);
+        EXPECT_LT(Diversi(semplice, w->Area()->Immagine()), 5);
+    } else {
+        EXPECT_GT(Diversi(primo, w->Area()->Immagine()), 0);
+    }
     Fotografa(w, Nome("arco-evidenziato"));
     // Closing them repaints the window without the arcs.
     frmCarTraiettorie->close();

@@ -71,9 +71,10 @@ TEST_F(Interrogazioni2D, ProfileClickOpensTheValuesAndTheDesignQuery)
     const cRisSezione& s = RisCM.RisSez;
     // The abscissa most trajectories cross.
     size_t k = 0;
-    for (size_t j = 0; j < s.ListeV.size(); ++j)
+    for (size_t j = 0; j + 1 < s.ListeV.size(); ++j)
         if (s.ListeV[j].count > s.ListeV[k].count) k = j;
-    const double x = s.X[k] + 0.01;
+    // The middle of its interval, so that a pixel's rounding stays inside it.
+    const double x = 0.5 * (s.X[k] + s.X[k + 1]);
     Clic(cPointR(x, 0.0));
     ASSERT_NE(frmValueDia, nullptr);
     const cValueSezione atteso = RisCM.GetValueDiagrammi(x);
@@ -226,8 +227,13 @@ TEST_F(Interrogazioni2D, CaptionDragMovesItAndAnnouncesTheChange)
     w->Ridisegna();  // the drawing measures the frame
     const CorniceDidascalia prima = LDidascalia[0].Cornice;
     ASSERT_GT(prima.Right, prima.Left);
-    TCanvas* c = w->Area()->Canvas();
-    w->SetDC(c);
+    // Every redraw draws on a canvas of its own: the mapping is taken from the current one.
+    const auto mappato = [this] {
+        TCanvas* k = w->Area()->Canvas();
+        w->SetDC(k);
+        return k;
+    };
+    TCanvas* c = mappato();
     const TPoint centro{static_cast<int>((prima.Left + prima.Right) / 2), static_cast<int>((prima.Top + prima.Bottom) / 2)};
     const TPoint dp = c->LPtoDP(centro);
     const QPoint da(dp.x, dp.y), a(dp.x + 40, dp.y + 20);
@@ -238,6 +244,7 @@ TEST_F(Interrogazioni2D, CaptionDragMovesItAndAnnouncesTheChange)
     QApplication::sendEvent(w->Area(), &mossa);
     QTest::mouseRelease(w->Area(), Qt::LeftButton, {}, a);
     EXPECT_EQ(w->DidascaliaTrascinata(), -1);
+    c = mappato();  // the drag redrew the scene
     const TPoint l0 = c->DPtoLP(TPoint{da.x(), da.y()}), l1 = c->DPtoLP(TPoint{a.x(), a.y()});
     EXPECT_NEAR(LDidascalia[0].Cornice.Left - prima.Left, l1.x - l0.x, 2.0);
     EXPECT_NEAR(LDidascalia[0].Cornice.Top - prima.Top, l1.y - l0.y, 2.0);
@@ -252,6 +259,7 @@ TEST_F(Interrogazioni2D, CaptionDragMovesItAndAnnouncesTheChange)
         return 0;
     });
     w->Ridisegna();
+    c = mappato();
     const CorniceDidascalia ora = LDidascalia[0].Cornice;
     const TPoint qui = c->LPtoDP(TPoint{static_cast<int>((ora.Left + ora.Right) / 2), static_cast<int>((ora.Top + ora.Bottom) / 2)});
     QTest::mouseDClick(w->Area(), Qt::LeftButton, {}, QPoint(qui.x, qui.y));

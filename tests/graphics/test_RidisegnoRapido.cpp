@@ -15,7 +15,10 @@
 
 namespace {
 
-class RidisegnoRapido : public ::testing::TestWithParam<const char*> {};
+class RidisegnoRapido : public ::testing::TestWithParam<const char*> {
+protected:
+    vsprog::StatoProgetto stato_;
+};
 
 TEST_P(RidisegnoRapido, OgniVistaUgualeAlPercorsoSemplice)
 {

@@ -1,6 +1,7 @@
 // The caption dialog, the editing of a caption of a list and the caption list window.
 
 #include "geometry/U_Lista.h"
+#include "graphics/captions/U_DidascalieFinestra.h"
 #include "graphics/captions/U_frmDidascalia.h"
 #include "graphics/captions/U_frmElencoDida.h"
 #include "graphics/results2d/U_StatoGrafica.h"

@@ -11,6 +11,7 @@
 #include "platform/U_Messaggi.h"
 #include "platform/U_SceltaFile.h"
 #include "report/U_RelazioneVORNASLIP.h"
+#include "tests/gui/Schermate.h"
 #include "tests/project/ProgettoFile.h"
 
 #include <QAction>
@@ -36,13 +37,27 @@ int PixelDisegnati(const QImage& img)
     return n;
 }
 
+// Pixels of the outer two rows and columns of the image that differ from its corner colour.
+int PixelSulBordo(const QImage& img)
+{
+    const QRgb fondo = img.pixel(0, 0);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const bool bordo = x < 2 || y < 2 || x >= img.width() - 2 || y >= img.height() - 2;
+            if (bordo && img.pixel(x, y) != fondo) ++n;
+        }
+    return n;
+}
+
 void Fotografa(QWidget* w, const std::string& nome)
 {
-    if (const char* d = std::getenv("VS_SCREENSHOTS")) w->grab().save(QString("%1/%2.png").arg(d, nome.c_str()));
+    if (const char* d = vstest::CartellaSchermate()) w->grab().save(QString("%1/%2.png").arg(d, nome.c_str()));
 }
 
 class FinestraGrafica2D : public ::testing::TestWithParam<const char*> {
 protected:
+    vsprog::StatoProgetto stato_;
     void SetUp() override
     {
         ASSERT_TRUE(vsgraf::CaricaEsempio(GetParam()));
@@ -87,6 +102,28 @@ TEST_P(FinestraGrafica2D, OgniVistaDisegnaQualcosaDiDiverso)
         Fotografa(w, nome + "-" + viste[v]);
     }
     EXPECT_EQ(immagini.size(), Des.IsAnalisiPiana() ? 7u : 8u);
+}
+
+// A fitted view shows the whole drawing, the labels of the axes and the legend of a map
+// included: nothing drawn touches the edges of the picture, on a small screen and a large one.
+TEST_P(FinestraGrafica2D, VistaAdattataMostraTuttoIlDisegno)
+{
+    const std::string nome = GetParam();
+    const char* viste[] = {"btGeometria", "btTraiettorie", "btEnergiaCinetica", "btAltezzeMassime",
+                           "btEnergiaTotale", "btVelocita", "btFlusso", "btPosMassi"};
+    for (const QSize dim : {QSize(1024, 768), QSize(1920, 1080)}) {
+        w->resize(dim);
+        QApplication::processEvents();
+        for (const char* v : viste) {
+            if (!w->Azione(v)->isVisible()) continue;
+            Clic(v);
+            QTest::keyClick(w, Qt::Key_Home);
+            QApplication::processEvents();
+            const QImage img = w->Area()->Immagine();
+            EXPECT_EQ(PixelSulBordo(img), 0) << v << " at " << dim.width() << "x" << dim.height();
+            Fotografa(w, nome + "-" + std::to_string(dim.width()) + "-" + v);
+        }
+    }
 }
 
 TEST_P(FinestraGrafica2D, StatisticheEMappeDisegnate)

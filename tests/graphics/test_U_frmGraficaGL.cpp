@@ -3,26 +3,34 @@
 // back when Qt gives the view a new context, the options dialog restores on Cancel, the
 // animation runs to its end, and closing the window closes what it opened.
 //
-// With VS_SCREENSHOT_DIR set, the window is saved as PNG pictures there.
+// With VS_SCREENSHOTS set, the window is saved as PNG pictures there.
 
 #include "graphics/results3d/U_frmGraficaGL.h"
 
 #include "drawing/gl/U_WidgetGL.h"
 #include "forms/results/U_frmCarTraiettorie.h"
 #include "forms/results/U_frmGestioneMoto.h"
+#include "forms/input/U_frmElencoElementi.h"
 #include "forms/results/U_frmResElementi.h"
+#include "forms/results/U_frmResElementiFrattile.h"
 #include "forms/results/U_frmSezCampionatura.h"
 #include "forms/results/U_frmValoriSez.h"
 #include "forms/results/U_frmValueCampionatura.h"
 #include "forms/results/U_frmValueDia.h"
 #include "forms/results/U_LogicaRisultati.h"
 #include "simulation/U_RisSezCampionatura.h"
+#include "tests/gui/Schermate.h"
 #include "ui/widgets/U_VSGrid.h"
+#include "graphics/common/U_AreaImmagine.h"
+#include "graphics/input/U_frmInputGrafico.h"
 #include "graphics/results2d/U_frmGrafica.h"
 #include "graphics/results3d/U_frmOpzioniGL.h"
 #include "model/U_Barriera3D.h"
 #include "model/U_Descrittore.h"
 #include "model/U_Elemento.h"
+#include "model/U_Faccia3D.h"
+#include "model/U_GeneraModello.h"
+#include "model/U_Opzioni.h"
 #include "model/U_Globali.h"
 #include "model/U_Profilo3D.h"
 #include "platform/U_Messaggi.h"
@@ -40,6 +48,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
@@ -76,12 +87,77 @@ void Attendi(int ms = 30)
     QApplication::processEvents();
 }
 
-class GraficaGL : public ::testing::Test {
+// With VS_SCREENSHOTS set, the window saved there as a PNG picture.
+void FotoDi(QWidget* f, const char* nome)
+{
+    const char* dir = vstest::CartellaSchermate();
+    if (!dir) return;
+    QTest::qWait(30);
+    QApplication::processEvents();
+    f->grab().save(QString("%1/%2.png").arg(dir, nome));
+}
+
+// Red pixels of a picture (lit red in a 3D frame counts too) within r pixels of p, or in all of it.
+int Rossi(const QImage& img, QPoint p = {-1, -1}, int r = 1)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (p.x() >= 0 && (std::abs(x - p.x()) > r || std::abs(y - p.y()) > r)) continue;
+            const QRgb c = img.pixel(x, y);
+            if (qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 80) ++n;
+        }
+    return n;
+}
+
+// A point inside element e, between its centroid and its lowest vertex: below the number that
+// a mark writes at the centroid.
+cPointR DentroElemento(int e)
+{
+    cPoint3D v[3];
+    if (!Profilo3D.Elementi[e].Vertici(v)) return {};
+    const cPoint3D* basso = &v[0];
+    for (const cPoint3D& q : v)
+        if (q.y < basso->y) basso = &q;
+    const cPointR g = Profilo3D.Elementi[e].pG();
+    return cPointR(g.x + (basso->x - g.x) / 3.0, g.y + (basso->y - g.y) / 3.0);
+}
+
+// The pixel of a plan point (metres) in a 2D window's picture, under its mapping.
+QPoint PixelPiano(TCanvas* c, cPointR p)
+{
+    const TPoint d = c->LPtoDP(TPoint{static_cast<int>(std::lround(p.x * status.Scala)),
+                                      static_cast<int>(std::lround(p.y * status.Scala))});
+    return QPoint(d.x, d.y);
+}
+QPoint PixelInput(TfrmInputGrafico* in, cPointR p)
+{
+    TCanvas* c = in->Area()->Canvas();
+    in->World().SetDim();
+    in->World().SetDC(c);
+    return PixelPiano(c, p);
+}
+QPoint Pixel2D(TfrmGrafica* g, cPointR p)
+{
+    TCanvas* c = g->Area()->Canvas();
+    g->SetDC(c);
+    return PixelPiano(c, p);
+}
+
+// A click on a data row of a table, as the user's.
+void ClicRiga(VSGrid* g, int riga)
+{
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->CellRect(2, riga).center());
+    QApplication::processEvents();
+}
+
+class GraficaGL : public vsprog::ProgettoFileTest {
 protected:
     void SetUp() override
     {
+        ProgettoFileTest::SetUp();
         ApriEsempio3D();
-        w = new TfrmGraficaGL(nullptr);
+        w = frmGraficaGL = new TfrmGraficaGL(nullptr);
         w->resize(900, 640);
         w->show();
         for (int i = 0; i < 100 && !w->Grafica->context(); ++i) QApplication::processEvents();
@@ -91,7 +167,7 @@ protected:
     {
         if (frmGraficaGL) frmGraficaGL->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        vsprog::AzzeraTutto();
+        ProgettoFileTest::TearDown();
     }
 
     // Draws a frame and leaves its matrices in the context.
@@ -119,13 +195,7 @@ protected:
         return n;
     }
 
-    void Foto(const char* nome)
-    {
-        const char* dir = std::getenv("VS_SCREENSHOT_DIR");
-        if (!dir) return;
-        Attendi();
-        w->grab().save(QString("%1/%2.png").arg(dir, nome));
-    }
+    void Foto(const char* nome, QWidget* f = nullptr) { FotoDi(f != nullptr ? f : w, nome); }
 
     TfrmGraficaGL* w = nullptr;
 };
@@ -213,7 +283,7 @@ TEST_F(GraficaGL, ScriptedClicksPickAnElementAnArcAndABarrier)
     EXPECT_EQ(frmValueDia->lbNumero->text(), QString::number(static_cast<int>(attraversato.Nm)));
     EXPECT_EQ(w->indiceEvidenza, ec);
     Foto("interrogazione-elemento");
-    if (const char* dir = std::getenv("VS_SCREENSHOT_DIR")) {
+    if (const char* dir = vstest::CartellaSchermate()) {
         Attendi();
         frmValueDia->grab().save(QString("%1/valori-elemento.png").arg(dir));
     }
@@ -371,7 +441,7 @@ TEST_F(GraficaGL, OptionsCancelRestoresAndOkRedraws)
     const cGLOpzioni prima = w->gl->opzioni;
     const EsecutoreModale vecchio = SetEsecutoreModale([&](QDialog& d) {
         auto& o = static_cast<TfrmOpzioniGL&>(d);
-        if (const char* dir = std::getenv("VS_SCREENSHOT_DIR")) {
+        if (const char* dir = vstest::CartellaSchermate()) {
             o.show();
             Attendi();
             o.grab().save(QString("%1/opzioni.png").arg(dir));
@@ -516,9 +586,9 @@ TEST_F(GraficaGL, TheSectionButtonOpensThe2DWindowWhenClosed)
     std::vector<IdFinestra> aperte;
     RegistraApriFinestra([&aperte](IdFinestra id) -> QWidget* {
         aperte.push_back(id);
-        auto* g = new TfrmGrafica(nullptr);
-        g->show();
-        return g;
+        frmGrafica = new TfrmGrafica(nullptr);
+        frmGrafica->show();
+        return frmGrafica;
     });
     w->btViste[1]->trigger();
     w->btTraSClick();
@@ -583,6 +653,16 @@ TEST_F(GraficaGL, ClosingTheWindowClosesWhatItOpened)
     EXPECT_EQ(frmValueDia, nullptr);
 }
 
+// The window offers its highlight to the result tables while it is open, and only then.
+TEST_F(GraficaGL, OffersItsServicesUntilItCloses)
+{
+    EXPECT_EQ(ServizioGrafica3D(), static_cast<ServiziGrafica3D*>(w));
+    w->close();
+    EXPECT_EQ(ServizioGrafica3D(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ServizioGrafica3D(), nullptr);
+}
+
 TEST_F(GraficaGL, DiscardingTheAnalysisClosesTheValueWindows)
 {
     w->btViste[2]->trigger();
@@ -630,6 +710,59 @@ TEST_F(GraficaGL, ResultTablesHighlightTheirRowInTheWindow)
     s->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w->tipoEvidenza, OggettoNessuno);
+}
+
+// Both element tables keep the graphic windows in step: with the 3D window, the 2D results
+// window and the graphic input window all open, a row highlights the same element in the
+// three, the next row moves the highlight, and closing the table clears it.
+TEST_F(GraficaGL, LeTabelleElementiEvidenzianoLoStessoElementoNelleTreFinestre)
+{
+    OpzGInput.Filla = 0; // selected elements filled red in the input window
+    auto* g2 = new TfrmGrafica(nullptr);
+    g2->resize(900, 640);
+    g2->show();
+    auto* in = new TfrmInputGrafico(nullptr);
+    in->resize(900, 640);
+    in->show();
+    QApplication::processEvents();
+    const std::function<TfrmTabellaElementi*()> tabelle[] = {[] { return new TfrmResElementi(nullptr); },
+                                                             [] { return new TfrmResElementiFrattile(nullptr); }};
+    for (const auto& apri : tabelle) {
+        TfrmTabellaElementi* t = apri();
+        SCOPED_TRACE(t->windowTitle().toStdString());
+        t->show();
+        QApplication::processEvents();
+        const int n = t->VSGrid1->DataRowCount();
+        ASSERT_GT(n, 2);
+        int prima = -1;
+        for (int riga : {2, n}) {
+            ClicRiga(t->VSGrid1, riga);
+            const int e = t->Mappa().Elemento(riga);
+            ASSERT_GE(e, 0);
+            EXPECT_EQ(w->tipoEvidenza, OggettoElemento);
+            EXPECT_EQ(w->indiceEvidenza, e) << "the 3D window";
+            EXPECT_EQ(Profilo3D.Elementi[e].Selezionato, 1);
+            EXPECT_GT(Rossi(g2->Area()->Immagine(), Pixel2D(g2, DentroElemento(e))), 0) << "the 2D results window";
+            EXPECT_GT(Rossi(in->Area()->Immagine(), PixelInput(in, DentroElemento(e))), 0) << "the input window";
+            if (prima >= 0) {
+                EXPECT_EQ(Profilo3D.Elementi[prima].Selezionato, 0);
+                EXPECT_EQ(Rossi(in->Area()->Immagine(), PixelInput(in, DentroElemento(prima))), 0);
+                EXPECT_EQ(Rossi(g2->Area()->Immagine(), Pixel2D(g2, DentroElemento(prima))), 0);
+            }
+            prima = e;
+        }
+        Foto("tabella-elementi-3d");
+        Foto("tabella-elementi-2d", g2);
+        Foto("tabella-elementi-input", in);
+        Foto("tabella-elementi", t);
+        t->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Profilo3D.Elementi[prima].Selezionato, 0);
+        EXPECT_EQ(Rossi(in->Area()->Immagine(), PixelInput(in, DentroElemento(prima))), 0) << "cleared on closing";
+        EXPECT_EQ(w->tipoEvidenza, OggettoNessuno);
+    }
+    delete in;
+    delete g2;
 }
 
 TEST_F(GraficaGL, NavigationByKeysAndWheel)
@@ -696,6 +829,93 @@ TEST_F(GraficaGL, NavigationByKeysAndWheel)
 } // namespace
 
 namespace {
+
+// The list of the independent face blocks, opened from the 3D window's context menu: a row
+// change selects the block's faces and their elements, which the graphic input window and the
+// 3D view draw red; "Elimina tutti gli altri" leaves only the current block; the list closes
+// with the window that opened it.
+TEST(BlocchiIndipendenti, DalMenuDellaFinestra3D)
+{
+    vsprog::AzzeraTutto();
+    Des.TipoAnalisi = 1;
+    Est.Min = cPointR(0.0, 0.0);
+    Est.Max = cPointR(100.0, 60.0);
+    OpzGInput.Filla = 0;
+    auto faccia = [](cPoint3D a, cPoint3D b, cPoint3D c) {
+        cFaccia3D f;
+        f.Vertici[0] = a;
+        f.Vertici[1] = b;
+        f.Vertici[2] = c;
+        Profilo3D.Facce.Add(f);
+    };
+    // Block 0: two faces sharing an edge; block 1: one face apart.
+    faccia({10, 10, 5}, {40, 10, 5}, {10, 50, 5});
+    faccia({40, 10, 5}, {40, 50, 5}, {10, 50, 5});
+    faccia({60, 10, 0}, {90, 10, 0}, {60, 50, 0});
+    {
+        ScriptedMessageBoxes box;
+        ASSERT_EQ(GeneraTriangolazione(), EsitoGenerazione::Generato);
+    }
+    ASSERT_EQ(Profilo3D.BlocchiFacce.count, 2);
+    ASSERT_EQ(Profilo3D.NElementi(), 3);
+
+    auto* in = new TfrmInputGrafico(nullptr);
+    in->resize(800, 600);
+    in->show();
+    in->Azione("btGeneraModello")->trigger(); // the model phase draws the elements
+    auto* g = new TfrmGraficaGL(nullptr);
+    g->resize(800, 600);
+    g->show();
+    for (int i = 0; i < 100 && !g->Grafica->context(); ++i) QApplication::processEvents();
+    const int rossi3D = Rossi(g->Grafica->grabFramebuffer());
+
+    QAction* voce = nullptr;
+    for (QAction* a : g->menuContesto->actions())
+        if (a->text() == "Elenco blocchi indipendenti") voce = a;
+    ASSERT_NE(voce, nullptr);
+    voce->trigger();
+    TfrmElencoBlocchiDistinti* b = frmElencoBlocchiDistinti;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->parentWidget(), g);
+    QApplication::processEvents();
+    EXPECT_EQ(b->VSGrid1->DataRowCount(), 2);
+
+    ClicRiga(b->VSGrid1, 2);
+    EXPECT_EQ(b->LabelFacce->text(), " - 2");
+    EXPECT_EQ(Profilo3D.Facce[2].Selezionata, 1);
+    EXPECT_EQ(Profilo3D.Elementi[2].Selezionato, 1);
+    for (int k : {0, 1}) {
+        EXPECT_EQ(Profilo3D.Facce[k].Selezionata, 0) << k;
+        EXPECT_EQ(Profilo3D.Elementi[k].Selezionato, 0) << k;
+    }
+    EXPECT_GT(Rossi(in->Area()->Immagine(), PixelInput(in, DentroElemento(2))), 0) << "the input window";
+    EXPECT_EQ(Rossi(in->Area()->Immagine(), PixelInput(in, DentroElemento(0))), 0);
+    EXPECT_GT(Rossi(g->Grafica->grabFramebuffer()), rossi3D + 100) << "the 3D view";
+
+    ClicRiga(b->VSGrid1, 1);
+    EXPECT_EQ(b->LabelFacce->text(), " - 0 - 1");
+    EXPECT_EQ(Profilo3D.Elementi[0].Selezionato, 1);
+    EXPECT_EQ(Profilo3D.Elementi[1].Selezionato, 1);
+    EXPECT_EQ(Profilo3D.Elementi[2].Selezionato, 0);
+    EXPECT_EQ(Rossi(in->Area()->Immagine(), PixelInput(in, DentroElemento(2))), 0);
+
+    FotoDi(b, "blocchi-elenco");
+    FotoDi(in, "blocchi-input");
+    FotoDi(g, "blocchi-3d");
+    b->btEliminaAltri->click();
+    ASSERT_EQ(Profilo3D.BlocchiFacce.count, 1);
+    EXPECT_EQ(std::vector<int>(Profilo3D.BlocchiFacce[0].begin(), Profilo3D.BlocchiFacce[0].end()),
+              (std::vector<int>{0, 1}));
+    EXPECT_FALSE(Profilo3D.Facce[2].Attiva) << "the other block's face is left out of the next mesh";
+    EXPECT_TRUE(Profilo3D.Facce[0].Attiva);
+    EXPECT_EQ(b->VSGrid1->DataRowCount(), 1);
+
+    g->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmElencoBlocchiDistinti, nullptr);
+    delete in;
+    vsprog::AzzeraTutto();
+}
 
 TEST(GraficaGLVuota, OpensOnAProjectWithoutTerrainOrResults)
 {

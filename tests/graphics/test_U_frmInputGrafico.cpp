@@ -16,6 +16,7 @@
 #include "graphics/input/U_frmOpzVisualizzazione.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_Notifica.h"
+#include "tests/gui/Schermate.h"
 #include "ui/widgets/U_PanelColor.h"
 #include "model/U_Descrittore.h"
 #include "model/U_GestionePosizione.h"
@@ -54,7 +55,7 @@ int PixelDisegnati(const QImage& img)
 
 void Fotografa(QWidget* w, const std::string& nome)
 {
-    if (const char* d = std::getenv("VS_SCREENSHOTS")) w->grab().save(QString("%1/%2.png").arg(d, nome.c_str()));
+    if (const char* d = vstest::CartellaSchermate()) w->grab().save(QString("%1/%2.png").arg(d, nome.c_str()));
 }
 
 class FinestraInput : public vsprog::ProgettoFileTest {

@@ -7,6 +7,7 @@
 #include "Esempi.h"
 #include "forms/input/U_frmCopiaTrasla.h"
 #include "forms/input/U_frmElencoPunti.h"
+#include "tests/gui/Schermate.h"
 #include "ui/widgets/U_VSGrid.h"
 #include "graphics/common/U_AreaImmagine.h"
 #include "graphics/input/U_frmInputGrafico.h"
@@ -45,7 +46,7 @@ namespace {
 
 void Fotografa(QWidget* w, const std::string& nome)
 {
-    if (const char* d = std::getenv("VS_SCREENSHOTS")) w->grab().save(QString("%1/%2.png").arg(d, nome.c_str()));
+    if (const char* d = vstest::CartellaSchermate()) w->grab().save(QString("%1/%2.png").arg(d, nome.c_str()));
 }
 
 class InputModifica : public vsprog::ProgettoFileTest {
@@ -365,7 +366,7 @@ namespace {
 TEST_F(InputModifica, ElencoApertoSegueLInserimento)
 {
     Apri(false);
-    auto* elenco = new TfrmElencoPunti(nullptr);
+    auto* elenco = frmElencoPunti = new TfrmElencoPunti(nullptr);
     ASSERT_EQ(frmElencoPunti, elenco);
     Inserisci();
     Clic({10, 10});

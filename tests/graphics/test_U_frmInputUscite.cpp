@@ -20,6 +20,7 @@
 #include "platform/U_Notifica.h"
 #include "platform/U_SceltaFile.h"
 #include "platform/qt/U_QtCanvas.h"
+#include "tests/gui/Schermate.h"
 #include "tests/project/ProgettoFile.h"
 #include "ui/widgets/U_Finestre.h"
 
@@ -340,7 +341,7 @@ TEST_F(UsciteInput, ImpaginaOpzioniEPreview)
             EXPECT_EQ(Impaginatore.Disegni[0].Pagina, 0);
             p->Disegna();
             disegnati = PixelScuri(p->Area->Immagine());
-            if (const char* dir = std::getenv("VS_SCREENSHOTS")) p->grab().save(QString("%1/preview-input.png").arg(dir));
+            if (const char* dir = vstest::CartellaSchermate()) p->grab().save(QString("%1/preview-input.png").arg(dir));
             RimuoviSorgenteImpaginazione(w);
             p->Disegna();
             soloTacche = PixelScuri(p->Area->Immagine());

@@ -12,6 +12,7 @@
 #include "graphics/results2d/U_frmGrafica.h"
 #include "model/U_Globali.h"
 #include "platform/U_Messaggi.h"
+#include "tests/gui/Schermate.h"
 #include "ui/widgets/U_Finestre.h"
 #include "ui/widgets/U_RadioG.h"
 #include "ui/widgets/U_VSEdit.h"
@@ -46,7 +47,7 @@ int PixelScuri(const QImage& img, QRect r = {})
 
 void Fotografa(QWidget* w, const char* nome)
 {
-    if (const char* d = std::getenv("VS_SCREENSHOTS")) w->grab().save(QString("%1/%2.png").arg(d, nome));
+    if (const char* d = vstest::CartellaSchermate()) w->grab().save(QString("%1/%2.png").arg(d, nome));
 }
 
 std::string Esegui(const std::string& comando)
@@ -74,6 +75,7 @@ const GeometriaFoglio kA4{200, 287, 210, 297};
 
 class Impaginazione2D : public ::testing::Test {
 protected:
+    vsprog::StatoProgetto stato_;
     void SetUp() override
     {
         ASSERT_TRUE(vsgraf::CaricaEsempio("Esempio2D"));
@@ -382,7 +384,7 @@ TEST_F(Impaginazione2D, LaStampaInPdfDaUnaPaginaPerPaginaImpaginata)
         const QImage img(dir.filePath(f));
         ASSERT_FALSE(img.isNull());
         EXPECT_GT(PixelScuri(img), 100) << f.toStdString();
-        if (const char* d = std::getenv("VS_SCREENSHOTS")) img.save(QString("%1/stampa_%2").arg(d, f));
+        if (const char* d = vstest::CartellaSchermate()) img.save(QString("%1/stampa_%2").arg(d, f));
     }
     // Cancelling the print dialog prints nothing.
     DialogoStampa = [&](QWidget*, QPrinter&) { return false; };

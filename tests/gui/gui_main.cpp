@@ -13,6 +13,10 @@
 #include <unistd.h>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 bool SoloElenco()
@@ -53,5 +57,12 @@ int main(int argc, char** argv)
 #endif
     QApplication app(argc, argv);
     InstallQtPlatform();
-    return RUN_ALL_TESTS();
+    const int esito = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+    // Leaks are looked for now, while the libraries Qt loaded at run time (the OpenGL driver,
+    // the platform plugin) are still loaded: what they allocate themselves is then named after
+    // them, and told apart from ours, in the report and in the suppressions.
+    __lsan_do_leak_check();
+#endif
+    return esito;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A test fixture that keeps the project objects the model reads (extents, descriptor, standard,
-// options, materials, profile, release positions), sets them to a known state and puts them
-// back afterwards.
+// A test fixture over the project objects the model reads (extents, descriptor, standard,
+// options, materials, profile, release positions): they are at the program's start values
+// (extents (0, 0) to (100, 50), the default materials, an empty profile over the extents, no
+// release position), under the project-state guard.
 
 #include "model/U_Descrittore.h"
 #include "model/U_GestionePosizione.h"
@@ -10,44 +11,18 @@
 #include "model/U_Normativa.h"
 #include "model/U_Opzioni.h"
 #include "model/U_Profilo.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
 class ProgettoTest : public ::testing::Test {
 public:
-    void SetUp() override
-    {
-        des_ = Des;
-        est_ = Est;
-        norma_ = Norma;
-        opzAna_ = OpzAna;
-        opzOut_ = OpzGOutput;
-        mat_ = Mat;
-        profilo_ = Profilo;
-        pos_ = gPosMassi;
-        Des = cDescrittore();
-        Est = cDimensioni();  // (0, 0) to (100, 50)
-        Norma.Init();
-        OpzAna = cOpzAnalisi();
-        OpzGOutput = cOpzGraficheOutput();
-        InitMat();
-        Profilo = cProfilo(Est.Min, Est.Max);
-        gPosMassi.Delete();
-    }
-    void TearDown() override
-    {
-        Des = des_;
-        Est = est_;
-        Norma = norma_;
-        OpzAna = opzAna_;
-        OpzGOutput = opzOut_;
-        Mat = mat_;
-        Profilo = profilo_;
-        gPosMassi = pos_;
-    }
+    void SetUp() override { stato_.emplace(); }
+    void TearDown() override { stato_.reset(); }
 
     // A profile in the work area through the points, the segments taking the materials.
     static cProfilo Crea(std::initializer_list<cPointR> punti, std::vector<int> materiali = {})
@@ -85,12 +60,5 @@ public:
     }
 
 private:
-    cDescrittore des_;
-    cDimensioni est_;
-    cNormativa norma_;
-    cOpzAnalisi opzAna_;
-    cOpzGraficheOutput opzOut_;
-    std::vector<cMateriale> mat_;
-    cProfilo profilo_;
-    cGestionePosizione pos_;
+    std::optional<vsprog::StatoProgetto> stato_;
 };

@@ -3,6 +3,7 @@
 #include "Terreno3DTest.h"
 #include "geometry/U_Vettori.h"
 #include "platform/U_Avanzamento.h"
+#include "model/U_AvvisoDati.h"
 #include "model/U_Descrittore.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_Progresso.h"
@@ -406,6 +407,47 @@ TEST_F(GeneraModelloTest, AzzeraTriangolazione)
     Profilo3D.Elementi.Delete();
     ASSERT_EQ(GeneraTriangolazione(), EsitoGenerazione::Generato);
     EXPECT_EQ(Profilo3D.Barriere[0].Base.count, 3);
+}
+
+// Whoever points into the mesh hears of it while the old nodes and elements are still there:
+// before a generation rebuilds them, before a reset drops them (not when there is no mesh to
+// drop), and before the project's entities are freed.
+TEST_F(GeneraModelloTest, AvvisoPrimaCheMeshEProgettoCambino)
+{
+    struct Avviso {
+        DatiSostituiti cosa;
+        int elementi;
+        const cPoint3D* nodi;
+    };
+    std::vector<Avviso> avvisi;
+    const AscoltoDati prima = SetAscoltoDati([&avvisi](DatiSostituiti cosa) {
+        avvisi.push_back({cosa, Profilo3D.NElementi(), Profilo3D.Nodi.count > 0 ? &Profilo3D.Nodi[0] : nullptr});
+    });
+    Griglia(4, 4, 1.0, cPointR(0, 0), [](double x, double) { return x; });
+    ScriptedMessageBoxes box;
+    ASSERT_EQ(GeneraTriangolazione(), EsitoGenerazione::Generato);
+    ASSERT_EQ(avvisi.size(), 1u);
+    EXPECT_EQ(avvisi[0].cosa, DatiSostituiti::Mesh);
+    EXPECT_EQ(avvisi[0].elementi, 0);
+    const int elementi = Profilo3D.NElementi();
+    const cPoint3D* nodi = &Profilo3D.Nodi[0];
+
+    AzzeraTriangolazione();
+    ASSERT_EQ(avvisi.size(), 2u);
+    EXPECT_EQ(avvisi[1].cosa, DatiSostituiti::Mesh);
+    EXPECT_EQ(avvisi[1].elementi, elementi) << "told before the elements go";
+    AzzeraTriangolazione();
+    EXPECT_EQ(avvisi.size(), 2u) << "no mesh, nothing dropped, nothing told";
+
+    ASSERT_EQ(GeneraTriangolazione(), EsitoGenerazione::Generato);
+    ASSERT_EQ(avvisi.size(), 3u);
+    EXPECT_EQ(avvisi[2].nodi, nodi) << "told before the nodes are rebuilt";
+
+    FreeDati(0);
+    ASSERT_EQ(avvisi.size(), 4u);
+    EXPECT_EQ(avvisi[3].cosa, DatiSostituiti::Progetto);
+    EXPECT_GT(avvisi[3].elementi, 0) << "told before the project's entities go";
+    SetAscoltoDati(prima);
 }
 
 // Stopped at any stage, generation leaves no mesh. With the clock taken out of the checks their

@@ -20,6 +20,7 @@
 #include "model/U_Relazione.h"
 #include "project/U_FileDati.h"
 #include "project/U_StatusFile.h"
+#include "tests/project/StatoProgetto.h"
 #include "simulation/U_Analisi.h"
 #include "simulation/U_RisBarriera.h"
 #include "simulation/U_RisSezCampionatura.h"
@@ -35,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,38 +78,15 @@ public:
     std::string percorso;
 };
 
-// Every project object, the folder manager, the header and the reading options to their
-// start values.
-inline void AzzeraTutto()
-{
-    AzzeraAnalisi();
-    AzzeraResBarriere();
-    SezCamp.Azzera();
-    RisCM = cRisultati();
-    FreeError();
-    FreeDati(1);
-    Profilo3D.Contorno.Delete();
-    Profilo3D.LimiteInf = Profilo3D.LimiteSup = cPoint3D();
-    Profilo3D.PosLegenda = cPointR(1e20, 0.0);
-    InitDati();
-    Norma.Init();
-    opzrel = cRelazione();
-    Gen = cDatiGenerali();
-    OpzFont = {};
-    LDidascalia.Delete();
-    LDida.Delete();
-    umis.Init();
-    StatFile = StatusFile();
-    IdFile = cIdFile();
-    leggimesh = 1;
-    leggianalisi = 1;
-    SetGuastoScrittura(-1);
-}
 
+// A fixture over the project's globals, kept by the project-state guard.
 class ProgettoFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { AzzeraTutto(); }
-    void TearDown() override { AzzeraTutto(); }
+    void SetUp() override { stato_.emplace(); }
+    void TearDown() override { stato_.reset(); }
+
+private:
+    std::optional<StatoProgetto> stato_;
 };
 
 // The whole content of a file (empty when it cannot be read).

@@ -11,7 +11,9 @@
 #include "project/U_StatusFile.h"
 #include "drawing/U_Dxf.h"
 #include "import/U_LetturaDXF.h"
+#include "platform/U_Random.h"
 #include "platform/U_RecordingCanvas.h"
+#include "simulation/U_DinamicaPunto.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,51 @@ TEST(Esempi, Esempio3D)
     for (const cRisTrattoBarriera& t : RisBarriere3D[0].Tratti) passaggi += t.Nmi + t.Nmp;
     EXPECT_GT(passaggi, 0) << "blocks reach the barrier";
     RisalvaUguale();
+    AzzeraTutto();
+}
+
+// In the 3D example the valley's floor (a fold of the mesh along y = 60) runs through a post of
+// the barrier at (80, 60). A block that rests in the fold is stored with one arc for the steps it
+// takes there, except where those steps cross a barrier's line: the crossing is measured on
+// them, so they stay. One launch of 20 000 over the example's box crawls through the post.
+TEST(Esempi, StepsInAFoldThatCrossABarrierStay)
+{
+    AzzeraTutto();
+    int vecchio = 0;
+    ASSERT_EQ(StatFile.ReadFromFile(kSorgenti + "/examples/Esempio3D.vsl"), 1);
+    ASSERT_EQ(ReadData(kSorgenti + "/examples/Esempio3D.vsl", vecchio), 1);
+    cPosizione& p = gPosMassi[0];
+    p.Passi.x *= static_cast<double>(p.NPassi[0]) / 19.0;
+    p.Passi.y *= static_cast<double>(p.NPassi[1]) / 999.0;
+    p.NPassi[0] = 19;
+    p.NPassi[1] = 999;
+    OpzAna.TipoAnalisi = 1;
+    OpzAna.VarPosizione = 1;
+    OpzAna.VarVelocita = 1;
+    cDinamicaPunto unito(&Profilo3D, gPosMassi, OpzAna), passi(&Profilo3D, gPosMassi, OpzAna);
+    passi.UnisciRiposoInPiega = false;
+    auto lancio = [](cDinamicaPunto& m) {
+        VSSrand(VSTrajectorySeed(SEME_ANALISI, 0, 10848));
+        const cPoint3D P = m.GetRandomPosition(0), V = m.GetRandomVelocita(0);
+        return m.Calcola3D(P, V, cPoint3D(0.0, 0.0, -GRAVITA), P, 0);
+    };
+    const cTraiettoria a = lancio(unito), b = lancio(passi);
+    // The steps: slow in the fold at the end, across the barrier's line at x = 80.
+    ASSERT_GT(b.N3D(), 100);
+    const cParabola3D ultimo = b.Parabole3D.back();
+    EXPECT_NEAR(ultimo.P1.y, 60.0, 1e-6);
+    EXPECT_LT(ultimo.V1.Norm(), VELOCITA_ARRESTO_3D);
+    int lenti = 0, oltre = 0;
+    for (const cParabola3D& c : b.Parabole3D) {
+        lenti += c.V0.Norm() < VELOCITA_ARRESTO_3D;
+        oltre += c.V0.Norm() < VELOCITA_ARRESTO_3D && c.P0.x < 80.0 && c.P1.x >= 80.0;
+    }
+    EXPECT_GT(lenti, 100);
+    EXPECT_EQ(oltre, 1);
+    // Kept as they are.
+    ASSERT_EQ(a.N3D(), b.N3D());
+    for (int k = 0; k < a.N3D(); k++)
+        EXPECT_TRUE(a.Parabole3D[static_cast<size_t>(k)] == b.Parabole3D[static_cast<size_t>(k)]) << "arc " << k;
     AzzeraTutto();
 }
 

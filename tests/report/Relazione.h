@@ -9,6 +9,7 @@
 #include "model/U_Relazione.h"
 #include "report/U_DisegniRelazione.h"
 #include "report/U_StiliRelazione.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
@@ -46,30 +47,16 @@ inline std::string LeggiFile(const std::string& percorso)
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-// The project globals and styles the report reads, with the defaults of the tests: a 2D
-// project, every switch on, default styles; put back at scope exit.
+// The project the report reads, at the program's start values (a 2D project, every report
+// switch on) with the default styles, under the project-state guard; no drawing source.
 struct ProgettoRelazione {
-    cDescrittore des = Des;
-    cDatiGenerali gen = Gen;
-    cRelazione rel = opzrel;
-    cOpzFormato stili = opzF;
+    vsprog::StatoProgetto stato;
     ProgettoRelazione()
     {
-        Des = cDescrittore();
-        Gen = cDatiGenerali();
-        opzrel = cRelazione();
-        opzF = cOpzFormato();
         opzF.InitPredefinito();
         RegistraSorgenteDisegni(nullptr);
     }
-    ~ProgettoRelazione()
-    {
-        Des = des;
-        Gen = gen;
-        opzrel = rel;
-        opzF = stili;
-        RegistraSorgenteDisegni(nullptr);
-    }
+    ~ProgettoRelazione() { RegistraSorgenteDisegni(nullptr); }
 };
 
 // A drawing source that gives fixed bytes and records the values it was asked to draw with.

@@ -29,53 +29,13 @@ namespace {
 using vsrel::CartellaTemporanea;
 using Riga = std::vector<std::string>;
 
-// The project objects the chapters read, emptied for the test and put back afterwards.
+// The project the chapters read: the start values, an empty profile and no materials.
 struct Progetto : vsrel::ProgettoRelazione {
-    cProfilo profilo = Profilo;
-    std::vector<cMateriale> mat = Mat;
-    cGestionePosizione pos = gPosMassi;
-    cOpzAnalisi opz = OpzAna;
-    cNormativa norma = Norma;
-    cRisultati ris = std::move(RisCM);
-    cRisSezCampionatura sez = std::move(SezCamp);
-    Lista<cRisBarriera> risB = RisBarriere;
-    Lista<cRisBarriera3D> risB3 = RisBarriere3D;
     Progetto()
     {
         Profilo = cProfilo();
-        Svuota3D();
         Mat.clear();
         Des.NMateriali = 0;
-        gPosMassi.Delete();
-        OpzAna = cOpzAnalisi();
-        Norma = cNormativa();
-        RisCM = cRisultati();
-        SezCamp = cRisSezCampionatura();
-        RisBarriere = Lista<cRisBarriera>();
-        RisBarriere3D = Lista<cRisBarriera3D>();
-    }
-    // The terrain model is not copied: the lists the tests fill are emptied.
-    static void Svuota3D()
-    {
-        Profilo3D.Punti.Delete();
-        Profilo3D.Nodi.Delete();
-        Profilo3D.Elementi.Delete();
-        Profilo3D.CurveLivello.Delete();
-        Profilo3D.LineeVincolo.Delete();
-        Profilo3D.Barriere.Delete();
-    }
-    ~Progetto()
-    {
-        Profilo = profilo;
-        Svuota3D();
-        Mat = mat;
-        gPosMassi = pos;
-        OpzAna = opz;
-        Norma = norma;
-        RisCM = std::move(ris);
-        SezCamp = std::move(sez);
-        RisBarriere = risB;
-        RisBarriere3D = risB3;
     }
 };
 

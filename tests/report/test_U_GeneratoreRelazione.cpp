@@ -302,6 +302,49 @@ TEST(GeneratoreRelazione, CartellaCreataECausaDelRifiuto)
     }
 }
 
+// A folder above the report's that cannot be searched: the writer says why, leaves nothing
+// behind and throws nothing; and a folder it created for a file that cannot be opened goes again.
+TEST(GeneratoreRelazione, CartellaNonPercorribileNienteLasciato)
+{
+    namespace fs = std::filesystem;
+    ProgettoRelazione progetto;
+    RecordingDiagnostics diag;
+    CartellaTemporanea tmp;
+    {
+        bool ok = true;
+        GeneratoreRelazione g(ok, tmp / ("progetto/_relazione/" + std::string(300, 'x') + ".rtf"), "V", false);
+        EXPECT_FALSE(ok);
+        EXPECT_NE(g.Errore().find("Impossibile aprire il file "), std::string::npos) << g.Errore();
+        EXPECT_FALSE(fs::exists(tmp / "progetto")) << "the folders made for the file are removed";
+    }
+    const fs::path chiusa = tmp / "chiusa";
+    fs::create_directories(chiusa / "progetto");
+    fs::permissions(chiusa, fs::perms::owner_read | fs::perms::owner_write);
+    struct Riapri {
+        fs::path p;
+        ~Riapri() { fs::permissions(p, fs::perms::owner_all); }
+    } riapri{chiusa};
+    std::error_code ec;
+    if (fs::exists(chiusa / "progetto", ec))
+        GTEST_SKIP() << "running as root: a folder without execute permission is still searchable, "
+                        "so the unsearchable case cannot be shown here";
+    diag.reports.clear();
+    const std::string cartella = chiusa / "progetto/_relazione";
+    bool ok = true;
+    std::string errore;
+    EXPECT_NO_THROW({
+        GeneratoreRelazione g(ok, cartella + "/r.rtf", "V", false);
+        errore = g.Errore();
+        EXPECT_EQ(g.out, nullptr);
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(errore, "Impossibile creare la cartella " + cartella + ": permesso negato");
+    ASSERT_EQ(diag.reports.size(), 1u);
+    EXPECT_EQ(diag.reports[0], errore);
+    fs::permissions(chiusa, fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(chiusa / "progetto"));
+}
+
 TEST(GeneratoreRelazione, DocumentoNonFinitoRimosso)
 {
     ProgettoRelazione progetto;

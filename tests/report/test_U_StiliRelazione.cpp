@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -104,7 +105,7 @@ TEST(StiliRelazione, RecordDelFileImpostazioni)
     EXPECT_EQ(std::strlen(letto.Stili[0].Font.lfFaceName), 31u);
 }
 
-TEST(StiliRelazione, RecordDanneggiatoDaGliStiliPredefiniti)
+TEST(StiliRelazione, RecordDanneggiatoRifiutatoSenzaCambiare)
 {
     ProgettoRelazione progetto;
     cOpzFormato s;
@@ -129,16 +130,60 @@ TEST(StiliRelazione, RecordDanneggiatoDaGliStiliPredefiniti)
     b = buono;
     Metti32(b, 4 + 1096 * 20, 5);
     casi.push_back({"formato colonne", b});
+    // Font heights: none, a positive one (a negative size), beyond the largest size, the
+    // lowest int; in the first style and in later ones.
+    const struct {
+        int stile;
+        int32_t altezza;
+    } altezze[] = {{0, 0}, {7, 0}, {19, 0}, {16, 13}, {3, -2185}, {14, INT32_MIN}};
+    for (const auto& a : altezze) {
+        b = buono;
+        Metti32(b, 16 + 1096 * static_cast<size_t>(a.stile), a.altezza);
+        casi.push_back({"altezza del font", b});
+    }
 
     for (const Caso& c : casi) {
         RecordingDiagnostics diag;
         cOpzFormato letto;
         letto.Stili[2].Allineamento = 2;
         letto.Stili[2].ColoreSfondo = 0x123456;
+        const std::string prima = Record(letto);
         EXPECT_FALSE(Leggi(letto, c.byte)) << c.nome;
-        EXPECT_EQ(diag.reports.size(), 1u) << c.nome;
-        EXPECT_EQ(letto.N, 20);
-        EXPECT_EQ(Record(letto), buono) << c.nome << ": the defaults, alignments reset";
+        EXPECT_TRUE(diag.reports.empty()) << c.nome << ": the caller tells";
+        EXPECT_EQ(Record(letto), prima) << c.nome << ": the set is left as it was";
+    }
+
+    // The smallest and the largest font sizes are read.
+    for (int32_t altezza : {-1, -2184}) {
+        b = buono;
+        Metti32(b, 16 + 1096 * 5, altezza);
+        cOpzFormato letto;
+        ASSERT_TRUE(Leggi(letto, b)) << altezza;
+        EXPECT_EQ(letto.Stili[5].Font.lfHeight, altezza);
+    }
+}
+
+// The styles with a font button that have no font take the given one; the others, and every
+// colour and alignment, stay.
+TEST(StiliRelazione, CompletaFontDeiStiliSenzaFont)
+{
+    cOpzFormato s;
+    s.InitPredefinito();
+    for (int k : {sfTitolo05, sfCorpoTesto, sfTestataTabella, sfVerificheNonSoddisfatte}) s.Stili[k].Font = LOGFONTA();
+    s.Stili[sfTestataTabella].Allineamento = 3;
+    const cOpzFormato prima = s;
+    TFont font = FontDialoghi();
+    font.Style = fsItalic;
+    s.CompletaFont(font);
+    for (int k = 0; k < kNumeroStili; ++k) {
+        const cStileParagrafo &st = s.Stili[k], &p = prima.Stili[k];
+        const bool completato = k == sfCorpoTesto || k == sfTestataTabella || k == sfVerificheNonSoddisfatte;
+        EXPECT_EQ(st.Font.lfHeight, completato ? -11 : p.Font.lfHeight) << k;
+        EXPECT_EQ(st.Font.lfItalic, completato ? 1 : p.Font.lfItalic) << k;
+        EXPECT_STREQ(st.Font.lfFaceName, k == sfTitolo05 ? "" : "Tahoma") << k;
+        EXPECT_EQ(st.ColoreTesto, p.ColoreTesto) << k;
+        EXPECT_EQ(st.ColoreSfondo, p.ColoreSfondo) << k;
+        EXPECT_EQ(st.Allineamento, p.Allineamento) << k;
     }
 }
 

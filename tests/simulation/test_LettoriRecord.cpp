@@ -15,6 +15,7 @@
 #include "simulation/U_RisSezCampionatura.h"
 #include "tests/model/RecordTest.h"
 #include "ui/U_UnitaMisura.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
@@ -54,13 +55,13 @@ void Verifica(const Caso<T>& c)
 
 class LettoriRecord : public ::testing::Test {
 protected:
+    vsprog::StatoProgetto stato_; // first member: resets before the others are built, after they go
     void SetUp() override
     {
         prova::PendioConBarriera(3, 1);
         Des.NIntervalli = 10;  // small section records: every prefix is read
         ASSERT_EQ(EseguiAnalisi(), EsitoAnalisi::Eseguita);
     }
-    void TearDown() override { prova::AzzeraProgetto(); }
 };
 
 TEST_F(LettoriRecord, GeometryAndAlgebra)

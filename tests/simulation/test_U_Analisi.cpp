@@ -8,6 +8,7 @@
 #include "platform/U_Progresso.h"
 #include "platform/U_Random.h"
 #include "simulation/U_DinamicaPunto.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ constexpr double g = GRAVITA;
 
 class AnalisiTest : public ::testing::Test {
 protected:
+    vsprog::StatoProgetto stato_; // first member: resets before the others are built, after they go
     void SetUp() override
     {
         prova::PendioConBarriera(4, 2);
@@ -37,7 +39,6 @@ protected:
         // A stopped run leaves the stop button pressed until the next long operation opens its
         // window, which the model generation of the next tests does not.
         interrompianalisi = 0;
-        prova::AzzeraProgetto();
         std::error_code ec;
         if (!cartella.empty())
             std::filesystem::remove_all(cartella, ec);
@@ -460,11 +461,6 @@ protected:
         gPosMassi.Add(p);
         OpzCamp.Automatiche = 1;
         OpzCamp.Forma = 1;
-    }
-    void TearDown() override
-    {
-        AnalisiTest::TearDown();
-        prova3d::AzzeraProgetto3D();
     }
 
     // Everything a 3D run leaves, for comparing two runs.

@@ -4,6 +4,7 @@
 #include "platform/U_BinIO.h"
 #include "platform/U_Random.h"
 #include "simulation/U_Analisi.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,12 @@ const cPointR gravita(0.0, -g);
 
 class DinamicaTest : public ::testing::Test {
 protected:
+    vsprog::StatoProgetto stato_; // first member: resets before the others are built, after they go
     void SetUp() override
     {
         prova::AzzeraProgetto();
         pos.Add(prova::Posizione(0, 0));
     }
-    void TearDown() override { prova::AzzeraProgetto(); }
 
     cGestionePosizione pos;
 };

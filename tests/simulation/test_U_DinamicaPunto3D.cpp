@@ -3,6 +3,7 @@
 #include "Terreno3DProva.h"
 #include "geometry/U_Numerici.h"
 #include "platform/U_Random.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,12 @@ const cPoint3D gravita(0.0, 0.0, -g);
 
 class Dinamica3DTest : public ::testing::Test {
 protected:
+    vsprog::StatoProgetto stato_; // first member: resets before the others are built, after they go
     void SetUp() override
     {
         prova3d::AzzeraProgetto3D();
         pos.Add(prova::Posizione(0, 0));
     }
-    void TearDown() override { prova3d::AzzeraProgetto3D(); }
 
     // A deterministic analysis: every coefficient the lower end of its range.
     static cOpzAnalisi Deterministica()
@@ -436,6 +437,115 @@ TEST_F(Dinamica3DTest, ValleyGathersTheBlock)
         for (const cParabola3D& a : tr.Parabole3D)
             EXPECT_GE(a.P1.y, 10.0 - 7.0);
     }
+}
+
+// ------------------------------------------------------------------------------- folds
+
+// Valleys whose floor is an edge of the mesh, falling along its length (then gently beyond
+// x = 60 m). A block that comes into
+// the fold slower than the stop speed has come to rest there: the steps it still takes (impacts
+// of no length on either side of the fold, rolls and hops of less than a centimetre, crossing
+// it back and forth) are stored as one rolling arc from where it came in to where it rests. The
+// motion is that of the steps one by one: the same arcs before, the same end, time, reach and
+// outcome, the same passages over the elements, the same replay; a trajectory that does not end
+// so keeps every arc.
+TEST_F(Dinamica3DTest, ABlockRestingInAConcaveFoldIsOneArc)
+{
+    struct Valle {
+        const char* nome;
+        double passo;    // grid step, m
+        double fondo;    // slope of the floor, degrees
+        double curva;    // sides rising as curva times the square of the distance from the axis
+        double fianchi;  // and as straight sides of this slope, degrees
+    };
+    const Valle valli[] = {
+        {"floor of 35 degrees, sides rising gently", 10.0, 35.0, 0.004, 0.0},
+        {"floor of 5 degrees, sides of 40 degrees", 2.5, 5.0, 0.0, 40.0},
+    };
+    const double asse = 20.0;
+    int interi = 0;
+    for (const Valle& v : valli) {
+        SCOPED_TRACE(v.nome);
+        prova3d::AzzeraProgetto3D();
+        auto f = [&](double x, double y) {
+            return -std::tan(GradiInRadianti(v.fondo)) * std::min(x, 60.0) - 0.08 * std::max(x - 60.0, 0.0) +
+                   v.curva * (y - asse) * (y - asse) + std::tan(GradiInRadianti(v.fianchi)) * std::fabs(y - asse);
+        };
+        ASSERT_TRUE(prova3d::Griglia(static_cast<int>(100 / v.passo) + 1, static_cast<int>(2 * asse / v.passo) + 1,
+                                     v.passo, cPointR(0, 0), f));
+        prova3d::Intervalli({0.3, 0.4}, {0.7, 0.87}, {30.0, 35.0});
+        cOpzAnalisi opz;
+        opz.TipoAnalisi = 1;
+        cDinamicaPunto unito(&Profilo3D, pos, opz), passi(&Profilo3D, pos, opz);
+        passi.UnisciRiposoInPiega = false;
+        unito.FileMoto = std::tmpfile();
+        ASSERT_NE(unito.FileMoto, nullptr);
+        std::vector<cTraiettoria> run;
+        int uniti = 0;
+        for (int j = 0; j < 24; j++) {
+            // From rest or rolling slowly, on one side of the axis or the other.
+            const cPointR q(3.0 + 0.5 * j, asse + (j % 2 ? 1.0 : -1.0) * (1.0 + 0.3 * j));
+            const cPoint3D P(q, f(q.x, q.y));
+            const cPoint3D V(0.2 * (j % 3), 0.0, 0.0);
+            std::vector<cDinamicaPunto::PassaggioElemento> pa, pb;
+            unito.Passaggi = &pa;
+            passi.Passaggi = &pb;
+            VSSrand(VSTrajectorySeed(5, 0, j));
+            const cTraiettoria a = unito.Calcola3D(P, V, gravita, P, 0);
+            VSSrand(VSTrajectorySeed(5, 0, j));
+            const cTraiettoria b = passi.Calcola3D(P, V, gravita, P, 0);
+            run.push_back(a);
+            ASSERT_EQ(a.Esito, ESITO_OK) << "launch " << j;
+            EXPECT_EQ(a.Tempo, b.Tempo);
+            EXPECT_EQ(a.Xmax, b.Xmax);
+            EXPECT_EQ(a.LastPoint(), b.LastPoint());
+            ASSERT_EQ(pa.size(), pb.size());
+            for (size_t k = 0; k < pa.size(); k++) {
+                EXPECT_EQ(pa[k].elemento, pb[k].elemento);
+                EXPECT_EQ(pa[k].primo, pb[k].primo);
+                EXPECT_TRUE(pa[k].v == pb[k].v && pa[k].h == pb[k].h && pa[k].ec == pb[k].ec && pa[k].et == pb[k].et);
+            }
+            if (StessiBit3D(a, b)) {
+                interi++;
+                continue;
+            }
+            uniti++;
+            // The arcs before the fold as they were, then one arc for the rest.
+            int i = 0;
+            while (i < a.N3D() && i < b.N3D() && a.Parabole3D[static_cast<size_t>(i)] == b.Parabole3D[static_cast<size_t>(i)])
+                i++;
+            ASSERT_EQ(a.N3D(), i + 1) << "launch " << j;
+            ASSERT_GT(b.N3D(), i + 2) << "launch " << j;
+            const cParabola3D& u = a.Parabole3D.back();
+            const cParabola3D &primo = b.Parabole3D[static_cast<size_t>(i)], &ultimo = b.Parabole3D.back();
+            EXPECT_EQ(u.P0, primo.P0);
+            EXPECT_EQ(u.t0, primo.t0);
+            EXPECT_EQ(u.V0, primo.V0);
+            EXPECT_EQ(u.P1, ultimo.P1);
+            EXPECT_EQ(u.t1, ultimo.t1);
+            EXPECT_EQ(u.V1, ultimo.V1);
+            EXPECT_EQ(u.TipoMoto, MOTO_ROTOLAMENTO);
+            EXPECT_TRUE(u.a0 == 0.0 && u.a1 == 0.0 && u.a2 == 0.0);
+            // The block came into the fold slowly and stayed there: every step slow and on the
+            // axis, within centimetres of where it came in.
+            EXPECT_EQ(b.Parabole3D[static_cast<size_t>(i) - 1].TipoMoto, MOTO_ROTOLAMENTO);
+            for (size_t k = static_cast<size_t>(i); k < b.Parabole3D.size(); k++) {
+                const cParabola3D& c = b.Parabole3D[k];
+                EXPECT_LT(c.V0.Norm(), VELOCITA_ARRESTO_3D);
+                EXPECT_NEAR(c.P1.y, asse, 0.01);
+                EXPECT_LT((c.P1 - u.P0).Norm(), 0.2);
+            }
+        }
+        EXPECT_GT(uniti, 3);
+        // The replay makes the same arcs.
+        std::rewind(unito.FileMoto);
+        cDinamicaPunto r(&Profilo3D, pos, opz);
+        r.FileMoto = unito.FileMoto;
+        unito.FileMoto = nullptr;
+        for (size_t k = 0; k < run.size(); k++)
+            EXPECT_TRUE(StessiBit3D(r.Calcola3D_2(), run[k])) << "trajectory " << k;
+    }
+    EXPECT_GT(interi, 0) << "blocks that do not end in the fold";
 }
 
 // ------------------------------------------------------------------------------- edges

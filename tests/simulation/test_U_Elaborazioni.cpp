@@ -3,6 +3,7 @@
 #include "ProgettoProva.h"
 #include "platform/U_Random.h"
 #include "simulation/U_Analisi.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ constexpr double g = GRAVITA;
 
 class ElaborazioniTest : public ::testing::Test {
 protected:
+    vsprog::StatoProgetto stato_; // first member: resets before the others are built, after they go
     void SetUp() override
     {
         prova::AzzeraProgetto();
@@ -25,7 +27,6 @@ protected:
         Est.Max = {100, 50};
         Des.NIntervalli = 100;
     }
-    void TearDown() override { prova::AzzeraProgetto(); }
 };
 
 using prova::Volo;

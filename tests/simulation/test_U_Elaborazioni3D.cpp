@@ -7,6 +7,7 @@
 #include "simulation/U_RisBarriera.h"
 #include "simulation/U_Risultati.h"
 #include "ui/U_Errori.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ const cPoint3D gravita(0.0, 0.0, -g);
 
 class Elaborazioni3DTest : public ::testing::Test {
 protected:
+    vsprog::StatoProgetto stato_; // first member: resets before the others are built, after they go
     void SetUp() override
     {
         prova3d::AzzeraProgetto3D();
@@ -30,7 +32,6 @@ protected:
         prova3d::Intervalli({0.5, 0.5}, {0.8, 0.8}, {30.0, 30.0});
         RisCM.RisEle.assign(static_cast<size_t>(Profilo3D.NElementi()), cRisElemento());
     }
-    void TearDown() override { prova3d::AzzeraProgetto3D(); }
 
     static cOpzAnalisi Deterministica()
     {

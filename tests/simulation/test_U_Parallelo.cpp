@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -92,6 +93,46 @@ TEST(Parallelo, ExceptionOfAnItem)
                          [&](int) { usati++; }),
                      std::runtime_error);
         EXPECT_EQ(usati, 37);
+    }
+}
+
+// With a window, item i is computed only once item i - finestra is used: items may share
+// finestra buffers. The same results, and an exception still stops the work.
+TEST(Parallelo, AWindowOfItemsSharesBuffers)
+{
+    for (int thread : {1, 3, 8}) {
+        SCOPED_TRACE(thread);
+        Thread t(thread);
+        const int n = 500, finestra = 4;
+        std::vector<long> buffer(finestra, -1);
+        std::atomic<int> usate{0};
+        std::vector<long> letti;
+        PerOgniInOrdine(
+            n,
+            [&](int i) {
+                EXPECT_GE(usate.load() + finestra, i + 1) << "item " << i << " ahead of its window";
+                // Items of different lengths, so that the threads overtake each other.
+                volatile long v = 0;
+                for (int k = 0; k < (i % 5) * 2000; k++)
+                    v = v + k % 3;
+                buffer[static_cast<size_t>(i % finestra)] = i;
+            },
+            [&](int i) {
+                letti.push_back(buffer[static_cast<size_t>(i % finestra)]);
+                usate.store(i + 1);
+            },
+            finestra);
+        ASSERT_EQ(letti.size(), static_cast<size_t>(n));
+        for (int i = 0; i < n; i++)
+            EXPECT_EQ(letti[static_cast<size_t>(i)], i);
+        EXPECT_THROW(PerOgniInOrdine(
+                         100,
+                         [](int i) {
+                             if (i == 37)
+                                 throw std::runtime_error("voce 37");
+                         },
+                         [](int) {}, finestra),
+                     std::runtime_error);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ProgettoProva.h"
 #include "model/U_Barriera3D.h"
 #include "platform/U_BinIO.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,13 @@ constexpr double g = GRAVITA;
 
 class RisBarrieraTest : public ::testing::Test {
 protected:
+    vsprog::StatoProgetto stato_; // first member: resets before the others are built, after they go
     void SetUp() override
     {
         prova::AzzeraProgetto();
         // The design block: diameter 1 m (clearance 0.5 m), weight 100 kg-force.
         gPosMassi.Add(prova::Posizione(0, 0));
     }
-    void TearDown() override { prova::AzzeraProgetto(); }
 };
 
 Lista<double> Valori(std::initializer_list<double> v)

@@ -2,6 +2,7 @@
 
 #include "Terreno3DProva.h"
 #include "geometry/U_Numerici.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,13 @@ namespace {
 
 class Risultati3DTest : public ::testing::Test {
 protected:
+    vsprog::StatoProgetto stato_; // first member: resets before the others are built, after they go
     void SetUp() override
     {
         prova3d::AzzeraProgetto3D();
         ASSERT_TRUE(prova3d::Griglia(5, 5, 1.0, cPointR(0, 0), [](double, double) { return 0.0; }));
         RisCM.RisEle.assign(static_cast<size_t>(Profilo3D.NElementi()), cRisElemento());
     }
-    void TearDown() override { prova3d::AzzeraProgetto3D(); }
 
     // A trajectory of one straight arc from a to b.
     static cTraiettoria Arco(cPointR a, cPointR b)

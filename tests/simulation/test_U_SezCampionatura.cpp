@@ -2,13 +2,20 @@
 
 #include "Terreno3DProva.h"
 #include "model/U_Normativa.h"
+#include "platform/U_Diagnostica.h"
+#include "platform/U_Random.h"
+#include "simulation/U_CampionaturaSezioni.h"
+#include "simulation/U_DinamicaPunto.h"
 #include "simulation/U_RisSezCampionatura.h"
 #include "simulation/U_Risultati.h"
 #include "tests/model/RecordTest.h"
+#include "tests/project/StatoProgetto.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -43,6 +50,7 @@ bool Rileggi(const vstest::Bytes& b, T& o)
 
 class SezCampionaturaTest : public ::testing::Test {
 protected:
+    vsprog::StatoProgetto stato_; // first member: resets before the others are built, after they go
     void SetUp() override
     {
         prova3d::AzzeraProgetto3D();
@@ -56,7 +64,6 @@ protected:
         avantiIndietro.Parabole3D.push_back(Rettilinea({19, 12}, {1, 13}, 4.0).Parabole3D[0]);
         RisCM.AddTraiettoria(std::move(avantiIndietro));
     }
-    void TearDown() override { prova3d::AzzeraProgetto3D(); }
 
     static cPolilinea Linea()
     {
@@ -211,6 +218,116 @@ TEST_F(SezCampionaturaTest, RecordsRoundTripByteForByte)
     ASSERT_EQ(l2.NPoint(), 2);
     EXPECT_EQ(l2[1].NValori(), 0);
     EXPECT_EQ(l2[1].Automatica, -1);
+}
+
+// Many sections at once (CampionaSezioni) against each section alone (GetValoreCampionatura): the
+// records bit for bit, the results and the diagnostics in the same order, on any number of
+// threads. The trajectories: blocks computed on a rough slope, and straight paths made to cross
+// the lines where the search has choices to make (through a vertex of a line, along a side,
+// twice, a hair beyond a line's end).
+TEST(CampionaSezioni, SameRecordsAsEachSectionAlone)
+{
+    prova3d::AzzeraProgetto3D();
+    const double pendenza = std::tan(GradiInRadianti(30.0));
+    ASSERT_TRUE(prova3d::Griglia(41, 21, 2.0, cPointR(0, 0), [&](double x, double y) {
+        return -pendenza * std::min(x, 50.0) + 0.02 * (y - 20.0) * (y - 20.0);
+    }, 0.3));
+    prova3d::Intervalli({0.3, 0.5}, {0.7, 0.9}, {25.0, 35.0});
+    cOpzAnalisi opzioni;
+    opzioni.TipoAnalisi = 1;
+    gPosMassi.Add(prova::Posizione(0, 0));
+    cDinamicaPunto m(&Profilo3D, gPosMassi, opzioni);
+    RisCM.RisEle.assign(static_cast<size_t>(Profilo3D.NElementi()), cRisElemento());
+    for (int j = 0; j < 150; j++) {
+        VSSrand(VSTrajectorySeed(7, 0, j));
+        const cPoint3D P(1.0 + 0.01 * j, 4.0 + 0.2 * j, 2.0);
+        RisCM.AddTraiettoria(m.Calcola3D(P, cPoint3D(2.0, 0.3 * std::sin(j), 0.0), cPoint3D(0, 0, -GRAVITA), P, 0));
+    }
+    // Straight paths across the lines below: through a vertex of the zigzag, along a side of
+    // the straight line at x = 30, out and back, ending a hair beyond the end of a line.
+    auto aggiungi = [](cTraiettoria t) { RisCM.AddTraiettoria(std::move(t)); };
+    aggiungi(Rettilinea({20, 10}, {40, 10}, 5.0));
+    aggiungi(Rettilinea({30, 2}, {30, 12}, 3.0));
+    cTraiettoria andata = Rettilinea({22, 30}, {38, 31}, 6.0);
+    andata.Parabole3D.push_back(Rettilinea({38, 31}, {22, 33}, 2.0).Parabole3D[0]);
+    aggiungi(std::move(andata));
+    aggiungi(Rettilinea({25, 36.0003}, {35, 36.0003}, 4.0));
+
+    auto linea = [](std::initializer_list<cPointR> punti) {
+        cPolilinea l;
+        for (const cPointR& p : punti)
+            l.AddF(p);
+        return l;
+    };
+    auto divisa = [](cPolilinea l, double passo) {
+        l.DividiLati(passo);
+        return l;
+    };
+    std::vector<cSezCampionatura> sezioni;
+    // Lines across the slope, 2 m and 1 m apart, in 2 m and 1 m pieces.
+    for (double passo : {2.0, 1.0})
+        for (double x = 3.0; x < 80.0; x += passo)
+            sezioni.emplace_back(divisa(linea({{x, -1.0}, {x, 41.0}}), passo));
+    // A zigzag with a vertex on the first straight path; a line along the second; lines ending
+    // at y = 36, which the last path passes 0.3 mm beyond (the crossing then lies on no side, or
+    // is taken by a side 10 m away whose foot it falls on); circles about the start.
+    sezioni.emplace_back(linea({{25, 0}, {27, 10}, {29, 0}, {31, 20}, {33, 0}}));
+    sezioni.emplace_back(linea({{30, 0}, {30, 5}, {30, 5}, {30, 14}}));
+    sezioni.emplace_back(linea({{30, 20}, {30, 36}}));
+    sezioni.emplace_back(linea({{40, 50}, {40, 0}, {30, 20}, {30, 36}}));
+    for (double r : {10.0, 25.0, 40.0}) {
+        cPolilinea c;
+        for (int i = 0; i <= 90; i++)
+            c.AddF(cPointR(1.0, 20.0) + cPointR(std::cos(i * kPi / 45.0), std::sin(i * kPi / 45.0)) * r);
+        sezioni.push_back(cSezCampionatura(c));
+    }
+    // A line of one point and one far from every trajectory.
+    sezioni.emplace_back(linea({{30, 20}}));
+    sezioni.emplace_back(linea({{500, 500}, {510, 500}}));
+
+    const cPoligono area = RisCM.AreaInteressata(nullptr);
+    std::vector<cPolilinea> piani;
+    for (const cTraiettoria& t : RisCM.Traiettorie)
+        piani.push_back(t.ToPolilinea());
+    std::vector<vstest::Bytes> attesi;
+    std::vector<int> esitiAttesi;
+    std::vector<std::string> diagnosticheAttese;
+    {
+        RecordingDiagnostics d;
+        for (cSezCampionatura s : sezioni) {
+            esitiAttesi.push_back(s.GetValoreCampionatura(RisCM.Traiettorie, piani, area));
+            attesi.push_back(vstest::Written(s));
+        }
+        diagnosticheAttese = d.reports;
+    }
+    int contati = 0;
+    for (const vstest::Bytes& b : attesi)
+        contati += b.size() > 1000;
+    EXPECT_GT(contati, 100) << "sections that count blocks";
+    EXPECT_FALSE(diagnosticheAttese.empty()) << "a crossing on no side of a line";
+
+    for (const char* thread : {"1", "3"}) {
+        SCOPED_TRACE(thread);
+        setenv("VS_THREADS", thread, 1);
+        std::vector<cSezCampionatura> insieme = sezioni;
+        std::vector<int> esiti;
+        std::vector<std::string> diagnostiche;
+        {
+            RecordingDiagnostics d;
+            CampionaSezioni(insieme, RisCM.Traiettorie, area, [&](int i, int esito) {
+                EXPECT_EQ(i, static_cast<int>(esiti.size()));
+                esiti.push_back(esito);
+            });
+            diagnostiche = d.reports;
+        }
+        unsetenv("VS_THREADS");
+        EXPECT_EQ(esiti, esitiAttesi);
+        EXPECT_EQ(diagnostiche, diagnosticheAttese);
+        ASSERT_EQ(insieme.size(), sezioni.size());
+        for (size_t i = 0; i < insieme.size(); i++)
+            EXPECT_TRUE(vstest::Written(insieme[i]) == attesi[i]) << "section " << i;
+    }
+    prova3d::AzzeraProgetto3D();
 }
 
 } // namespace

@@ -10,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -368,6 +373,124 @@ TEST(Parabola, A3DArcMeetingAPlane)
             EXPECT_NEAR(c.piano.FValue(P, 0.0), 0.0, 1e-9);
         }
     }
+}
+
+// The compact arcs give back every value bit for bit, however it relates to the arc before: arcs
+// as the engine makes them (chained, flights with the coefficients of their start, rolls, impacts
+// of no length), arcs that do not join, signed zeros, infinities, NaNs with payloads, tiny and
+// huge values, motion types outside -1 .. 2, and random bit patterns; in order, by index across
+// the groups of 16, first and last, built at once or arc by arc.
+TEST(Archi3D, EveryValueComesBackBitForBit)
+{
+    auto bit = [](double d) {
+        uint64_t u = 0;
+        std::memcpy(&u, &d, sizeof u);
+        return u;
+    };
+    auto stessi = [&](const cParabola3D& a, const cParabola3D& b) {
+        const double va[] = {a.P0.x, a.P0.y, a.P0.z, a.P1.x, a.P1.y, a.P1.z, a.a0, a.a1, a.a2,
+                             a.t0,   a.t1,   a.V0.x, a.V0.y, a.V0.z, a.V1.x, a.V1.y, a.V1.z};
+        const double vb[] = {b.P0.x, b.P0.y, b.P0.z, b.P1.x, b.P1.y, b.P1.z, b.a0, b.a1, b.a2,
+                             b.t0,   b.t1,   b.V0.x, b.V0.y, b.V0.z, b.V1.x, b.V1.y, b.V1.z};
+        for (size_t i = 0; i < std::size(va); i++)
+            if (bit(va[i]) != bit(vb[i]))
+                return false;
+        return a.TipoMoto == b.TipoMoto;
+    };
+    std::mt19937_64 rng(11);
+    std::vector<cParabola3D> motore;
+    {
+        // A chain as the engine leaves it: flights whose coefficients come from their start,
+        // rolls under a steady acceleration, impacts of no length.
+        cPoint3D P(1.5, 2.25, 100.0), V(3.0, 0.5, 2.0);
+        double t = 0.0;
+        for (int k = 0; k < 40; k++) {
+            cParabola3D a;
+            a.P0 = P;
+            a.V0 = V;
+            a.t0 = t;
+            a.TipoMoto = k % 3 == 0 ? 0 : (k % 3 == 1 ? 1 : 2);
+            const double dt = a.TipoMoto == 2 ? 0.0 : 0.1 + 0.01 * k;
+            const cPoint3D A = a.TipoMoto == 0 ? cPoint3D(0, 0, -GRAVITA) : cPoint3D(0.7, -0.2, -1.1);
+            a.V1 = V + A * dt;
+            a.P1 = P + V * dt + A * (0.5 * dt * dt);
+            a.t1 = t + dt;
+            if (a.TipoMoto == 0) {
+                const double vh = std::sqrt(V.x * V.x + V.y * V.y);
+                a.a0 = P.z;
+                a.a1 = V.z / vh;
+                a.a2 = 0.5 * -GRAVITA / (vh * vh);
+            }
+            motore.push_back(a);
+            P = a.P1;
+            V = a.TipoMoto == 0 ? cPoint3D(a.V1.x * 0.8, a.V1.y * 0.8, -a.V1.z * 0.4) : a.V1;
+            t = a.t1;
+        }
+    }
+    std::vector<cParabola3D> strani;
+    {
+        const double particolari[] = {0.0, -0.0, std::numeric_limits<double>::infinity(),
+                                      -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min(),
+                                      std::numeric_limits<double>::max(), 1e-300, -123.456};
+        uint64_t nan = 0x7FF8000000ABCDEFULL;
+        double conPayload = 0.0;
+        std::memcpy(&conPayload, &nan, sizeof conPayload);
+        for (int k = 0; k < 37; k++) {
+            cParabola3D a;
+            double* v[] = {&a.P0.x, &a.P0.y, &a.P0.z, &a.P1.x, &a.P1.y, &a.P1.z, &a.a0, &a.a1, &a.a2,
+                           &a.t0,   &a.t1,   &a.V0.x, &a.V0.y, &a.V0.z, &a.V1.x, &a.V1.y, &a.V1.z};
+            for (size_t i = 0; i < std::size(v); i++) {
+                const uint64_t r = rng();
+                if (r % 4 == 0)
+                    *v[i] = particolari[(r >> 8) % std::size(particolari)];
+                else if (r % 4 == 1)
+                    *v[i] = conPayload;
+                else
+                    std::memcpy(v[i], &r, sizeof r);
+            }
+            a.TipoMoto = k % 5 == 0 ? static_cast<int32_t>(rng()) : static_cast<int32_t>(k % 4) - 1;
+            strani.push_back(a);
+        }
+    }
+    for (const std::vector<cParabola3D>* archi : {&motore, &strani}) {
+        SCOPED_TRACE(archi == &motore ? "as the engine makes them" : "odd values");
+        cArchi3D a;
+        a.assign(archi->begin(), archi->end());
+        ASSERT_EQ(a.size(), archi->size());
+        size_t k = 0;
+        for (const cParabola3D& p : a)
+            EXPECT_TRUE(stessi(p, (*archi)[k++])) << "in order, arc " << k - 1;
+        EXPECT_EQ(k, archi->size());
+        for (size_t i = archi->size(); i-- > 0;)
+            EXPECT_TRUE(stessi(a[i], (*archi)[i])) << "by index, arc " << i;
+        EXPECT_TRUE(stessi(a.front(), archi->front()));
+        EXPECT_TRUE(stessi(a.back(), archi->back()));
+        // The plan path without reading the arcs: the box of the starts, the first start and
+        // the last end.
+        cPointR lo, hi, primo, ultimo;
+        a.Percorso(lo, hi, primo, ultimo);
+        cPointR lo2 = cPointR(archi->front().P0.x, archi->front().P0.y), hi2 = lo2;
+        for (const cParabola3D& p : *archi) {
+            lo2 = cPointR(std::min(lo2.x, p.P0.x), std::min(lo2.y, p.P0.y));
+            hi2 = cPointR(std::max(hi2.x, p.P0.x), std::max(hi2.y, p.P0.y));
+        }
+        EXPECT_TRUE(bit(lo.x) == bit(lo2.x) && bit(lo.y) == bit(lo2.y) && bit(hi.x) == bit(hi2.x) && bit(hi.y) == bit(hi2.y));
+        EXPECT_TRUE(bit(primo.x) == bit(archi->front().P0.x) && bit(primo.y) == bit(archi->front().P0.y));
+        EXPECT_TRUE(bit(ultimo.x) == bit(archi->back().P1.x) && bit(ultimo.y) == bit(archi->back().P1.y));
+        cArchi3D b;
+        for (const cParabola3D& p : *archi)
+            b.push_back(p);
+        EXPECT_TRUE(b == a);
+        const cArchi3D c = a;
+        EXPECT_TRUE(c == a);
+        b.clear();
+        EXPECT_TRUE(b.empty());
+        EXPECT_EQ(b.begin(), b.end());
+    }
+    // A chain as the engine makes it takes less than a third of the 144 bytes of an arc.
+    cArchi3D a;
+    a.assign(motore.begin(), motore.end());
+    EXPECT_LT(a.Bytes(), motore.size() * 144 / 3);
 }
 
 TEST(TraiettoriaRecord, ArcLayouts)

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(FrmConversione, NewWindowShowsTheDefaults)
 {
-    auto* w = new TfrmConversione;
+    auto* w = frmConversione = new TfrmConversione;
     EXPECT_EQ(frmConversione, w);
     EXPECT_EQ(w->windowTitle(), "Conversione unità di misura");
     // Its own icon, from the program's resources.
@@ -50,7 +50,7 @@ TEST_F(FrmConversione, NewWindowShowsTheDefaults)
 
 TEST_F(FrmConversione, TypingAndChoosingRecompute)
 {
-    auto* w = new TfrmConversione;
+    auto* w = frmConversione = new TfrmConversione;
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -79,7 +79,7 @@ TEST_F(FrmConversione, TypingAndChoosingRecompute)
 
 TEST_F(FrmConversione, ValuesOutliveTheWindowAndCloseClearsThePointer)
 {
-    auto* w = new TfrmConversione;
+    auto* w = frmConversione = new TfrmConversione;
     w->VSEdit4->setText("3");
     w->VSEdit4->GetValue();
     EXPECT_DOUBLE_EQ(valoriConversione.Lungh, 3.0);
@@ -87,10 +87,10 @@ TEST_F(FrmConversione, ValuesOutliveTheWindowAndCloseClearsThePointer)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmConversione, nullptr);
 
-    auto* again = new TfrmConversione;
+    auto* again = frmConversione = new TfrmConversione;
     EXPECT_EQ(again->VSEdit4->text(), "3.00");
     EXPECT_EQ(again->stL->text(), "300");
-    auto* newer = new TfrmConversione;
+    auto* newer = frmConversione = new TfrmConversione;
     EXPECT_EQ(frmConversione, newer) << "the pointer names the latest window";
     delete again;
     EXPECT_EQ(frmConversione, newer);

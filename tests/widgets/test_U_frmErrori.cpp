@@ -40,7 +40,7 @@ protected:
 
 TEST_F(FinestraErroriQt, ShowsEveryRecordInItsColour)
 {
-    new TfrmErrori(nullptr, 1, -1);
+    frmErrori = new TfrmErrori(nullptr, 1, -1);
     ASSERT_NE(frmErrori, nullptr);
     EXPECT_TRUE(frmErrori->isVisible());
     EXPECT_EQ(frmErrori->windowTitle(), QString("Errori"));
@@ -81,7 +81,7 @@ TEST_F(FinestraErroriQt, ShowsEveryRecordInItsColour)
 TEST_F(FinestraErroriQt, HelpOpensTheTopicOfTheSelectedCode)
 {
     RecordingHelp help;
-    new TfrmErrori(nullptr, 1, -1);
+    frmErrori = new TfrmErrori(nullptr, 1, -1);
     frmErrori->Button1->click();
     QTest::mouseClick(frmErrori->VSGrid1->viewport(), Qt::LeftButton, Qt::NoModifier,
                       frmErrori->VSGrid1->CellRect(1, 2).center());
@@ -93,7 +93,7 @@ TEST_F(FinestraErroriQt, HelpOpensTheTopicOfTheSelectedCode)
     frmErrori->close();
 
     // A window made with a topic of its own always opens that one; without Help no button.
-    new TfrmErrori(nullptr, 0, 1101);
+    frmErrori = new TfrmErrori(nullptr, 0, 1101);
     EXPECT_FALSE(frmErrori->Button1->isVisible());
     frmErrori->Button1Click();
     EXPECT_EQ(help.topics.back(), 1101);
@@ -101,7 +101,7 @@ TEST_F(FinestraErroriQt, HelpOpensTheTopicOfTheSelectedCode)
 
 TEST_F(FinestraErroriQt, FollowsTheListAndClosesWhenItEmpties)
 {
-    QPointer<TfrmErrori> w = new TfrmErrori(nullptr, 1, -1);
+    QPointer<TfrmErrori> w = frmErrori = new TfrmErrori(nullptr, 1, -1);
     EliminaErrore(1110);
     ASSERT_EQ(frmErrori, w.data());
     EXPECT_EQ(w->VSGrid1->model()->rowCount(), 2);

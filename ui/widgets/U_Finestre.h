@@ -8,16 +8,29 @@
 // window's reference to it.
 //
 // Modal dialogs of the application run through EseguiModale, which tests replace to answer
-// them.
+// them. What the windows ask of the graphic windows (a highlight, a mark, a redraw) goes through
+// the services of ui/widgets/U_ServiziGrafici.h.
 
 #include "ui/U_IdFinestre.h"
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QDialog;
 class QWidget;
+
+// The one instance of a window that the program keeps in a global pointer: created with the
+// arguments when absent and returned. Windows are created where they are needed and the creator
+// sets the pointer (here, or with the window it has just created); the window clears it when it
+// goes.
+template <class W, class... A>
+W* IstanzaUnica(W*& istanza, A&&... argomenti)
+{
+    if (istanza == nullptr) istanza = new W(std::forward<A>(argomenti)...);
+    return istanza;
+}
 
 // Builds a window with the main window as owner; the document windows (graphic input, 2D
 // results, 3D) are added to the main window's document area by the main window.

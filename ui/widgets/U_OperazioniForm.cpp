@@ -2,6 +2,8 @@
 
 #include "platform/qt/U_QtCanvas.h"
 #include "platform/qt/U_QtPiattaforma.h"
+#include "ui/widgets/U_VSCheck.h"
+#include "ui/widgets/U_VSCombo.h"
 #include "ui/widgets/U_VSEdit.h"
 #include "ui/widgets/U_VSNotifica.h"
 
@@ -55,6 +57,13 @@ void AggiornaValueForm(QWidget* form)
 void AggiornaValueEdit(QWidget* container)
 {
     PerOgni<TVSEdit>(container, true, [](TVSEdit* e) { e->Aggiorna(); });
+}
+
+void SciogliForm(QWidget* form)
+{
+    PerOgni<TVSEdit>(form, true, [](TVSEdit* e) { e->SetVar(static_cast<void*>(nullptr), nullptr, nullptr, NOTIFICA_MAIN); });
+    PerOgni<TVSCombo>(form, true, [](TVSCombo* c) { c->SetVar(nullptr); });
+    PerOgni<TVSCheck>(form, true, [](TVSCheck* c) { c->SetVar(static_cast<void*>(nullptr), NOTIFICA_MAIN); });
 }
 
 void SetColorForm(QWidget* form, TColor colour)

@@ -17,6 +17,9 @@ void GetValueForm(QWidget* form);
 void AggiornaValueForm(QWidget* form);
 // The same for the edits inside one container.
 void AggiornaValueEdit(QWidget* container);
+// Unbinds every bound edit, combo box and check box, hidden tabs included: what is being typed
+// is dropped and nothing is written any more (their variables are about to go).
+void SciogliForm(QWidget* form);
 // Text colour of every label.
 void SetColorForm(QWidget* form, TColor colour);
 // The first label whose tag is tag, or null.

@@ -79,7 +79,7 @@ void TVSEdit::Setndec(int n)
     Update();
 }
 
-void TVSEdit::SetVar(void* var, double* vmin, double* vmax, int target, std::size_t capacity)
+void TVSEdit::SetVar(void* var, const double* vmin, const double* vmax, int target, std::size_t capacity)
 {
     core_.SetVar(var, vmin, vmax, target, capacity);
     Update();
@@ -94,19 +94,19 @@ void TVSEdit::SetVar(void* var, double* vmin, double* vmax, int target, std::siz
     }
 }
 
-void TVSEdit::SetVar(double* var, double* vmin, double* vmax, int target)
+void TVSEdit::SetVar(double* var, const double* vmin, const double* vmax, int target)
 {
     core_.Vtype = TDOUBLE;
     SetVar(static_cast<void*>(var), vmin, vmax, target);
 }
 
-void TVSEdit::SetVar(int* var, double* vmin, double* vmax, int target)
+void TVSEdit::SetVar(int* var, const double* vmin, const double* vmax, int target)
 {
     core_.Vtype = TINT;
     SetVar(static_cast<void*>(var), vmin, vmax, target);
 }
 
-void TVSEdit::SetVar(float* var, double* vmin, double* vmax, int target)
+void TVSEdit::SetVar(float* var, const double* vmin, const double* vmax, int target)
 {
     core_.Vtype = TFLOAT;
     SetVar(static_cast<void*>(var), vmin, vmax, target);

@@ -45,10 +45,10 @@ public:
 
     // Binds the edit (target NOTIFICA_MAIN or NOTIFICA_FORM) and shows the value. The typed
     // forms also set Vtype; a char array is bound with its size.
-    void SetVar(void* var, double* vmin, double* vmax, int target, std::size_t capacity = 0);
-    void SetVar(double* var, double* vmin = nullptr, double* vmax = nullptr, int target = NOTIFICA_MAIN);
-    void SetVar(int* var, double* vmin = nullptr, double* vmax = nullptr, int target = NOTIFICA_MAIN);
-    void SetVar(float* var, double* vmin = nullptr, double* vmax = nullptr, int target = NOTIFICA_MAIN);
+    void SetVar(void* var, const double* vmin, const double* vmax, int target, std::size_t capacity = 0);
+    void SetVar(double* var, const double* vmin = nullptr, const double* vmax = nullptr, int target = NOTIFICA_MAIN);
+    void SetVar(int* var, const double* vmin = nullptr, const double* vmax = nullptr, int target = NOTIFICA_MAIN);
+    void SetVar(float* var, const double* vmin = nullptr, const double* vmax = nullptr, int target = NOTIFICA_MAIN);
     void SetVar(std::string* var, int target = NOTIFICA_MAIN);
     template <std::size_t N>
     void SetVar(char (&var)[N], int target = NOTIFICA_MAIN)

@@ -72,7 +72,6 @@ TfrmConversione::TfrmConversione(QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Conversione unità di misura");
     setWindowIcon(QIcon(QStringLiteral(":/icone/conversione.png")));
-    frmConversione = this;
 
     auto& v = valoriConversione;
     pgConv = new QTabWidget(this);

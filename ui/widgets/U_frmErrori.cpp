@@ -46,7 +46,6 @@ TfrmErrori::TfrmErrori(QWidget* owner, int showHelp, int topic)
     VSGrid1->SetDataRowCount(NUMERO_ERRORI);
     VSGrid1->RefreshData();
 
-    frmErrori = this;
     SetFinestraErrori(this);
     move(0, 296);
     resize(574, 184);

@@ -41,7 +41,6 @@ TfrmMemo::TfrmMemo(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStays
     // The user may stop a computation from here while it runs.
     setProperty(kAttivaDuranteCalcolo, true);
     setWindowTitle("Report");
-    frmMemo = this;
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
@@ -187,7 +186,7 @@ void TfrmMemo::Font1Click()
 void QtFinestraLog::Open(bool nuova)
 {
     // A new window replaces the current one as the log; the old one stays on screen.
-    if (!frmMemo || nuova) new TfrmMemo(nullptr);
+    if (nuova || !frmMemo) frmMemo = new TfrmMemo(nullptr);
     frmMemo->show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/qt/U_QtCanvas.h"
 #include "platform/qt/U_QtPiattaforma.h"
+#include "ui/widgets/U_Finestre.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -21,7 +22,6 @@ TfrmMeter::TfrmMeter(QWidget* owner)
     Meter = new QProgressBar(this);
     Meter->setGeometry(8, 21, 321, 17);
     Meter->setTextVisible(false);
-    frmMeter = this;
 }
 
 TfrmMeter::~TfrmMeter()
@@ -31,8 +31,7 @@ TfrmMeter::~TfrmMeter()
 
 void QtFinestraMeter::Open()
 {
-    if (!frmMeter) new TfrmMeter(nullptr);
-    frmMeter->show();
+    IstanzaUnica(frmMeter, nullptr)->show();
 }
 
 void QtFinestraMeter::Close()

@@ -762,6 +762,8 @@ TEST(MeshSuContorni, TabellaSeminata)
                 if (esito) {
                     ++riusciti[{tipo, static_cast<int>(n)}];
                     EXPECT_EQ(verificamesh::Verifica(mesh, contorni[c].regione), "");
+                    // No element closes an angle to nothing or opens one to a straight angle.
+                    EXPECT_GT(verificamesh::Qualita(mesh).minima, 0.0);
                 }
             }
             // The decomposition meshes every outline that the grid and the strips both mesh.

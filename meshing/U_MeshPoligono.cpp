@@ -177,7 +177,9 @@ int MeshPoligono::Execute(int tipo, int& nEl, int& nNod, int elementi0, int nodi
             esito = 0;
         if (esito && tipo != 2) {
             AllineaContorno();
-            RendiConforme();
+            // Nodes made one where a gap closed can leave a node inside a side: a second pass.
+            if (RendiConforme())
+                RendiConforme();
         }
         // A mesh that is not valid is not handed back as a success.
         if (esito && tipo != 2 && !VerificaFinale()) {

@@ -24,6 +24,7 @@
 #include "polygons/U_Poligono.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -384,8 +385,12 @@ public:
     // nearest side. The number moved.
     int AllineaContorno();
     // Triangles filling every gap enclosed by free sides off the outline (an element dropped by
-    // the clean-up); the number added.
+    // the clean-up); a gap with two nodes at nearly the same place (a sliver between pieces that
+    // met with slightly different nodes) is closed by making them one node. The number of
+    // triangles added and nodes made one.
     int ChiudiBuchi();
+    // One pass: the gaps filled, and into unisci the node pairs to be made one (node -> node).
+    int ChiudiBuchi(std::map<int, int>& unisci);
     // The segment a-b lies on a side of the outline (of the region when there is one, else of
     // pol): by its middle at the outline test's tolerance, or exactly (both ends on one side at
     // 1e-9 of the outline's size).

@@ -7,10 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -107,19 +106,12 @@ const contorniprova::Contorno& Contorno(const std::string& nome)
 // The mesh of the outline at the element size dim, into *uscita when given; the result of Execute.
 int Esegui(const cRegione& regione, double dim, verificamesh::Mesh* uscita, int indicizzato = 1)
 {
-    cRegione reg = regione;
-    const cPoligono contorno = reg.Poligono();
-    MeshPoligono m(contorno, 10, &dim, 0);
-    m.SetIndicizzato(indicizzato);
-    m.SetRegione(&reg);
+    verificamesh::MesherRegione x(regione, 4, dim);
+    x.m.SetIndicizzato(indicizzato);
     int ne = 0, nn = 0;
-    const int esito = m.Execute(4, ne, nn);
-    if (uscita != nullptr && esito) {
-        for (int i = 0; i < m.nNodi(); ++i)
-            uscita->nodi.push_back(m.GetNodo(i));
-        for (const MeshPoligono::ELEM& e : m.elementi)
-            uscita->elementi.emplace_back(e.nodi, e.nodi + e.nNodi);
-    }
+    const int esito = x.m.Execute(4, ne, nn);
+    if (uscita != nullptr && esito)
+        *uscita = x.Uscita();
     return esito;
 }
 
@@ -156,14 +148,11 @@ void Scomposizione(benchmark::State& state, const std::string& nome, int n)
             return;
         }
     }
-    double secondi = 0.0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+    // The growth is taken from the processor time, which other work on the machine disturbs less.
+    const std::clock_t c0 = std::clock();
+    for (auto _ : state)
         benchmark::DoNotOptimize(esegui(nullptr));
-        const std::chrono::duration<double> t = std::chrono::steady_clock::now() - t0;
-        state.SetIterationTime(t.count());
-        secondi += t.count();
-    }
+    const double secondi = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
     const verificamesh::Misure q = verificamesh::Qualita(mesh);
     const int elementi = static_cast<int>(mesh.elementi.size());
     state.counters["elementi"] = elementi;
@@ -189,7 +178,7 @@ const bool scomposizioni = [] {
             const std::string titolo = std::string("Scomposizione/") + nome + "/" + std::to_string(n);
             benchmark::RegisterBenchmark(titolo.c_str(), [nome = std::string(nome), n](benchmark::State& s) {
                 Scomposizione(s, nome, n);
-            })->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(n >= kPiuGrande ? 1 : 3);
+            })->Unit(benchmark::kMillisecond)->Iterations(n >= kPiuGrande ? 1 : 3);
         }
     return true;
 }();

@@ -670,15 +670,9 @@ TEST(MeshSuRegioni, RegioniCasualiConFori)
             reg.AddPol(regioni[c][0]);
             for (int h = 1; k.fori && h < regioni[c].Npol(); ++h)
                 reg.AddPol(regioni[c][h]);
-            const cPoligono contorno = reg.Poligono();
             const cPointR wh = reg[0].Dim();
-            const double e = std::min(wh.x, wh.y) / 10.0;
-            MeshPoligono m(contorno, 10, &e, 0);
-            m.SetRegione(&reg);
-            std::vector<cPointR> vertici;
-            reg.GetData(vertici);
-            if (k.tipo == 0)
-                m.SetPuntiNotevoli(vertici.data(), static_cast<int>(vertici.size()), nullptr, 0, nullptr);
+            verificamesh::MesherRegione x(reg, k.tipo, std::min(wh.x, wh.y) / 10.0);
+            MeshPoligono& m = x.m;
             const Esito r = Esegui(m, k.tipo);
             riuscito[{k.fori, k.tipo, c}] = r.esito != 0;
             // A run that reports success has a valid mesh; a failed one says so.
@@ -689,8 +683,10 @@ TEST(MeshSuRegioni, RegioniCasualiConFori)
                 EXPECT_EQ(m.RendiConforme(), 0);
             }
         }
-        SCOPED_TRACE("type " + std::to_string(k.tipo) + (k.fori ? " with holes" : ""));
+        const std::string nome = "type " + std::to_string(k.tipo) + (k.fori ? " with holes" : " without holes");
+        SCOPED_TRACE(nome);
         EXPECT_GE(riusciti, k.minimo);
+        RecordProperty(nome, riusciti);
     }
     // The decomposition meshes every region that the grid and the strips both mesh.
     for (const bool fori : {true, false})
@@ -703,16 +699,6 @@ TEST(MeshSuRegioni, RegioniCasualiConFori)
 // ------------------------------------------------------------ the seeded table of outlines
 
 namespace {
-
-verificamesh::Mesh DaMesher(const MeshPoligono& m)
-{
-    verificamesh::Mesh r;
-    for (int i = 0; i < m.nNodi(); ++i)
-        r.nodi.push_back(m.GetNodo(i));
-    for (const MeshPoligono::ELEM& e : m.elementi)
-        r.elementi.emplace_back(e.nodi, e.nodi + e.nNodi);
-    return r;
-}
 
 // The outline meshed by a type of the quadrilateral-dominant mesher (0, 1, 2, 4) or, for -1, by
 // the Delaunay generator, at an element size giving about n elements. Success, and the mesh.
@@ -727,18 +713,11 @@ std::pair<bool, verificamesh::Mesh> Mesha(const cRegione& regione, int tipo, dou
             m.elementi.emplace_back(r.elementi.begin() + 3 * e, r.elementi.begin() + 3 * e + 3);
         return {r.esito == EasyMesh::Completo, m};
     }
-    cRegione reg = regione;
-    const cPoligono contorno = reg.Poligono();
-    MeshPoligono m(contorno, 10, &dim, 0);
-    m.SetIndicizzato(indicizzato);
-    m.SetRegione(&reg);
-    std::vector<cPointR> vertici;
-    reg.GetData(vertici);
-    if (tipo == 0)
-        m.SetPuntiNotevoli(vertici.data(), static_cast<int>(vertici.size()), nullptr, 0, nullptr);
+    verificamesh::MesherRegione x(regione, tipo, dim);
+    x.m.SetIndicizzato(indicizzato);
     int ne = 0, nn = 0;
-    const bool esito = m.Execute(tipo, ne, nn) != 0;
-    return {esito, DaMesher(m)};
+    const bool esito = x.m.Execute(tipo, ne, nn) != 0;
+    return {esito, x.Uscita()};
 }
 
 }  // namespace

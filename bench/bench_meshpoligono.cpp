@@ -1,9 +1,18 @@
-// Clean-up of raw quadrilateral-dominant meshes (ManipolaMesh), plain and indexed forms.
+// Clean-up of raw quadrilateral-dominant meshes (ManipolaMesh), plain and indexed forms; the
+// whole mesher by decomposition at growing sizes.
 #include "meshing/U_MeshPoligono.h"
+#include "tests/meshing/ContorniProva.h"
+#include "tests/meshing/VerificaMesh.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <ctime>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -68,3 +77,110 @@ const bool registrato = [] {
     return true;
 }();
 } // namespace
+
+// ------------------------------------------------------------ meshing by decomposition
+// The decomposition type (4, the region entry's) on three outlines, one with a hole, at about
+// 10^3, 10^4 and 10^5 elements. Each mesh is checked valid before it is timed. Counters: the
+// elements, the median and the smallest element quality; the last case of each outline gives
+// the growth exponent of the time against the element count from 10^3 to 10^5 (1 is linear,
+// about 1.1 is n log n over this range). At 10^3 the plain form must give the same mesh.
+namespace {
+
+constexpr int kPiuGrande = 100000;
+
+struct Misura {
+    double secondi = 0.0;
+    int elementi = 0;
+};
+std::map<std::string, std::map<int, Misura>> misure;
+
+const contorniprova::Contorno& Contorno(const std::string& nome)
+{
+    static const std::vector<contorniprova::Contorno> tutti = contorniprova::Contorni();
+    for (const contorniprova::Contorno& c : tutti)
+        if (c.nome == nome)
+            return c;
+    std::abort();
+}
+
+// The mesh of the outline at the element size dim, into *uscita when given; the result of Execute.
+int Esegui(const cRegione& regione, double dim, verificamesh::Mesh* uscita, int indicizzato = 1)
+{
+    verificamesh::MesherRegione x(regione, 4, dim);
+    x.m.SetIndicizzato(indicizzato);
+    int ne = 0, nn = 0;
+    const int esito = x.m.Execute(4, ne, nn);
+    if (uscita != nullptr && esito)
+        *uscita = x.Uscita();
+    return esito;
+}
+
+// The element size giving about n elements: the count goes as the inverse square of the size,
+// and a run at about 2000 elements gives the factor.
+double Dimensione(const cRegione& regione, int n)
+{
+    const double d0 = std::sqrt(regione.Area() / 2000.0);
+    verificamesh::Mesh prova;
+    if (!Esegui(regione, d0, &prova))
+        return std::sqrt(regione.Area() / n);
+    return d0 * std::sqrt(static_cast<double>(prova.elementi.size()) / n);
+}
+
+void Scomposizione(benchmark::State& state, const std::string& nome, int n)
+{
+    const contorniprova::Contorno& c = Contorno(nome);
+    const double dim = Dimensione(c.regione, n);
+    auto esegui = [&](verificamesh::Mesh* uscita) { return Esegui(c.regione, dim, uscita); };
+    verificamesh::Mesh mesh;
+    const std::string errore = esegui(&mesh) ? verificamesh::Verifica(mesh, c.regione) : "failed";
+    if (!errore.empty()) {
+        state.SkipWithError((nome + ": " + errore).c_str());
+        return;
+    }
+    // Where the plain form is quick enough, it gives the same mesh.
+    if (n <= 1000) {
+        verificamesh::Mesh semplice;
+        Esegui(c.regione, dim, &semplice, 0);
+        if (semplice.elementi != mesh.elementi || semplice.nodi.size() != mesh.nodi.size() ||
+            !std::equal(semplice.nodi.begin(), semplice.nodi.end(), mesh.nodi.begin(),
+                        [](const cPointR& a, const cPointR& b) { return a == b; })) {
+            state.SkipWithError((nome + ": the plain form gives another mesh").c_str());
+            return;
+        }
+    }
+    // The growth is taken from the processor time, which other work on the machine disturbs less.
+    const std::clock_t c0 = std::clock();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(esegui(nullptr));
+    const double secondi = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+    const verificamesh::Misure q = verificamesh::Qualita(mesh);
+    const int elementi = static_cast<int>(mesh.elementi.size());
+    state.counters["elementi"] = elementi;
+    state.counters["qualita_mediana"] = q.mediana;
+    state.counters["qualita_minima"] = q.minima;
+    Misura& mi = misure[nome][n];
+    mi.elementi = elementi;
+    mi.secondi = secondi / static_cast<double>(state.iterations());
+    // The largest size closes the outline's row: the growth exponent from the smallest size.
+    const auto& riga = misure[nome];
+    if (n == kPiuGrande && riga.size() >= 2) {
+        const Misura& a = riga.begin()->second;
+        const Misura& b = riga.rbegin()->second;
+        state.counters["esponente_crescita"] =
+            std::log(b.secondi / a.secondi) / std::log(static_cast<double>(b.elementi) / a.elementi);
+    }
+}
+
+// Three outlines: a rotated L, a concave outline of 30 vertices, a star-shaped one with a hole.
+const bool scomposizioni = [] {
+    for (const char* nome : {"L shape", "concave 30", "one hole"})
+        for (const int n : {1000, 10000, kPiuGrande}) {
+            const std::string titolo = std::string("Scomposizione/") + nome + "/" + std::to_string(n);
+            benchmark::RegisterBenchmark(titolo.c_str(), [nome = std::string(nome), n](benchmark::State& s) {
+                Scomposizione(s, nome, n);
+            })->Unit(benchmark::kMillisecond)->Iterations(n >= kPiuGrande ? 1 : 3);
+        }
+    return true;
+}();
+
+}  // namespace

@@ -5,6 +5,7 @@
 // there as gmsh geometry files (bench/gmsh_confronto.py meshes them for comparison).
 #include "meshing/U_MeshPoligono.h"
 #include "tests/meshing/RegioniCasuali.h"
+#include "tests/meshing/VerificaMesh.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,18 +80,12 @@ void BM_MeshRegioni(benchmark::State& state)
         riusciti = quad = elementi = nonConformi = 0;
         peggiore = 180.0;
         for (const cRegione& r0 : regioni) {
-            cRegione reg = r0;
-            const cPoligono contorno = reg.Poligono();
-            const cPointR wh = reg[0].Dim();
-            const double e = std::min(wh.x, wh.y) / 10.0;
-            MeshPoligono m(contorno, 10, &e, 0);
-            m.SetRegione(&reg);
-            std::vector<cPointR> vertici;
-            reg.GetData(vertici);
-            if (tipo == 0)
-                m.SetPuntiNotevoli(vertici.data(), static_cast<int>(vertici.size()), nullptr, 0, nullptr);
+            const cPointR wh = r0[0].Dim();
+            verificamesh::MesherRegione x(r0, tipo, std::min(wh.x, wh.y) / 10.0);
+            const MeshPoligono& m = x.m;
+            const cRegione& reg = x.regione;
             int ne = 0, nn = 0;
-            if (!m.Execute(tipo, ne, nn))
+            if (!x.m.Execute(tipo, ne, nn))
                 continue;
             ++riusciti;
             nonConformi += NonConforme(m, reg) ? 1 : 0;

@@ -50,6 +50,12 @@ MeshPoligono::~MeshPoligono() = default;
 
 void MeshPoligono::SetIndicizzato(int on)
 {
+    formaScelta = true;
+    Indicizza(on);
+}
+
+void MeshPoligono::Indicizza(int on)
+{
     indicizzato = on ? 1 : 0;
     const double lato = dim > 0.0 ? dim * 0.25 : 1e-3;
     hash = cHashPiano(std::max(lato, 1e-5), 1e-6);
@@ -162,13 +168,18 @@ int MeshPoligono::Execute(int tipo, int& nEl, int& nNod, int elementi0, int nodi
     if (elementi0 != 0 || nodi0 != 0) {
         VSDiagnostic("MeshPoligono: conteggi iniziali non supportati");
     } else if (tipo == 0 || tipo == 1 || tipo == 2 || tipo == 4) {
+        // A run takes the indexed form unless the plain one was asked for.
+        if (!formaScelta)
+            Indicizza(1);
         ScalaIngresso();
         esito = Genera(tipo);
         if (esito && tipo != 2 && !ManipolaMesh())
             esito = 0;
         if (esito && tipo != 2) {
             AllineaContorno();
-            RendiConforme();
+            // Nodes made one where a gap closed can leave a node inside a side: a second pass.
+            if (RendiConforme())
+                RendiConforme();
         }
         // A mesh that is not valid is not handed back as a success.
         if (esito && tipo != 2 && !VerificaFinale()) {
@@ -195,11 +206,19 @@ void MeshPoligono::ScalaIngresso()
 {
     Originali& o = originali;
     o = Originali();
-    if (!(dim > 0.0) || dim >= 1.0 || !std::isfinite(dim))
+    // The unit is the element size, or the shortest side of the outline when that is shorter:
+    // the elements along it are that small.
+    double unita = dim;
+    for (int i = 0; i < pol.NPoint(); ++i) {
+        const double l = pol.Lato(i).Norm();
+        if (l > 0.0)
+            unita = std::min(unita, l);
+    }
+    if (!(unita > 0.0) || unita >= 1.0 || !std::isfinite(unita))
         return;
     int e = 0;
-    std::frexp(dim, &e);
-    // dim = m 2^e with m in [0.5, 1): 2^(1 - e) takes it into [1, 2).
+    std::frexp(unita, &e);
+    // unita = m 2^e with m in [0.5, 1): 2^(1 - e) takes it into [1, 2).
     const double s = std::ldexp(1.0, 1 - e);
     o.scala = s;
     o.dim = dim;
@@ -241,7 +260,7 @@ void MeshPoligono::ScalaIngresso()
         *o.regioneScalata *= s;
         regione = o.regioneScalata.get();
     }
-    SetIndicizzato(indicizzato);
+    Indicizza(indicizzato);
 }
 
 void MeshPoligono::ScalaUscita()
@@ -263,7 +282,7 @@ void MeshPoligono::ScalaUscita()
     puntiNotevoli = o.puntiNotevoli;
     segmentiNotevoli = o.segmentiNotevoli;
     regione = o.regione;
-    SetIndicizzato(indicizzato);
+    Indicizza(indicizzato);
     o = Originali();
 }
 

@@ -8,8 +8,11 @@
 // counter-clockwise; entries beyond nNodi hold -1. A node's flag bits: 1 on the mesh boundary,
 // 2 at a vertex of pol, 4 that vertex is concave, 8 special point, 16 on a special segment.
 //
-// Plain and indexed forms: with SetIndicizzato(1) the node lookups use a point hash, the sorts
-// are O(n log n) and the node renumbering keeps a priority set; the mesh is the same.
+// Plain and indexed forms: in the indexed form (Execute's unless SetIndicizzato(0) asked for the
+// plain one; the steps called one by one are plain unless SetIndicizzato(1)) the node lookups use
+// a point hash, the sorts are O(n log n), the node renumbering keeps a priority set, neighbours
+// and side records are found through indexes and changes update them locally; the mesh is the
+// same.
 
 #include "geometry/U_HashPiano.h"
 #include "meshing/U_Chain.h"
@@ -21,6 +24,7 @@
 #include "polygons/U_Poligono.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -364,8 +368,8 @@ public:
     // The clean-up sequence; 1 when the final area and overlap check passed.
     int ManipolaMesh();
     int Elimina3Bordo();
-    // The area the elements using node n cover (each counted unsigned).
-    double AreaAttorno(int n) const;
+    // The area of the elements using node n, each counted unsigned, or signed.
+    double AreaAttorno(int n, bool assoluta = true) const;
     int CheckLatiVincolati(int correggi);
     int CheckElementiRegione() const;
     int RimuoviElementiFuoriRegione();
@@ -381,8 +385,12 @@ public:
     // nearest side. The number moved.
     int AllineaContorno();
     // Triangles filling every gap enclosed by free sides off the outline (an element dropped by
-    // the clean-up); the number added.
+    // the clean-up); a gap with two nodes at nearly the same place (a sliver between pieces that
+    // met with slightly different nodes) is closed by making them one node. The number of
+    // triangles added and nodes made one.
     int ChiudiBuchi();
+    // One pass: the gaps filled, and into unisci the node pairs to be made one (node -> node).
+    int ChiudiBuchi(std::map<int, int>& unisci);
     // The segment a-b lies on a side of the outline (of the region when there is one, else of
     // pol): by its middle at the outline test's tolerance, or exactly (both ends on one side at
     // 1e-9 of the outline's size).
@@ -423,6 +431,8 @@ public:
 
 private:
     int indicizzato = 0;
+    bool formaScelta = false;  // SetIndicizzato was called
+    void Indicizza(int on);
     ProgressoMesh* progresso = nullptr;
     // Indexed form: the side records by the cells (of 1e-5) of their ends, with the ends they
     // had when indexed; a record that changed since sends the lookup to the plain scan.
@@ -447,10 +457,11 @@ private:
     // Polls the stop request every few steps (the step count passo); true once it was given.
     bool Interrompi(int passo);
 
-    // A run works where its element size is at least 1, so that the absolute tolerances of its
-    // steps (areas of 0.001, lengths of 0.1, node merging at 1e-6, point tests at 1/1000) stay
-    // small against the elements: the input is scaled by a power of two (exactly) on the way in
-    // and the nodes on the way out. What the scaling replaced while the run lasts:
+    // A run works where its element size and the shortest side of its outline are at least 1,
+    // so that the absolute tolerances of its steps (areas of 0.001 and 1e-4, lengths of 0.1,
+    // node merging at 1e-6, point tests at 1/1000) stay small against the elements: the input is
+    // scaled by a power of two (exactly) on the way in and the nodes on the way out. What the
+    // scaling replaced while the run lasts:
     struct Originali {
         double scala = 1.0;
         double dim = 0.0;

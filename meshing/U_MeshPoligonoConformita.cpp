@@ -316,6 +316,45 @@ int MeshPoligono::AllineaContorno()
 
 int MeshPoligono::ChiudiBuchi()
 {
+    int aggiunti = 0;
+    bool uniti = false;
+    for (int giro = 0; giro < 3; ++giro) {
+        std::map<int, int> unisci;  // node -> the node it becomes
+        aggiunti += ChiudiBuchi(unisci);
+        if (unisci.empty())
+            break;
+        // Two nodes of a gap nearly at the same place: the gap is a sliver between them, closed
+        // by making them one node.
+        std::vector<ELEM> tenuti;
+        for (ELEM e : elementi) {
+            int n = 0;
+            for (int k = 0; k < e.nNodi; ++k) {
+                const auto it = unisci.find(e.nodi[k]);
+                const int x = it != unisci.end() ? it->second : e.nodi[k];
+                if (n == 0 || e.nodi[n - 1] != x)
+                    e.nodi[n++] = x;
+            }
+            while (n > 1 && e.nodi[n - 1] == e.nodi[0])
+                --n;
+            for (int k = n; k < e.nNodi; ++k)
+                e.nodi[k] = -1;
+            e.nNodi = n;
+            // An element the merge made flat goes: the nodes along its sides are then taken
+            // into the sides of the elements beyond.
+            if (n >= 3 && Pol(&e).Area() > 0.0)
+                tenuti.push_back(e);
+        }
+        elementi.swap(tenuti);
+        aggiunti += static_cast<int>(unisci.size());
+        uniti = true;
+    }
+    if (uniti)
+        RimuoviNodiLiberi();
+    return aggiunti;
+}
+
+int MeshPoligono::ChiudiBuchi(std::map<int, int>& unisci)
+{
     std::map<std::pair<int, int>, int> lati;
     for (const ELEM& e : elementi)
         for (int k = 0; k < e.nNodi; ++k)
@@ -325,38 +364,86 @@ int MeshPoligono::ChiudiBuchi()
     for (const auto& [l, n] : lati)
         if (!lati.count({l.second, l.first}) && !SuContornoEsatto(GetNodo(l.first), GetNodo(l.second)))
             dopo[l.second].push_back(l.first);
-    std::set<int> visti;
-    int aggiunti = 0;
-    for (const auto& [inizio, succ] : dopo) {
-        if (visti.count(inizio) || succ.size() != 1)
-            continue;
-        std::vector<int> anello{inizio};
-        int v = succ[0];
-        bool chiuso = false;
-        while (anello.size() <= dopo.size()) {
-            if (v == inizio) {
-                chiuso = true;
-                break;
+    std::set<std::pair<int, int>> usati;
+    // From u -> v, the next side of the gap on the left: of the free sides leaving v, the first
+    // turning clockwise from the way back to u (gaps that touch at a node are taken one by one).
+    auto prossimo = [&](int u, int v) {
+        const auto it = dopo.find(v);
+        if (it == dopo.end())
+            return -1;
+        const cPointR V = GetNodo(v);
+        const cPointR indietro = GetNodo(u) - V;
+        const double a0 = std::atan2(indietro.y, indietro.x);
+        int migliore = -1;
+        double minimo = 1e300;
+        for (const int w : it->second) {
+            if (usati.count({v, w}))
+                continue;
+            const cPointR d = GetNodo(w) - V;
+            double giro = a0 - std::atan2(d.y, d.x);
+            while (giro <= 0.0)
+                giro += 2.0 * std::numbers::pi;
+            while (giro > 2.0 * std::numbers::pi)
+                giro -= 2.0 * std::numbers::pi;
+            if (giro < minimo) {
+                minimo = giro;
+                migliore = w;
             }
-            const auto it = dopo.find(v);
-            if (it == dopo.end() || it->second.size() != 1 || visti.count(v))
-                break;
-            anello.push_back(v);
-            v = it->second[0];
         }
-        for (int n : anello)
-            visti.insert(n);
-        if (!chiuso || anello.size() < 3)
-            continue;
-        cPoligono buco;
-        for (int n : anello)
-            buco.Add(GetNodo(n), 0);
-        if (!(buco.Area() > 0.0) || !buco.Check())
-            continue;
-        const size_t prima = elementi.size();
-        if (TriangolaPezzo(buco))
-            aggiunti += static_cast<int>(elementi.size() - prima);
-    }
+        return migliore;
+    };
+    int aggiunti = 0;
+    for (const auto& [inizio, succ] : dopo)
+        for (const int primo : succ) {
+            if (usati.count({inizio, primo}))
+                continue;
+            usati.insert({inizio, primo});
+            std::vector<int> anello{inizio};
+            int u = inizio, v = primo;
+            bool chiuso = false;
+            while (anello.size() <= lati.size()) {
+                if (v == inizio) {
+                    chiuso = true;
+                    break;
+                }
+                anello.push_back(v);
+                const int w = prossimo(u, v);
+                if (w < 0)
+                    break;
+                usati.insert({v, w});
+                u = v;
+                v = w;
+            }
+            if (!chiuso || anello.size() < 3)
+                continue;
+            const double vicino = 1e-3 * dim;
+            // A node joins one pair at most.
+            auto libero = [&](int x) {
+                for (const auto& [da, a] : unisci)
+                    if (da == x || a == x)
+                        return false;
+                return true;
+            };
+            bool pari = false;
+            for (size_t i = 0; i < anello.size() && !pari; ++i)
+                for (size_t j = i + 1; j < anello.size() && !pari; ++j) {
+                    const int a = anello[i], b = anello[j];
+                    if (a != b && (GetNodo(a) - GetNodo(b)).Norm() < vicino && libero(a) && libero(b)) {
+                        unisci[std::max(a, b)] = std::min(a, b);
+                        pari = true;
+                    }
+                }
+            if (pari)
+                continue;
+            cPoligono buco;
+            for (int n : anello)
+                buco.Add(GetNodo(n), 0);
+            if (!(buco.Area() > 0.0) || !buco.Check())
+                continue;
+            const size_t prima = elementi.size();
+            if (TriangolaPezzo(buco))
+                aggiunti += static_cast<int>(elementi.size() - prima);
+        }
     return aggiunti;
 }
 

@@ -92,10 +92,14 @@ int MeshPoligono::EliminaNodiCoincidenti(double f, int prudente)
                     continue;
                 }
                 const NODE salva = nodi[static_cast<size_t>(b)];
+                const double prima = AreaAttorno(b, false);
                 SetNodo(b, nodi[static_cast<size_t>(a)]);
                 Lista<int> uno;
                 uno.Add(b);
-                if (!CheckSpostamentoNodo(b, 0) || !CheckSovrapposizioni(ElementiConnessi(uno))) {
+                // The elements around b must also cover what they covered: a node on the border
+                // whose flag does not say so would otherwise leave the outline.
+                if (!CheckSpostamentoNodo(b, 0) || !CheckSovrapposizioni(ElementiConnessi(uno)) ||
+                    std::fabs(AreaAttorno(b, false) - prima) > 1e-9 * AreaAttorno(b)) {
                     SetNodo(b, salva);
                     ++j;
                     continue;
@@ -847,13 +851,15 @@ int MeshPoligono::FindNodo(double x, int* uguali) const
 
 // ================================================================ clean-up checks
 
-double MeshPoligono::AreaAttorno(int n) const
+double MeshPoligono::AreaAttorno(int n, bool assoluta) const
 {
     double a = 0.0;
     if (n >= 0 && n < static_cast<int>(incidenze.size()))
         for (const int ie : incidenze[static_cast<size_t>(n)])
-            if (ie < nElementi())
-                a += std::fabs(Pol(ie).Area());
+            if (ie < nElementi()) {
+                const double x = Pol(ie).Area();
+                a += assoluta ? std::fabs(x) : x;
+            }
     return a;
 }
 

@@ -687,7 +687,10 @@ int MeshPoligono::EliminaTriangoli()
             if (E.nNodi == 4) {
                 QUALITA Qe;
                 QualitaElemento(&E, Qe);
-                if (Qe.rapportoAngoli > 0.5 * (Qt.rapportoAngoli + Qn.rapportoAngoli)) {
+                // A merge that leaves a nearly straight corner would make a quadrilateral the
+                // repair of quadrilaterals calls bad, and no repair follows: the pair is re-cut.
+                if (Qe.angMax <= 170 &&
+                    Qe.rapportoAngoli > 0.5 * (Qt.rapportoAngoli + Qn.rapportoAngoli)) {
                     const int lo = std::min(t, n), hi = std::max(t, n);
                     std::vector<int> vicini;
                     for (const int x : {t, n})

@@ -121,14 +121,14 @@ int GetEasyMesh(const cRegione& regione, std::vector<cPointR>& nodi, std::vector
     nodi.clear();
     righe.clear();
     if (regione.Npol() == 0)
-        return 0;
+        return EasyMesh::Fallito;
     const cPointR wh = regione[0].Dim();
     const double s = passo != nullptr ? *passo : std::max(wh.x, wh.y) * fattore;
     std::vector<int> conti;
     std::vector<std::vector<cPointR>> anelli;
     regione.GetPunti(conti, anelli, 0);
     if (anelli.empty())
-        return 0;
+        return EasyMesh::Fallito;
     DatiMeshDelaunay d;
     d.passo = s;
     d.tipo = tipo == 1 ? 6 : 3;
@@ -147,36 +147,51 @@ int GetEasyMesh(const cRegione& regione, std::vector<cPointR>& nodi, std::vector
         d.passiFissi.push_back(passoFissi != nullptr ? *passoFissi : s * 0.5);
     }
     const RisultatoMeshDelaunay r = MeshDelaunayRegione(d);
+    if (r.esito == EasyMesh::Fallito)
+        return EasyMesh::Fallito;
     nodi = r.nodi;
     for (int e = 0; e < r.NElementi(); ++e) {
         const auto a = r.elementi.begin() + static_cast<long>(e) * r.larghezza;
         righe.emplace_back(a, a + r.larghezza);
     }
-    return static_cast<int>(nodi.size());
+    return r.esito;
 }
 
-std::vector<std::array<int, 4>> PolMesh(const cRegione& regione, LPointR& nodi, int& n, int nx, int ny)
+int PolMesh(const cRegione& regione, LPointR& nodi, std::vector<std::array<int, 4>>& righe, int& n, int nx, int ny)
 {
     n = 0;
+    righe.clear();
     if (regione.Npol() == 0)
-        return {};
-    if (regione.AngoliRetti(0.01))
-        return regione.RettMesh(nodi, n, nx, ny);
+        return EasyMesh::Fallito;
+    if (regione.AngoliRetti(0.01)) {
+        righe = regione.RettMesh(nodi, n, nx, ny);
+        return n > 0 ? EasyMesh::Completo : EasyMesh::Fallito;
+    }
     cPoligono contorno = regione.Poligono();
     const cPointR wh = regione[0].Dim();
     const double e = std::min(wh.x, wh.y) / 10.0;
+    // The mesh keeps to the region, holes included, not only to the joined outline.
+    cRegione r = regione;
     MeshPoligono m(contorno, 10, &e, 0);
+    m.SetRegione(&r);
+    int ne = 0;
     int nn = 0;
-    m.Execute(4, n, nn, 0, 0);
-    nodi = m.GetNodi();
-    std::vector<std::array<int, 4>> righe(static_cast<size_t>(n));
-    for (int j = 0; j < n; ++j) {
+    if (!m.Execute(4, ne, nn, 0, 0))
+        return EasyMesh::Fallito;
+    righe.assign(static_cast<size_t>(ne), {-1, -1, -1, -1});
+    for (int j = 0; j < ne; ++j) {
         int riga[5] = {-1, -1, -1, -1, -1};
         int k = 0;
         m.GetIncidenze(j, riga, k, nullptr);
-        // A five-node element cannot be told in four columns: its last node is dropped.
-        for (int c = 0; c < 4; ++c)
-            righe[static_cast<size_t>(j)][static_cast<size_t>(c)] = c < k ? riga[c] : -1;
+        // The finished mesh has elements of three or four nodes only.
+        if (k < 3 || k > 4) {
+            righe.clear();
+            return EasyMesh::Fallito;
+        }
+        for (int c = 0; c < k; ++c)
+            righe[static_cast<size_t>(j)][static_cast<size_t>(c)] = riga[c];
     }
-    return righe;
+    nodi = m.GetNodi();
+    n = ne;
+    return EasyMesh::Completo;
 }

@@ -44,16 +44,21 @@ struct RisultatoMeshDelaunay {
 DatiMeshDelaunay DatiDaRegione(const cRegione& regione, double passo, int tipo = 3);
 
 // ------------------------------------------------------------ meshing a region
+// The region entries return the generator's status, EasyMesh::Completo, Parziale or Fallito:
+// a mesh that failed its own checks is not handed back, a partial one is handed back as such.
+
 // The Delaunay mesher on a region: outline points at the base spacing s (half at its concave
 // vertices), hole points and fixed points at s / 2 unless passoFissi is given. s is the larger
 // bounding-box side of the outline times fattore, or *passo when given. Element kind 1 gives
-// rows of 6 node numbers, any other rows of 3. Returns the node count.
-int GetEasyMesh(const cRegione& regione, std::vector<cPointR>& nodi, std::vector<std::vector<int>>& righe,
-                const LPointR& fissi, int tipo, double fattore, const double* passo = nullptr,
-                const double* passoFissi = nullptr, ListaSeg* segmenti = nullptr);
+// rows of 6 node numbers, any other rows of 3. The nodes and rows are empty when it failed.
+[[nodiscard]] int GetEasyMesh(const cRegione& regione, std::vector<cPointR>& nodi, std::vector<std::vector<int>>& righe,
+                              const LPointR& fissi, int tipo, double fattore, const double* passo = nullptr,
+                              const double* passoFissi = nullptr, ListaSeg* segmenti = nullptr);
 
 // Quadrilateral-dominant mesh of a region: the rectangular grid (cRegione::RettMesh with nx, ny)
 // when every polygon has only right angles, otherwise the polygon mesher by decomposition on the
 // region's joined outline. The node list is replaced by the mesh nodes; every row holds the
-// element's 3 or 4 node numbers (a triangle's fourth entry -1).
-std::vector<std::array<int, 4>> PolMesh(const cRegione& regione, LPointR& nodi, int& n, int nx, int ny);
+// element's 3 or 4 node numbers (a triangle's fourth entry -1); n receives their count. On
+// failure (Fallito) there are no rows, n is 0 and the node list is left as it was.
+[[nodiscard]] int PolMesh(const cRegione& regione, LPointR& nodi, std::vector<std::array<int, 4>>& righe, int& n,
+                          int nx, int ny);

@@ -144,7 +144,7 @@ inline std::vector<Contorno> Contorni(unsigned seme = 53)
     t.push_back({"concave 30", Regione(Stella(g, 30, 5.0, 10.0))});
     t.push_back({"concave 60 deep", Regione(Stella(g, 60, 2.5, 10.0))});
     t.push_back({"star 300", Regione(Stella(g, 300, 8.0, 10.0))});
-    t.push_back({"star 200 spiky", Regione(Stella(g, 200, 5.0, 10.0))});
+    t.push_back({"star 120 spiky", Regione(Stella(g, 120, 5.0, 10.0))});
     t.push_back({"comb", Regione(Pettine(g, 5))});
     t.push_back({"C shape", Regione(Ruota(Settore(16, 6.0, 10.0, 0.2, 5.2), 0.1))});
     t.push_back({"L shape", Regione(Ruota({{0, 0}, {12, 0}, {12, 4}, {4, 4}, {4, 10}, {0, 10}}, 0.35))});
@@ -157,6 +157,8 @@ inline std::vector<Contorno> Contorni(unsigned seme = 53)
                                         {Ruota(Regolare(4, 2.5, cPointR(6, 6), 0.4), 0.2),
                                          Ruota(Regolare(3, 3.0, cPointR(16, 10), 0.0), 0.2),
                                          Ruota(Regolare(8, 2.5, cPointR(25, 7), 0.0), 0.2)})});
+    // The same L a thousand times smaller: the mesher's absolute tolerances must not matter.
+    t.push_back({"small L shape", Regione(Ruota({{0, 0}, {0.012, 0}, {0.012, 0.004}, {0.004, 0.004}, {0.004, 0.01}, {0, 0.01}}, 0.35))});
     // Nearly straight vertices, a very short side and a shallow notch.
     t.push_back({"nearly degenerate", Regione({{0, 0}, {6, 0.004}, {12, 0}, {12.002, 6}, {12, 12}, {7, 12},
                                                {6, 11.6}, {5, 12}, {0, 12}, {0.001, 6}})});

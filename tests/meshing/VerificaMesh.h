@@ -5,6 +5,7 @@
 // outline of the region (conforming), the outline sides covered exactly, and no element
 // overlapping another. Also the element quality used by the reports.
 
+#include "meshing/U_MeshPoligono.h"
 #include "regions/U_Regione.h"
 
 #include <algorithm>
@@ -190,6 +191,36 @@ inline std::string Verifica(const Mesh& m, const cRegione& reg, double tolArea =
     }
     return "";
 }
+
+// The quadrilateral-dominant mesher set up on a region: its joined outline at the element size
+// dim, kept to the region, with the region's vertices as special points for type 0.
+struct MesherRegione {
+    cRegione regione;
+    cPoligono contorno;
+    std::vector<cPointR> vertici;  // the special points, which the mesher keeps referring to
+    MeshPoligono m;
+    MesherRegione(const cRegione& r, int tipo, double dim)
+        : regione(r), contorno(regione.Poligono()), m(contorno, 10, &dim, 0)
+    {
+        m.SetRegione(&regione);
+        if (tipo == 0) {
+            regione.GetData(vertici);
+            m.SetPuntiNotevoli(vertici.data(), static_cast<int>(vertici.size()), nullptr, 0, nullptr);
+        }
+    }
+    MesherRegione(const MesherRegione&) = delete;
+    MesherRegione& operator=(const MesherRegione&) = delete;
+    // The mesher's nodes and elements.
+    Mesh Uscita() const
+    {
+        Mesh r;
+        for (int i = 0; i < m.nNodi(); ++i)
+            r.nodi.push_back(m.GetNodo(i));
+        for (const MeshPoligono::ELEM& e : m.elementi)
+            r.elementi.emplace_back(e.nodi, e.nodi + e.nNodi);
+        return r;
+    }
+};
 
 struct Misure {
     double mediana = 0.0;

@@ -3,7 +3,9 @@
 #include "meshing/U_MeshPoligono.h"
 #include "meshing/U_MeshRegione.h"
 #include "platform/U_Diagnostica.h"
+#include "tests/meshing/ContorniProva.h"
 #include "tests/meshing/RegioniCasuali.h"
+#include "tests/meshing/VerificaMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,8 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -655,8 +659,10 @@ TEST(MeshSuRegioni, RegioniCasualiConFori)
         bool fori;
         int minimo;   // runs that must succeed
     };
-    const std::vector<Caso> casi{{0, true, 45}, {1, true, 45}, {2, true, 0}, {4, true, 25},
-                                 {0, false, 50}, {1, false, 50}, {4, false, 40}};
+    const std::vector<Caso> casi{{0, true, 45}, {1, true, 45}, {2, true, 0}, {4, true, 45},
+                                 {0, false, 50}, {1, false, 50}, {4, false, 50}};
+    // Success by (holes, type, region).
+    std::map<std::tuple<bool, int, size_t>, bool> riuscito;
     for (const Caso& k : casi) {
         int riusciti = 0;
         for (size_t c = 0; c < regioni.size(); ++c) {
@@ -664,16 +670,11 @@ TEST(MeshSuRegioni, RegioniCasualiConFori)
             reg.AddPol(regioni[c][0]);
             for (int h = 1; k.fori && h < regioni[c].Npol(); ++h)
                 reg.AddPol(regioni[c][h]);
-            const cPoligono contorno = reg.Poligono();
             const cPointR wh = reg[0].Dim();
-            const double e = std::min(wh.x, wh.y) / 10.0;
-            MeshPoligono m(contorno, 10, &e, 0);
-            m.SetRegione(&reg);
-            std::vector<cPointR> vertici;
-            reg.GetData(vertici);
-            if (k.tipo == 0)
-                m.SetPuntiNotevoli(vertici.data(), static_cast<int>(vertici.size()), nullptr, 0, nullptr);
+            verificamesh::MesherRegione x(reg, k.tipo, std::min(wh.x, wh.y) / 10.0);
+            MeshPoligono& m = x.m;
             const Esito r = Esegui(m, k.tipo);
+            riuscito[{k.fori, k.tipo, c}] = r.esito != 0;
             // A run that reports success has a valid mesh; a failed one says so.
             if (r.esito) {
                 ++riusciti;
@@ -682,73 +683,97 @@ TEST(MeshSuRegioni, RegioniCasualiConFori)
                 EXPECT_EQ(m.RendiConforme(), 0);
             }
         }
-        SCOPED_TRACE("type " + std::to_string(k.tipo) + (k.fori ? " with holes" : ""));
+        const std::string nome = "type " + std::to_string(k.tipo) + (k.fori ? " with holes" : " without holes");
+        SCOPED_TRACE(nome);
         EXPECT_GE(riusciti, k.minimo);
+        RecordProperty(nome, riusciti);
     }
+    // The decomposition meshes every region that the grid and the strips both mesh.
+    for (const bool fori : {true, false})
+        for (size_t c = 0; c < regioni.size(); ++c)
+            if (riuscito[{fori, 0, c}] && riuscito[{fori, 1, c}]) {
+                EXPECT_TRUE((riuscito[{fori, 4, c}])) << "region " << c << (fori ? " with holes" : "");
+            }
 }
 
-// ------------------------------------------------------------ region entries
+// ------------------------------------------------------------ the seeded table of outlines
 
-TEST(MeshRegioneEntrate, PolMeshRettangoloEPoligonoInclinato)
+namespace {
+
+// The outline meshed by a type of the quadrilateral-dominant mesher (0, 1, 2, 4) or, for -1, by
+// the Delaunay generator, at an element size giving about n elements. Success, and the mesh.
+std::pair<bool, verificamesh::Mesh> Mesha(const cRegione& regione, int tipo, double n, int indicizzato = 1)
 {
-    cRegione r;
-    r.AddPol(Rett(0, 0, 10, 10));
-    LPointR a, b;
-    int na = 0, nb = 0;
-    const auto ra = PolMesh(r, a, na, -1, -1);
-    r.RettMesh(b, nb, -1, -1);
-    EXPECT_EQ(na, 100);   // right angles only: the rectangular grid
-    EXPECT_EQ(a.count, b.count);
-
-    cRegione s;
-    s.AddPol(DaPunti({{0, 0}, {10, 2}, {11, 9}, {1, 10}}));
-    s.AddPol(Rett(4, 4, 6, 6));
-    LPointR nodi;
-    nodi.Add(cPointR(99, 99));   // replaced by the mesh nodes
-    int n = 0;
-    const auto righe = PolMesh(s, nodi, n, 2, 2);
-    ASSERT_GT(n, 0);
-    ASSERT_EQ(righe.size(), static_cast<size_t>(n));
-    double area = 0;
-    for (const auto& e : righe) {
-        cPoligono q;
-        for (int k : e)
-            if (k >= 0)
-                q.Add(nodi[k]);
-        EXPECT_GE(q.NPoint(), 3);
-        EXPECT_GT(q.Area(), 0.0);
-        area += q.Area();
+    const double dim = std::sqrt(regione.Area() / n);
+    if (tipo < 0) {
+        const RisultatoMeshDelaunay r = MeshDelaunayRegione(DatiDaRegione(regione, 1.5 * dim));
+        verificamesh::Mesh m;
+        m.nodi = r.nodi;
+        for (int e = 0; e < r.NElementi(); ++e)
+            m.elementi.emplace_back(r.elementi.begin() + 3 * e, r.elementi.begin() + 3 * e + 3);
+        return {r.esito == EasyMesh::Completo, m};
     }
-    EXPECT_NEAR(area, s.Area(), 1e-6 * s.Area());
-    EXPECT_LT(nodi.PuntoEsiste(cPointR(99, 99)), 0);
+    verificamesh::MesherRegione x(regione, tipo, dim);
+    x.m.SetIndicizzato(indicizzato);
+    int ne = 0, nn = 0;
+    const bool esito = x.m.Execute(tipo, ne, nn) != 0;
+    return {esito, x.Uscita()};
 }
 
-TEST(MeshRegioneEntrate, GetEasyMeshRigheDiTreOSei)
+}  // namespace
+
+TEST(MeshSuContorni, TabellaSeminata)
 {
-    cRegione r;
-    r.AddPol(Rett(0, 0, 10, 10));
-    r.AddPol(Rett(4, 4, 6, 6));
-    LPointR fissi;
-    fissi.Add(cPointR(2, 2));
-    for (const auto& [tipo, larghezza] : {std::pair{0, 3}, std::pair{1, 6}}) {
-        std::vector<cPointR> nodi;
-        std::vector<std::vector<int>> righe;
-        const int nn = GetEasyMesh(r, nodi, righe, fissi, tipo, 0.1);
-        ASSERT_GT(nn, 0);
-        EXPECT_EQ(static_cast<size_t>(nn), nodi.size());
-        ASSERT_FALSE(righe.empty());
-        double area = 0;
-        for (const auto& e : righe) {
-            ASSERT_EQ(e.size(), static_cast<size_t>(larghezza));
-            cPoligono t;
-            for (int k = 0; k < 3; ++k)
-                t.Add(nodi[static_cast<size_t>(e[static_cast<size_t>(k)])]);
-            area += std::fabs(t.Area());
+    // Concave outlines of tens of vertices, star-shaped ones of hundreds, thin and bent strips,
+    // zero to three holes, nearly degenerate sides, a tiny outline; every mesher at two sizes.
+    const std::vector<contorniprova::Contorno> contorni = contorniprova::Contorni();
+    const int tipi[] = {0, 1, 2, 4, -1};
+    const double dimensioni[] = {250.0, 800.0};
+    std::map<std::pair<int, int>, int> riusciti;  // (type, size) -> successes
+    for (size_t c = 0; c < contorni.size(); ++c)
+        for (const double n : dimensioni) {
+            std::map<int, bool> ok;
+            for (const int tipo : tipi) {
+                SCOPED_TRACE(contorni[c].nome + ", type " + std::to_string(tipo) + ", about " + std::to_string(static_cast<int>(n)) + " elements");
+                const auto [esito, mesh] = Mesha(contorni[c].regione, tipo, n);
+                ok[tipo] = esito;
+                // A success is a valid mesh; a failure is reported as one.
+                if (esito) {
+                    ++riusciti[{tipo, static_cast<int>(n)}];
+                    EXPECT_EQ(verificamesh::Verifica(mesh, contorni[c].regione), "");
+                    // No element closes an angle to nothing or opens one to a straight angle.
+                    EXPECT_GT(verificamesh::Qualita(mesh).minima, 0.0);
+                }
+            }
+            // The decomposition meshes every outline that the grid and the strips both mesh.
+            if (ok[0] && ok[1]) {
+                EXPECT_TRUE(ok[4]) << contorni[c].nome << " at about " << n << " elements";
+            }
         }
-        EXPECT_NEAR(area, 96.0, 1e-6);
-        bool fisso = false;
-        for (const cPointR& p : nodi)
-            fisso = fisso || (p - cPointR(2, 2)).Norm() < 1e-9;
-        EXPECT_TRUE(fisso);
+    for (const auto& [chiave, conto] : riusciti)
+        RecordProperty("type " + std::to_string(chiave.first) + " at " + std::to_string(chiave.second), conto);
+    // The decomposition meshes the whole table.
+    for (const double n : dimensioni)
+        EXPECT_EQ((riusciti[{4, static_cast<int>(n)}]), static_cast<int>(contorni.size())) << n;
+}
+
+TEST(MeshSuContorni, FormaSempliceEIndicizzataDannoLaStessaMesh)
+{
+    // Small enough for the quadratic plain form; outlines that use the fallbacks (holes, a
+    // concave outline, a star).
+    const std::vector<contorniprova::Contorno> contorni = contorniprova::Contorni();
+    for (const contorniprova::Contorno& c : contorni) {
+        if (c.nome != "concave 30" && c.nome != "two holes" && c.nome != "comb" && c.nome != "zigzag strip")
+            continue;
+        for (const int tipo : {0, 1, 4}) {
+            SCOPED_TRACE(c.nome + ", type " + std::to_string(tipo));
+            const auto semplice = Mesha(c.regione, tipo, 300, 0);
+            const auto indicizzata = Mesha(c.regione, tipo, 300, 1);
+            EXPECT_EQ(semplice.first, indicizzata.first);
+            EXPECT_EQ(semplice.second.elementi, indicizzata.second.elementi);
+            ASSERT_EQ(semplice.second.nodi.size(), indicizzata.second.nodi.size());
+            for (size_t i = 0; i < semplice.second.nodi.size(); ++i)
+                EXPECT_TRUE(semplice.second.nodi[i] == indicizzata.second.nodi[i]) << i;
+        }
     }
 }

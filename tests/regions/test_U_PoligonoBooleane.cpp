@@ -397,6 +397,99 @@ TEST(PoligonoBooleane, AWalkThatReachesItsBoundIsReportedAsAFailure)
     EXPECT_EQ(separati.Npol(), 2);
 }
 
+namespace {
+
+// A polygon that touches a only at a point P inside side k of a, with a vertex there: its
+// vertices are star-shaped about a centre r beyond the side from P, with radii up to r (the
+// vertex at P the farthest), so that near P it keeps to the outer side of a's side. Empty when
+// it comes near a anywhere else.
+cPoligono VerticeSulLato(std::mt19937& g, const cPoligono& a, int k, bool concavo)
+{
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const cPointR v = a[k], w = a.Succ(k);
+    const cPointR P = v + (w - v) * (0.2 + 0.6 * u(g));
+    const cPointR d = (w - v).Vers();
+    const cPointR fuori(d.y, -d.x);  // a is counter-clockwise
+    const double r = 0.4 + 1.2 * u(g);
+    const cPointR C = P + fuori * r;
+    const int n = std::uniform_int_distribution<int>(3, 12)(g);
+    const double t0 = std::atan2(-fuori.y, -fuori.x);
+    std::vector<double> t{t0};
+    for (int q = 1; q < n; ++q)
+        t.push_back(t0 + 2.0 * std::numbers::pi * (q + 0.8 * (u(g) - 0.5)) / n);
+    Punti b{P};
+    for (size_t q = 1; q < t.size(); ++q) {
+        const double rq = r * (concavo && u(g) < 0.5 ? 0.3 + 0.3 * u(g) : 0.7 + 0.25 * u(g));
+        b.emplace_back(C.x + rq * std::cos(t[q]), C.y + rq * std::sin(t[q]));
+    }
+    const cPoligono B = Pol(b);
+    // Apart from the two sides at P meeting a's side k there, the outlines keep clear.
+    for (int i = 0; i < a.NPoint(); ++i)
+        for (int j = 0; j < B.NPoint(); ++j) {
+            const bool aP = i == k && (j == 0 || j == B.NPoint() - 1);
+            if (!aP && DistanzaSegmenti(a[i], a.Succ(i), B[j], B.Succ(j)) < 5e-3)
+                return cPoligono();
+        }
+    return B.Contiene(a[0], 1) ? cPoligono() : B;
+}
+
+// A polygon that touches a only at its vertex k, which lies inside a side of it: that side on a
+// line across the vertex's bisector, the rest beyond it, with a corner near the line when
+// concavo. Empty when it comes near a anywhere else or a is not convex at k.
+cPoligono LatoSulVertice(std::mt19937& g, const cPoligono& a, int k, bool concavo)
+{
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const cPointR V = a[k];
+    const cPointR dentro = (a.Prec(k) - V).Vers() + (a.Succ(k) - V).Vers();
+    if (!(a.Angolo(k) < 0.9 * std::numbers::pi) || dentro.Norm() < 1e-6)
+        return cPoligono();
+    const cPointR fuori = -dentro.Vers();
+    const cPointR dir(fuori.y, -fuori.x);  // the polygon lies on its left
+    const double r1 = 0.3 + u(g), r2 = 0.3 + u(g);
+    const double h1 = 0.3 + u(g), h2 = 0.3 + u(g);
+    const double h3 = concavo ? (0.1 + 0.2 * u(g)) * std::min(h1, h2) : (1.2 + 0.4 * u(g)) * std::max(h1, h2);
+    const cPointR X1 = V - dir * r1, X2 = V + dir * r2;
+    const cPoligono E = Pol({X1, X2, X2 + fuori * h2, V + fuori * h3 + dir * ((u(g) - 0.5) * std::min(r1, r2)),
+                             X1 + fuori * h1});
+    const int prima = (k + a.NPoint() - 1) % a.NPoint();
+    for (int i = 0; i < a.NPoint(); ++i)
+        for (int j = 0; j < E.NPoint(); ++j) {
+            const bool inV = j == 0 && (i == k || i == prima);
+            if (!inV && DistanzaSegmenti(a[i], a.Succ(i), E[j], E.Succ(j)) < 5e-3)
+                return cPoligono();
+        }
+    return E;
+}
+
+// The union of two polygons that touch without overlapping is both areas, the common part
+// nothing, the difference the first polygon, both ways round; every outline is simple.
+void VerificaToccanti(const cPoligono& a, const cPoligono& b, const std::string& traccia)
+{
+    for (int verso = 0; verso < 2; ++verso) {
+        const cPoligono& p = verso == 0 ? a : b;
+        const cPoligono& q = verso == 0 ? b : a;
+        SCOPED_TRACE(traccia + (verso ? " reversed" : ""));
+        const double P = p.Area();
+        const double Q = q.Area();
+        int esito = -1;
+        const cRegione u = p.Unione(q, &esito);
+        EXPECT_EQ(esito, BooleanaOk);
+        EXPECT_NEAR(AreaRegione(u), P + Q, 1e-9 * (P + Q));
+        for (int k = 0; k < u.Npol(); ++k)
+            EXPECT_TRUE(Semplice(u[k])) << "union outline " << k;
+        const std::vector<cPoligono> i = p.Comune(q, &esito);
+        EXPECT_EQ(esito, BooleanaOk);
+        EXPECT_NEAR(AreaPezzi(i), 0.0, 1e-9 * (P + Q));
+        const std::vector<cPoligono> d = p.Differenza(q, &esito);
+        EXPECT_EQ(esito, BooleanaOk);
+        EXPECT_NEAR(AreaPezzi(d), P, 1e-9 * (P + Q));
+        for (const cPoligono& x : d)
+            EXPECT_TRUE(Semplice(x)) << "difference piece";
+    }
+}
+
+} // namespace
+
 // Pairs that touch at one or more vertices, along parts of sides, or both, and overlap nowhere:
 // the union is both areas, the common part nothing, the difference the first polygon, and every
 // outline is simple.
@@ -404,7 +497,7 @@ TEST(PoligonoBooleane, PolygonsThatTouchWithoutOverlapping)
 {
     std::mt19937 g(20261212);
     std::uniform_int_distribution<int> nv(3, 16);
-    int prove = 0, unTocco = 0, piuTocchi = 0, latiComuni = 0;
+    int prove = 0, unTocco = 0, piuTocchi = 0, latiComuni = 0, suUnLato = 0, latoSulVertice = 0;
     for (int prova = 0; prova < 1500; ++prova) {
         const bool convesso = prova % 2 == 0;
         const cPointR c(prova % 7 - 3.0, prova % 5 * 0.5);
@@ -417,35 +510,34 @@ TEST(PoligonoBooleane, PolygonsThatTouchWithoutOverlapping)
         unTocco += tocchi == 1 ? 1 : 0;
         piuTocchi += tocchi > 1 ? 1 : 0;
         latiComuni += lati > 0 ? 1 : 0;
-        for (int verso = 0; verso < 2; ++verso) {
-            const cPoligono& p = verso == 0 ? a : b;
-            const cPoligono& q = verso == 0 ? b : a;
-            SCOPED_TRACE("pair " + std::to_string(prova) + (verso ? " reversed" : "") + ", " +
-                         std::to_string(tocchi) + " points touching");
-            const double P = p.Area();
-            const double Q = q.Area();
-            int esito = -1;
-            const cRegione u = p.Unione(q, &esito);
-            EXPECT_EQ(esito, BooleanaOk);
-            EXPECT_NEAR(AreaRegione(u), P + Q, 1e-9 * (P + Q));
-            for (int k = 0; k < u.Npol(); ++k)
-                EXPECT_TRUE(Semplice(u[k])) << "union outline " << k;
-            const std::vector<cPoligono> i = p.Comune(q, &esito);
-            EXPECT_EQ(esito, BooleanaOk);
-            EXPECT_NEAR(AreaPezzi(i), 0.0, 1e-9 * (P + Q));
-            const std::vector<cPoligono> d = p.Differenza(q, &esito);
-            EXPECT_EQ(esito, BooleanaOk);
-            EXPECT_NEAR(AreaPezzi(d), P, 1e-9 * (P + Q));
-            for (const cPoligono& x : d)
-                EXPECT_TRUE(Semplice(x)) << "difference piece";
-            if (HasFailure())
-                return;
+        VerificaToccanti(a, b, "pair " + std::to_string(prova) + ", " + std::to_string(tocchi) + " points touching");
+        // A vertex of a second polygon, itself concave or not, inside a side of the concave a
+        // and touching it nowhere else.
+        if (!convesso) {
+            const int k = std::uniform_int_distribution<int>(0, a.NPoint() - 1)(g);
+            const cPoligono e = VerticeSulLato(g, a, k, prova % 4 == 1);
+            if (!e.Null() && e.Check() != 0 && e.Area() > 0.0 && a.IsConcavo()) {
+                ++suUnLato;
+                VerificaToccanti(a, e, "pair " + std::to_string(prova) + ", a vertex inside side " + std::to_string(k));
+            }
+            // The other way round: a vertex of the concave a inside a side of the second.
+            const cPoligono f = LatoSulVertice(g, a, k, prova % 4 == 1);
+            if (!f.Null() && f.Check() != 0 && f.Area() > 0.0 && a.IsConcavo()) {
+                ++latoSulVertice;
+                VerificaToccanti(a, f, "pair " + std::to_string(prova) + ", vertex " + std::to_string(k) + " inside a side");
+            }
         }
+        if (HasFailure())
+            return;
     }
     EXPECT_GT(prove, 600);
     EXPECT_GT(unTocco, 120);
     EXPECT_GT(piuTocchi, 300);
     EXPECT_GT(latiComuni, 150);
+    EXPECT_GT(suUnLato, 200);
+    EXPECT_GT(latoSulVertice, 200);
+    RecordProperty("vertex of the second inside a side of the concave", suUnLato);
+    RecordProperty("vertex of the concave inside a side of the second", latoSulVertice);
 }
 
 // ================================================================ part beyond a polyline

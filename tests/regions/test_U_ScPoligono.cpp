@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -562,4 +563,172 @@ TEST(ScPoligono, IndexedChordSearchChoosesThePlainSearchsChord)
     SetParms(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
     // Most of the polygons have an admissible chord: the comparison is not between two -1s.
     EXPECT_GT(scelte, static_cast<int>(poligoni.size()) / 2);
+}
+
+namespace {
+
+bool Incrociano(cPointR a, cPointR b, cPointR c, cPointR d)
+{
+    const auto o = [](cPointR p, cPointR q, cPointR r) { return (q - p) ^ (r - p); };
+    return ((o(a, b, c) > 0) != (o(a, b, d) > 0)) && ((o(c, d, a) > 0) != (o(c, d, b) > 0));
+}
+
+// A random simple polygon of n vertices: random points joined in a random order, crossings
+// undone by reversing the run between them; with quasi, extra vertices nearly on the sides and
+// a few very short sides.
+cPoligono PoligonoSemplice(std::mt19937& g, int n, bool quasi)
+{
+    std::uniform_real_distribution<double> u(0.0, 10.0);
+    std::vector<cPointR> v;
+    for (int k = 0; k < n; ++k)
+        v.emplace_back(u(g), u(g));
+    for (bool cambiato = true; cambiato;) {
+        cambiato = false;
+        for (int i = 0; i < n && !cambiato; ++i)
+            for (int j = i + 2; j < n && !cambiato; ++j) {
+                if (i == 0 && j == n - 1)
+                    continue;
+                if (Incrociano(v[i], v[i + 1], v[j], v[(j + 1) % n])) {
+                    std::reverse(v.begin() + i + 1, v.begin() + j + 1);
+                    cambiato = true;
+                }
+            }
+    }
+    if (quasi) {
+        std::vector<cPointR> w;
+        std::uniform_real_distribution<double> t(0.1, 0.9);
+        for (int k = 0; k < n; ++k) {
+            const cPointR a = v[k];
+            const cPointR b = v[(k + 1) % n];
+            w.push_back(a);
+            const cPointR d = b - a;
+            const cPointR normale(-d.y, d.x);
+            if (k % 3 == 0)
+                w.push_back(a + d * t(g) + normale * 1e-7);   // nearly straight
+            else if (k % 6 == 2)
+                w.push_back(a + d * 1e-4);   // a very short side
+        }
+        v = w;
+    }
+    cPoligono p(v.data(), static_cast<int>(v.size()));
+    if (p.Area() < 0.0)
+        p.OrarioToAntiorario();
+    return p;
+}
+
+// The smallest interior angle of q.
+double AngoloMinimo(const cPoligono& q)
+{
+    double m = 10.0;
+    for (int k = 0; k < q.NPoint(); ++k)
+        m = std::min(m, q.Angolo(k));
+    return m;
+}
+
+} // namespace
+
+TEST(ScPoligono, RandomSimplePolygonsSplitStepByStep)
+{
+    // Each piece of more than four vertices is split again until none is left: the pieces cover
+    // the polygon exactly, none is flat or closes an angle to nothing, and every split finds a
+    // way to go on.
+    std::mt19937 g(53);
+    int corde = 0;
+    int ripieghi = 0;
+    int pezziTotali = 0;
+    for (int prova = 0; prova < 60; ++prova) {
+        const int n = 20 + prova % 41;
+        const cPoligono P = PoligonoSemplice(g, n, prova % 2 == 1);
+        SCOPED_TRACE("polygon " + std::to_string(prova) + " of " + std::to_string(P.NPoint()) + " vertices");
+        ASSERT_GT(P.Area(), 0.0);
+        for (int i = 0; i < P.NPoint(); ++i)
+            for (int j = i + 2; j < P.NPoint(); ++j)
+                if (!(i == 0 && j == P.NPoint() - 1)) {
+                    ASSERT_FALSE(Incrociano(P[i], P[i + 1], P[j], P[(j + 1) % P.NPoint()])) << i << " " << j;
+                }
+        std::vector<cPoligono> pila{P};
+        std::vector<cPoligono> finali;
+        int passi = 0;
+        while (!pila.empty()) {
+            cPoligono q = std::move(pila.back());
+            pila.pop_back();
+            if (q.NPoint() <= 4) {
+                finali.push_back(std::move(q));
+                continue;
+            }
+            ASSERT_LT(++passi, 10 * P.NPoint());
+            cScPoligono s(q);
+            cPoligono a, b, c;
+            s.Scomponi(100.0, &a, &b, &c);
+            ASSERT_FALSE(a.Null() || b.Null()) << "no split of a piece of " << q.NPoint() << " vertices";
+            corde += s.ultimaDivisione == cScPoligono::Divisione::Corda;
+            ripieghi += s.ultimaDivisione == cScPoligono::Divisione::CordaRipiego;
+            for (cPoligono* r : {&a, &b, &c})
+                if (!r->Null())
+                    pila.push_back(*r);
+        }
+        double somma = 0.0;
+        for (const cPoligono& q : finali) {
+            EXPECT_GE(q.NPoint(), 3);
+            EXPECT_GT(q.Area(), 0.0);
+            EXPECT_GT(AngoloMinimo(q), 1e-9);
+            somma += q.Area();
+        }
+        EXPECT_NEAR(somma, P.Area(), 1e-12 * P.Area());
+        VerificaCopertura(P, finali, g, 200);
+        pezziTotali += static_cast<int>(finali.size());
+    }
+    // Both the score's chords and the fallback ones were used.
+    EXPECT_GT(corde, 0);
+    EXPECT_GT(ripieghi, 0);
+    RecordProperty("pieces", pezziTotali);
+    RecordProperty("chords", corde);
+    RecordProperty("fallbacks", ripieghi);
+}
+
+TEST(ScPoligono, ThreeCornersAndAReflexVertexSplitInside)
+{
+    // Thin triangles with a vertex pushed inwards on one side, less than 40 degrees off straight:
+    // three real corners. The centroid or a cut through it can leave such a piece; the pieces of a
+    // split step always lie inside it and cover it.
+    std::mt19937 g(129);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    int fuori = 0;
+    int casi = 0;
+    for (int prova = 0; prova < 200; ++prova) {
+        const cPointR A(0, 0);
+        const cPointR B(10.0 + 10.0 * u(g), 0.0);
+        const cPointR C(B.x * (0.2 + 0.6 * u(g)), 0.5 + 2.0 * u(g));
+        // The dent reaches about as far as the triangle's centroid G0.
+        const cPointR G0 = (A + B + C) / 3.0;
+        const cPointR d = (C - B) / (C - B).Norm();
+        const cPointR M = B + d * ((G0 - B) * d);
+        const cPointR R = M + (G0 - M) * (0.6 + 0.8 * u(g));
+        const cPoligono P = aiuti::Pol({A, B, R, C});
+        cScPoligono s(P);
+        std::vector<int> angoli;
+        if (s.Angolo(2) > std::numbers::pi * (1.0 + 40.0 / 180.0) || s.DefineLati(angoli) != 3)
+            continue;
+        SCOPED_TRACE(prova);
+        ++casi;
+        cScPoligono t(P);
+        cPoligono t1, t2, t3;
+        t.ScomponiTriangolo(&t1, &t2, &t3);
+        fuori += s.Ricopre({&t1, &t2, &t3}) ? 0 : 1;
+        cPoligono a, b, c;
+        s.Scomponi(1.0, &a, &b, &c);
+        EXPECT_EQ(cScPoligono(P).Ricopre({&a, &b, &c}), 1);
+        double somma = 0.0;
+        for (const cPoligono* q : {&a, &b, &c})
+            if (!q->Null()) {
+                EXPECT_GT(AngoloMinimo(*q), 1e-9);
+                somma += q->Area();
+            }
+        EXPECT_NEAR(somma, P.Area(), 1e-12 * P.Area());
+        VerificaCopertura(P, Pieni({&a, &b, &c}), g, 100);
+    }
+    // The fixture does reach the triangle split's fault.
+    EXPECT_GT(fuori, 0);
+    RecordProperty("cases", casi);
+    RecordProperty("outside", fuori);
 }

@@ -260,7 +260,7 @@ bool cPrisma::ReadFromFile(BinReader& r)
     // none when it was emptied; the vertices must fit in what is left.
     if ((cil != 0 && cil != 1) || (uguali != 0 && uguali != 1) || !std::isfinite(rag)) return false;
     if (cil && (nv != 0 || facce != 2)) return false;
-    if (!cil && (nv < 0 || (facce != nv + 2 && !(nv == 0 && facce == 0)))) return false;
+    if (!cil && (nv < 0 || (facce != static_cast<int64_t>(nv) + 2 && !(nv == 0 && facce == 0)))) return false;
     if (!r.Fits(2 * static_cast<int64_t>(nv) + 2, 24)) return false;
     cPoint3D n1 = normale1, n2 = normale2, a, b;
     std::vector<cPoint3D> b1(static_cast<size_t>(nv)), b2(static_cast<size_t>(nv));

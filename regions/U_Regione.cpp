@@ -73,8 +73,13 @@ int cRegione::PoligonoEsiste(const cPoligono& p) const
 
 int cRegione::AddPol(cPoligono p)
 {
-    if (p.Area() < 0.0)
+    // An outline whose corner treatment leaves a negative area either way round (a treatment
+    // of negative size) is kept as given, so that adding it again does not turn it back.
+    if (p.Area() < 0.0) {
         p.OrarioToAntiorario();
+        if (p.Area() < 0.0)
+            p.OrarioToAntiorario();
+    }
     poligoni.push_back(std::move(p));
     return Npol();
 }

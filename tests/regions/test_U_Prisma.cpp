@@ -358,6 +358,7 @@ TEST(cPrisma, RecordDannegiatoRifiutato)
         {"cilindro corto", cil.substr(0, 100)},
         {"n negativo", i32(cubo, 0, -4)},
         {"n oltre il file", i32(i32(cubo, 0, 1000000), 4, 1000002)},
+        {"n massimo", i32(i32(cubo, 0, std::numeric_limits<int32_t>::max()), 4, std::numeric_limits<int32_t>::min() + 1)},
         {"facce sbagliate", i32(cubo, 4, 7)},
         {"bandiera cilindro 2", i32(cubo, 8, 2)},
         {"cilindro con vertici", i32(i32(cil, 0, 1), 4, 3)},

@@ -44,6 +44,34 @@ TEST(Regione, PolygonsAreStoredCounterClockwiseAndVerticesFound)
     EXPECT_EQ(r.GetNpol(), 0);
 }
 
+// A chamfer of negative size leaves this outline a negative area whichever way round it goes:
+// it is kept as given, and a region written and read again holds it the same way.
+TEST(Regione, OutlineNegativeBothWaysKeptAsGiven)
+{
+    cPoligono p = Pol({{3, 1}, {8, 6}, {0, 8}, {4, 7}});
+    p.Smusso = 2;
+    p.TipoSmusso = 0;
+    p.DimSmusso = -1.0;
+    cPoligono rovescio = p;
+    rovescio.OrarioToAntiorario();
+    ASSERT_LT(p.Area(), 0.0);
+    ASSERT_LT(rovescio.Area(), 0.0);
+    cRegione r;
+    r.AddPol(p);
+    aiuti::ExpectVertici(r[0], {{3, 1}, {8, 6}, {0, 8}, {4, 7}});
+    r.AddPol(r[0]);
+    aiuti::ExpectVertici(r[1], {{3, 1}, {8, 6}, {0, 8}, {4, 7}});
+
+    FILE* f = std::tmpfile();
+    ASSERT_TRUE(r.SaveToFile(f));
+    std::rewind(f);
+    cRegione letta;
+    ASSERT_TRUE(letta.ReadFromFile(f));
+    std::fclose(f);
+    ASSERT_EQ(letta.Npol(), 2);
+    aiuti::ExpectVertici(letta[0], {{3, 1}, {8, 6}, {0, 8}, {4, 7}});
+}
+
 TEST(Regione, EmptyRegion)
 {
     const cRegione r;

@@ -10,7 +10,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -302,8 +306,73 @@ TEST(GeneratoreRelazione, CartellaCreataECausaDelRifiuto)
     }
 }
 
+// What the writer did with a report under a folder it cannot search, in one line per field:
+// ok, thrown, file open, the error text, then the diagnostics.
+std::string ScriviSottoCartellaChiusa(const std::string& cartella)
+{
+    RecordingDiagnostics diag;
+    bool ok = true, eccezione = false, aperto = false;
+    std::string errore;
+    try {
+        GeneratoreRelazione g(ok, cartella + "/r.rtf", "V", false);
+        errore = g.Errore();
+        aperto = g.out != nullptr;
+    } catch (...) {
+        eccezione = true;
+    }
+    std::string esito = std::string(ok ? "1" : "0") + "\n" + (eccezione ? "1" : "0") + "\n" + (aperto ? "1" : "0") +
+                        "\n" + errore + "\n";
+    for (const std::string& d : diag.reports) esito += d + "\n";
+    return esito;
+}
+
+// The user and group a child process drops to, so that permissions hold for it as they do
+// for a user (root searches any folder).
+constexpr uid_t kNessuno = 65534;
+
+struct Figlio {
+    bool abbassato = false;  // the child became kNessuno
+    int stato = 0;           // its wait status
+    std::string uscita;      // what it sent back
+};
+
+// Runs f in a forked child that first drops to kNessuno; the child sends back f's text.
+Figlio ComeNessuno(const std::function<std::string()>& f)
+{
+    Figlio r;
+    int tubo[2];
+    if (pipe(tubo) != 0) return r;
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(tubo[0]);
+        close(tubo[1]);
+        return r;
+    }
+    if (pid == 0) {
+        close(tubo[0]);
+        if (setgroups(0, nullptr) != 0 || setgid(kNessuno) != 0 || setuid(kNessuno) != 0) _exit(3);
+        const std::string testo = f();
+        size_t scritti = 0;
+        while (scritti < testo.size()) {
+            const ssize_t n = write(tubo[1], testo.data() + scritti, testo.size() - scritti);
+            if (n <= 0) _exit(4);
+            scritti += static_cast<size_t>(n);
+        }
+        _exit(0);
+    }
+    close(tubo[1]);
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(tubo[0], buf, sizeof buf)) > 0) r.uscita.append(buf, static_cast<size_t>(n));
+    close(tubo[0]);
+    waitpid(pid, &r.stato, 0);
+    r.abbassato = !(WIFEXITED(r.stato) && WEXITSTATUS(r.stato) == 3);
+    return r;
+}
+
 // A folder above the report's that cannot be searched: the writer says why, leaves nothing
 // behind and throws nothing; and a folder it created for a file that cannot be opened goes again.
+// As root the unsearchable case runs in a child that has dropped to an ordinary user.
 TEST(GeneratoreRelazione, CartellaNonPercorribileNienteLasciato)
 {
     namespace fs = std::filesystem;
@@ -319,28 +388,40 @@ TEST(GeneratoreRelazione, CartellaNonPercorribileNienteLasciato)
     }
     const fs::path chiusa = tmp / "chiusa";
     fs::create_directories(chiusa / "progetto");
+    const bool root = geteuid() == 0;
+    if (root) {
+        for (const fs::path& p : {fs::path(tmp.percorso), chiusa, chiusa / "progetto"})
+            ASSERT_EQ(chown(p.c_str(), kNessuno, kNessuno), 0) << p;
+    }
     fs::permissions(chiusa, fs::perms::owner_read | fs::perms::owner_write);
     struct Riapri {
         fs::path p;
         ~Riapri() { fs::permissions(p, fs::perms::owner_all); }
     } riapri{chiusa};
-    std::error_code ec;
-    if (fs::exists(chiusa / "progetto", ec))
-        GTEST_SKIP() << "running as root: a folder without execute permission is still searchable, "
-                        "so the unsearchable case cannot be shown here";
-    diag.reports.clear();
     const std::string cartella = chiusa / "progetto/_relazione";
-    bool ok = true;
-    std::string errore;
-    EXPECT_NO_THROW({
-        GeneratoreRelazione g(ok, cartella + "/r.rtf", "V", false);
-        errore = g.Errore();
-        EXPECT_EQ(g.out, nullptr);
-    });
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(errore, "Impossibile creare la cartella " + cartella + ": permesso negato");
-    ASSERT_EQ(diag.reports.size(), 1u);
-    EXPECT_EQ(diag.reports[0], errore);
+    std::string esito;
+    if (root) {
+        const Figlio figlio = ComeNessuno([&chiusa, &cartella] {
+            std::error_code ec;
+            if (fs::exists(chiusa / "progetto", ec)) return std::string("percorribile\n");
+            return ScriviSottoCartellaChiusa(cartella);
+        });
+        if (!figlio.abbassato)
+            GTEST_SKIP() << "running as root, and a child cannot drop to user " << kNessuno
+                         << ": a folder without execute permission is still searchable, so the "
+                            "unsearchable case cannot be shown here";
+        ASSERT_TRUE(WIFEXITED(figlio.stato) && WEXITSTATUS(figlio.stato) == 0)
+            << "the writer's child ended abnormally (wait status " << figlio.stato << ")";
+        ASSERT_NE(figlio.uscita, "percorribile\n") << "the folder is searchable for user " << kNessuno;
+        esito = figlio.uscita;
+    } else {
+        std::error_code ec;
+        ASSERT_FALSE(fs::exists(chiusa / "progetto", ec)) << "the folder is still searchable";
+        esito = ScriviSottoCartellaChiusa(cartella);
+    }
+    const std::string errore = "Impossibile creare la cartella " + cartella + ": permesso negato";
+    EXPECT_EQ(esito, "0\n0\n0\n" + errore + "\n" + errore + "\n")
+        << "not ok, nothing thrown, no file open, the cause told once";
     fs::permissions(chiusa, fs::perms::owner_all);
     EXPECT_TRUE(fs::is_empty(chiusa / "progetto"));
 }

@@ -185,6 +185,9 @@ struct Lavoro {
     double s0 = 0.0, ds = 1.0;
     size_t strisce = 1;
     std::vector<uint32_t> inizioStriscia, archiStriscia;
+    // The samples of a block as its trajectories leave them, and their order by section.
+    std::vector<Campione> campioni;
+    std::vector<uint32_t> perSezione;
 
     int Striscia(double v) const
     {
@@ -386,8 +389,8 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
     constexpr size_t BLOCCO = 64, BLOCCHI_INSIEME = 64;
     const size_t nTr = traiettorie.size();
     struct Blocco {
-        std::vector<Campione> campioni;
-        std::vector<uint32_t> inizio, voci; // the samples by section
+        std::vector<Campione> campioni; // by section, each in the order of the trajectories
+        std::vector<uint32_t> inizio;   // per section, the start of its samples
     };
     std::vector<Blocco> blocchi(BLOCCHI_INSIEME);
     for (Blocco& b : blocchi)
@@ -399,6 +402,7 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
         if (liberi.empty()) {
             auto w = std::make_unique<Lavoro>();
             w->visto.assign(griglia.NLati(), 0u);
+            w->campioni.reserve(BLOCCO * n);
             return w;
         }
         std::unique_ptr<Lavoro> w = std::move(liberi.back());
@@ -419,13 +423,20 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
                 const size_t inizio = (primo + static_cast<size_t>(i)) * BLOCCO;
                 const size_t fine = std::min(nTr, inizio + BLOCCO);
                 Blocco& b = blocchi[static_cast<size_t>(i)];
-                b.campioni.clear();
+                // Found into the thread's own memory, then laid out by section while they are
+                // at hand: each section then reads its samples of a block in one run, where
+                // reading them one by one from all over the group's blocks waited on memory.
+                std::vector<Campione>& trovati = lavoro->campioni;
+                trovati.clear();
                 for (size_t j = inizio; j < fine; j++)
-                    CampioniTraiettoria(traiettorie[j], sezioni, tratti, griglia, *lavoro, b.campioni);
+                    CampioniTraiettoria(traiettorie[j], sezioni, tratti, griglia, *lavoro, trovati);
+                ElencaPerCaselle(n, trovati.size(),
+                                 [&trovati](size_t c, auto f) { f(static_cast<size_t>(trovati[c].sezione)); },
+                                 b.inizio, lavoro->perSezione);
+                b.campioni.resize(trovati.size());
+                for (size_t c = 0; c < trovati.size(); c++)
+                    b.campioni[c] = trovati[lavoro->perSezione[c]];
                 rendi(std::move(lavoro));
-                ElencaPerCaselle(n, b.campioni.size(),
-                                 [&b](size_t c, auto f) { f(static_cast<size_t>(b.campioni[c].sezione)); },
-                                 b.inizio, b.voci);
             },
             [](int) {});
         PerOgniInOrdine(
@@ -435,7 +446,7 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
                 for (size_t k = 0; k < quanti; k++) {
                     const Blocco& b = blocchi[k];
                     for (uint32_t v = b.inizio[s]; v < b.inizio[s + 1]; v++) {
-                        const Campione& c = b.campioni[b.voci[v]];
+                        const Campione& c = b.campioni[v];
                         if (c.k < 0)
                             senzaLato[s]++;
                         else

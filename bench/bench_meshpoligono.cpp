@@ -184,3 +184,20 @@ const bool scomposizioni = [] {
 }();
 
 }  // namespace
+
+// Every outline of the seeded table at about 10^4 and 10^5 elements, each mesh checked valid:
+// long, so it runs only when VS_BENCH_TABELLA is set.
+namespace {
+const bool tabella = [] {
+    if (std::getenv("VS_BENCH_TABELLA") == nullptr)
+        return true;
+    for (const contorniprova::Contorno& c : contorniprova::Contorni())
+        for (const int n : {10000, kPiuGrande}) {
+            const std::string titolo = "Tabella/" + c.nome + "/" + std::to_string(n);
+            benchmark::RegisterBenchmark(titolo.c_str(), [nome = c.nome, n](benchmark::State& s) {
+                Scomposizione(s, nome, n);
+            })->Unit(benchmark::kMillisecond)->Iterations(1);
+        }
+    return true;
+}();
+}  // namespace

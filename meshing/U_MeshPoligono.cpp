@@ -177,9 +177,10 @@ int MeshPoligono::Execute(int tipo, int& nEl, int& nNod, int elementi0, int nodi
             esito = 0;
         if (esito && tipo != 2) {
             AllineaContorno();
-            // Nodes made one where a gap closed can leave a node inside a side: a second pass.
-            if (RendiConforme())
-                RendiConforme();
+            // Nodes made one where a gap closed, or a node left hanging in a hair-wide gap,
+            // need a further pass: again while a pass changes something (a few at most).
+            for (int giro = 0; giro < 4 && RendiConforme(); ++giro) {
+            }
         }
         // A mesh that is not valid is not handed back as a success.
         if (esito && tipo != 2 && !VerificaFinale()) {

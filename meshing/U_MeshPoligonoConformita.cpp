@@ -440,6 +440,16 @@ int MeshPoligono::ChiudiBuchi(std::map<int, int>& unisci)
                 buco.Add(GetNodo(n), 0);
             if (!(buco.Area() > 0.0) || !buco.Check())
                 continue;
+            // Three nodes in a line: a node hanging in the middle of a side, not a gap; the
+            // next conformity pass takes it into that side (a flat triangle here would overlap
+            // the split side).
+            if (anello.size() == 3) {
+                double lungo = 0.0;
+                for (size_t i = 0; i < 3; ++i)
+                    lungo = std::max(lungo, (GetNodo(anello[i]) - GetNodo(anello[(i + 1) % 3])).Norm());
+                if (2.0 * buco.Area() / lungo <= 1e-6 * std::max(lungo, dim))
+                    continue;
+            }
             const size_t prima = elementi.size();
             if (TriangolaPezzo(buco))
                 aggiunti += static_cast<int>(elementi.size() - prima);

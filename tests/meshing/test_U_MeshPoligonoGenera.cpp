@@ -589,6 +589,45 @@ TEST(RendiConforme, NodiAppesiEFessure)
     }
 }
 
+// Two cells on the left, one tall cell on the right; the left cells' shared node is pulled
+// left by d, leaving a triangular gap against the right cell. A real gap is filled by a
+// triangle; a gap a hair wide is a node hanging on the right cell's side, left to the
+// conformity pass (a flat triangle there would overlap the side once it is split).
+TEST(ChiudiBuchi, VuotoTriangolareONodoAppeso)
+{
+    struct Caso {
+        const char* nome;
+        double d;
+        int aggiunti;
+    };
+    const std::vector<Caso> casi{{"real gap", 0.4, 1}, {"hair-wide gap", 1e-9, 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const double dim = 1.0;
+        const cPoligono pol = Rett(0, 0, 2, 2);
+        MeshPoligono m(pol, 10, &dim);
+        const double x = 1.0 - c.d;
+        for (const std::vector<cPointR>& punti : std::vector<std::vector<cPointR>>{
+                 {{0, 0}, {1, 0}, {x, 1}, {0, 1}}, {{0, 1}, {x, 1}, {1, 2}, {0, 2}}, {{1, 0}, {2, 0}, {2, 2}, {1, 2}}}) {
+            cPoligono p = DaPunti(punti);
+            m.AddElemento(p);
+        }
+        EXPECT_EQ(m.ChiudiBuchi(), c.aggiunti);
+        m.RendiConforme();
+        EXPECT_EQ(LatiLiberi(m), 0);
+        EXPECT_NEAR(AreaTotale(m), pol.Area(), 1e-12);
+        std::map<std::pair<int, int>, int> lati;
+        for (int i = 0; i < m.nElementi(); ++i) {
+            const cPoligono p = m.Pol(i);
+            for (int k = 0; k < p.NPoint(); ++k)
+                EXPECT_GT(p.Angolo(k, 1), 1e-3) << "element " << i;
+            const MeshPoligono::ELEM& e = m.elementi[static_cast<size_t>(i)];
+            for (int k = 0; k < e.nNodi; ++k)
+                EXPECT_EQ((++lati[{e.nodi[k], e.nodi[(k + 1) % e.nNodi]}]), 1);
+        }
+    }
+}
+
 // ------------------------------------------------------------ random regions with holes
 
 namespace {

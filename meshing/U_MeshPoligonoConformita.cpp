@@ -44,6 +44,76 @@ bool Angoli(const std::vector<cPointR>& q, double tol, double& minimo, double& m
     return true;
 }
 
+// No two sides of the ring of nodes cross: strictly, so that a node a hair away from a side
+// it does not touch (two nodes nearly at one place) does not count as a crossing.
+bool AnelloSemplice(const MeshPoligono& m, const std::vector<int>& anello)
+{
+    const size_t n = anello.size();
+    auto lato = [](cPointR a, cPointR b, cPointR p) {
+        const double c = (b - a) ^ (p - a);
+        return c > 0.0 ? 1 : c < 0.0 ? -1 : 0;
+    };
+    for (size_t i = 0; i < n; ++i)
+        for (size_t k = i + 2; k < n; ++k) {
+            if ((k + 1) % n == i)
+                continue;
+            const cPointR a = m.GetNodo(anello[i]), b = m.GetNodo(anello[(i + 1) % n]);
+            const cPointR c = m.GetNodo(anello[k]), d = m.GetNodo(anello[(k + 1) % n]);
+            if (lato(a, b, c) * lato(a, b, d) < 0 && lato(c, d, a) * lato(c, d, b) < 0)
+                return false;
+        }
+    return true;
+}
+
+// Triangles of the ring of nodes (counter-clockwise), ear by ear, the best-shaped ear first;
+// false when a part of it has no ear. Nodes are told apart by number, so two nodes at nearly
+// the same place are two corners.
+bool Orecchie(const MeshPoligono& m, std::vector<int> resto, std::vector<std::vector<int>>& triangoli)
+{
+    triangoli.clear();
+    while (resto.size() > 3) {
+        const size_t n = resto.size();
+        int migliore = -1;
+        double qMigliore = -1.0;
+        for (size_t k = 0; k < n; ++k) {
+            const int p = resto[(k + n - 1) % n], v = resto[k], d = resto[(k + 1) % n];
+            const std::vector<cPointR> t{m.GetNodo(p), m.GetNodo(v), m.GetNodo(d)};
+            double mi = 0, ma = 0;
+            if (!Angoli(t, 1e-9, mi, ma))
+                continue;
+            bool vuoto = true;
+            for (size_t j = 0; j < n && vuoto; ++j) {
+                const int w = resto[j];
+                if (w == p || w == v || w == d)
+                    continue;
+                // A node on the ear's new side counts as inside (the ear would leave a flat
+                // triangle behind).
+                const cPointR W = m.GetNodo(w);
+                bool dentro = true;
+                for (int q = 0; q < 3 && dentro; ++q) {
+                    const cPointR A = t[static_cast<size_t>(q)], B = t[static_cast<size_t>((q + 1) % 3)];
+                    dentro = ((B - A) ^ (W - A)) >= -1e-9 * (B - A).Norm() * (W - A).Norm();
+                }
+                vuoto = !dentro;
+            }
+            if (vuoto && mi > qMigliore) {
+                qMigliore = mi;
+                migliore = static_cast<int>(k);
+            }
+        }
+        if (migliore < 0)
+            return false;
+        const size_t k = static_cast<size_t>(migliore);
+        triangoli.push_back({resto[(k + n - 1) % n], resto[k], resto[(k + 1) % n]});
+        resto.erase(resto.begin() + migliore);
+    }
+    const cPointR A = m.GetNodo(resto[0]), B = m.GetNodo(resto[1]), C = m.GetNodo(resto[2]);
+    if (!(((B - A) ^ (C - A)) > 0.0))
+        return false;
+    triangoli.push_back(resto);
+    return true;
+}
+
 }  // namespace
 
 int MeshPoligono::RendiConforme()
@@ -66,6 +136,13 @@ int MeshPoligono::RendiConforme()
     for (int i = 0; i < nn; ++i)
         celle[static_cast<size_t>(riga(GetNodo(i).y)) * static_cast<size_t>(lato) + static_cast<size_t>(colonna(GetNodo(i).x))].push_back(i);
 
+    // Sides shared by two elements: a node lying on one is not hanging there (it is a node of
+    // some other element a hair away, which splitting both elements would overlap).
+    std::set<std::pair<int, int>> lati;
+    for (const ELEM& e : elementi)
+        for (int k = 0; k < e.nNodi; ++k)
+            lati.insert({e.nodi[k], e.nodi[(k + 1) % e.nNodi]});
+
     int cambiati = 0;
     std::vector<ELEM> nuovi;
     nuovi.reserve(elementi.size());
@@ -79,7 +156,7 @@ int MeshPoligono::RendiConforme()
             const cPointR AB = B - A;
             const double l = AB.Norm();
             anello.push_back(a);
-            if (l <= 0.0)
+            if (l <= 0.0 || lati.count({b, a}))
                 continue;
             const double tol = 1e-6 * std::max(l, dim);
             std::vector<std::pair<double, int>> su;
@@ -112,51 +189,10 @@ int MeshPoligono::RendiConforme()
         }
         // Ear by ear, the best-shaped ear first: triangles of the enlarged polygon.
         std::vector<std::vector<int>> triangoli;
-        std::vector<int> resto = anello;
-        bool fallito = false;
-        while (resto.size() > 3) {
-            const size_t n = resto.size();
-            int migliore = -1;
-            double qMigliore = -1.0;
-            for (size_t k = 0; k < n; ++k) {
-                const int p = resto[(k + n - 1) % n], v = resto[k], d = resto[(k + 1) % n];
-                const std::vector<cPointR> t{GetNodo(p), GetNodo(v), GetNodo(d)};
-                double mi = 0, ma = 0;
-                if (!Angoli(t, 1e-9, mi, ma))
-                    continue;
-                bool vuoto = true;
-                for (size_t j = 0; j < n && vuoto; ++j) {
-                    const int w = resto[j];
-                    if (w == p || w == v || w == d)
-                        continue;
-                    // A node on the ear's new side counts as inside (the ear would leave a
-                    // flat triangle behind).
-                    const cPointR W = GetNodo(w);
-                    bool dentro = true;
-                    for (int q = 0; q < 3 && dentro; ++q) {
-                        const cPointR A = t[static_cast<size_t>(q)], B = t[static_cast<size_t>((q + 1) % 3)];
-                        dentro = ((B - A) ^ (W - A)) >= -1e-9 * (B - A).Norm() * (W - A).Norm();
-                    }
-                    vuoto = !dentro;
-                }
-                if (vuoto && mi > qMigliore) {
-                    qMigliore = mi;
-                    migliore = static_cast<int>(k);
-                }
-            }
-            if (migliore < 0) {
-                fallito = true;
-                break;
-            }
-            const size_t k = static_cast<size_t>(migliore);
-            triangoli.push_back({resto[(k + n - 1) % n], resto[k], resto[(k + 1) % n]});
-            resto.erase(resto.begin() + migliore);
-        }
-        if (fallito) {
+        if (!Orecchie(*this, anello, triangoli)) {
             nuovi.push_back(e);
             continue;
         }
-        triangoli.push_back(resto);
         // Pairs of triangles across an inner diagonal become a quadrilateral where the union is
         // convex and not flat at any corner; the best-shaped pair first.
         std::vector<bool> usato(triangoli.size(), false);
@@ -318,42 +354,84 @@ int MeshPoligono::ChiudiBuchi()
 {
     int aggiunti = 0;
     bool uniti = false;
-    for (int giro = 0; giro < 3; ++giro) {
+    // Merges refused: their gaps are filled by triangles in the next pass.
+    std::set<std::pair<int, int>> rifiutati;
+    for (int giro = 0; giro < 8; ++giro) {
         std::map<int, int> unisci;  // node -> the node it becomes
-        aggiunti += ChiudiBuchi(unisci);
+        aggiunti += ChiudiBuchi(unisci, rifiutati);
         if (unisci.empty())
             break;
         // Two nodes of a gap nearly at the same place: the gap is a sliver between them, closed
         // by making them one node.
-        std::vector<ELEM> tenuti;
-        for (ELEM e : elementi) {
-            int n = 0;
-            for (int k = 0; k < e.nNodi; ++k) {
-                const auto it = unisci.find(e.nodi[k]);
-                const int x = it != unisci.end() ? it->second : e.nodi[k];
-                if (n == 0 || e.nodi[n - 1] != x)
-                    e.nodi[n++] = x;
+        for (const auto& [da, a] : unisci) {
+            if (UnisciNodi(da, a)) {
+                ++aggiunti;
+                uniti = true;
+            } else {
+                rifiutati.insert({std::min(da, a), std::max(da, a)});
             }
-            while (n > 1 && e.nodi[n - 1] == e.nodi[0])
-                --n;
-            for (int k = n; k < e.nNodi; ++k)
-                e.nodi[k] = -1;
-            e.nNodi = n;
-            // An element the merge made flat goes: the nodes along its sides are then taken
-            // into the sides of the elements beyond.
-            if (n >= 3 && Pol(&e).Area() > 0.0)
-                tenuti.push_back(e);
         }
-        elementi.swap(tenuti);
-        aggiunti += static_cast<int>(unisci.size());
-        uniti = true;
     }
     if (uniti)
         RimuoviNodiLiberi();
     return aggiunti;
 }
 
-int MeshPoligono::ChiudiBuchi(std::map<int, int>& unisci)
+bool MeshPoligono::UnisciNodi(int da, int a)
+{
+    // Only the elements with either node can change or meet a changed side.
+    std::vector<size_t> vicini;
+    for (size_t i = 0; i < elementi.size(); ++i) {
+        const ELEM& e = elementi[i];
+        if (std::find(e.nodi, e.nodi + e.nNodi, da) != e.nodi + e.nNodi ||
+            std::find(e.nodi, e.nodi + e.nNodi, a) != e.nodi + e.nNodi)
+            vicini.push_back(i);
+    }
+    std::vector<std::pair<size_t, ELEM>> cambiati;
+    std::vector<size_t> piatti;
+    std::set<std::pair<int, int>> lati;
+    const double piatto = 1e-10 * dim * dim;
+    for (const size_t i : vicini) {
+        ELEM e = elementi[i];
+        int n = 0;
+        for (int k = 0; k < e.nNodi; ++k) {
+            const int x = e.nodi[k] == da ? a : e.nodi[k];
+            if (n == 0 || e.nodi[n - 1] != x)
+                e.nodi[n++] = x;
+        }
+        while (n > 1 && e.nodi[n - 1] == e.nodi[0])
+            --n;
+        for (int k = n; k < e.nNodi; ++k)
+            e.nodi[k] = -1;
+        const bool toccato = n != e.nNodi || !std::equal(e.nodi, e.nodi + n, elementi[i].nodi);
+        e.nNodi = n;
+        if (toccato) {
+            // An element the merge made flat goes: the nodes along its sides are then taken
+            // into the sides of the elements beyond. One turned over or made concave refuses it.
+            if (n < 3 || std::fabs(Pol(&e).Area()) <= piatto) {
+                piatti.push_back(i);
+                continue;
+            }
+            for (int k = 0; k < n; ++k) {
+                const cPointR P = GetNodo(e.nodi[(k + n - 1) % n]), V = GetNodo(e.nodi[k]), D = GetNodo(e.nodi[(k + 1) % n]);
+                if (!(((V - P) ^ (D - V)) > 0.0) || std::count(e.nodi, e.nodi + n, e.nodi[k]) > 1)
+                    return false;
+            }
+            cambiati.emplace_back(i, e);
+        }
+        for (int k = 0; k < n; ++k)
+            if (!lati.insert({e.nodi[k], e.nodi[(k + 1) % n]}).second)
+                return false;
+    }
+    for (const auto& [i, e] : cambiati)
+        elementi[i] = e;
+    std::sort(piatti.begin(), piatti.end());
+    for (auto it = piatti.rbegin(); it != piatti.rend(); ++it)
+        elementi.erase(elementi.begin() + static_cast<std::ptrdiff_t>(*it));
+    return true;
+}
+
+int MeshPoligono::ChiudiBuchi(std::map<int, int>& unisci, const std::set<std::pair<int, int>>& rifiutati)
 {
     std::map<std::pair<int, int>, int> lati;
     for (const ELEM& e : elementi)
@@ -392,21 +470,30 @@ int MeshPoligono::ChiudiBuchi(std::map<int, int>& unisci)
         }
         return migliore;
     };
+    // A node joins one pair at most.
+    auto libero = [&](int x) {
+        for (const auto& [da, a] : unisci)
+            if (da == x || a == x)
+                return false;
+        return true;
+    };
+    auto suContorno = [&](int x) { return SuContornoEsatto(GetNodo(x), GetNodo(x)); };
+    const double vicino = 1e-3 * dim;
     int aggiunti = 0;
     for (const auto& [inizio, succ] : dopo)
         for (const int primo : succ) {
             if (usati.count({inizio, primo}))
                 continue;
             usati.insert({inizio, primo});
-            std::vector<int> anello{inizio};
+            std::vector<int> traccia{inizio};
             int u = inizio, v = primo;
             bool chiuso = false;
-            while (anello.size() <= lati.size()) {
+            while (traccia.size() <= lati.size()) {
                 if (v == inizio) {
                     chiuso = true;
                     break;
                 }
-                anello.push_back(v);
+                traccia.push_back(v);
                 const int w = prossimo(u, v);
                 if (w < 0)
                     break;
@@ -414,45 +501,79 @@ int MeshPoligono::ChiudiBuchi(std::map<int, int>& unisci)
                 u = v;
                 v = w;
             }
-            if (!chiuso || anello.size() < 3)
+            if (!chiuso)
                 continue;
-            const double vicino = 1e-3 * dim;
-            // A node joins one pair at most.
-            auto libero = [&](int x) {
-                for (const auto& [da, a] : unisci)
-                    if (da == x || a == x)
-                        return false;
-                return true;
-            };
-            bool pari = false;
-            for (size_t i = 0; i < anello.size() && !pari; ++i)
-                for (size_t j = i + 1; j < anello.size() && !pari; ++j) {
-                    const int a = anello[i], b = anello[j];
-                    if (a != b && (GetNodo(a) - GetNodo(b)).Norm() < vicino && libero(a) && libero(b)) {
-                        unisci[std::max(a, b)] = std::min(a, b);
+            // A trace through one node twice is gaps that touch there: each is taken alone.
+            std::vector<std::vector<int>> anelli;
+            std::vector<int> pila;
+            for (const int n : traccia) {
+                const auto it = std::find(pila.begin(), pila.end(), n);
+                if (it != pila.end()) {
+                    anelli.emplace_back(it, pila.end());
+                    pila.erase(it + 1, pila.end());
+                } else {
+                    pila.push_back(n);
+                }
+            }
+            anelli.push_back(pila);
+            for (const std::vector<int>& anello : anelli) {
+                if (anello.size() < 3)
+                    continue;
+                // Two nodes nearly at the same place: one goes into the other, a node on the
+                // outline staying where it is.
+                bool pari = false;
+                for (size_t i = 0; i < anello.size() && !pari; ++i)
+                    for (size_t j = i + 1; j < anello.size() && !pari; ++j) {
+                        const int a = anello[i], b = anello[j];
+                        if (a == b || !((GetNodo(a) - GetNodo(b)).Norm() < vicino) || !libero(a) || !libero(b) ||
+                            rifiutati.count({std::min(a, b), std::max(a, b)}))
+                            continue;
+                        const bool ca = suContorno(a), cb = suContorno(b);
+                        if (ca && cb)
+                            continue;
+                        const int da = ca ? b : cb ? a : std::max(a, b);
+                        unisci[da] = da == a ? b : a;
                         pari = true;
                     }
-                }
-            if (pari)
-                continue;
-            cPoligono buco;
-            for (int n : anello)
-                buco.Add(GetNodo(n), 0);
-            if (!(buco.Area() > 0.0) || !buco.Check())
-                continue;
-            // Three nodes in a line: a node hanging in the middle of a side, not a gap; the
-            // next conformity pass takes it into that side (a flat triangle here would overlap
-            // the split side).
-            if (anello.size() == 3) {
-                double lungo = 0.0;
-                for (size_t i = 0; i < 3; ++i)
-                    lungo = std::max(lungo, (GetNodo(anello[i]) - GetNodo(anello[(i + 1) % 3])).Norm());
-                if (2.0 * buco.Area() / lungo <= 1e-6 * std::max(lungo, dim))
+                if (pari)
                     continue;
+                cPoligono buco;
+                for (int n : anello)
+                    buco.Add(GetNodo(n), 0);
+                if (!(buco.Area() > 0.0) || !AnelloSemplice(*this, anello))
+                    continue;
+                // Three nodes in a line: a node hanging in the middle of a side, not a gap; the
+                // next conformity pass takes it into that side (a flat triangle here would
+                // overlap the split side).
+                if (anello.size() == 3) {
+                    double lungo = 0.0;
+                    for (size_t i = 0; i < 3; ++i)
+                        lungo = std::max(lungo, (GetNodo(anello[i]) - GetNodo(anello[(i + 1) % 3])).Norm());
+                    if (2.0 * buco.Area() / lungo <= 1e-6 * std::max(lungo, dim))
+                        continue;
+                }
+                // The triangles join the ring's own nodes (not nodes found by place, which two
+                // nodes nearly at one place would confuse); none may give a side some element
+                // already has the same way.
+                std::vector<std::vector<int>> triangoli;
+                if (!Orecchie(*this, anello, triangoli))
+                    continue;
+                bool buono = true;
+                for (const auto& t : triangoli)
+                    for (size_t k = 0; k < 3 && buono; ++k)
+                        buono = !lati.count({t[k], t[(k + 1) % 3]});
+                if (!buono)
+                    continue;
+                for (const auto& t : triangoli) {
+                    ELEM x;
+                    x.nNodi = x.nNodiIniziali = 3;
+                    std::copy(t.begin(), t.end(), x.nodi);
+                    elementi.push_back(x);
+                    for (size_t k = 0; k < 3; ++k)
+                        ++lati[{t[k], t[(k + 1) % 3]}];
+                }
+                aggiunti += static_cast<int>(triangoli.size());
             }
-            const size_t prima = elementi.size();
-            if (TriangolaPezzo(buco))
-                aggiunti += static_cast<int>(elementi.size() - prima);
         }
     return aggiunti;
 }

@@ -628,6 +628,56 @@ TEST(ChiudiBuchi, VuotoTriangolareONodoAppeso)
     }
 }
 
+// A crack from A into the mesh ends in a small notch B, C, D, with D a hair below the side
+// B-A and k * 1.2e-3 element sizes from B (the shape left where two pieces met with nearly
+// the same node). Nodes nearer than 1e-3 sizes are made one; farther ones bound a gap that is
+// filled by triangles of its own nodes, though D lies nearly on the side B-A.
+TEST(ChiudiBuchi, FessuraConNodiQuasiCoincidenti)
+{
+    struct Caso {
+        double k;
+        int aggiunti;  // triangles added or nodes made one
+    };
+    const std::vector<Caso> casi{{0.5, 1}, {1.0, 2}, {2.0, 2}, {5.0, 2}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.k);
+        const double dim = 1.0;
+        const cPoligono pol = Rett(0, 0, 2, 2);
+        MeshPoligono m(pol, 10, &dim);
+        const cPointR A(1.3374, 1), B(1, 1), C(1.01074, 0.98041), D(1 + 0.001158 * c.k, 1 - 0.000161 * c.k);
+        for (const std::vector<cPointR>& punti : std::vector<std::vector<cPointR>>{
+                 {{0, 1}, B, {1, 2}, {0, 2}}, {B, A, {1, 2}}, {A, {2, 1}, {2, 2}, {1, 2}}, {{0, 0}, {1, 0}, B, {0, 1}},
+                 {{1, 0}, C, B}, {{1, 0}, {2, 0}, {2, 1}, A}, {C, {1, 0}, A}, {C, A, D}}) {
+            cPoligono p = DaPunti(punti);
+            m.AddElemento(p);
+        }
+        EXPECT_EQ(m.ChiudiBuchi(), c.aggiunti);
+        EXPECT_EQ(m.RendiConforme(), 0);
+        EXPECT_EQ(m.VerificaFinale(), 1);
+        EXPECT_NEAR(AreaTotale(m), pol.Area(), 1e-12);
+    }
+}
+
+// A needle triangle P, Q, N along the side P-Q of the square's lower half, N 2e-4 from Q and
+// 1e-7 above the line: N lies on the side Q-P of the lower element within the tolerance, but
+// that side is shared, so N does not hang on it. Cutting the lower element at N gave a second
+// copy of the needle (every side of it used twice).
+TEST(RendiConforme, NodoAUnPeloDaUnLatoCondiviso)
+{
+    const double dim = 1.0;
+    const cPoligono pol = Rett(0, 0, 2, 2);
+    MeshPoligono m(pol, 10, &dim);
+    const cPointR P(0, 1), Q(2, 1), N(2 - 2e-4, 1 + 1e-7);
+    for (const std::vector<cPointR>& punti :
+         std::vector<std::vector<cPointR>>{{{0, 0}, {2, 0}, Q, P}, {P, Q, N}, {P, N, {2, 2}, {0, 2}}, {N, Q, {2, 2}}}) {
+        cPoligono p = DaPunti(punti);
+        m.AddElemento(p);
+    }
+    EXPECT_EQ(m.RendiConforme(), 0);
+    EXPECT_EQ(m.nElementi(), 4);
+    EXPECT_EQ(m.VerificaFinale(), 1);
+}
+
 // ------------------------------------------------------------ random regions with holes
 
 namespace {

@@ -65,11 +65,23 @@ bool AnelloSemplice(const MeshPoligono& m, const std::vector<int>& anello)
     return true;
 }
 
+// A node within this many element sizes (or side lengths, when longer) of a side counts as on
+// it: the tolerance of the hanging nodes.
+constexpr double kSulLato = 1e-6;
+
 // Triangles of the ring of nodes (counter-clockwise), ear by ear, the best-shaped ear first;
 // false when a part of it has no ear. Nodes are told apart by number, so two nodes at nearly
-// the same place are two corners.
-bool Orecchie(const MeshPoligono& m, std::vector<int> resto, std::vector<std::vector<int>>& triangoli)
+// the same place are two corners. No triangle is flat within the tolerance of the hanging
+// nodes, and a node that near an ear's new side counts as inside the ear (which would leave
+// a flat triangle behind).
+bool Orecchie(const MeshPoligono& m, std::vector<int> resto, double dim, std::vector<std::vector<int>>& triangoli)
 {
+    auto piatto = [&](const std::vector<cPointR>& t) {
+        double l = 0.0;
+        for (int q = 0; q < 3; ++q)
+            l = std::max(l, (t[static_cast<size_t>((q + 1) % 3)] - t[static_cast<size_t>(q)]).Norm());
+        return !(l > 0.0) || ((t[1] - t[0]) ^ (t[2] - t[0])) / l <= kSulLato * std::max(l, dim);
+    };
     triangoli.clear();
     while (resto.size() > 3) {
         const size_t n = resto.size();
@@ -79,20 +91,19 @@ bool Orecchie(const MeshPoligono& m, std::vector<int> resto, std::vector<std::ve
             const int p = resto[(k + n - 1) % n], v = resto[k], d = resto[(k + 1) % n];
             const std::vector<cPointR> t{m.GetNodo(p), m.GetNodo(v), m.GetNodo(d)};
             double mi = 0, ma = 0;
-            if (!Angoli(t, 1e-9, mi, ma))
+            if (!Angoli(t, 1e-9, mi, ma) || piatto(t))
                 continue;
             bool vuoto = true;
             for (size_t j = 0; j < n && vuoto; ++j) {
                 const int w = resto[j];
                 if (w == p || w == v || w == d)
                     continue;
-                // A node on the ear's new side counts as inside (the ear would leave a flat
-                // triangle behind).
                 const cPointR W = m.GetNodo(w);
                 bool dentro = true;
                 for (int q = 0; q < 3 && dentro; ++q) {
                     const cPointR A = t[static_cast<size_t>(q)], B = t[static_cast<size_t>((q + 1) % 3)];
-                    dentro = ((B - A) ^ (W - A)) >= -1e-9 * (B - A).Norm() * (W - A).Norm();
+                    const double l = (B - A).Norm();
+                    dentro = ((B - A) ^ (W - A)) >= -kSulLato * std::max(l, dim) * l;
                 }
                 vuoto = !dentro;
             }
@@ -107,8 +118,7 @@ bool Orecchie(const MeshPoligono& m, std::vector<int> resto, std::vector<std::ve
         triangoli.push_back({resto[(k + n - 1) % n], resto[k], resto[(k + 1) % n]});
         resto.erase(resto.begin() + migliore);
     }
-    const cPointR A = m.GetNodo(resto[0]), B = m.GetNodo(resto[1]), C = m.GetNodo(resto[2]);
-    if (!(((B - A) ^ (C - A)) > 0.0))
+    if (piatto({m.GetNodo(resto[0]), m.GetNodo(resto[1]), m.GetNodo(resto[2])}))
         return false;
     triangoli.push_back(resto);
     return true;
@@ -136,14 +146,55 @@ int MeshPoligono::RendiConforme()
     for (int i = 0; i < nn; ++i)
         celle[static_cast<size_t>(riga(GetNodo(i).y)) * static_cast<size_t>(lato) + static_cast<size_t>(colonna(GetNodo(i).x))].push_back(i);
 
-    // Sides shared by two elements: a node lying on one is not hanging there (it is a node of
-    // some other element a hair away, which splitting both elements would overlap).
     std::set<std::pair<int, int>> lati;
     for (const ELEM& e : elementi)
         for (int k = 0; k < e.nNodi; ++k)
             lati.insert({e.nodi[k], e.nodi[(k + 1) % e.nNodi]});
-
     int cambiati = 0;
+    // A triangle flat within the tolerance below (its third node on its longest side, away
+    // from the ends) goes where that side is shared: the third node then hangs on the side of
+    // the element beyond and is taken into it below. Such a triangle has no shape, and its
+    // centroid lies on the side of the element beyond. Where that side lies on the outline,
+    // the third node is put on the outline.
+    {
+        std::vector<ELEM> tenuti;
+        tenuti.reserve(elementi.size());
+        for (const ELEM& e : elementi) {
+            if (e.nNodi == 3) {
+                int k = 0;
+                double l = -1.0;
+                for (int j = 0; j < 3; ++j) {
+                    const double lj = (GetNodo(e.nodi[(j + 1) % 3]) - GetNodo(e.nodi[j])).Norm();
+                    if (lj > l) {
+                        l = lj;
+                        k = j;
+                    }
+                }
+                const int a = e.nodi[k], b = e.nodi[(k + 1) % 3], c = e.nodi[(k + 2) % 3];
+                const cPointR A = GetNodo(a), AB = GetNodo(b) - A, AC = GetNodo(c) - A;
+                const double tol = kSulLato * std::max(l, dim);
+                const double t = (AC * AB) / (l * l);
+                if (l > 0.0 && std::fabs(AB ^ AC) / l <= tol && t * l > tol && (1.0 - t) * l > tol) {
+                    // Against the outline, the third node is put on it instead.
+                    const bool condiviso = lati.count({b, a}) != 0;
+                    if (condiviso || SuContornoEsatto(A, GetNodo(b))) {
+                        if (!condiviso)
+                            SpostaPunto(c, A + AB * t);
+                        for (int j = 0; j < 3; ++j)
+                            lati.erase({e.nodi[j], e.nodi[(j + 1) % 3]});
+                        ++cambiati;
+                        continue;
+                    }
+                }
+            }
+            tenuti.push_back(e);
+        }
+        if (cambiati)
+            elementi.swap(tenuti);
+    }
+    // Sides shared by two elements: a node lying on one is not hanging there (it is a node of
+    // some other element a hair away, which splitting both elements would overlap).
+
     std::vector<ELEM> nuovi;
     nuovi.reserve(elementi.size());
     for (const ELEM& e : elementi) {
@@ -158,7 +209,7 @@ int MeshPoligono::RendiConforme()
             anello.push_back(a);
             if (l <= 0.0 || lati.count({b, a}))
                 continue;
-            const double tol = 1e-6 * std::max(l, dim);
+            const double tol = kSulLato * std::max(l, dim);
             std::vector<std::pair<double, int>> su;
             std::vector<int> vicini;
             const int i0 = colonna(std::min(A.x, B.x) - tol), i1 = colonna(std::max(A.x, B.x) + tol);
@@ -189,7 +240,7 @@ int MeshPoligono::RendiConforme()
         }
         // Ear by ear, the best-shaped ear first: triangles of the enlarged polygon.
         std::vector<std::vector<int>> triangoli;
-        if (!Orecchie(*this, anello, triangoli)) {
+        if (!Orecchie(*this, anello, dim, triangoli)) {
             nuovi.push_back(e);
             continue;
         }
@@ -542,21 +593,13 @@ int MeshPoligono::ChiudiBuchi(std::map<int, int>& unisci, const std::set<std::pa
                     buco.Add(GetNodo(n), 0);
                 if (!(buco.Area() > 0.0) || !AnelloSemplice(*this, anello))
                     continue;
-                // Three nodes in a line: a node hanging in the middle of a side, not a gap; the
-                // next conformity pass takes it into that side (a flat triangle here would
-                // overlap the split side).
-                if (anello.size() == 3) {
-                    double lungo = 0.0;
-                    for (size_t i = 0; i < 3; ++i)
-                        lungo = std::max(lungo, (GetNodo(anello[i]) - GetNodo(anello[(i + 1) % 3])).Norm());
-                    if (2.0 * buco.Area() / lungo <= 1e-6 * std::max(lungo, dim))
-                        continue;
-                }
                 // The triangles join the ring's own nodes (not nodes found by place, which two
                 // nodes nearly at one place would confuse); none may give a side some element
-                // already has the same way.
+                // already has the same way. Three nodes in a line give no triangle: that is a
+                // node hanging in the middle of a side, not a gap, and the next conformity pass
+                // takes it into that side (a flat triangle here would overlap the split side).
                 std::vector<std::vector<int>> triangoli;
-                if (!Orecchie(*this, anello, triangoli))
+                if (!Orecchie(*this, anello, dim, triangoli))
                     continue;
                 bool buono = true;
                 for (const auto& t : triangoli)

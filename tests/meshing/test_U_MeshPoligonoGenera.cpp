@@ -658,24 +658,46 @@ TEST(ChiudiBuchi, FessuraConNodiQuasiCoincidenti)
     }
 }
 
-// A needle triangle P, Q, N along the side P-Q of the square's lower half, N 2e-4 from Q and
-// 1e-7 above the line: N lies on the side Q-P of the lower element within the tolerance, but
-// that side is shared, so N does not hang on it. Cutting the lower element at N gave a second
-// copy of the needle (every side of it used twice).
-TEST(RendiConforme, NodoAUnPeloDaUnLatoCondiviso)
+// A needle triangle with its third node N 1e-7 off its longest side: a node of no shape,
+// whose centroid lies on the side of the element beyond. Against a side shared with another
+// element (N lies on that element's side within the tolerance, but the side is shared, so
+// cutting that element at N gave a second copy of the needle, every side of it used twice)
+// the needle goes and N is taken into the element beyond; against the outline N is put on
+// the outline. Either way no flat element is left, and a second pass finds nothing to do
+// (the needle came back from the cut element's ears, pass after pass).
+TEST(RendiConforme, AgoPiatto)
 {
-    const double dim = 1.0;
-    const cPoligono pol = Rett(0, 0, 2, 2);
-    MeshPoligono m(pol, 10, &dim);
-    const cPointR P(0, 1), Q(2, 1), N(2 - 2e-4, 1 + 1e-7);
-    for (const std::vector<cPointR>& punti :
-         std::vector<std::vector<cPointR>>{{{0, 0}, {2, 0}, Q, P}, {P, Q, N}, {P, N, {2, 2}, {0, 2}}, {N, Q, {2, 2}}}) {
-        cPoligono p = DaPunti(punti);
-        m.AddElemento(p);
+    struct Caso {
+        const char* nome;
+        std::vector<std::vector<cPointR>> elementi;
+    };
+    const cPointR P(0, 1), Q(2, 1), N(2 - 2e-4, 1 + 1e-7), M(1, 1e-7);
+    const std::vector<Caso> casi{
+        {"against a shared side", {{{0, 0}, {2, 0}, Q, P}, {P, Q, N}, {P, N, {2, 2}, {0, 2}}, {N, Q, {2, 2}}}},
+        {"against the outline", {{{0, 0}, {2, 0}, M}, {{0, 0}, M, {1, 2}, {0, 2}}, {M, {2, 0}, {2, 2}, {1, 2}}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const double dim = 1.0;
+        const cPoligono pol = Rett(0, 0, 2, 2);
+        MeshPoligono m(pol, 10, &dim);
+        for (const std::vector<cPointR>& punti : c.elementi) {
+            cPoligono p = DaPunti(punti);
+            m.AddElemento(p);
+        }
+        EXPECT_GT(m.RendiConforme(), 0);
+        EXPECT_EQ(m.RendiConforme(), 0);
+        EXPECT_EQ(m.VerificaFinale(), 1);
+        EXPECT_NEAR(AreaTotale(m), pol.Area(), 1e-12);
+        // No element is flat: its width across its longest side is well above the needle's.
+        for (int i = 0; i < m.nElementi(); ++i) {
+            const cPoligono p = m.Pol(i);
+            double lungo = 0.0;
+            for (int k = 0; k < p.NPoint(); ++k)
+                lungo = std::max(lungo, p.Lato(k).Norm());
+            EXPECT_GT(2.0 * p.Area() / lungo, 1e-5) << "element " << i;
+        }
     }
-    EXPECT_EQ(m.RendiConforme(), 0);
-    EXPECT_EQ(m.nElementi(), 4);
-    EXPECT_EQ(m.VerificaFinale(), 1);
 }
 
 // ------------------------------------------------------------ random regions with holes

@@ -382,6 +382,10 @@ public:
     // A triangle for every uncovered sliver bounded by two free sides inside pol and a side of
     // the outline; the number added.
     int ChiudiFessure();
+    // Every triangle with a corner near a straight angle and the element beyond the side facing
+    // that corner are cut again together where that gives better-shaped pieces; the number of
+    // pairs cut again.
+    int RitagliaSottili();
     // Every node on the mesh boundary that lies within a node tolerance of the outline (of the
     // region when there is one, else of pol) is put on it: on the nearest vertex, else on the
     // nearest side. The number moved.

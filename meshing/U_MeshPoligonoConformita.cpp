@@ -65,6 +65,10 @@ bool AnelloSemplice(const MeshPoligono& m, const std::vector<int>& anello)
     return true;
 }
 
+// A triangle with a corner above this many degrees is re-cut with the element beyond the
+// side facing that corner, where the two elements' union cuts into better-shaped pieces.
+constexpr double kAngoloSottile = 170.0;
+
 // A node within this many element sizes (or side lengths, when longer) of a side counts as on
 // it: the tolerance of the hanging nodes.
 constexpr double kSulLato = 1e-6;
@@ -122,6 +126,71 @@ bool Orecchie(const MeshPoligono& m, std::vector<int> resto, double dim, std::ve
         return false;
     triangoli.push_back(resto);
     return true;
+}
+
+// Shape of a convex polygon: min(smallest angle / ideal, (180 - largest) / (180 - ideal)), the
+// ideal 60 degrees for a triangle, 90 for a quadrilateral; 0 when a corner is flat or turns
+// clockwise.
+double Forma(const std::vector<cPointR>& q)
+{
+    double mi = 0, ma = 0;
+    if (q.size() < 3 || !Angoli(q, 0.0, mi, ma))
+        return 0.0;
+    const double n = static_cast<double>(q.size());
+    const double ideale = 180.0 * (n - 2.0) / n;
+    return std::min(mi / ideale, (180.0 - ma) / (180.0 - ideale));
+}
+
+std::vector<cPointR> Punti(const MeshPoligono& m, const std::vector<int>& nodi)
+{
+    std::vector<cPointR> p;
+    for (const int n : nodi)
+        p.push_back(m.GetNodo(n));
+    return p;
+}
+
+// Pairs of triangles across an inner diagonal become a quadrilateral where the union is convex
+// and not flat at any corner; the best-shaped pair first. The pieces: quadrilaterals, then the
+// triangles left.
+std::vector<std::vector<int>> Pezzi(const MeshPoligono& m, const std::vector<std::vector<int>>& triangoli)
+{
+    std::vector<bool> usato(triangoli.size(), false);
+    std::vector<std::vector<int>> pezzi;
+    for (;;) {
+        double qMigliore = -1.0;
+        size_t ia = 0, ib = 0;
+        std::vector<int> quad;
+        for (size_t i = 0; i < triangoli.size(); ++i)
+            for (size_t j = i + 1; j < triangoli.size(); ++j) {
+                if (usato[i] || usato[j])
+                    continue;
+                const auto& T = triangoli[i];
+                const auto& U = triangoli[j];
+                for (int s = 0; s < 3; ++s) {
+                    const int u = T[static_cast<size_t>(s)], v = T[static_cast<size_t>((s + 1) % 3)];
+                    for (int r = 0; r < 3; ++r) {
+                        if (U[static_cast<size_t>(r)] != v || U[static_cast<size_t>((r + 1) % 3)] != u)
+                            continue;
+                        const std::vector<int> q{T[static_cast<size_t>((s + 2) % 3)], u, U[static_cast<size_t>((r + 2) % 3)], v};
+                        double mi = 0, ma = 0;
+                        if (Angoli(Punti(m, q), 1e-9, mi, ma) && ma < 170.0 && mi > qMigliore) {
+                            qMigliore = mi;
+                            ia = i;
+                            ib = j;
+                            quad = q;
+                        }
+                    }
+                }
+            }
+        if (quad.empty())
+            break;
+        usato[ia] = usato[ib] = true;
+        pezzi.push_back(quad);
+    }
+    for (size_t i = 0; i < triangoli.size(); ++i)
+        if (!usato[i])
+            pezzi.push_back(triangoli[i]);
+    return pezzi;
 }
 
 }  // namespace
@@ -244,48 +313,7 @@ int MeshPoligono::RendiConforme()
             nuovi.push_back(e);
             continue;
         }
-        // Pairs of triangles across an inner diagonal become a quadrilateral where the union is
-        // convex and not flat at any corner; the best-shaped pair first.
-        std::vector<bool> usato(triangoli.size(), false);
-        std::vector<std::vector<int>> pezzi;
-        for (;;) {
-            double qMigliore = -1.0;
-            size_t ia = 0, ib = 0;
-            std::vector<int> quad;
-            for (size_t i = 0; i < triangoli.size(); ++i)
-                for (size_t j = i + 1; j < triangoli.size(); ++j) {
-                    if (usato[i] || usato[j])
-                        continue;
-                    const auto& T = triangoli[i];
-                    const auto& U = triangoli[j];
-                    for (int s = 0; s < 3; ++s) {
-                        const int u = T[static_cast<size_t>(s)], v = T[static_cast<size_t>((s + 1) % 3)];
-                        for (int r = 0; r < 3; ++r) {
-                            if (U[static_cast<size_t>(r)] != v || U[static_cast<size_t>((r + 1) % 3)] != u)
-                                continue;
-                            const std::vector<int> q{T[static_cast<size_t>((s + 2) % 3)], u,
-                                                     U[static_cast<size_t>((r + 2) % 3)], v};
-                            std::vector<cPointR> pq;
-                            for (int w : q)
-                                pq.push_back(GetNodo(w));
-                            double mi = 0, ma = 0;
-                            if (Angoli(pq, 1e-9, mi, ma) && ma < 170.0 && mi > qMigliore) {
-                                qMigliore = mi;
-                                ia = i;
-                                ib = j;
-                                quad = q;
-                            }
-                        }
-                    }
-                }
-            if (quad.empty())
-                break;
-            usato[ia] = usato[ib] = true;
-            pezzi.push_back(quad);
-        }
-        for (size_t i = 0; i < triangoli.size(); ++i)
-            if (!usato[i])
-                pezzi.push_back(triangoli[i]);
+        const std::vector<std::vector<int>> pezzi = Pezzi(*this, triangoli);
         for (const auto& p : pezzi) {
             ELEM x;
             x.nNodi = static_cast<int>(p.size());
@@ -300,9 +328,84 @@ int MeshPoligono::RendiConforme()
         elementi.swap(nuovi);
     cambiati += ChiudiFessure();
     cambiati += ChiudiBuchi();
+    cambiati += RitagliaSottili();
     if (cambiati)
         GetAdiacenze(1);
     return cambiati;
+}
+
+int MeshPoligono::RitagliaSottili()
+{
+    std::map<std::pair<int, int>, size_t> lati;  // side -> its element
+    for (size_t i = 0; i < elementi.size(); ++i) {
+        const ELEM& e = elementi[i];
+        for (int k = 0; k < e.nNodi; ++k)
+            lati[{e.nodi[k], e.nodi[(k + 1) % e.nNodi]}] = i;
+    }
+    std::vector<bool> tolto(elementi.size(), false);
+    std::vector<ELEM> nuovi;
+    int fatti = 0;
+    for (size_t i = 0; i < elementi.size(); ++i) {
+        const ELEM& t = elementi[i];
+        if (tolto[i] || t.nNodi != 3)
+            continue;
+        const std::vector<int> nt(t.nodi, t.nodi + 3);
+        double mi = 0, ma = 0;
+        if (!Angoli(Punti(*this, nt), 0.0, mi, ma) || ma <= kAngoloSottile)
+            continue;
+        // m, the corner near a straight angle; p -> q, the side facing it.
+        int km = 0;
+        for (int k = 1; k < 3; ++k)
+            if (Angolo(GetNodo(nt[static_cast<size_t>((k + 2) % 3)]), GetNodo(nt[static_cast<size_t>(k)]), GetNodo(nt[static_cast<size_t>((k + 1) % 3)])) >
+                Angolo(GetNodo(nt[static_cast<size_t>((km + 2) % 3)]), GetNodo(nt[static_cast<size_t>(km)]), GetNodo(nt[static_cast<size_t>((km + 1) % 3)])))
+                km = k;
+        const int m = nt[static_cast<size_t>(km)], p = nt[static_cast<size_t>((km + 1) % 3)], q = nt[static_cast<size_t>((km + 2) % 3)];
+        const auto it = lati.find({q, p});
+        if (it == lati.end() || tolto[it->second])
+            continue;
+        const ELEM& v = elementi[it->second];
+        // The two elements' union, cut as a fan from m over the element beyond (m lies nearly
+        // on its side q -> p, so it sees every corner of it).
+        int k0 = 0;
+        while (k0 < v.nNodi && v.nodi[k0] != p)
+            ++k0;
+        std::vector<std::vector<int>> triangoli;
+        bool buono = k0 < v.nNodi;
+        for (int k = 0; buono && k + 1 < v.nNodi; ++k) {
+            const std::vector<int> x{m, v.nodi[(k0 + k) % v.nNodi], v.nodi[(k0 + k + 1) % v.nNodi]};
+            double a = 0, b = 0;
+            buono = Angoli(Punti(*this, x), 1e-9, a, b);
+            triangoli.push_back(x);
+        }
+        if (!buono)
+            continue;
+        const std::vector<std::vector<int>> pezzi = Pezzi(*this, triangoli);
+        const double prima = std::min(Forma(Punti(*this, nt)), Forma(Punti(*this, std::vector<int>(v.nodi, v.nodi + v.nNodi))));
+        double dopo = 1.0;
+        for (const auto& x : pezzi)
+            dopo = std::min(dopo, Forma(Punti(*this, x)));
+        if (!(dopo > prima))
+            continue;
+        tolto[i] = tolto[it->second] = true;
+        for (const auto& x : pezzi) {
+            ELEM e;
+            e.nNodi = e.nNodiIniziali = static_cast<int>(x.size());
+            e.segmento = v.segmento;
+            std::copy(x.begin(), x.end(), e.nodi);
+            nuovi.push_back(e);
+        }
+        ++fatti;
+    }
+    if (fatti) {
+        std::vector<ELEM> tenuti;
+        tenuti.reserve(elementi.size() + nuovi.size());
+        for (size_t i = 0; i < elementi.size(); ++i)
+            if (!tolto[i])
+                tenuti.push_back(elementi[i]);
+        tenuti.insert(tenuti.end(), nuovi.begin(), nuovi.end());
+        elementi.swap(tenuti);
+    }
+    return fatti;
 }
 
 bool MeshPoligono::SuContorno(cPointR a, cPointR b) const
@@ -474,6 +577,46 @@ bool MeshPoligono::UnisciNodi(int da, int a)
             if (!lati.insert({e.nodi[k], e.nodi[(k + 1) % n]}).second)
                 return false;
     }
+    // No changed element may reach over an element around it: a node of one strictly inside
+    // the other refuses the merge.
+    std::set<int> intorno;
+    for (const auto& [i, e] : cambiati)
+        intorno.insert(e.nodi, e.nodi + e.nNodi);
+    auto dentro = [&](const ELEM& e, int n) {
+        if (std::find(e.nodi, e.nodi + e.nNodi, n) != e.nodi + e.nNodi)
+            return false;
+        const cPointR P = GetNodo(n);
+        for (int k = 0; k < e.nNodi; ++k) {
+            const cPointR A = GetNodo(e.nodi[k]), B = GetNodo(e.nodi[(k + 1) % e.nNodi]);
+            const double l = (B - A).Norm();
+            if (!(((B - A) ^ (P - A)) > kSulLato * dim * l))
+                return false;
+        }
+        return true;
+    };
+    auto sopra = [&](const ELEM& e, const ELEM& f) {
+        for (int k = 0; k < f.nNodi; ++k)
+            if (dentro(e, f.nodi[k]))
+                return true;
+        for (int k = 0; k < e.nNodi; ++k)
+            if (dentro(f, e.nodi[k]))
+                return true;
+        return false;
+    };
+    for (size_t c = 0; c < cambiati.size(); ++c)
+        for (size_t d = c + 1; d < cambiati.size(); ++d)
+            if (sopra(cambiati[c].second, cambiati[d].second))
+                return false;
+    for (size_t j = 0; j < elementi.size(); ++j) {
+        const ELEM& f = elementi[j];
+        if (std::none_of(f.nodi, f.nodi + f.nNodi, [&](int n) { return intorno.count(n) != 0; }) ||
+            std::any_of(cambiati.begin(), cambiati.end(), [&](const auto& c) { return c.first == j; }) ||
+            std::find(piatti.begin(), piatti.end(), j) != piatti.end())
+            continue;
+        for (const auto& [i, e] : cambiati)
+            if (sopra(e, f))
+                return false;
+    }
     for (const auto& [i, e] : cambiati)
         elementi[i] = e;
     std::sort(piatti.begin(), piatti.end());
@@ -529,7 +672,7 @@ int MeshPoligono::ChiudiBuchi(std::map<int, int>& unisci, const std::set<std::pa
         return true;
     };
     auto suContorno = [&](int x) { return SuContornoEsatto(GetNodo(x), GetNodo(x)); };
-    const double vicino = 1e-3 * dim;
+    const double vicino = 1e-2 * dim;
     int aggiunti = 0;
     for (const auto& [inizio, succ] : dopo)
         for (const int primo : succ) {

@@ -714,13 +714,18 @@ int MeshPoligono::ChiudiBuchi(std::map<int, int>& unisci, const std::set<std::pa
                 if (anello.size() < 3)
                     continue;
                 // Two nodes nearly at the same place: one goes into the other, a node on the
-                // outline staying where it is.
+                // outline staying where it is. A gap where a merge was refused is filled by
+                // triangles instead.
                 bool pari = false;
                 for (size_t i = 0; i < anello.size() && !pari; ++i)
+                    for (size_t j = i + 1; j < anello.size() && !pari; ++j)
+                        pari = rifiutati.count({std::min(anello[i], anello[j]), std::max(anello[i], anello[j])}) != 0;
+                const bool ripiego = pari;
+                pari = false;
+                for (size_t i = 0; i < anello.size() && !pari && !ripiego; ++i)
                     for (size_t j = i + 1; j < anello.size() && !pari; ++j) {
                         const int a = anello[i], b = anello[j];
-                        if (a == b || !((GetNodo(a) - GetNodo(b)).Norm() < vicino) || !libero(a) || !libero(b) ||
-                            rifiutati.count({std::min(a, b), std::max(a, b)}))
+                        if (a == b || !((GetNodo(a) - GetNodo(b)).Norm() < vicino) || !libero(a) || !libero(b))
                             continue;
                         const bool ca = suContorno(a), cb = suContorno(b);
                         if (ca && cb)

@@ -659,7 +659,14 @@ int MeshPoligono::RimuoviTriangoli()
 int MeshPoligono::EliminaTriangoli()
 {
     int c = 0;
+    // Indexed: a merged element leaves the array at the end (see UnioniDifferite).
+    const bool differite = indicizzato != 0;
+    if (differite)
+        UnioniDifferite(true);
+    bool salta = false;
     for (int t = 0; t < nElementi(); ++t) {
+        if (differite && !Vivo(t, salta))
+            continue;
         if (elementi[static_cast<size_t>(t)].nNodi != 3)
             continue;
         QUALITA Qt;
@@ -670,6 +677,8 @@ int MeshPoligono::EliminaTriangoli()
         const int n = elementi[static_cast<size_t>(t)].adiacenti[k];
         if (n < 0 || n >= nElementi())
             continue;
+        if (differite)
+            RisolviAdiacenti(n);
         if (EsisteSegmento(LatoE(&elementi[static_cast<size_t>(t)], k)) >= 0)
             continue;
         ELEM U;
@@ -697,11 +706,14 @@ int MeshPoligono::EliminaTriangoli()
                         for (int k2 = 0; k2 < elementi[static_cast<size_t>(x)].nNodi; ++k2)
                             vicini.push_back(elementi[static_cast<size_t>(x)].adiacenti[k2]);
                     elementi[static_cast<size_t>(lo)] = E;
-                    DeleteElemento(hi);
-                    if (indicizzato)
-                        AdiacenzeDopoUnione(lo, hi, vicini);
-                    else
+                    if (differite) {
+                        UnioneDifferita(lo, hi, vicini);
+                        // The plain loop steps over the element that took hi's place.
+                        salta = hi == t;
+                    } else {
+                        DeleteElemento(hi);
                         GetAdiacenze(0);
+                    }
                     ++c;
                     ricuci = false;
                 }
@@ -722,20 +734,16 @@ int MeshPoligono::EliminaTriangoli()
         if ((Qt.rapportoAngoli < 0.2 && Qa.rapportoAngoli > 0.2 && Qb.rapportoAngoli > 0.2) ||
             Qt.rapportoAngoli + Qn.rapportoAngoli <= Qa.rapportoAngoli + Qb.rapportoAngoli) {
             std::vector<int> vicini{t, n};
-            std::vector<int> nodiToccati;
             for (const int x : {t, n}) {
                 const ELEM& ex = elementi[static_cast<size_t>(x)];
                 vicini.insert(vicini.end(), ex.adiacenti, ex.adiacenti + ex.nNodi);
-                nodiToccati.insert(nodiToccati.end(), ex.nodi, ex.nodi + ex.nNodi);
             }
             elementi[static_cast<size_t>(t)] = A;
             elementi[static_cast<size_t>(n)] = B;
-            if (indicizzato) {
-                for (const ELEM* ex : {&A, &B})
-                    nodiToccati.insert(nodiToccati.end(), ex->nodi, ex->nodi + ex->nNodi);
+            if (differite) {
+                // The node-to-element rows are built again at the end.
                 vicini.erase(std::remove(vicini.begin(), vicini.end(), -1), vicini.end());
                 AdiacenzeLocali(vicini);
-                IncidenzeLocali(nodiToccati, {t, n});
             } else {
                 GetAdiacenze(0);
                 CostruisciIncidenze();
@@ -743,6 +751,8 @@ int MeshPoligono::EliminaTriangoli()
             ++c;
         }
     }
+    if (differite)
+        UnioniDifferite(false);
     return c;
 }
 

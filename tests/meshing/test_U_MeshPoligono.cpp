@@ -818,6 +818,52 @@ TEST(MeshPoligonoTriangoli, SliverAccantoATriangoloBuono)
     EXPECT_NEAR(AreaTotale(m), p.Area(), 1e-9);
 }
 
+TEST(MeshPoligonoTriangoli, UnioniFormaSempliceEIndicizzata)
+{
+    // A row of houses: a roof on a flat triangle under its base, the roofs joined by the
+    // triangles between them (added last). The flat ones are merged with their roof (0.3 deep)
+    // or re-cut with it (0.15 deep: the merge would leave a corner above 170 degrees). The
+    // order of each pair varies, so that a merge drops the element being looked at (the plain
+    // loop then steps over the next one, here the flat triangle of the next house) or one
+    // further on. The indexed form, which drops merged elements only at the end, gives the
+    // same elements, neighbours and count.
+    const int nCase = 9;
+    cPoligono contorno = DaPunti({{0, 0}, {4.0 * nCase, 0}, {4.0 * nCase, 3}, {0, 3}});
+    const double d = 1.0;
+    MeshPoligono a(contorno, 1, &d), b(contorno, 1, &d);
+    b.SetIndicizzato(1);
+    int cambi[2] = {0, 0};
+    int i = 0;
+    for (MeshPoligono* m : {&a, &b}) {
+        for (int c = 0; c < nCase; ++c) {
+            const double x = 4.0 * c;
+            cPoligono tetto = DaPunti({{x, 0}, {x + 4, 0}, {x + 2, 1.6}});
+            cPoligono piatto = DaPunti({{x, 0}, {x + 2, c % 4 == 3 ? -0.15 : -0.3}, {x + 4, 0}});
+            if (c % 3 == 1) {
+                m->AddElemento(piatto);
+                m->AddElemento(tetto);
+            } else {
+                m->AddElemento(tetto);
+                m->AddElemento(piatto);
+            }
+        }
+        for (int c = 0; c + 1 < nCase; ++c) {
+            const double x = 4.0 * c;
+            cPoligono tra = DaPunti({{x + 2, 1.6}, {x + 4, 0}, {x + 6, 1.6}});
+            m->AddElemento(tra);
+        }
+        m->GetAdiacenze(1);
+        m->CostruisciIncidenze();
+        cambi[i++] = m->EliminaTriangoli();
+    }
+    EXPECT_EQ(cambi[0], cambi[1]);
+    // Not every flat triangle is reached: the plain loop steps over some.
+    EXPECT_GE(cambi[0], nCase / 2);
+    EXPECT_LT(cambi[0], nCase);
+    Confronta(a, b);
+    EXPECT_NEAR(AreaTotale(b), AreaTotale(a), 1e-9);
+}
+
 TEST(MeshPoligonoTriangoli, ModificaRifiutaNodiFissi)
 {
     const double d = 1.0;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -395,6 +396,33 @@ bool SiToccano(cPointR a, cPointR b, cPointR c, cPointR d, double eps)
     return true;
 }
 
+// The angle in [0, 2 pi) of the direction of sine s and cosine c times any positive factor, to
+// within 0.005 rad (a rational arctangent on each octant); NaN where it cannot tell (a null or
+// not finite direction). It spares the exact angle of a pair far from the thresholds.
+double AngoloStimato(double s, double c)
+{
+    const double as = std::fabs(s);
+    const double ac = std::fabs(c);
+    if (!(std::isfinite(as) && std::isfinite(ac)) || (as == 0.0 && ac == 0.0))
+        return std::numeric_limits<double>::quiet_NaN();
+    const auto arco = [](double z) { return z / (1.0 + 0.28125 * z * z); };
+    double a = as <= ac ? arco(as / ac) : kPiSc / 2.0 - arco(ac / as);
+    if (c < 0.0)
+        a = kPiSc - a;
+    if (s < 0.0)
+        a = 2.0 * kPiSc - a;
+    return a;
+}
+
+// The end of a chord whose angle from the next side is about a (AngoloStimato) surely fails the
+// test of CheckPunti at a vertex of angle ampiezza: closer than 30 degrees to either side, by
+// more than four times the estimate's error.
+bool FuoriDiCerto(double a, double ampiezza)
+{
+    constexpr double kMargine = 0.02;
+    return a < kPiSc / 6.0 - kMargine || ampiezza - a < kPiSc / 6.0 - kMargine;
+}
+
 } // namespace
 
 double cScPoligono::Scala() const
@@ -594,6 +622,7 @@ TPoint cScPoligono::CercaCordaIndicizzata() const
     for (int i = 0; i <= n - 3; ++i) {
         const cPointR Pi = (*this)[i];
         const double ai = ang[z(i)];
+        const cPointR prima = (*this)[Prima(i)] - Pi;
         for (int j = i + 2; j < n; ++j) {
             const double aj = ang[z(j)];
             if (aj < kPiSc / 3.0)
@@ -601,6 +630,12 @@ TPoint cScPoligono::CercaCordaIndicizzata() const
             const cPointR Pj = (*this)[j];
             // The angle tests of CheckPunti: the rest of it is left to the pairs scored.
             if ((Pj - Pi).Norm() < 1e-6)
+                continue;
+            // Most pairs fail them by far: their estimated angles tell without the exact ones.
+            const cPointR dopo = (*this)[Dopo(j)] - Pj;
+            const cPointR corda = Pj - Pi;
+            if (FuoriDiCerto(AngoloStimato(corda.x * dopo.y - corda.y * dopo.x, -(corda * dopo)), aj) ||
+                FuoriDiCerto(AngoloStimato(corda.x * prima.y - corda.y * prima.x, corda * prima), ai))
                 continue;
             const double g = ::Angolo(Pi, Pj, (*this)[Dopo(j)]);
             if (g < kPiSc / 6.0 || aj - g < kPiSc / 6.0)

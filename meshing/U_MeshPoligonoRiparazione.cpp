@@ -84,36 +84,80 @@ int MeshPoligono::SuddividiQuadrilatero(const ELEM* q, int k, int modo, ELEM* ou
 
 int MeshPoligono::SistemaQuadrilateri()
 {
+    // A quadrilateral split in two leaves its first part in its place and the second right
+    // after it, looked at next. The indexed form builds the array once instead of inserting:
+    // elementi[0, base) are final, elementi[base, i) spent, fatti the final ones since, and the
+    // second part takes the slot of the element looked at. A node removal reads the whole
+    // mesh: it is put together first.
+    const bool differito = indicizzato != 0;
     int c = 0;
-    for (int i = 0; i < nElementi(); ++i) {
-        if (elementi[static_cast<size_t>(i)].nNodi != 4)
+    size_t i = 0;
+    size_t base = 0;
+    std::vector<ELEM> fatti;
+    auto ricomponi = [&]() {
+        const auto b = elementi.begin() + static_cast<std::ptrdiff_t>(base);
+        elementi.erase(b, elementi.begin() + static_cast<std::ptrdiff_t>(i));
+        elementi.insert(elementi.begin() + static_cast<std::ptrdiff_t>(base), fatti.begin(), fatti.end());
+        base += fatti.size();
+        i = base;
+        fatti.clear();
+    };
+    auto tieni = [&]() {
+        if (differito)
+            fatti.push_back(elementi[i]);
+        ++i;
+    };
+    while (i < elementi.size()) {
+        if (elementi[i].nNodi != 4) {
+            tieni();
             continue;
-        const cPoligono Q = Pol(i);
-        if (Q.NPoint() != 4)
+        }
+        const cPoligono Q = Pol(static_cast<int>(i));
+        if (Q.NPoint() != 4) {
+            tieni();
             continue;
+        }
         int k = -1, modo = 1;
         for (int v = 0; v < 4 && k < 0; ++v)
             if (Q.ConcavoAt(v))
                 k = v;
         if (k < 0) {
-            if (params.soloQuadConcavi)
+            if (params.soloQuadConcavi) {
+                tieni();
                 continue;
+            }
             double a = 0;
             int kMax = -1;
             const double A = Q.MinMaxAngle(a, 1, &kMax);
-            if (!(a <= 0 || A > 170 || A / a > 3.5) || kMax < 0)
+            if (!(a <= 0 || A > 170 || A / a > 3.5) || kMax < 0) {
+                tieni();
                 continue;
-            if (std::fabs(A - 180.0) < 0.001 && CancellaNodo(kMax, &elementi[static_cast<size_t>(i)]))
-                continue;
+            }
+            if (std::fabs(A - 180.0) < 0.001) {
+                if (differito)
+                    ricomponi();
+                if (CancellaNodo(kMax, &elementi[i])) {
+                    tieni();
+                    continue;
+                }
+            }
             k = kMax;
             modo = 0;
         }
         ELEM o1, o2;
-        SuddividiQuadrilatero(&elementi[static_cast<size_t>(i)], k, modo, &o1, &o2);
-        elementi[static_cast<size_t>(i)] = o1;
-        elementi.insert(elementi.begin() + i + 1, o2);
+        SuddividiQuadrilatero(&elementi[i], k, modo, &o1, &o2);
+        if (differito) {
+            fatti.push_back(o1);
+            elementi[i] = o2;
+        } else {
+            elementi[i] = o1;
+            elementi.insert(elementi.begin() + static_cast<std::ptrdiff_t>(i) + 1, o2);
+            ++i;
+        }
         ++c;
     }
+    if (differito)
+        ricomponi();
     return c;
 }
 

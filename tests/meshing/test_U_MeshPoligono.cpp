@@ -641,6 +641,50 @@ void Confronta(const MeshPoligono& a, const MeshPoligono& b)
 
 } // namespace
 
+TEST(MeshPoligonoQualita, SistemaQuadrilateriFormaSempliceEIndicizzata)
+{
+    // Quadrilaterals side by side, each a case of the repair: a rectangle kept, corners of 175
+    // degrees whose split leaves a quadrilateral (the far side is longer than dim) looked at
+    // next, once split again, a concave one, a straight corner whose node goes (the whole mesh is read and
+    // renumbered then), a straight corner whose node a triangle shares (split instead). The
+    // indexed form, which builds the array once, gives the nodes and elements of the plain one.
+    const std::vector<std::vector<cPointR>> forme = {
+        {{0, 0}, {4, 0}, {4, 1}, {0, 1}},
+        {{0, 0}, {4, -0.17}, {8, 0}, {4, 4}},
+        {{0, 0}, {2, 0}, {0.5, 0.5}, {0, 2}},
+        {{0, 0}, {4, -0.17}, {8, 0}, {7, 1}},
+        {{0, 0}, {1, 0}, {2, 0}, {1, 1}},
+        {{0, 0}, {1, 0}, {2, 0}, {1, 1}},
+        {{0, 0}, {2, 0}, {0.5, 0.5}, {0, 2}},
+    };
+    const double d = 1.0;
+    MeshPoligono a(Rett(-10, -10, 200, 10), 1, &d), b(Rett(-10, -10, 200, 10), 1, &d);
+    b.SetIndicizzato(1);
+    int tagli[2] = {0, 0};
+    int i = 0;
+    for (MeshPoligono* m : {&a, &b}) {
+        for (size_t f = 0; f < forme.size(); ++f) {
+            std::vector<cPointR> v = forme[f];
+            for (cPointR& p : v)
+                p.x += 12.0 * static_cast<double>(f);
+            cPoligono q = DaPunti(v);
+            m->AddElemento(q);
+            // The triangle under the second straight corner shares its node.
+            if (f == 5) {
+                const double x = 12.0 * static_cast<double>(f);
+                cPoligono t = DaPunti({{x + 1, 0}, {x + 1.5, -1}, {x + 0.5, -1}});
+                m->AddElemento(t);
+            }
+        }
+        m->GetAdiacenze(1);
+        tagli[i++] = m->SistemaQuadrilateri();
+    }
+    EXPECT_EQ(tagli[0], tagli[1]);
+    EXPECT_GE(tagli[0], 5);
+    Confronta(a, b);
+    EXPECT_NEAR(AreaTotale(b), AreaTotale(a), 1e-9);
+}
+
 TEST(MeshPoligonoPulizia, NodiCoincidentiSliverSegmentoEPunto)
 {
     cPoligono p = Rett(0, 0, 4, 4);

@@ -3,6 +3,7 @@
 #include "geometry/U_GeoPunti.h"
 #include "geometry/U_Segmento.h"
 #include "platform/U_Diagnostica.h"
+#include "platform/U_Memoria.h"
 #include "polygons/U_Poligono.h"
 #include "simulation/U_Parallelo.h"
 #include "simulation/U_SezCampionatura.h"
@@ -160,12 +161,90 @@ private:
     std::vector<uint32_t> voci_;
 };
 
-// What a trajectory leaves on a section: a block counted there (tract k), or a crossing on no
-// side of the line (k -1).
+// What a trajectory leaves on a section: its first crossing x0 on side k of the line, and the
+// elevation z and speed v there of the block of mass massa; or a crossing on no side of the line
+// (k -1). The ground under x0 is looked up when the section counts it, among its own tracts.
 struct Campione {
     int32_t sezione = 0;
     int32_t k = -1;
-    double zg = 0.0, v = 0.0, h = 0.0, ec = 0.0, et = 0.0;
+    cPointR x0;
+    double z = 0.0, v = 0.0, massa = 0.0;
+};
+
+// The samples the sections count (tract, speed, height), in pieces of PEZZO handed out from
+// large blocks shared by all the sections and kept until the tracts' lists are made at their
+// final length: no list grows sample by sample, and the blocks are advised for huge pages.
+class Deposito {
+public:
+    static constexpr size_t PEZZO = 1024;
+    struct Pezzo {
+        int32_t k[PEZZO];
+        double v[PEZZO], h[PEZZO];
+    };
+    // A fresh piece (on any thread).
+    Pezzo* Nuovo()
+    {
+        std::lock_guard<std::mutex> l(mutex_);
+        if (blocchi_.empty() || liberi_ == 0) {
+            // Left unset: every sample is written before it is read.
+            blocchi_.emplace_back(AllocatoreGrande<Pezzo>().allocate(PEZZI_BLOCCO));
+            liberi_ = PEZZI_BLOCCO;
+        }
+        return blocchi_.back().get() + (PEZZI_BLOCCO - liberi_--);
+    }
+
+private:
+    // About 20 MiB a block.
+    static constexpr size_t PEZZI_BLOCCO = 1024;
+    struct Rilascia {
+        void operator()(Pezzo* p) const { AllocatoreGrande<Pezzo>().deallocate(p, PEZZI_BLOCCO); }
+    };
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Pezzo, Rilascia>> blocchi_;
+    size_t liberi_ = 0;
+};
+
+// The samples one section counts, in counting order. The piece being filled is held here, not
+// in the list of pieces (which sits in memory next to other sections' data written by other
+// threads).
+class Contati {
+public:
+    void Aggiungi(Deposito& deposito, int32_t k, double v, double h)
+    {
+        if (corrente_ == nullptr || n_ == Deposito::PEZZO) {
+            corrente_ = deposito.Nuovo();
+            pezzi_.push_back(corrente_);
+            n_ = 0;
+        }
+        corrente_->k[n_] = k;
+        corrente_->v[n_] = v;
+        corrente_->h[n_] = h;
+        n_++;
+    }
+    // f(k, v, h) for every sample in order.
+    template <class F>
+    void PerOgni(F f) const
+    {
+        for (size_t p = 0; p < pezzi_.size(); p++) {
+            const Deposito::Pezzo& pz = *pezzi_[p];
+            const size_t n = p + 1 == pezzi_.size() ? n_ : Deposito::PEZZO;
+            for (size_t i = 0; i < n; i++)
+                f(pz.k[i], pz.v[i], pz.h[i]);
+        }
+    }
+
+private:
+    std::vector<Deposito::Pezzo*> pezzi_;
+    Deposito::Pezzo* corrente_ = nullptr;
+    size_t n_ = 0;
+};
+
+// What a section carries from one group of blocks to the next, on a cache line of its own: the
+// threads counting neighbouring sections write it for every sample.
+struct alignas(64) Conteggio {
+    double zmin = 1e10, zmax = -1e10; // the elevation range of the tracts met so far
+    int senzaLato = 0;                // crossings on no side of the line
+    Contati contati;
 };
 
 // What the computation of a block keeps from one trajectory to the next.
@@ -256,7 +335,6 @@ int LatoDi(const GrigliaLati& griglia, const cPolilinea& linea, int sezione, cPo
 
 // The blocks trajectory tr leaves on the sections, appended to out.
 void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionatura>& sezioni,
-                         const std::vector<std::vector<cSezCampionatura::Tratto>>& tratti,
                          const GrigliaLati& griglia, Lavoro& w, std::vector<Campione>& out)
 {
     // The plan polyline (cTraiettoria::ToPolilinea) and the boxes of the arcs' chords.
@@ -308,7 +386,8 @@ void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionat
     std::sort(w.ordine.begin(), w.ordine.end(), [&w](size_t a, size_t b) {
         return w.sezioneIncrocio[a] < w.sezioneIncrocio[b] || (w.sezioneIncrocio[a] == w.sezioneIncrocio[b] && a < b);
     });
-    auto valori = [&w, &tr](cPointR p, double z0, double& z, double& v, double& ec, double& et) {
+    // The values of the first arc that answers for p (cTraiettoria::GetResult).
+    auto valori = [&w](cPointR p, double& z, double& v) {
         const size_t k = static_cast<size_t>(w.Striscia(w.asse == 0 ? p.x : p.y));
         for (uint32_t i = w.inizioStriscia[k]; i < w.inizioStriscia[k + 1]; i++) {
             const size_t a = w.archiStriscia[i];
@@ -316,9 +395,8 @@ void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionat
             if (p.x < s[0] || p.y < s[1] || p.x > s[2] || p.y > s[3])
                 continue;
             if (cTraiettoria::RispondeArco(w.archi[a], p))
-                return cTraiettoria::ValoriArco(w.archi[a], tr.Massa, p, z0, z, v, ec, et) != 0;
+                return cTraiettoria::PuntoArco(w.archi[a], p, z, v) != 0;
         }
-        z = v = ec = et = 0.0;
         return false;
     };
     for (size_t i = 0; i < w.ordine.size();) {
@@ -334,16 +412,14 @@ void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionat
                 continue;
             x0 = x[0];
         }
-        const cSezCampionatura& sez = sezioni[static_cast<size_t>(s)];
         Campione c;
         c.sezione = s;
-        c.k = LatoDi(griglia, sez.Linea, s, x0);
-        if (c.k < 0) {
+        c.x0 = x0;
+        c.k = LatoDi(griglia, sezioni[static_cast<size_t>(s)].Linea, s, x0);
+        if (c.k < 0 || valori(x0, c.z, c.v)) {
+            c.massa = tr.Massa;
             out.push_back(c);
-            continue;
         }
-        if (cSezCampionatura::Campione(tratti[static_cast<size_t>(s)], c.k, x0, valori, c.zg, c.v, c.h, c.ec, c.et))
-            out.push_back(c);
     }
 }
 
@@ -384,8 +460,8 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
     // touch of every fresh page is dear, and the threads touching pages together wait for each
     // other).
     const GrigliaLati griglia(sezioni, valide);
-    std::vector<double> zmin(n, 1e10), zmax(n, -1e10);
-    std::vector<int> senzaLato(n, 0);
+    std::vector<Conteggio> conteggi(n);
+    Deposito deposito;
     constexpr size_t BLOCCO = 64, BLOCCHI_INSIEME = 64;
     const size_t nTr = traiettorie.size();
     struct Blocco {
@@ -429,7 +505,7 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
                 std::vector<Campione>& trovati = lavoro->campioni;
                 trovati.clear();
                 for (size_t j = inizio; j < fine; j++)
-                    CampioniTraiettoria(traiettorie[j], sezioni, tratti, griglia, *lavoro, trovati);
+                    CampioniTraiettoria(traiettorie[j], sezioni, griglia, *lavoro, trovati);
                 ElencaPerCaselle(n, trovati.size(),
                                  [&trovati](size_t c, auto f) { f(static_cast<size_t>(trovati[c].sezione)); },
                                  b.inizio, lavoro->perSezione);
@@ -443,14 +519,24 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
             static_cast<int>(n),
             [&](int i) {
                 const size_t s = static_cast<size_t>(i);
+                Conteggio& q = conteggi[s];
                 for (size_t k = 0; k < quanti; k++) {
                     const Blocco& b = blocchi[k];
                     for (uint32_t v = b.inizio[s]; v < b.inizio[s + 1]; v++) {
                         const Campione& c = b.campioni[v];
-                        if (c.k < 0)
-                            senzaLato[s]++;
-                        else
-                            sezioni[s].Conta(tratti[s][static_cast<size_t>(c.k)], c.k, c.zg, c.v, c.h, c.ec, c.et, zmin[s], zmax[s]);
+                        if (c.k < 0) {
+                            q.senzaLato++;
+                            continue;
+                        }
+                        // As cSezCampionatura::Campione and Conta.
+                        const cSezCampionatura::Tratto& t = tratti[s][static_cast<size_t>(c.k)];
+                        double zg = 0.0, ec = 0.0, et = 0.0;
+                        if (!cSezCampionatura::Suolo(t, c.x0, zg))
+                            continue;
+                        cTraiettoria::EnergieArco(c.v, c.z, zg, c.massa, ec, et);
+                        const double h = cSezCampionatura::Altezza(c.z, zg);
+                        if (sezioni[s].ContaNumeri(t, c.k, zg, c.v, h, ec, et, q.zmin, q.zmax))
+                            q.contati.Aggiungi(deposito, c.k, c.v, h);
                     }
                 }
             },
@@ -469,6 +555,21 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
             DiagnosticheSezione proprie;
             proprie.destinazione = &finali[s];
             DiagnosticSink* prima = SetThreadDiagnosticSink(&proprie);
+            // The tracts' lists made once at their length, then filled in counting order.
+            std::vector<cValSezCamp>& valori = sezioni[s].Valori;
+            std::vector<int32_t> posto(valori.size(), 0);
+            for (size_t k = 0; k + 1 < valori.size(); k++)
+                if (!valori[k].ListaV.Resize(valori[k].Nm) || !valori[k].ListaH.Resize(valori[k].Nm))
+                    posto[k] = -1;
+            conteggi[s].contati.PerOgni([&](int32_t k, double v, double h) {
+                cValSezCamp& r = valori[static_cast<size_t>(k)];
+                int32_t& i = posto[static_cast<size_t>(k)];
+                if (i < 0)
+                    return;
+                r.ListaV[i] = v;
+                r.ListaH[i] = h;
+                i++;
+            });
             sezioni[s].ConcludiValori();
             SetThreadDiagnosticSink(prima);
         },
@@ -476,7 +577,7 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
             const size_t s = static_cast<size_t>(i);
             for (const std::string& d : diagnostiche[s])
                 VSDiagnostic(d);
-            for (int k = 0; k < senzaLato[s]; k++)
+            for (int k = 0; k < conteggi[s].senzaLato; k++)
                 VSDiagnostic("jl negativo");
             for (const std::string& d : finali[s])
                 VSDiagnostic(d);

@@ -3,7 +3,6 @@
 #include "geometry/U_GeoPunti.h"
 #include "geometry/U_Segmento.h"
 #include "platform/U_Diagnostica.h"
-#include "platform/U_Memoria.h"
 #include "polygons/U_Poligono.h"
 #include "simulation/U_Parallelo.h"
 #include "simulation/U_SezCampionatura.h"
@@ -171,49 +170,18 @@ struct Campione {
     double z = 0.0, v = 0.0, massa = 0.0;
 };
 
-// The samples the sections count (tract, speed, height), in pieces of PEZZO handed out from
-// large blocks shared by all the sections and kept until the tracts' lists are made at their
-// final length: no list grows sample by sample, and the blocks are advised for huge pages.
-class Deposito {
-public:
-    static constexpr size_t PEZZO = 1024;
-    struct Pezzo {
-        int32_t k[PEZZO];
-        double v[PEZZO], h[PEZZO];
-    };
-    // A fresh piece (on any thread).
-    Pezzo* Nuovo()
-    {
-        std::lock_guard<std::mutex> l(mutex_);
-        if (blocchi_.empty() || liberi_ == 0) {
-            // Left unset: every sample is written before it is read.
-            blocchi_.emplace_back(AllocatoreGrande<Pezzo>().allocate(PEZZI_BLOCCO));
-            liberi_ = PEZZI_BLOCCO;
-        }
-        return blocchi_.back().get() + (PEZZI_BLOCCO - liberi_--);
-    }
-
-private:
-    // About 20 MiB a block.
-    static constexpr size_t PEZZI_BLOCCO = 1024;
-    struct Rilascia {
-        void operator()(Pezzo* p) const { AllocatoreGrande<Pezzo>().deallocate(p, PEZZI_BLOCCO); }
-    };
-    std::mutex mutex_;
-    std::vector<std::unique_ptr<Pezzo, Rilascia>> blocchi_;
-    size_t liberi_ = 0;
-};
-
-// The samples one section counts, in counting order. The piece being filled is held here, not
-// in the list of pieces (which sits in memory next to other sections' data written by other
-// threads).
+// The samples one section counts, in counting order (tract, speed, height), in pieces of fixed
+// size, until the tracts' lists are made at their final length: no list grows sample by sample,
+// and the pieces, given back as each section's lists are made, hold less than the lists' spare
+// room did. The piece being filled is held here, not in the list of pieces (which sits in memory
+// next to other sections' data written by other threads).
 class Contati {
 public:
-    void Aggiungi(Deposito& deposito, int32_t k, double v, double h)
+    void Aggiungi(int32_t k, double v, double h)
     {
-        if (corrente_ == nullptr || n_ == Deposito::PEZZO) {
-            corrente_ = deposito.Nuovo();
-            pezzi_.push_back(corrente_);
+        if (corrente_ == nullptr || n_ == PEZZO) {
+            pezzi_.push_back(std::make_unique_for_overwrite<Pezzo>());
+            corrente_ = pezzi_.back().get();
             n_ = 0;
         }
         corrente_->k[n_] = k;
@@ -226,16 +194,27 @@ public:
     void PerOgni(F f) const
     {
         for (size_t p = 0; p < pezzi_.size(); p++) {
-            const Deposito::Pezzo& pz = *pezzi_[p];
-            const size_t n = p + 1 == pezzi_.size() ? n_ : Deposito::PEZZO;
+            const Pezzo& pz = *pezzi_[p];
+            const size_t n = p + 1 == pezzi_.size() ? n_ : PEZZO;
             for (size_t i = 0; i < n; i++)
                 f(pz.k[i], pz.v[i], pz.h[i]);
         }
     }
+    void Libera()
+    {
+        std::vector<std::unique_ptr<Pezzo>>().swap(pezzi_);
+        corrente_ = nullptr;
+        n_ = 0;
+    }
 
 private:
-    std::vector<Deposito::Pezzo*> pezzi_;
-    Deposito::Pezzo* corrente_ = nullptr;
+    static constexpr size_t PEZZO = 1024;
+    struct Pezzo {
+        int32_t k[PEZZO];
+        double v[PEZZO], h[PEZZO];
+    };
+    std::vector<std::unique_ptr<Pezzo>> pezzi_;
+    Pezzo* corrente_ = nullptr;
     size_t n_ = 0;
 };
 
@@ -461,7 +440,6 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
     // other).
     const GrigliaLati griglia(sezioni, valide);
     std::vector<Conteggio> conteggi(n);
-    Deposito deposito;
     constexpr size_t BLOCCO = 64, BLOCCHI_INSIEME = 64;
     const size_t nTr = traiettorie.size();
     struct Blocco {
@@ -536,7 +514,7 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
                         cTraiettoria::EnergieArco(c.v, c.z, zg, c.massa, ec, et);
                         const double h = cSezCampionatura::Altezza(c.z, zg);
                         if (sezioni[s].ContaNumeri(t, c.k, zg, c.v, h, ec, et, q.zmin, q.zmax))
-                            q.contati.Aggiungi(deposito, c.k, c.v, h);
+                            q.contati.Aggiungi(c.k, c.v, h);
                     }
                 }
             },
@@ -570,6 +548,7 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
                 r.ListaH[i] = h;
                 i++;
             });
+            conteggi[s].contati.Libera();
             sezioni[s].ConcludiValori();
             SetThreadDiagnosticSink(prima);
         },

@@ -233,6 +233,7 @@ struct Lavoro {
     std::vector<cSezCampionatura::Incrocio> incroci; // (crossings of one trajectory)
     std::vector<int32_t> sezioneIncrocio;  // the section of each crossing
     std::vector<size_t> ordine;            // the crossings by section
+    std::vector<uint32_t> primoSezione;    // (where each section's crossings start in ordine)
     std::vector<cSezCampionatura::Incrocio> propri; // the crossings of one section
     std::vector<cParabola3D> archi;
     std::vector<double> scatole;           // per arc: its plan chord's box, widened
@@ -359,12 +360,25 @@ void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionat
 
     // Section by section, in their order: the first crossing of the plain search, its side and
     // the values there.
-    w.ordine.resize(w.incroci.size());
-    for (size_t i = 0; i < w.ordine.size(); i++)
-        w.ordine[i] = i;
-    std::sort(w.ordine.begin(), w.ordine.end(), [&w](size_t a, size_t b) {
-        return w.sezioneIncrocio[a] < w.sezioneIncrocio[b] || (w.sezioneIncrocio[a] == w.sezioneIncrocio[b] && a < b);
-    });
+    const size_t m = w.incroci.size();
+    w.ordine.resize(m);
+    if (sezioni.size() <= 8 * m) {
+        // Counted by section (a path crosses the lines of one side of the centre and then of
+        // the other, in opposite orders).
+        w.primoSezione.assign(sezioni.size() + 1, 0u);
+        for (size_t i = 0; i < m; i++)
+            w.primoSezione[static_cast<size_t>(w.sezioneIncrocio[i]) + 1]++;
+        for (size_t k = 1; k < w.primoSezione.size(); k++)
+            w.primoSezione[k] += w.primoSezione[k - 1];
+        for (size_t i = 0; i < m; i++)
+            w.ordine[w.primoSezione[static_cast<size_t>(w.sezioneIncrocio[i])]++] = i;
+    } else {
+        for (size_t i = 0; i < m; i++)
+            w.ordine[i] = i;
+        std::sort(w.ordine.begin(), w.ordine.end(), [&w](size_t a, size_t b) {
+            return w.sezioneIncrocio[a] < w.sezioneIncrocio[b] || (w.sezioneIncrocio[a] == w.sezioneIncrocio[b] && a < b);
+        });
+    }
     // The values of the first arc that answers for p (cTraiettoria::GetResult).
     auto valori = [&w](cPointR p, double& z, double& v) {
         const size_t k = static_cast<size_t>(w.Striscia(w.asse == 0 ? p.x : p.y));

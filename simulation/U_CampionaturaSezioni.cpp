@@ -551,12 +551,15 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
             std::vector<cValSezCamp>& valori = sezioni[s].Valori;
             std::vector<int32_t> posto(valori.size(), 0);
             for (size_t k = 0; k + 1 < valori.size(); k++)
-                if (!valori[k].ListaV.Resize(valori[k].Nm) || !valori[k].ListaH.Resize(valori[k].Nm))
+                if (!valori[k].ListaV.Resize(valori[k].Nm) || !valori[k].ListaH.Resize(valori[k].Nm)) {
+                    // No room (reported): the tract keeps no samples rather than zeros.
+                    valori[k].Azzera();
                     posto[k] = -1;
+                }
             conteggi[s].contati.PerOgni([&](int32_t k, double v, double h) {
                 cValSezCamp& r = valori[static_cast<size_t>(k)];
                 int32_t& i = posto[static_cast<size_t>(k)];
-                if (i < 0)
+                if (i < 0 || i >= r.ListaV.count)
                     return;
                 r.ListaV[i] = v;
                 r.ListaH[i] = h;

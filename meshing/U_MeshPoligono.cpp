@@ -343,8 +343,15 @@ int MeshPoligono::NTipiElementi(int& n3) const
 
 void MeshPoligono::AllocaVarFem(int nEl, int nNod)
 {
-    elementi.reserve(elementi.size() + static_cast<size_t>(std::max(nEl, 0)));
-    nodi.reserve(nodi.size() + static_cast<size_t>(std::max(nNod, 0)));
+    // Called once per piece of a decomposition: the room grows at least by half, so that a run
+    // of many pieces does not copy the arrays at each one.
+    auto riserva = [](auto& v, int n) {
+        const size_t serve = v.size() + static_cast<size_t>(std::max(n, 0));
+        if (serve > v.capacity())
+            v.reserve(std::max(serve, v.capacity() + v.capacity() / 2));
+    };
+    riserva(elementi, nEl);
+    riserva(nodi, nNod);
 }
 
 int MeshPoligono::NodoEsiste(cPointR p, double* dist, int* indice) const
@@ -375,6 +382,16 @@ int MeshPoligono::NodoEsiste(cPointR p, double* dist, int* indice) const
     if (indice != nullptr)
         *indice = ib;
     return -1;
+}
+
+void MeshPoligono::TroncaNodi(size_t n)
+{
+    nodi.resize(n);
+    // The entries of the nodes dropped stay in the hash: one past the count is skipped and one
+    // whose number is taken again is checked against that node's own point, which is hashed
+    // too. Once they outnumber the nodes the hash is built again.
+    if (hashNodo.size() > 2 * nodi.size() + 1024)
+        HashInvalida();
 }
 
 void MeshPoligono::HashAggiorna(int n) const

@@ -315,15 +315,23 @@ public:
 
     // ------------------------------------------------------------ topology
     int GetAdiacenze(int conFlag);
-    // The neighbours after the merge of two elements into lo and the deletion of hi (vicini:
-    // their neighbours before it), found among those elements alone: what GetAdiacenze(0)
-    // finds, without going over the whole mesh.
-    void AdiacenzeDopoUnione(int lo, int hi, const std::vector<int>& vicini);
     // The neighbours of the given elements found again among themselves (a neighbour outside
     // them stays): what GetAdiacenze(0) finds after a change that only they took part in.
     void AdiacenzeLocali(std::vector<int> toccati);
-    // The node-to-element rows of the given nodes rebuilt after a change of the given elements.
-    void IncidenzeLocali(const std::vector<int>& nodiToccati, const std::vector<int>& elementiToccati);
+    // Merges that leave the element array once, at the end, instead of one by one (each shift
+    // of the array and of the neighbour numbers goes over the whole mesh). UnioniDifferite(true)
+    // starts them; UnioneDifferita(lo, hi, vicini) is the merge of hi into lo (vicini: their
+    // neighbours before it): hi stays in place, dead, and forwards to lo, and what pointed to
+    // it is made to point to lo when read (RisolviAdiacenti); UnioniDifferite(false) drops the
+    // dead elements, renumbers the neighbours and builds the node-to-element rows. The
+    // neighbours are then those that shifting the array and the numbers at each merge gives.
+    void UnioniDifferite(bool inizio);
+    void UnioneDifferita(int lo, int hi, const std::vector<int>& vicini);
+    void RisolviAdiacenti(int e);
+    // Whether a loop over the element numbers visits element e while merges are deferred: not
+    // when it is dead, nor when salta is set (the element that took the place of a dead one
+    // at the current number in the plain form; salta is then cleared).
+    bool Vivo(int e, bool& salta);
     int CostruisciIncidenze();
     Lista<int> ElementiConnessi(const Lista<int>& nodiLista) const;
     Lista<int> NodiConnessi(int n, int conSe, int soloSpeciali) const;
@@ -500,7 +508,12 @@ private:
     cPointR puntoPrima;
     int flagPrima = 0;
 
+    // Deferred merges: per element, -1 while alive, else the element it was merged into.
+    std::vector<int> avanti;
+    int Destinazione(int e);
     void HashInvalida() { hashValido = false; }
+    // Drops the nodes from n on (the last ones added), keeping the hash usable.
+    void TroncaNodi(size_t n);
     // a and b lie on one side of the outline (of pol, or of a polygon of the region).
     bool StessoLato(cPointR a, cPointR b) const;
     void HashAggiorna(int n) const;

@@ -531,10 +531,12 @@ int MeshPoligono::GeneraElementi()
             }
             CreaElemento(c);
         }
-    elementi.shrink_to_fit();
-    nodi.shrink_to_fit();
-    if (!scomposizione)
+    // A decomposition adds the pieces one by one to the same arrays: they keep their room.
+    if (!scomposizione) {
+        elementi.shrink_to_fit();
+        nodi.shrink_to_fit();
         GetAdiacenze(1);
+    }
     return rifiutate == 0 ? 1 : 0;
 }
 

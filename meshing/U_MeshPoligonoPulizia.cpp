@@ -66,8 +66,28 @@ int MeshPoligono::EliminaNodiCoincidenti(double f, int prudente)
     CostruisciIncidenze();
     int c = 0;
     std::vector<int> tolti;
-    for (int i = 0; i + 1 < nodiOrdinati.count; ++i) {
-        for (int j = i + 1; j < nodiOrdinati.count;) {
+    // Indexed: a node leaves the sorted list by a mark, the loops step over the marked entries
+    // (where taking them out would have moved the rest), and the list is closed once at the end.
+    std::vector<int> salto;
+    if (indicizzato) {
+        salto.resize(static_cast<size_t>(nodiOrdinati.count) + 2);
+        for (size_t p = 0; p < salto.size(); ++p)
+            salto[p] = static_cast<int>(p);
+    }
+    auto tenuto = [&](int p) {
+        int q = p;
+        while (salto[static_cast<size_t>(q)] != q)
+            q = salto[static_cast<size_t>(q)];
+        for (int t = p; salto[static_cast<size_t>(t)] != t;) {
+            const int prossimo = salto[static_cast<size_t>(t)];
+            salto[static_cast<size_t>(t)] = q;
+            t = prossimo;
+        }
+        return q;
+    };
+    auto dopo = [&](int p) { return indicizzato ? tenuto(p + 1) : p + 1; };
+    for (int i = 0; dopo(i) < nodiOrdinati.count; i = dopo(i)) {
+        for (int j = dopo(i); j < nodiOrdinati.count;) {
             int a = nodiOrdinati[i], b = nodiOrdinati[j];
             const cPointR pa = nodi[static_cast<size_t>(a)].punto, pb = nodi[static_cast<size_t>(b)].punto;
             const double dx = pb.x - pa.x;
@@ -75,7 +95,7 @@ int MeshPoligono::EliminaNodiCoincidenti(double f, int prudente)
                 break;
             const double d = (pa - pb).Norm();
             if (dx < -banda || d > r) {
-                ++j;
+                j = dopo(j);
                 continue;
             }
             int ka = TipoNodo(a), kb = TipoNodo(b);
@@ -83,12 +103,12 @@ int MeshPoligono::EliminaNodiCoincidenti(double f, int prudente)
             if (prudente && d > 1e-4)
                 puo = (ka == 0) != (kb == 0);
             if (!puo) {
-                ++j;
+                j = dopo(j);
                 continue;
             }
             if (d > 1e-4) {
                 if (!SpostaCome(a, b, ka, kb)) {
-                    ++j;
+                    j = dopo(j);
                     continue;
                 }
                 const NODE salva = nodi[static_cast<size_t>(b)];
@@ -101,7 +121,7 @@ int MeshPoligono::EliminaNodiCoincidenti(double f, int prudente)
                 if (!CheckSpostamentoNodo(b, 0) || !CheckSovrapposizioni(ElementiConnessi(uno)) ||
                     std::fabs(AreaAttorno(b, false) - prima) > 1e-9 * AreaAttorno(b)) {
                     SetNodo(b, salva);
-                    ++j;
+                    j = dopo(j);
                     continue;
                 }
             }
@@ -118,7 +138,8 @@ int MeshPoligono::EliminaNodiCoincidenti(double f, int prudente)
                     usato = usato || std::find(e.nodi, e.nodi + e.nNodi, b) != e.nodi + e.nNodi;
                 }
                 if (!usato && posB >= 0 && posB < nodiOrdinati.count) {
-                    nodiOrdinati.DelPos(posB);
+                    salto[static_cast<size_t>(posB)] = posB + 1;
+                    (scambiati ? i : j) = tenuto(posB);
                     tolti.push_back(b);
                 }
             } else {
@@ -127,10 +148,17 @@ int MeshPoligono::EliminaNodiCoincidenti(double f, int prudente)
             }
             ++c;
             if (scambiati)
-                j = i + 1;
-            if (i + 1 >= nodiOrdinati.count)
+                j = dopo(i);
+            if (dopo(i) >= nodiOrdinati.count)
                 break;
         }
+    }
+    if (indicizzato) {
+        int k = 0;
+        for (int p = 0; p < nodiOrdinati.count; ++p)
+            if (salto[static_cast<size_t>(p)] == p)
+                nodiOrdinati[k++] = nodiOrdinati[p];
+        nodiOrdinati.Resize(k);
     }
     if (!tolti.empty())
         ChiudiNodi(tolti);

@@ -84,36 +84,80 @@ int MeshPoligono::SuddividiQuadrilatero(const ELEM* q, int k, int modo, ELEM* ou
 
 int MeshPoligono::SistemaQuadrilateri()
 {
+    // A quadrilateral split in two leaves its first part in its place and the second right
+    // after it, looked at next. The indexed form builds the array once instead of inserting:
+    // elementi[0, base) are final, elementi[base, i) spent, fatti the final ones since, and the
+    // second part takes the slot of the element looked at. A node removal reads the whole
+    // mesh: it is put together first.
+    const bool differito = indicizzato != 0;
     int c = 0;
-    for (int i = 0; i < nElementi(); ++i) {
-        if (elementi[static_cast<size_t>(i)].nNodi != 4)
+    size_t i = 0;
+    size_t base = 0;
+    std::vector<ELEM> fatti;
+    auto ricomponi = [&]() {
+        const auto b = elementi.begin() + static_cast<std::ptrdiff_t>(base);
+        elementi.erase(b, elementi.begin() + static_cast<std::ptrdiff_t>(i));
+        elementi.insert(elementi.begin() + static_cast<std::ptrdiff_t>(base), fatti.begin(), fatti.end());
+        base += fatti.size();
+        i = base;
+        fatti.clear();
+    };
+    auto tieni = [&]() {
+        if (differito)
+            fatti.push_back(elementi[i]);
+        ++i;
+    };
+    while (i < elementi.size()) {
+        if (elementi[i].nNodi != 4) {
+            tieni();
             continue;
-        const cPoligono Q = Pol(i);
-        if (Q.NPoint() != 4)
+        }
+        const cPoligono Q = Pol(static_cast<int>(i));
+        if (Q.NPoint() != 4) {
+            tieni();
             continue;
+        }
         int k = -1, modo = 1;
         for (int v = 0; v < 4 && k < 0; ++v)
             if (Q.ConcavoAt(v))
                 k = v;
         if (k < 0) {
-            if (params.soloQuadConcavi)
+            if (params.soloQuadConcavi) {
+                tieni();
                 continue;
+            }
             double a = 0;
             int kMax = -1;
             const double A = Q.MinMaxAngle(a, 1, &kMax);
-            if (!(a <= 0 || A > 170 || A / a > 3.5) || kMax < 0)
+            if (!(a <= 0 || A > 170 || A / a > 3.5) || kMax < 0) {
+                tieni();
                 continue;
-            if (std::fabs(A - 180.0) < 0.001 && CancellaNodo(kMax, &elementi[static_cast<size_t>(i)]))
-                continue;
+            }
+            if (std::fabs(A - 180.0) < 0.001) {
+                if (differito)
+                    ricomponi();
+                if (CancellaNodo(kMax, &elementi[i])) {
+                    tieni();
+                    continue;
+                }
+            }
             k = kMax;
             modo = 0;
         }
         ELEM o1, o2;
-        SuddividiQuadrilatero(&elementi[static_cast<size_t>(i)], k, modo, &o1, &o2);
-        elementi[static_cast<size_t>(i)] = o1;
-        elementi.insert(elementi.begin() + i + 1, o2);
+        SuddividiQuadrilatero(&elementi[i], k, modo, &o1, &o2);
+        if (differito) {
+            fatti.push_back(o1);
+            elementi[i] = o2;
+        } else {
+            elementi[i] = o1;
+            elementi.insert(elementi.begin() + static_cast<std::ptrdiff_t>(i) + 1, o2);
+            ++i;
+        }
         ++c;
     }
+    if (differito)
+        ricomponi();
     return c;
 }
 
@@ -659,7 +703,14 @@ int MeshPoligono::RimuoviTriangoli()
 int MeshPoligono::EliminaTriangoli()
 {
     int c = 0;
+    // Indexed: a merged element leaves the array at the end (see UnioniDifferite).
+    const bool differite = indicizzato != 0;
+    if (differite)
+        UnioniDifferite(true);
+    bool salta = false;
     for (int t = 0; t < nElementi(); ++t) {
+        if (differite && !Vivo(t, salta))
+            continue;
         if (elementi[static_cast<size_t>(t)].nNodi != 3)
             continue;
         QUALITA Qt;
@@ -670,6 +721,8 @@ int MeshPoligono::EliminaTriangoli()
         const int n = elementi[static_cast<size_t>(t)].adiacenti[k];
         if (n < 0 || n >= nElementi())
             continue;
+        if (differite)
+            RisolviAdiacenti(n);
         if (EsisteSegmento(LatoE(&elementi[static_cast<size_t>(t)], k)) >= 0)
             continue;
         ELEM U;
@@ -697,11 +750,14 @@ int MeshPoligono::EliminaTriangoli()
                         for (int k2 = 0; k2 < elementi[static_cast<size_t>(x)].nNodi; ++k2)
                             vicini.push_back(elementi[static_cast<size_t>(x)].adiacenti[k2]);
                     elementi[static_cast<size_t>(lo)] = E;
-                    DeleteElemento(hi);
-                    if (indicizzato)
-                        AdiacenzeDopoUnione(lo, hi, vicini);
-                    else
+                    if (differite) {
+                        UnioneDifferita(lo, hi, vicini);
+                        // The plain loop steps over the element that took hi's place.
+                        salta = hi == t;
+                    } else {
+                        DeleteElemento(hi);
                         GetAdiacenze(0);
+                    }
                     ++c;
                     ricuci = false;
                 }
@@ -722,20 +778,16 @@ int MeshPoligono::EliminaTriangoli()
         if ((Qt.rapportoAngoli < 0.2 && Qa.rapportoAngoli > 0.2 && Qb.rapportoAngoli > 0.2) ||
             Qt.rapportoAngoli + Qn.rapportoAngoli <= Qa.rapportoAngoli + Qb.rapportoAngoli) {
             std::vector<int> vicini{t, n};
-            std::vector<int> nodiToccati;
             for (const int x : {t, n}) {
                 const ELEM& ex = elementi[static_cast<size_t>(x)];
                 vicini.insert(vicini.end(), ex.adiacenti, ex.adiacenti + ex.nNodi);
-                nodiToccati.insert(nodiToccati.end(), ex.nodi, ex.nodi + ex.nNodi);
             }
             elementi[static_cast<size_t>(t)] = A;
             elementi[static_cast<size_t>(n)] = B;
-            if (indicizzato) {
-                for (const ELEM* ex : {&A, &B})
-                    nodiToccati.insert(nodiToccati.end(), ex->nodi, ex->nodi + ex->nNodi);
+            if (differite) {
+                // The node-to-element rows are built again at the end.
                 vicini.erase(std::remove(vicini.begin(), vicini.end(), -1), vicini.end());
                 AdiacenzeLocali(vicini);
-                IncidenzeLocali(nodiToccati, {t, n});
             } else {
                 GetAdiacenze(0);
                 CostruisciIncidenze();
@@ -743,6 +795,8 @@ int MeshPoligono::EliminaTriangoli()
             ++c;
         }
     }
+    if (differite)
+        UnioniDifferite(false);
     return c;
 }
 

@@ -376,8 +376,7 @@ int MeshPoligono::MeshPezzoRipiego(int profondita)
         if (MeshCatene(c, true) && Copre(pezzo, e0))
             return 1;
         elementi.resize(e0);
-        nodi.resize(n0);
-        HashInvalida();
+        TroncaNodi(n0);
     }
     cScPoligono s(pezzo);
     cPoligono p1, p2, p3;
@@ -529,8 +528,7 @@ int MeshPoligono::MeshScomposizione()
         const bool copre = fatto && Copre(pol, e0);
         if (!copre) {
             elementi.resize(e0);
-            nodi.resize(n0);
-            HashInvalida();
+            TroncaNodi(n0);
             fatto = MeshPezzoRipiego(0);
             spezzati = true;
         }

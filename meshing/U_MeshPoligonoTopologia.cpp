@@ -150,21 +150,76 @@ int MeshPoligono::GetAdiacenze(int conFlag)
     return conLibero;
 }
 
-void MeshPoligono::AdiacenzeDopoUnione(int lo, int hi, const std::vector<int>& vicini)
+void MeshPoligono::UnioniDifferite(bool inizio)
 {
-    auto sposta = [hi](int a) { return a > hi ? a - 1 : a; };
-    // Element numbers above hi move down by one; what pointed to the two merged elements is
-    // looked at again.
-    for (ELEM& e : elementi)
-        for (int k = 0; k < e.nNodi; ++k)
-            if (e.adiacenti[k] == hi)
-                e.adiacenti[k] = lo;
-            else
-                e.adiacenti[k] = sposta(e.adiacenti[k]);
+    if (inizio) {
+        avanti.assign(elementi.size(), -1);
+        return;
+    }
+    if (avanti.empty())
+        return;
+    std::vector<int> nuovo(elementi.size(), -1);
+    int c = 0;
+    for (size_t i = 0; i < elementi.size(); ++i)
+        if (avanti[i] < 0)
+            nuovo[i] = c++;
+    for (size_t i = 0; i < elementi.size(); ++i) {
+        if (avanti[i] >= 0)
+            continue;
+        RisolviAdiacenti(static_cast<int>(i));
+        ELEM& e = elementi[i];
+        for (int& a : e.adiacenti)
+            if (a >= 0)
+                a = nuovo[static_cast<size_t>(a)];
+        elementi[static_cast<size_t>(nuovo[i])] = e;
+    }
+    elementi.resize(static_cast<size_t>(c));
+    avanti.clear();
+    CostruisciIncidenze();
+}
+
+int MeshPoligono::Destinazione(int e)
+{
+    int r = e;
+    while (avanti[static_cast<size_t>(r)] >= 0)
+        r = avanti[static_cast<size_t>(r)];
+    // The chain is shortened for the next reads.
+    while (avanti[static_cast<size_t>(e)] >= 0) {
+        const int prossimo = avanti[static_cast<size_t>(e)];
+        avanti[static_cast<size_t>(e)] = r;
+        e = prossimo;
+    }
+    return r;
+}
+
+void MeshPoligono::RisolviAdiacenti(int e)
+{
+    if (avanti.empty())
+        return;
+    for (int& a : elementi[static_cast<size_t>(e)].adiacenti)
+        if (a >= 0)
+            a = Destinazione(a);
+}
+
+bool MeshPoligono::Vivo(int e, bool& salta)
+{
+    if (avanti[static_cast<size_t>(e)] >= 0)
+        return false;
+    if (salta) {
+        salta = false;
+        return false;
+    }
+    RisolviAdiacenti(e);
+    return true;
+}
+
+void MeshPoligono::UnioneDifferita(int lo, int hi, const std::vector<int>& vicini)
+{
+    avanti[static_cast<size_t>(hi)] = lo;
     std::vector<int> toccati{lo};
     for (const int v : vicini)
         if (v >= 0 && v != lo && v != hi)
-            toccati.push_back(sposta(v));
+            toccati.push_back(v);
     AdiacenzeLocali(toccati);
 }
 
@@ -172,6 +227,9 @@ void MeshPoligono::AdiacenzeLocali(std::vector<int> toccati)
 {
     std::sort(toccati.begin(), toccati.end());
     toccati.erase(std::unique(toccati.begin(), toccati.end()), toccati.end());
+    // With deferred merges the elements' neighbours point to live elements first.
+    for (const int i : toccati)
+        RisolviAdiacenti(i);
     auto dentro = [&](int a) { return std::binary_search(toccati.begin(), toccati.end(), a); };
     for (const int i : toccati) {
         ELEM& e = elementi[static_cast<size_t>(i)];
@@ -198,31 +256,6 @@ void MeshPoligono::AdiacenzeLocali(std::vector<int> toccati)
         }
         for (int k = e.nNodi; k < 5; ++k)
             e.adiacenti[k] = -1;
-    }
-}
-
-void MeshPoligono::IncidenzeLocali(const std::vector<int>& nodiToccati, const std::vector<int>& elementiToccati)
-{
-    if (incidenze.size() != nodi.size()) {
-        CostruisciIncidenze();
-        return;
-    }
-    for (const int v : nodiToccati) {
-        if (v < 0 || v >= nNodi())
-            continue;
-        std::vector<int>& riga = incidenze[static_cast<size_t>(v)];
-        std::vector<int> nuova;
-        for (const int e : riga)
-            if (std::find(elementiToccati.begin(), elementiToccati.end(), e) == elementiToccati.end())
-                nuova.push_back(e);
-        for (const int e : elementiToccati) {
-            const ELEM& x = elementi[static_cast<size_t>(e)];
-            if (std::find(x.nodi, x.nodi + x.nNodi, v) != x.nodi + x.nNodi)
-                nuova.push_back(e);
-        }
-        std::sort(nuova.begin(), nuova.end());
-        nuova.erase(std::unique(nuova.begin(), nuova.end()), nuova.end());
-        riga.swap(nuova);
     }
 }
 

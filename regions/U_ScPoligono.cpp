@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -395,6 +396,33 @@ bool SiToccano(cPointR a, cPointR b, cPointR c, cPointR d, double eps)
     return true;
 }
 
+// The angle in [0, 2 pi) of the direction of sine s and cosine c times any positive factor, to
+// within 0.005 rad (a rational arctangent on each octant); NaN where it cannot tell (a null or
+// not finite direction). It spares the exact angle of a pair far from the thresholds.
+double AngoloStimato(double s, double c)
+{
+    const double as = std::fabs(s);
+    const double ac = std::fabs(c);
+    if (!(std::isfinite(as) && std::isfinite(ac)) || (as == 0.0 && ac == 0.0))
+        return std::numeric_limits<double>::quiet_NaN();
+    const auto arco = [](double z) { return z / (1.0 + 0.28125 * z * z); };
+    double a = as <= ac ? arco(as / ac) : kPiSc / 2.0 - arco(ac / as);
+    if (c < 0.0)
+        a = kPiSc - a;
+    if (s < 0.0)
+        a = 2.0 * kPiSc - a;
+    return a;
+}
+
+// The end of a chord whose angle from the next side is about a (AngoloStimato) surely fails the
+// test of CheckPunti at a vertex of angle ampiezza: closer than 30 degrees to either side, by
+// more than four times the estimate's error.
+bool FuoriDiCerto(double a, double ampiezza)
+{
+    constexpr double kMargine = 0.02;
+    return a < kPiSc / 6.0 - kMargine || ampiezza - a < kPiSc / 6.0 - kMargine;
+}
+
 } // namespace
 
 double cScPoligono::Scala() const
@@ -563,7 +591,8 @@ TPoint cScPoligono::CercaCordaIndicizzata() const
     const double bonus4 = pesi[6];
     // The largest bonus a piece of nv vertices can earn: its real corners are the inner ones
     // counted plus those of its two chord ends that may be corners.
-    auto bonusMax = [&](int nv, int interni, double e1, double e2) {
+    // latiDritti: whether the piece's sides may pass the four-corner test (asked only then).
+    auto bonusMax = [&](int nv, int interni, double e1, double e2, auto&& latiDritti) {
         int certi = interni;
         int forse = 0;
         for (const double e : {e1, e2}) {
@@ -574,8 +603,52 @@ TPoint cScPoligono::CercaCordaIndicizzata() const
                 ++forse;
         }
         const bool puo3 = nv == 3 || (certi <= 3 && certi + forse >= 3);
-        const bool puo4 = nv != 3 && certi <= 4 && certi + forse >= 4;
+        const bool puo4 = nv != 3 && certi <= 4 && certi + forse >= 4 && latiDritti();
         return rmax(puo3 ? bonus3 : 0.0, puo4 ? bonus4 : 0.0);
+    };
+    // With four corners, CheckLati wants every side of a run between two corners within 40
+    // degrees of the run's chord: the first and the last side of any stretch without a corner
+    // inside are then at most 80 degrees apart. A stretch from vertex a to vertex b (in the
+    // polygon's order, across its end when a > b) turns by the sum of the turns at the vertices
+    // inside it; one that surely turns by more fails the test. The inner vertices of a piece
+    // keep their angles and corners; with a side of no length, or an angle at the corner
+    // threshold, inside a stretch nothing is told.
+    std::vector<double> sGiro(z(n + 1), 0.0);
+    std::vector<int> sDubbi(z(n + 1), 0);
+    std::vector<int> vertAngoli;
+    for (int k = 0; k < n; ++k) {
+        const double ak = ang[z(k)];
+        const double d = std::fabs(ak - kPiSc);
+        const bool nullo = !(((*this)[Dopo(k)] - (*this)[k]).Norm() > 0.0);
+        sGiro[z(k + 1)] = sGiro[z(k)] + (kPiSc - ak);
+        sDubbi[z(k + 1)] = sDubbi[z(k)] + (nullo || std::fabs(d - kAngolo40) <= 1e-9 ? 1 : 0);
+        if (d >= kAngolo40)
+            vertAngoli.push_back(k);
+    }
+    auto troppoCurvo = [&](int a, int b) {
+        double giro = 0.0;
+        int dubbi = 0;
+        if (a < b) {
+            giro = sGiro[z(b)] - sGiro[z(a + 1)];
+            dubbi = sDubbi[z(b)] - sDubbi[z(a)];
+        } else {
+            giro = sGiro[z(n)] - sGiro[z(a + 1)] + sGiro[z(b)];
+            dubbi = sDubbi[z(n)] - sDubbi[z(a)] + sDubbi[z(b)];
+        }
+        const double g = std::fabs(giro);
+        return dubbi == 0 && g > 81.0 * kPiSc / 180.0 && g < 279.0 * kPiSc / 180.0;
+    };
+    // The stretches from da to a through the corners vertAngoli[c0, c1) and then [c2, c3).
+    auto dritti = [&](int da, int a, int c0, int c1, int c2, int c3) {
+        int prec = da;
+        for (const auto& [inizio, fine] : {std::pair{c0, c1}, std::pair{c2, c3}})
+            for (int c = inizio; c < fine; ++c) {
+                const int v = vertAngoli[z(c)];
+                if (troppoCurvo(prec, v))
+                    return false;
+                prec = v;
+            }
+        return !troppoCurvo(prec, a);
     };
     // A chord end that is surely neither right nor straight.
     auto storto = [&](double a) {
@@ -594,6 +667,7 @@ TPoint cScPoligono::CercaCordaIndicizzata() const
     for (int i = 0; i <= n - 3; ++i) {
         const cPointR Pi = (*this)[i];
         const double ai = ang[z(i)];
+        const cPointR prima = (*this)[Prima(i)] - Pi;
         for (int j = i + 2; j < n; ++j) {
             const double aj = ang[z(j)];
             if (aj < kPiSc / 3.0)
@@ -601,6 +675,12 @@ TPoint cScPoligono::CercaCordaIndicizzata() const
             const cPointR Pj = (*this)[j];
             // The angle tests of CheckPunti: the rest of it is left to the pairs scored.
             if ((Pj - Pi).Norm() < 1e-6)
+                continue;
+            // Most pairs fail them by far: their estimated angles tell without the exact ones.
+            const cPointR dopo = (*this)[Dopo(j)] - Pj;
+            const cPointR corda = Pj - Pi;
+            if (FuoriDiCerto(AngoloStimato(corda.x * dopo.y - corda.y * dopo.x, -(corda * dopo)), aj) ||
+                FuoriDiCerto(AngoloStimato(corda.x * prima.y - corda.y * prima.x, corda * prima), ai))
                 continue;
             const double g = ::Angolo(Pi, Pj, (*this)[Dopo(j)]);
             if (g < kPiSc / 6.0 || aj - g < kPiSc / 6.0)
@@ -649,7 +729,11 @@ TPoint cScPoligono::CercaCordaIndicizzata() const
                               (storti2 > 0 || storto(m) || storto(g) ? 1 : 0);
                 const int angoli1 = sAngoli[z(j)] - sAngoli[z(i + 1)];
                 const int angoli2 = sAngoli[z(n)] - sAngoli[z(j + 1)] + sAngoli[z(i)];
-                const double bonus = bonusMax(j - i + 1, angoli1, e1i, e1j) + bonusMax(n - j + i + 1, angoli2, m, g);
+                const double bonus =
+                    bonusMax(j - i + 1, angoli1, e1i, e1j,
+                             [&] { return dritti(i, j, sAngoli[z(i + 1)], sAngoli[z(j)], 0, 0); }) +
+                    bonusMax(n - j + i + 1, angoli2, m, g,
+                             [&] { return dritti(j, i, sAngoli[z(j + 1)], sAngoli[z(n)], 0, sAngoli[z(i)]); });
                 const double t1 = pesi[0] * L * L / (rmin(A1, A2) + eA);
                 const double t2 = pesi[1] * L / (rmin(P1, P2) + eP);
                 const double t3 = pesi[2] * FAngle(i, j, ai, aj, m, ::Angolo((*this)[Prima(j)], Pj, Pi));

@@ -160,12 +160,70 @@ private:
     std::vector<uint32_t> voci_;
 };
 
-// What a trajectory leaves on a section: a block counted there (tract k), or a crossing on no
-// side of the line (k -1).
+// What a trajectory leaves on a section: its first crossing x0 on side k of the line, and the
+// elevation z and speed v there of the block of mass massa; or a crossing on no side of the line
+// (k -1). The ground under x0 is looked up when the section counts it, among its own tracts.
 struct Campione {
     int32_t sezione = 0;
     int32_t k = -1;
-    double zg = 0.0, v = 0.0, h = 0.0, ec = 0.0, et = 0.0;
+    cPointR x0;
+    double z = 0.0, v = 0.0, massa = 0.0;
+};
+
+// The samples one section counts, in counting order (tract, speed, height), in pieces of fixed
+// size, until the tracts' lists are made at their final length: no list grows sample by sample,
+// and the pieces, given back as each section's lists are made, hold less than the lists' spare
+// room did. The piece being filled is held here, not in the list of pieces (which sits in memory
+// next to other sections' data written by other threads).
+class Contati {
+public:
+    void Aggiungi(int32_t k, double v, double h)
+    {
+        if (corrente_ == nullptr || n_ == PEZZO) {
+            pezzi_.push_back(std::make_unique_for_overwrite<Pezzo>());
+            corrente_ = pezzi_.back().get();
+            n_ = 0;
+        }
+        corrente_->k[n_] = k;
+        corrente_->v[n_] = v;
+        corrente_->h[n_] = h;
+        n_++;
+    }
+    // f(k, v, h) for every sample in order.
+    template <class F>
+    void PerOgni(F f) const
+    {
+        for (size_t p = 0; p < pezzi_.size(); p++) {
+            const Pezzo& pz = *pezzi_[p];
+            const size_t n = p + 1 == pezzi_.size() ? n_ : PEZZO;
+            for (size_t i = 0; i < n; i++)
+                f(pz.k[i], pz.v[i], pz.h[i]);
+        }
+    }
+    void Libera()
+    {
+        std::vector<std::unique_ptr<Pezzo>>().swap(pezzi_);
+        corrente_ = nullptr;
+        n_ = 0;
+    }
+
+private:
+    static constexpr size_t PEZZO = 1024;
+    struct Pezzo {
+        int32_t k[PEZZO];
+        double v[PEZZO], h[PEZZO];
+    };
+    std::vector<std::unique_ptr<Pezzo>> pezzi_;
+    Pezzo* corrente_ = nullptr;
+    size_t n_ = 0;
+};
+
+// What a section carries from one group of blocks to the next, on a cache line of its own: the
+// threads counting neighbouring sections write it for every sample.
+struct alignas(64) Conteggio {
+    double zmin = 1e10, zmax = -1e10; // the elevation range of the tracts met so far
+    int senzaLato = 0;                // crossings on no side of the line
+    Contati contati;
 };
 
 // What the computation of a block keeps from one trajectory to the next.
@@ -175,6 +233,7 @@ struct Lavoro {
     std::vector<cSezCampionatura::Incrocio> incroci; // (crossings of one trajectory)
     std::vector<int32_t> sezioneIncrocio;  // the section of each crossing
     std::vector<size_t> ordine;            // the crossings by section
+    std::vector<uint32_t> primoSezione;    // (where each section's crossings start in ordine)
     std::vector<cSezCampionatura::Incrocio> propri; // the crossings of one section
     std::vector<cParabola3D> archi;
     std::vector<double> scatole;           // per arc: its plan chord's box, widened
@@ -256,7 +315,6 @@ int LatoDi(const GrigliaLati& griglia, const cPolilinea& linea, int sezione, cPo
 
 // The blocks trajectory tr leaves on the sections, appended to out.
 void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionatura>& sezioni,
-                         const std::vector<std::vector<cSezCampionatura::Tratto>>& tratti,
                          const GrigliaLati& griglia, Lavoro& w, std::vector<Campione>& out)
 {
     // The plan polyline (cTraiettoria::ToPolilinea) and the boxes of the arcs' chords.
@@ -302,13 +360,27 @@ void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionat
 
     // Section by section, in their order: the first crossing of the plain search, its side and
     // the values there.
-    w.ordine.resize(w.incroci.size());
-    for (size_t i = 0; i < w.ordine.size(); i++)
-        w.ordine[i] = i;
-    std::sort(w.ordine.begin(), w.ordine.end(), [&w](size_t a, size_t b) {
-        return w.sezioneIncrocio[a] < w.sezioneIncrocio[b] || (w.sezioneIncrocio[a] == w.sezioneIncrocio[b] && a < b);
-    });
-    auto valori = [&w, &tr](cPointR p, double z0, double& z, double& v, double& ec, double& et) {
+    const size_t m = w.incroci.size();
+    w.ordine.resize(m);
+    if (sezioni.size() <= 8 * m) {
+        // Counted by section (a path crosses the lines of one side of the centre and then of
+        // the other, in opposite orders).
+        w.primoSezione.assign(sezioni.size() + 1, 0u);
+        for (size_t i = 0; i < m; i++)
+            w.primoSezione[static_cast<size_t>(w.sezioneIncrocio[i]) + 1]++;
+        for (size_t k = 1; k < w.primoSezione.size(); k++)
+            w.primoSezione[k] += w.primoSezione[k - 1];
+        for (size_t i = 0; i < m; i++)
+            w.ordine[w.primoSezione[static_cast<size_t>(w.sezioneIncrocio[i])]++] = i;
+    } else {
+        for (size_t i = 0; i < m; i++)
+            w.ordine[i] = i;
+        std::sort(w.ordine.begin(), w.ordine.end(), [&w](size_t a, size_t b) {
+            return w.sezioneIncrocio[a] < w.sezioneIncrocio[b] || (w.sezioneIncrocio[a] == w.sezioneIncrocio[b] && a < b);
+        });
+    }
+    // The values of the first arc that answers for p (cTraiettoria::GetResult).
+    auto valori = [&w](cPointR p, double& z, double& v) {
         const size_t k = static_cast<size_t>(w.Striscia(w.asse == 0 ? p.x : p.y));
         for (uint32_t i = w.inizioStriscia[k]; i < w.inizioStriscia[k + 1]; i++) {
             const size_t a = w.archiStriscia[i];
@@ -316,9 +388,8 @@ void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionat
             if (p.x < s[0] || p.y < s[1] || p.x > s[2] || p.y > s[3])
                 continue;
             if (cTraiettoria::RispondeArco(w.archi[a], p))
-                return cTraiettoria::ValoriArco(w.archi[a], tr.Massa, p, z0, z, v, ec, et) != 0;
+                return cTraiettoria::PuntoArco(w.archi[a], p, z, v) != 0;
         }
-        z = v = ec = et = 0.0;
         return false;
     };
     for (size_t i = 0; i < w.ordine.size();) {
@@ -334,16 +405,14 @@ void CampioniTraiettoria(const cTraiettoria& tr, const std::vector<cSezCampionat
                 continue;
             x0 = x[0];
         }
-        const cSezCampionatura& sez = sezioni[static_cast<size_t>(s)];
         Campione c;
         c.sezione = s;
-        c.k = LatoDi(griglia, sez.Linea, s, x0);
-        if (c.k < 0) {
+        c.x0 = x0;
+        c.k = LatoDi(griglia, sezioni[static_cast<size_t>(s)].Linea, s, x0);
+        if (c.k < 0 || valori(x0, c.z, c.v)) {
+            c.massa = tr.Massa;
             out.push_back(c);
-            continue;
         }
-        if (cSezCampionatura::Campione(tratti[static_cast<size_t>(s)], c.k, x0, valori, c.zg, c.v, c.h, c.ec, c.et))
-            out.push_back(c);
     }
 }
 
@@ -384,8 +453,7 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
     // touch of every fresh page is dear, and the threads touching pages together wait for each
     // other).
     const GrigliaLati griglia(sezioni, valide);
-    std::vector<double> zmin(n, 1e10), zmax(n, -1e10);
-    std::vector<int> senzaLato(n, 0);
+    std::vector<Conteggio> conteggi(n);
     constexpr size_t BLOCCO = 64, BLOCCHI_INSIEME = 64;
     const size_t nTr = traiettorie.size();
     struct Blocco {
@@ -429,7 +497,7 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
                 std::vector<Campione>& trovati = lavoro->campioni;
                 trovati.clear();
                 for (size_t j = inizio; j < fine; j++)
-                    CampioniTraiettoria(traiettorie[j], sezioni, tratti, griglia, *lavoro, trovati);
+                    CampioniTraiettoria(traiettorie[j], sezioni, griglia, *lavoro, trovati);
                 ElencaPerCaselle(n, trovati.size(),
                                  [&trovati](size_t c, auto f) { f(static_cast<size_t>(trovati[c].sezione)); },
                                  b.inizio, lavoro->perSezione);
@@ -443,14 +511,24 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
             static_cast<int>(n),
             [&](int i) {
                 const size_t s = static_cast<size_t>(i);
+                Conteggio& q = conteggi[s];
                 for (size_t k = 0; k < quanti; k++) {
                     const Blocco& b = blocchi[k];
                     for (uint32_t v = b.inizio[s]; v < b.inizio[s + 1]; v++) {
                         const Campione& c = b.campioni[v];
-                        if (c.k < 0)
-                            senzaLato[s]++;
-                        else
-                            sezioni[s].Conta(tratti[s][static_cast<size_t>(c.k)], c.k, c.zg, c.v, c.h, c.ec, c.et, zmin[s], zmax[s]);
+                        if (c.k < 0) {
+                            q.senzaLato++;
+                            continue;
+                        }
+                        // As cSezCampionatura::Campione and Conta.
+                        const cSezCampionatura::Tratto& t = tratti[s][static_cast<size_t>(c.k)];
+                        double zg = 0.0, ec = 0.0, et = 0.0;
+                        if (!cSezCampionatura::Suolo(t, c.x0, zg))
+                            continue;
+                        cTraiettoria::EnergieArco(c.v, c.z, zg, c.massa, ec, et);
+                        const double h = cSezCampionatura::Altezza(c.z, zg);
+                        if (sezioni[s].ContaNumeri(t, c.k, zg, c.v, h, ec, et, q.zmin, q.zmax))
+                            q.contati.Aggiungi(c.k, c.v, h);
                     }
                 }
             },
@@ -469,6 +547,25 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
             DiagnosticheSezione proprie;
             proprie.destinazione = &finali[s];
             DiagnosticSink* prima = SetThreadDiagnosticSink(&proprie);
+            // The tracts' lists made once at their length, then filled in counting order.
+            std::vector<cValSezCamp>& valori = sezioni[s].Valori;
+            std::vector<int32_t> posto(valori.size(), 0);
+            for (size_t k = 0; k + 1 < valori.size(); k++)
+                if (!valori[k].ListaV.Resize(valori[k].Nm) || !valori[k].ListaH.Resize(valori[k].Nm)) {
+                    // No room (reported): the tract keeps no samples rather than zeros.
+                    valori[k].Azzera();
+                    posto[k] = -1;
+                }
+            conteggi[s].contati.PerOgni([&](int32_t k, double v, double h) {
+                cValSezCamp& r = valori[static_cast<size_t>(k)];
+                int32_t& i = posto[static_cast<size_t>(k)];
+                if (i < 0 || i >= r.ListaV.count)
+                    return;
+                r.ListaV[i] = v;
+                r.ListaH[i] = h;
+                i++;
+            });
+            conteggi[s].contati.Libera();
             sezioni[s].ConcludiValori();
             SetThreadDiagnosticSink(prima);
         },
@@ -476,7 +573,7 @@ void CampionaSezioni(std::vector<cSezCampionatura>& sezioni, const std::vector<c
             const size_t s = static_cast<size_t>(i);
             for (const std::string& d : diagnostiche[s])
                 VSDiagnostic(d);
-            for (int k = 0; k < senzaLato[s]; k++)
+            for (int k = 0; k < conteggi[s].senzaLato; k++)
                 VSDiagnostic("jl negativo");
             for (const std::string& d : finali[s])
                 VSDiagnostic(d);

@@ -253,15 +253,23 @@ bool cSezCampionatura::IniziaValori(const cPoligono& area, std::vector<Tratto>& 
 void cSezCampionatura::Conta(const Tratto& t, int k, double zg, double v, double h, double ec,
                              double et, double& zmin, double& zmax)
 {
+    if (!ContaNumeri(t, k, zg, v, h, ec, et, zmin, zmax))
+        return;
+    cValSezCamp& r = Valori[static_cast<size_t>(k)];
+    r.ListaV.Add(v);
+    r.ListaH.Add(h);
+}
+
+bool cSezCampionatura::ContaNumeri(const Tratto& t, int k, double zg, double v, double h, double ec,
+                                   double et, double& zmin, double& zmax)
+{
     zmin = std::min(zmin, t.zmin);
     zmax = std::max(zmax, t.zmax);
     if (zg < zmin || zg > zmax)
-        return;
-    cValSezCamp& r = Valori[static_cast<size_t>(k)];
-    r.Conta(v, h, ec, et);
-    r.ListaV.Add(v);
-    r.ListaH.Add(h);
+        return false;
+    Valori[static_cast<size_t>(k)].Conta(v, h, ec, et);
     Valori.back().Conta(v, h, ec, et);
+    return true;
 }
 
 void cSezCampionatura::ConcludiValori()

@@ -137,11 +137,19 @@ public:
     template <class Risposta>
     static bool Campione(const std::vector<Tratto>& tratti, int k, cPointR x0, Risposta valori,
                          double& zg, double& v, double& h, double& ec, double& et);
+    // Its steps: the ground zg under x0 on tract t (false when the tract has no section), and
+    // the height above zg of a block at elevation z, to 0.0001 m.
+    static bool Suolo(const Tratto& t, cPointR x0, double& zg);
+    static double Altezza(double z, double zg) { return roundint(z - zg, 10000) / 10000.0; }
     // Counts one block on tract k (its numbers and its samples), and on the whole section, when
     // the ground zg lies within the elevation range [zmin, zmax] of the tracts met so far
     // (widened by tract k's first).
     void Conta(const Tratto& t, int k, double zg, double v, double h, double ec, double et,
                double& zmin, double& zmax);
+    // The same but for the samples: true when the block is counted, its samples (v, h) then
+    // due at the end of tract k's lists.
+    bool ContaNumeri(const Tratto& t, int k, double zg, double v, double h, double ec, double et,
+                     double& zmin, double& zmax);
     // The statistics of every record and the whole section's design values.
     void ConcludiValori();
     // The crossings of the line with a trajectory's plan polyline in the order of the plain
@@ -164,14 +172,19 @@ template <class Risposta>
 bool cSezCampionatura::Campione(const std::vector<Tratto>& tratti, int k, cPointR x0, Risposta valori,
                                 double& zg, double& v, double& h, double& ec, double& et)
 {
-    const Tratto& t = tratti[static_cast<size_t>(k)];
-    if (!t.ha || t.sezione.Sezione.NPoint() == 0)
+    if (!Suolo(tratti[static_cast<size_t>(k)], x0, zg))
         return false;
-    const double s = (x0 - t.origine).Norm();
-    zg = t.sezione.Sezione.Ordinata(s);
     double z = 0.0;
     if (!valori(x0, zg, z, v, ec, et))
         return false;
-    h = roundint(z - zg, 10000) / 10000.0;
+    h = Altezza(z, zg);
+    return true;
+}
+
+inline bool cSezCampionatura::Suolo(const Tratto& t, cPointR x0, double& zg)
+{
+    if (!t.ha || t.sezione.Sezione.NPoint() == 0)
+        return false;
+    zg = t.sezione.Sezione.Ordinata((x0 - t.origine).Norm());
     return true;
 }

@@ -603,8 +603,7 @@ bool cTraiettoria::RispondeArco(const cParabola3D& p, cPointR P)
     return corda.Norm() >= 1e-6 && (corda > P);
 }
 
-int cTraiettoria::ValoriArco(const cParabola3D& p, double massa, cPointR P, double z0, double& h,
-                             double& v, double& Ec, double& Et)
+int cTraiettoria::PuntoArco(const cParabola3D& p, cPointR P, double& h, double& v)
 {
     const cPoint3D g(0.0, 0.0, -GRAVITA);
     const cPointR a(p.P0.x, p.P0.y), b(p.P1.x, p.P1.y);
@@ -629,6 +628,19 @@ int cTraiettoria::ValoriArco(const cParabola3D& p, double massa, cPointR P, doub
             v = p.V0.Norm() + (p.V1.Norm() - p.V0.Norm()) * f;
         }
     }
+    return 1;
+}
+
+void cTraiettoria::EnergieArco(double v, double h, double z0, double massa, double& Ec, double& Et)
+{
+    Energie(v, h, z0, massa, Ec, Et);
+}
+
+int cTraiettoria::ValoriArco(const cParabola3D& p, double massa, cPointR P, double z0, double& h,
+                             double& v, double& Ec, double& Et)
+{
+    if (!PuntoArco(p, P, h, v))
+        return 0;
     Energie(v, h, z0, massa, Ec, Et);
     return 1;
 }

@@ -297,6 +297,10 @@ public:
     // outputs untouched) for a straight piece of less than a millisecond.
     static int ValoriArco(const cParabola3D& p, double massa, cPointR P, double z0, double& h,
                           double& v, double& Ec, double& Et);
+    // The steps of ValoriArco: the height h and speed v at P (1, or 0 and the outputs untouched
+    // as there), then the energies of mass massa there over ground z0.
+    static int PuntoArco(const cParabola3D& p, cPointR P, double& h, double& v);
+    static void EnergieArco(double v, double h, double z0, double massa, double& Ec, double& Et);
     static double GetTempo(cPoint3D P0, cPoint3D P, cPoint3D V, cPoint3D A, cPoint3D B);
     cPoint3D GetPosizione(double t) const;
     cPointR GetPosizione2D(double t) const;

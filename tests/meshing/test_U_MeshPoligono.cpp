@@ -641,6 +641,50 @@ void Confronta(const MeshPoligono& a, const MeshPoligono& b)
 
 } // namespace
 
+TEST(MeshPoligonoQualita, SistemaQuadrilateriFormaSempliceEIndicizzata)
+{
+    // Quadrilaterals side by side, each a case of the repair: a rectangle kept, corners of 175
+    // degrees whose split leaves a quadrilateral (the far side is longer than dim) looked at
+    // next, once split again, a concave one, a straight corner whose node goes (the whole mesh is read and
+    // renumbered then), a straight corner whose node a triangle shares (split instead). The
+    // indexed form, which builds the array once, gives the nodes and elements of the plain one.
+    const std::vector<std::vector<cPointR>> forme = {
+        {{0, 0}, {4, 0}, {4, 1}, {0, 1}},
+        {{0, 0}, {4, -0.17}, {8, 0}, {4, 4}},
+        {{0, 0}, {2, 0}, {0.5, 0.5}, {0, 2}},
+        {{0, 0}, {4, -0.17}, {8, 0}, {7, 1}},
+        {{0, 0}, {1, 0}, {2, 0}, {1, 1}},
+        {{0, 0}, {1, 0}, {2, 0}, {1, 1}},
+        {{0, 0}, {2, 0}, {0.5, 0.5}, {0, 2}},
+    };
+    const double d = 1.0;
+    MeshPoligono a(Rett(-10, -10, 200, 10), 1, &d), b(Rett(-10, -10, 200, 10), 1, &d);
+    b.SetIndicizzato(1);
+    int tagli[2] = {0, 0};
+    int i = 0;
+    for (MeshPoligono* m : {&a, &b}) {
+        for (size_t f = 0; f < forme.size(); ++f) {
+            std::vector<cPointR> v = forme[f];
+            for (cPointR& p : v)
+                p.x += 12.0 * static_cast<double>(f);
+            cPoligono q = DaPunti(v);
+            m->AddElemento(q);
+            // The triangle under the second straight corner shares its node.
+            if (f == 5) {
+                const double x = 12.0 * static_cast<double>(f);
+                cPoligono t = DaPunti({{x + 1, 0}, {x + 1.5, -1}, {x + 0.5, -1}});
+                m->AddElemento(t);
+            }
+        }
+        m->GetAdiacenze(1);
+        tagli[i++] = m->SistemaQuadrilateri();
+    }
+    EXPECT_EQ(tagli[0], tagli[1]);
+    EXPECT_GE(tagli[0], 5);
+    Confronta(a, b);
+    EXPECT_NEAR(AreaTotale(b), AreaTotale(a), 1e-9);
+}
+
 TEST(MeshPoligonoPulizia, NodiCoincidentiSliverSegmentoEPunto)
 {
     cPoligono p = Rett(0, 0, 4, 4);
@@ -816,6 +860,52 @@ TEST(MeshPoligonoTriangoli, SliverAccantoATriangoloBuono)
         EXPECT_GT(Q.rapportoAngoli, 0.1);
     }
     EXPECT_NEAR(AreaTotale(m), p.Area(), 1e-9);
+}
+
+TEST(MeshPoligonoTriangoli, UnioniFormaSempliceEIndicizzata)
+{
+    // A row of houses: a roof on a flat triangle under its base, the roofs joined by the
+    // triangles between them (added last). The flat ones are merged with their roof (0.3 deep)
+    // or re-cut with it (0.15 deep: the merge would leave a corner above 170 degrees). The
+    // order of each pair varies, so that a merge drops the element being looked at (the plain
+    // loop then steps over the next one, here the flat triangle of the next house) or one
+    // further on. The indexed form, which drops merged elements only at the end, gives the
+    // same elements, neighbours and count.
+    const int nCase = 9;
+    cPoligono contorno = DaPunti({{0, 0}, {4.0 * nCase, 0}, {4.0 * nCase, 3}, {0, 3}});
+    const double d = 1.0;
+    MeshPoligono a(contorno, 1, &d), b(contorno, 1, &d);
+    b.SetIndicizzato(1);
+    int cambi[2] = {0, 0};
+    int i = 0;
+    for (MeshPoligono* m : {&a, &b}) {
+        for (int c = 0; c < nCase; ++c) {
+            const double x = 4.0 * c;
+            cPoligono tetto = DaPunti({{x, 0}, {x + 4, 0}, {x + 2, 1.6}});
+            cPoligono piatto = DaPunti({{x, 0}, {x + 2, c % 4 == 3 ? -0.15 : -0.3}, {x + 4, 0}});
+            if (c % 3 == 1) {
+                m->AddElemento(piatto);
+                m->AddElemento(tetto);
+            } else {
+                m->AddElemento(tetto);
+                m->AddElemento(piatto);
+            }
+        }
+        for (int c = 0; c + 1 < nCase; ++c) {
+            const double x = 4.0 * c;
+            cPoligono tra = DaPunti({{x + 2, 1.6}, {x + 4, 0}, {x + 6, 1.6}});
+            m->AddElemento(tra);
+        }
+        m->GetAdiacenze(1);
+        m->CostruisciIncidenze();
+        cambi[i++] = m->EliminaTriangoli();
+    }
+    EXPECT_EQ(cambi[0], cambi[1]);
+    // Not every flat triangle is reached: the plain loop steps over some.
+    EXPECT_GE(cambi[0], nCase / 2);
+    EXPECT_LT(cambi[0], nCase);
+    Confronta(a, b);
+    EXPECT_NEAR(AreaTotale(b), AreaTotale(a), 1e-9);
 }
 
 TEST(MeshPoligonoTriangoli, ModificaRifiutaNodiFissi)

@@ -542,6 +542,19 @@ TEST(ScPoligono, IndexedChordSearchChoosesThePlainSearchsChord)
         r.DividiLati(2.5, 0, 0);
         poligoni.push_back(r);
     }
+    // Sectors of rings with divided sides: four corners each, but arcs that turn too far for
+    // the four-corner side test in most pieces (and not in the narrow ones).
+    for (const double apertura : {0.6, 1.4, 3.0, 5.0}) {
+        std::vector<cPointR> v;
+        for (const double r : {10.0, 6.0})
+            for (int k = 0; k <= 15; ++k) {
+                const double t = 0.2 + apertura * (r > 8.0 ? k : 15 - k) / 15.0;
+                v.emplace_back(r * std::cos(t), r * std::sin(t));
+            }
+        cPoligono settore(v.data(), static_cast<int>(v.size()));
+        settore.DividiLati(0.7, 0, 0);
+        poligoni.push_back(settore);
+    }
     int scelte = 0;
     for (size_t k = 0; k < poligoni.size(); ++k) {
         SCOPED_TRACE(k);

@@ -178,9 +178,8 @@ int MeshPoligono::Execute(int tipo, int& nEl, int& nNod, int elementi0, int nodi
         if (esito && tipo != 2) {
             AllineaContorno();
             // Nodes made one where a gap closed, or a node left hanging in a hair-wide gap,
-            // need a further pass: again while a pass changes something (a few at most). Slivers
-            // of the finished mesh are cut again with their neighbours.
-            for (int giro = 0; giro < 4 && RendiConforme() + RitagliaSottili() > 0; ++giro) {
+            // need a further pass: again while a pass changes something (a few at most).
+            for (int giro = 0; giro < 4 && RendiConforme(); ++giro) {
             }
         }
         // A mesh that is not valid is not handed back as a success.

@@ -328,6 +328,7 @@ int MeshPoligono::RendiConforme()
         elementi.swap(nuovi);
     cambiati += ChiudiFessure();
     cambiati += ChiudiBuchi();
+    cambiati += RitagliaSottili();
     if (cambiati)
         GetAdiacenze(1);
     return cambiati;
@@ -403,7 +404,6 @@ int MeshPoligono::RitagliaSottili()
                 tenuti.push_back(elementi[i]);
         tenuti.insert(tenuti.end(), nuovi.begin(), nuovi.end());
         elementi.swap(tenuti);
-        GetAdiacenze(1);
     }
     return fatti;
 }

@@ -26,8 +26,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class cRegione;
@@ -388,6 +390,10 @@ public:
     // A triangle for every uncovered sliver bounded by two free sides inside pol and a side of
     // the outline; the number added.
     int ChiudiFessure();
+    // Every triangle with a corner near a straight angle and the element beyond the side facing
+    // that corner are cut again together where that gives better-shaped pieces; the number of
+    // pairs cut again.
+    int RitagliaSottili();
     // Every node on the mesh boundary that lies within a node tolerance of the outline (of the
     // region when there is one, else of pol) is put on it: on the nearest vertex, else on the
     // nearest side. The number moved.
@@ -397,8 +403,13 @@ public:
     // met with slightly different nodes) is closed by making them one node. The number of
     // triangles added and nodes made one.
     int ChiudiBuchi();
-    // One pass: the gaps filled, and into unisci the node pairs to be made one (node -> node).
-    int ChiudiBuchi(std::map<int, int>& unisci);
+    // One pass: the gaps filled, and into unisci the node pairs to be made one (node -> node),
+    // none of the pairs in rifiutati (merges refused: those gaps are filled by triangles).
+    int ChiudiBuchi(std::map<int, int>& unisci, const std::set<std::pair<int, int>>& rifiutati);
+    // Node da made node a where no element is turned over, made concave or given a side
+    // another element has the same way; an element made flat goes. False (nothing changed)
+    // when refused.
+    bool UnisciNodi(int da, int a);
     // The segment a-b lies on a side of the outline (of the region when there is one, else of
     // pol): by its middle at the outline test's tolerance, or exactly (both ends on one side at
     // 1e-9 of the outline's size).

@@ -44,6 +44,155 @@ bool Angoli(const std::vector<cPointR>& q, double tol, double& minimo, double& m
     return true;
 }
 
+// No two sides of the ring of nodes cross: strictly, so that a node a hair away from a side
+// it does not touch (two nodes nearly at one place) does not count as a crossing.
+bool AnelloSemplice(const MeshPoligono& m, const std::vector<int>& anello)
+{
+    const size_t n = anello.size();
+    auto lato = [](cPointR a, cPointR b, cPointR p) {
+        const double c = (b - a) ^ (p - a);
+        return c > 0.0 ? 1 : c < 0.0 ? -1 : 0;
+    };
+    for (size_t i = 0; i < n; ++i)
+        for (size_t k = i + 2; k < n; ++k) {
+            if ((k + 1) % n == i)
+                continue;
+            const cPointR a = m.GetNodo(anello[i]), b = m.GetNodo(anello[(i + 1) % n]);
+            const cPointR c = m.GetNodo(anello[k]), d = m.GetNodo(anello[(k + 1) % n]);
+            if (lato(a, b, c) * lato(a, b, d) < 0 && lato(c, d, a) * lato(c, d, b) < 0)
+                return false;
+        }
+    return true;
+}
+
+// A triangle with a corner above this many degrees is re-cut with the element beyond the
+// side facing that corner, where the two elements' union cuts into better-shaped pieces.
+constexpr double kAngoloSottile = 170.0;
+
+// A node within this many element sizes (or side lengths, when longer) of a side counts as on
+// it: the tolerance of the hanging nodes.
+constexpr double kSulLato = 1e-6;
+
+// Triangles of the ring of nodes (counter-clockwise), ear by ear, the best-shaped ear first;
+// false when a part of it has no ear. Nodes are told apart by number, so two nodes at nearly
+// the same place are two corners. No triangle is flat within the tolerance of the hanging
+// nodes, and a node that near an ear's new side counts as inside the ear (which would leave
+// a flat triangle behind).
+bool Orecchie(const MeshPoligono& m, std::vector<int> resto, double dim, std::vector<std::vector<int>>& triangoli)
+{
+    auto piatto = [&](const std::vector<cPointR>& t) {
+        double l = 0.0;
+        for (int q = 0; q < 3; ++q)
+            l = std::max(l, (t[static_cast<size_t>((q + 1) % 3)] - t[static_cast<size_t>(q)]).Norm());
+        return !(l > 0.0) || ((t[1] - t[0]) ^ (t[2] - t[0])) / l <= kSulLato * std::max(l, dim);
+    };
+    triangoli.clear();
+    while (resto.size() > 3) {
+        const size_t n = resto.size();
+        int migliore = -1;
+        double qMigliore = -1.0;
+        for (size_t k = 0; k < n; ++k) {
+            const int p = resto[(k + n - 1) % n], v = resto[k], d = resto[(k + 1) % n];
+            const std::vector<cPointR> t{m.GetNodo(p), m.GetNodo(v), m.GetNodo(d)};
+            double mi = 0, ma = 0;
+            if (!Angoli(t, 1e-9, mi, ma) || piatto(t))
+                continue;
+            bool vuoto = true;
+            for (size_t j = 0; j < n && vuoto; ++j) {
+                const int w = resto[j];
+                if (w == p || w == v || w == d)
+                    continue;
+                const cPointR W = m.GetNodo(w);
+                bool dentro = true;
+                for (int q = 0; q < 3 && dentro; ++q) {
+                    const cPointR A = t[static_cast<size_t>(q)], B = t[static_cast<size_t>((q + 1) % 3)];
+                    const double l = (B - A).Norm();
+                    dentro = ((B - A) ^ (W - A)) >= -kSulLato * std::max(l, dim) * l;
+                }
+                vuoto = !dentro;
+            }
+            if (vuoto && mi > qMigliore) {
+                qMigliore = mi;
+                migliore = static_cast<int>(k);
+            }
+        }
+        if (migliore < 0)
+            return false;
+        const size_t k = static_cast<size_t>(migliore);
+        triangoli.push_back({resto[(k + n - 1) % n], resto[k], resto[(k + 1) % n]});
+        resto.erase(resto.begin() + migliore);
+    }
+    if (piatto({m.GetNodo(resto[0]), m.GetNodo(resto[1]), m.GetNodo(resto[2])}))
+        return false;
+    triangoli.push_back(resto);
+    return true;
+}
+
+// Shape of a convex polygon: min(smallest angle / ideal, (180 - largest) / (180 - ideal)), the
+// ideal 60 degrees for a triangle, 90 for a quadrilateral; 0 when a corner is flat or turns
+// clockwise.
+double Forma(const std::vector<cPointR>& q)
+{
+    double mi = 0, ma = 0;
+    if (q.size() < 3 || !Angoli(q, 0.0, mi, ma))
+        return 0.0;
+    const double n = static_cast<double>(q.size());
+    const double ideale = 180.0 * (n - 2.0) / n;
+    return std::min(mi / ideale, (180.0 - ma) / (180.0 - ideale));
+}
+
+std::vector<cPointR> Punti(const MeshPoligono& m, const std::vector<int>& nodi)
+{
+    std::vector<cPointR> p;
+    for (const int n : nodi)
+        p.push_back(m.GetNodo(n));
+    return p;
+}
+
+// Pairs of triangles across an inner diagonal become a quadrilateral where the union is convex
+// and not flat at any corner; the best-shaped pair first. The pieces: quadrilaterals, then the
+// triangles left.
+std::vector<std::vector<int>> Pezzi(const MeshPoligono& m, const std::vector<std::vector<int>>& triangoli)
+{
+    std::vector<bool> usato(triangoli.size(), false);
+    std::vector<std::vector<int>> pezzi;
+    for (;;) {
+        double qMigliore = -1.0;
+        size_t ia = 0, ib = 0;
+        std::vector<int> quad;
+        for (size_t i = 0; i < triangoli.size(); ++i)
+            for (size_t j = i + 1; j < triangoli.size(); ++j) {
+                if (usato[i] || usato[j])
+                    continue;
+                const auto& T = triangoli[i];
+                const auto& U = triangoli[j];
+                for (int s = 0; s < 3; ++s) {
+                    const int u = T[static_cast<size_t>(s)], v = T[static_cast<size_t>((s + 1) % 3)];
+                    for (int r = 0; r < 3; ++r) {
+                        if (U[static_cast<size_t>(r)] != v || U[static_cast<size_t>((r + 1) % 3)] != u)
+                            continue;
+                        const std::vector<int> q{T[static_cast<size_t>((s + 2) % 3)], u, U[static_cast<size_t>((r + 2) % 3)], v};
+                        double mi = 0, ma = 0;
+                        if (Angoli(Punti(m, q), 1e-9, mi, ma) && ma < 170.0 && mi > qMigliore) {
+                            qMigliore = mi;
+                            ia = i;
+                            ib = j;
+                            quad = q;
+                        }
+                    }
+                }
+            }
+        if (quad.empty())
+            break;
+        usato[ia] = usato[ib] = true;
+        pezzi.push_back(quad);
+    }
+    for (size_t i = 0; i < triangoli.size(); ++i)
+        if (!usato[i])
+            pezzi.push_back(triangoli[i]);
+    return pezzi;
+}
+
 }  // namespace
 
 int MeshPoligono::RendiConforme()
@@ -66,7 +215,55 @@ int MeshPoligono::RendiConforme()
     for (int i = 0; i < nn; ++i)
         celle[static_cast<size_t>(riga(GetNodo(i).y)) * static_cast<size_t>(lato) + static_cast<size_t>(colonna(GetNodo(i).x))].push_back(i);
 
+    std::set<std::pair<int, int>> lati;
+    for (const ELEM& e : elementi)
+        for (int k = 0; k < e.nNodi; ++k)
+            lati.insert({e.nodi[k], e.nodi[(k + 1) % e.nNodi]});
     int cambiati = 0;
+    // A triangle flat within the tolerance below (its third node on its longest side, away
+    // from the ends) goes where that side is shared: the third node then hangs on the side of
+    // the element beyond and is taken into it below. Such a triangle has no shape, and its
+    // centroid lies on the side of the element beyond. Where that side lies on the outline,
+    // the third node is put on the outline.
+    {
+        std::vector<ELEM> tenuti;
+        tenuti.reserve(elementi.size());
+        for (const ELEM& e : elementi) {
+            if (e.nNodi == 3) {
+                int k = 0;
+                double l = -1.0;
+                for (int j = 0; j < 3; ++j) {
+                    const double lj = (GetNodo(e.nodi[(j + 1) % 3]) - GetNodo(e.nodi[j])).Norm();
+                    if (lj > l) {
+                        l = lj;
+                        k = j;
+                    }
+                }
+                const int a = e.nodi[k], b = e.nodi[(k + 1) % 3], c = e.nodi[(k + 2) % 3];
+                const cPointR A = GetNodo(a), AB = GetNodo(b) - A, AC = GetNodo(c) - A;
+                const double tol = kSulLato * std::max(l, dim);
+                const double t = (AC * AB) / (l * l);
+                if (l > 0.0 && std::fabs(AB ^ AC) / l <= tol && t * l > tol && (1.0 - t) * l > tol) {
+                    // Against the outline, the third node is put on it instead.
+                    const bool condiviso = lati.count({b, a}) != 0;
+                    if (condiviso || SuContornoEsatto(A, GetNodo(b))) {
+                        if (!condiviso)
+                            SpostaPunto(c, A + AB * t);
+                        for (int j = 0; j < 3; ++j)
+                            lati.erase({e.nodi[j], e.nodi[(j + 1) % 3]});
+                        ++cambiati;
+                        continue;
+                    }
+                }
+            }
+            tenuti.push_back(e);
+        }
+        if (cambiati)
+            elementi.swap(tenuti);
+    }
+    // Sides shared by two elements: a node lying on one is not hanging there (it is a node of
+    // some other element a hair away, which splitting both elements would overlap).
+
     std::vector<ELEM> nuovi;
     nuovi.reserve(elementi.size());
     for (const ELEM& e : elementi) {
@@ -79,9 +276,9 @@ int MeshPoligono::RendiConforme()
             const cPointR AB = B - A;
             const double l = AB.Norm();
             anello.push_back(a);
-            if (l <= 0.0)
+            if (l <= 0.0 || lati.count({b, a}))
                 continue;
-            const double tol = 1e-6 * std::max(l, dim);
+            const double tol = kSulLato * std::max(l, dim);
             std::vector<std::pair<double, int>> su;
             std::vector<int> vicini;
             const int i0 = colonna(std::min(A.x, B.x) - tol), i1 = colonna(std::max(A.x, B.x) + tol);
@@ -112,93 +309,11 @@ int MeshPoligono::RendiConforme()
         }
         // Ear by ear, the best-shaped ear first: triangles of the enlarged polygon.
         std::vector<std::vector<int>> triangoli;
-        std::vector<int> resto = anello;
-        bool fallito = false;
-        while (resto.size() > 3) {
-            const size_t n = resto.size();
-            int migliore = -1;
-            double qMigliore = -1.0;
-            for (size_t k = 0; k < n; ++k) {
-                const int p = resto[(k + n - 1) % n], v = resto[k], d = resto[(k + 1) % n];
-                const std::vector<cPointR> t{GetNodo(p), GetNodo(v), GetNodo(d)};
-                double mi = 0, ma = 0;
-                if (!Angoli(t, 1e-9, mi, ma))
-                    continue;
-                bool vuoto = true;
-                for (size_t j = 0; j < n && vuoto; ++j) {
-                    const int w = resto[j];
-                    if (w == p || w == v || w == d)
-                        continue;
-                    // A node on the ear's new side counts as inside (the ear would leave a
-                    // flat triangle behind).
-                    const cPointR W = GetNodo(w);
-                    bool dentro = true;
-                    for (int q = 0; q < 3 && dentro; ++q) {
-                        const cPointR A = t[static_cast<size_t>(q)], B = t[static_cast<size_t>((q + 1) % 3)];
-                        dentro = ((B - A) ^ (W - A)) >= -1e-9 * (B - A).Norm() * (W - A).Norm();
-                    }
-                    vuoto = !dentro;
-                }
-                if (vuoto && mi > qMigliore) {
-                    qMigliore = mi;
-                    migliore = static_cast<int>(k);
-                }
-            }
-            if (migliore < 0) {
-                fallito = true;
-                break;
-            }
-            const size_t k = static_cast<size_t>(migliore);
-            triangoli.push_back({resto[(k + n - 1) % n], resto[k], resto[(k + 1) % n]});
-            resto.erase(resto.begin() + migliore);
-        }
-        if (fallito) {
+        if (!Orecchie(*this, anello, dim, triangoli)) {
             nuovi.push_back(e);
             continue;
         }
-        triangoli.push_back(resto);
-        // Pairs of triangles across an inner diagonal become a quadrilateral where the union is
-        // convex and not flat at any corner; the best-shaped pair first.
-        std::vector<bool> usato(triangoli.size(), false);
-        std::vector<std::vector<int>> pezzi;
-        for (;;) {
-            double qMigliore = -1.0;
-            size_t ia = 0, ib = 0;
-            std::vector<int> quad;
-            for (size_t i = 0; i < triangoli.size(); ++i)
-                for (size_t j = i + 1; j < triangoli.size(); ++j) {
-                    if (usato[i] || usato[j])
-                        continue;
-                    const auto& T = triangoli[i];
-                    const auto& U = triangoli[j];
-                    for (int s = 0; s < 3; ++s) {
-                        const int u = T[static_cast<size_t>(s)], v = T[static_cast<size_t>((s + 1) % 3)];
-                        for (int r = 0; r < 3; ++r) {
-                            if (U[static_cast<size_t>(r)] != v || U[static_cast<size_t>((r + 1) % 3)] != u)
-                                continue;
-                            const std::vector<int> q{T[static_cast<size_t>((s + 2) % 3)], u,
-                                                     U[static_cast<size_t>((r + 2) % 3)], v};
-                            std::vector<cPointR> pq;
-                            for (int w : q)
-                                pq.push_back(GetNodo(w));
-                            double mi = 0, ma = 0;
-                            if (Angoli(pq, 1e-9, mi, ma) && ma < 170.0 && mi > qMigliore) {
-                                qMigliore = mi;
-                                ia = i;
-                                ib = j;
-                                quad = q;
-                            }
-                        }
-                    }
-                }
-            if (quad.empty())
-                break;
-            usato[ia] = usato[ib] = true;
-            pezzi.push_back(quad);
-        }
-        for (size_t i = 0; i < triangoli.size(); ++i)
-            if (!usato[i])
-                pezzi.push_back(triangoli[i]);
+        const std::vector<std::vector<int>> pezzi = Pezzi(*this, triangoli);
         for (const auto& p : pezzi) {
             ELEM x;
             x.nNodi = static_cast<int>(p.size());
@@ -213,9 +328,84 @@ int MeshPoligono::RendiConforme()
         elementi.swap(nuovi);
     cambiati += ChiudiFessure();
     cambiati += ChiudiBuchi();
+    cambiati += RitagliaSottili();
     if (cambiati)
         GetAdiacenze(1);
     return cambiati;
+}
+
+int MeshPoligono::RitagliaSottili()
+{
+    std::map<std::pair<int, int>, size_t> lati;  // side -> its element
+    for (size_t i = 0; i < elementi.size(); ++i) {
+        const ELEM& e = elementi[i];
+        for (int k = 0; k < e.nNodi; ++k)
+            lati[{e.nodi[k], e.nodi[(k + 1) % e.nNodi]}] = i;
+    }
+    std::vector<bool> tolto(elementi.size(), false);
+    std::vector<ELEM> nuovi;
+    int fatti = 0;
+    for (size_t i = 0; i < elementi.size(); ++i) {
+        const ELEM& t = elementi[i];
+        if (tolto[i] || t.nNodi != 3)
+            continue;
+        const std::vector<int> nt(t.nodi, t.nodi + 3);
+        double mi = 0, ma = 0;
+        if (!Angoli(Punti(*this, nt), 0.0, mi, ma) || ma <= kAngoloSottile)
+            continue;
+        // m, the corner near a straight angle; p -> q, the side facing it.
+        int km = 0;
+        for (int k = 1; k < 3; ++k)
+            if (Angolo(GetNodo(nt[static_cast<size_t>((k + 2) % 3)]), GetNodo(nt[static_cast<size_t>(k)]), GetNodo(nt[static_cast<size_t>((k + 1) % 3)])) >
+                Angolo(GetNodo(nt[static_cast<size_t>((km + 2) % 3)]), GetNodo(nt[static_cast<size_t>(km)]), GetNodo(nt[static_cast<size_t>((km + 1) % 3)])))
+                km = k;
+        const int m = nt[static_cast<size_t>(km)], p = nt[static_cast<size_t>((km + 1) % 3)], q = nt[static_cast<size_t>((km + 2) % 3)];
+        const auto it = lati.find({q, p});
+        if (it == lati.end() || tolto[it->second])
+            continue;
+        const ELEM& v = elementi[it->second];
+        // The two elements' union, cut as a fan from m over the element beyond (m lies nearly
+        // on its side q -> p, so it sees every corner of it).
+        int k0 = 0;
+        while (k0 < v.nNodi && v.nodi[k0] != p)
+            ++k0;
+        std::vector<std::vector<int>> triangoli;
+        bool buono = k0 < v.nNodi;
+        for (int k = 0; buono && k + 1 < v.nNodi; ++k) {
+            const std::vector<int> x{m, v.nodi[(k0 + k) % v.nNodi], v.nodi[(k0 + k + 1) % v.nNodi]};
+            double a = 0, b = 0;
+            buono = Angoli(Punti(*this, x), 1e-9, a, b);
+            triangoli.push_back(x);
+        }
+        if (!buono)
+            continue;
+        const std::vector<std::vector<int>> pezzi = Pezzi(*this, triangoli);
+        const double prima = std::min(Forma(Punti(*this, nt)), Forma(Punti(*this, std::vector<int>(v.nodi, v.nodi + v.nNodi))));
+        double dopo = 1.0;
+        for (const auto& x : pezzi)
+            dopo = std::min(dopo, Forma(Punti(*this, x)));
+        if (!(dopo > prima))
+            continue;
+        tolto[i] = tolto[it->second] = true;
+        for (const auto& x : pezzi) {
+            ELEM e;
+            e.nNodi = e.nNodiIniziali = static_cast<int>(x.size());
+            e.segmento = v.segmento;
+            std::copy(x.begin(), x.end(), e.nodi);
+            nuovi.push_back(e);
+        }
+        ++fatti;
+    }
+    if (fatti) {
+        std::vector<ELEM> tenuti;
+        tenuti.reserve(elementi.size() + nuovi.size());
+        for (size_t i = 0; i < elementi.size(); ++i)
+            if (!tolto[i])
+                tenuti.push_back(elementi[i]);
+        tenuti.insert(tenuti.end(), nuovi.begin(), nuovi.end());
+        elementi.swap(tenuti);
+    }
+    return fatti;
 }
 
 bool MeshPoligono::SuContorno(cPointR a, cPointR b) const
@@ -318,42 +508,124 @@ int MeshPoligono::ChiudiBuchi()
 {
     int aggiunti = 0;
     bool uniti = false;
-    for (int giro = 0; giro < 3; ++giro) {
+    // Merges refused: their gaps are filled by triangles in the next pass.
+    std::set<std::pair<int, int>> rifiutati;
+    for (int giro = 0; giro < 8; ++giro) {
         std::map<int, int> unisci;  // node -> the node it becomes
-        aggiunti += ChiudiBuchi(unisci);
+        aggiunti += ChiudiBuchi(unisci, rifiutati);
         if (unisci.empty())
             break;
         // Two nodes of a gap nearly at the same place: the gap is a sliver between them, closed
         // by making them one node.
-        std::vector<ELEM> tenuti;
-        for (ELEM e : elementi) {
-            int n = 0;
-            for (int k = 0; k < e.nNodi; ++k) {
-                const auto it = unisci.find(e.nodi[k]);
-                const int x = it != unisci.end() ? it->second : e.nodi[k];
-                if (n == 0 || e.nodi[n - 1] != x)
-                    e.nodi[n++] = x;
+        for (const auto& [da, a] : unisci) {
+            if (UnisciNodi(da, a)) {
+                ++aggiunti;
+                uniti = true;
+            } else {
+                rifiutati.insert({std::min(da, a), std::max(da, a)});
             }
-            while (n > 1 && e.nodi[n - 1] == e.nodi[0])
-                --n;
-            for (int k = n; k < e.nNodi; ++k)
-                e.nodi[k] = -1;
-            e.nNodi = n;
-            // An element the merge made flat goes: the nodes along its sides are then taken
-            // into the sides of the elements beyond.
-            if (n >= 3 && Pol(&e).Area() > 0.0)
-                tenuti.push_back(e);
         }
-        elementi.swap(tenuti);
-        aggiunti += static_cast<int>(unisci.size());
-        uniti = true;
     }
     if (uniti)
         RimuoviNodiLiberi();
     return aggiunti;
 }
 
-int MeshPoligono::ChiudiBuchi(std::map<int, int>& unisci)
+bool MeshPoligono::UnisciNodi(int da, int a)
+{
+    // Only the elements with either node can change or meet a changed side.
+    std::vector<size_t> vicini;
+    for (size_t i = 0; i < elementi.size(); ++i) {
+        const ELEM& e = elementi[i];
+        if (std::find(e.nodi, e.nodi + e.nNodi, da) != e.nodi + e.nNodi ||
+            std::find(e.nodi, e.nodi + e.nNodi, a) != e.nodi + e.nNodi)
+            vicini.push_back(i);
+    }
+    std::vector<std::pair<size_t, ELEM>> cambiati;
+    std::vector<size_t> piatti;
+    std::set<std::pair<int, int>> lati;
+    const double piatto = 1e-10 * dim * dim;
+    for (const size_t i : vicini) {
+        ELEM e = elementi[i];
+        int n = 0;
+        for (int k = 0; k < e.nNodi; ++k) {
+            const int x = e.nodi[k] == da ? a : e.nodi[k];
+            if (n == 0 || e.nodi[n - 1] != x)
+                e.nodi[n++] = x;
+        }
+        while (n > 1 && e.nodi[n - 1] == e.nodi[0])
+            --n;
+        for (int k = n; k < e.nNodi; ++k)
+            e.nodi[k] = -1;
+        const bool toccato = n != e.nNodi || !std::equal(e.nodi, e.nodi + n, elementi[i].nodi);
+        e.nNodi = n;
+        if (toccato) {
+            // An element the merge made flat goes: the nodes along its sides are then taken
+            // into the sides of the elements beyond. One turned over or made concave refuses it.
+            if (n < 3 || std::fabs(Pol(&e).Area()) <= piatto) {
+                piatti.push_back(i);
+                continue;
+            }
+            for (int k = 0; k < n; ++k) {
+                const cPointR P = GetNodo(e.nodi[(k + n - 1) % n]), V = GetNodo(e.nodi[k]), D = GetNodo(e.nodi[(k + 1) % n]);
+                if (!(((V - P) ^ (D - V)) > 0.0) || std::count(e.nodi, e.nodi + n, e.nodi[k]) > 1)
+                    return false;
+            }
+            cambiati.emplace_back(i, e);
+        }
+        for (int k = 0; k < n; ++k)
+            if (!lati.insert({e.nodi[k], e.nodi[(k + 1) % n]}).second)
+                return false;
+    }
+    // No changed element may reach over an element around it: a node of one strictly inside
+    // the other refuses the merge.
+    std::set<int> intorno;
+    for (const auto& [i, e] : cambiati)
+        intorno.insert(e.nodi, e.nodi + e.nNodi);
+    auto dentro = [&](const ELEM& e, int n) {
+        if (std::find(e.nodi, e.nodi + e.nNodi, n) != e.nodi + e.nNodi)
+            return false;
+        const cPointR P = GetNodo(n);
+        for (int k = 0; k < e.nNodi; ++k) {
+            const cPointR A = GetNodo(e.nodi[k]), B = GetNodo(e.nodi[(k + 1) % e.nNodi]);
+            const double l = (B - A).Norm();
+            if (!(((B - A) ^ (P - A)) > kSulLato * dim * l))
+                return false;
+        }
+        return true;
+    };
+    auto sopra = [&](const ELEM& e, const ELEM& f) {
+        for (int k = 0; k < f.nNodi; ++k)
+            if (dentro(e, f.nodi[k]))
+                return true;
+        for (int k = 0; k < e.nNodi; ++k)
+            if (dentro(f, e.nodi[k]))
+                return true;
+        return false;
+    };
+    for (size_t c = 0; c < cambiati.size(); ++c)
+        for (size_t d = c + 1; d < cambiati.size(); ++d)
+            if (sopra(cambiati[c].second, cambiati[d].second))
+                return false;
+    for (size_t j = 0; j < elementi.size(); ++j) {
+        const ELEM& f = elementi[j];
+        if (std::none_of(f.nodi, f.nodi + f.nNodi, [&](int n) { return intorno.count(n) != 0; }) ||
+            std::any_of(cambiati.begin(), cambiati.end(), [&](const auto& c) { return c.first == j; }) ||
+            std::find(piatti.begin(), piatti.end(), j) != piatti.end())
+            continue;
+        for (const auto& [i, e] : cambiati)
+            if (sopra(e, f))
+                return false;
+    }
+    for (const auto& [i, e] : cambiati)
+        elementi[i] = e;
+    std::sort(piatti.begin(), piatti.end());
+    for (auto it = piatti.rbegin(); it != piatti.rend(); ++it)
+        elementi.erase(elementi.begin() + static_cast<std::ptrdiff_t>(*it));
+    return true;
+}
+
+int MeshPoligono::ChiudiBuchi(std::map<int, int>& unisci, const std::set<std::pair<int, int>>& rifiutati)
 {
     std::map<std::pair<int, int>, int> lati;
     for (const ELEM& e : elementi)
@@ -392,21 +664,30 @@ int MeshPoligono::ChiudiBuchi(std::map<int, int>& unisci)
         }
         return migliore;
     };
+    // A node joins one pair at most.
+    auto libero = [&](int x) {
+        for (const auto& [da, a] : unisci)
+            if (da == x || a == x)
+                return false;
+        return true;
+    };
+    auto suContorno = [&](int x) { return SuContornoEsatto(GetNodo(x), GetNodo(x)); };
+    const double vicino = 1e-2 * dim;
     int aggiunti = 0;
     for (const auto& [inizio, succ] : dopo)
         for (const int primo : succ) {
             if (usati.count({inizio, primo}))
                 continue;
             usati.insert({inizio, primo});
-            std::vector<int> anello{inizio};
+            std::vector<int> traccia{inizio};
             int u = inizio, v = primo;
             bool chiuso = false;
-            while (anello.size() <= lati.size()) {
+            while (traccia.size() <= lati.size()) {
                 if (v == inizio) {
                     chiuso = true;
                     break;
                 }
-                anello.push_back(v);
+                traccia.push_back(v);
                 const int w = prossimo(u, v);
                 if (w < 0)
                     break;
@@ -414,45 +695,76 @@ int MeshPoligono::ChiudiBuchi(std::map<int, int>& unisci)
                 u = v;
                 v = w;
             }
-            if (!chiuso || anello.size() < 3)
+            if (!chiuso)
                 continue;
-            const double vicino = 1e-3 * dim;
-            // A node joins one pair at most.
-            auto libero = [&](int x) {
-                for (const auto& [da, a] : unisci)
-                    if (da == x || a == x)
-                        return false;
-                return true;
-            };
-            bool pari = false;
-            for (size_t i = 0; i < anello.size() && !pari; ++i)
-                for (size_t j = i + 1; j < anello.size() && !pari; ++j) {
-                    const int a = anello[i], b = anello[j];
-                    if (a != b && (GetNodo(a) - GetNodo(b)).Norm() < vicino && libero(a) && libero(b)) {
-                        unisci[std::max(a, b)] = std::min(a, b);
+            // A trace through one node twice is gaps that touch there: each is taken alone.
+            std::vector<std::vector<int>> anelli;
+            std::vector<int> pila;
+            for (const int n : traccia) {
+                const auto it = std::find(pila.begin(), pila.end(), n);
+                if (it != pila.end()) {
+                    anelli.emplace_back(it, pila.end());
+                    pila.erase(it + 1, pila.end());
+                } else {
+                    pila.push_back(n);
+                }
+            }
+            anelli.push_back(pila);
+            for (const std::vector<int>& anello : anelli) {
+                if (anello.size() < 3)
+                    continue;
+                // Two nodes nearly at the same place: one goes into the other, a node on the
+                // outline staying where it is. A gap where a merge was refused is filled by
+                // triangles instead.
+                bool pari = false;
+                for (size_t i = 0; i < anello.size() && !pari; ++i)
+                    for (size_t j = i + 1; j < anello.size() && !pari; ++j)
+                        pari = rifiutati.count({std::min(anello[i], anello[j]), std::max(anello[i], anello[j])}) != 0;
+                const bool ripiego = pari;
+                pari = false;
+                for (size_t i = 0; i < anello.size() && !pari && !ripiego; ++i)
+                    for (size_t j = i + 1; j < anello.size() && !pari; ++j) {
+                        const int a = anello[i], b = anello[j];
+                        if (a == b || !((GetNodo(a) - GetNodo(b)).Norm() < vicino) || !libero(a) || !libero(b))
+                            continue;
+                        const bool ca = suContorno(a), cb = suContorno(b);
+                        if (ca && cb)
+                            continue;
+                        const int da = ca ? b : cb ? a : std::max(a, b);
+                        unisci[da] = da == a ? b : a;
                         pari = true;
                     }
-                }
-            if (pari)
-                continue;
-            cPoligono buco;
-            for (int n : anello)
-                buco.Add(GetNodo(n), 0);
-            if (!(buco.Area() > 0.0) || !buco.Check())
-                continue;
-            // Three nodes in a line: a node hanging in the middle of a side, not a gap; the
-            // next conformity pass takes it into that side (a flat triangle here would overlap
-            // the split side).
-            if (anello.size() == 3) {
-                double lungo = 0.0;
-                for (size_t i = 0; i < 3; ++i)
-                    lungo = std::max(lungo, (GetNodo(anello[i]) - GetNodo(anello[(i + 1) % 3])).Norm());
-                if (2.0 * buco.Area() / lungo <= 1e-6 * std::max(lungo, dim))
+                if (pari)
                     continue;
+                cPoligono buco;
+                for (int n : anello)
+                    buco.Add(GetNodo(n), 0);
+                if (!(buco.Area() > 0.0) || !AnelloSemplice(*this, anello))
+                    continue;
+                // The triangles join the ring's own nodes (not nodes found by place, which two
+                // nodes nearly at one place would confuse); none may give a side some element
+                // already has the same way. Three nodes in a line give no triangle: that is a
+                // node hanging in the middle of a side, not a gap, and the next conformity pass
+                // takes it into that side (a flat triangle here would overlap the split side).
+                std::vector<std::vector<int>> triangoli;
+                if (!Orecchie(*this, anello, dim, triangoli))
+                    continue;
+                bool buono = true;
+                for (const auto& t : triangoli)
+                    for (size_t k = 0; k < 3 && buono; ++k)
+                        buono = !lati.count({t[k], t[(k + 1) % 3]});
+                if (!buono)
+                    continue;
+                for (const auto& t : triangoli) {
+                    ELEM x;
+                    x.nNodi = x.nNodiIniziali = 3;
+                    std::copy(t.begin(), t.end(), x.nodi);
+                    elementi.push_back(x);
+                    for (size_t k = 0; k < 3; ++k)
+                        ++lati[{t[k], t[(k + 1) % 3]}];
+                }
+                aggiunti += static_cast<int>(triangoli.size());
             }
-            const size_t prima = elementi.size();
-            if (TriangolaPezzo(buco))
-                aggiunti += static_cast<int>(elementi.size() - prima);
         }
     return aggiunti;
 }

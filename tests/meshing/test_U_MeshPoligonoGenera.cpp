@@ -628,6 +628,159 @@ TEST(ChiudiBuchi, VuotoTriangolareONodoAppeso)
     }
 }
 
+// A crack from A into the mesh ends in a small notch B, C, D, with D 1.6e-4 element sizes
+// below the side B-A and dx from B (the shape left where two pieces met with nearly the same
+// node). Nodes nearer than 1e-2 sizes are made one; farther ones bound a gap that is filled
+// by triangles of its own nodes, though D lies nearly on the side B-A (the gap was left open).
+TEST(ChiudiBuchi, FessuraConNodiQuasiCoincidenti)
+{
+    struct Caso {
+        double dx;
+        int aggiunti;  // triangles added or nodes made one
+    };
+    const std::vector<Caso> casi{{0.005, 1}, {0.015, 2}, {0.03, 2}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.dx);
+        const double dim = 1.0;
+        const cPoligono pol = Rett(0, 0, 2, 2);
+        MeshPoligono m(pol, 10, &dim);
+        const cPointR A(1.3374, 1), B(1, 1), C(1.01074, 0.98041), D(1 + c.dx, 1 - 0.000161);
+        for (const std::vector<cPointR>& punti : std::vector<std::vector<cPointR>>{
+                 {{0, 1}, B, {1, 2}, {0, 2}}, {B, A, {1, 2}}, {A, {2, 1}, {2, 2}, {1, 2}}, {{0, 0}, {1, 0}, B, {0, 1}},
+                 {{1, 0}, C, B}, {{1, 0}, {2, 0}, {2, 1}, A}, {C, {1, 0}, A}, {C, A, D}}) {
+            cPoligono p = DaPunti(punti);
+            m.AddElemento(p);
+        }
+        EXPECT_EQ(m.ChiudiBuchi(), c.aggiunti);
+        EXPECT_EQ(m.VerificaFinale(), 1);
+        EXPECT_NEAR(AreaTotale(m), pol.Area(), 1e-12);
+    }
+}
+
+// A needle triangle with its third node N 1e-7 off its longest side: a node of no shape,
+// whose centroid lies on the side of the element beyond. Against a side shared with another
+// element (N lies on that element's side within the tolerance, but the side is shared, so
+// cutting that element at N gave a second copy of the needle, every side of it used twice)
+// the needle goes and N is taken into the element beyond; against the outline N is put on
+// the outline. Either way no flat element is left, and a second pass finds nothing to do
+// (the needle came back from the cut element's ears, pass after pass).
+TEST(RendiConforme, AgoPiatto)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<std::vector<cPointR>> elementi;
+    };
+    const cPointR P(0, 1), Q(2, 1), N(2 - 2e-4, 1 + 1e-7), M(1, 1e-7);
+    const std::vector<Caso> casi{
+        {"against a shared side", {{{0, 0}, {2, 0}, Q, P}, {P, Q, N}, {P, N, {2, 2}, {0, 2}}, {N, Q, {2, 2}}}},
+        {"against the outline", {{{0, 0}, {2, 0}, M}, {{0, 0}, M, {1, 2}, {0, 2}}, {M, {2, 0}, {2, 2}, {1, 2}}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const double dim = 1.0;
+        const cPoligono pol = Rett(0, 0, 2, 2);
+        MeshPoligono m(pol, 10, &dim);
+        for (const std::vector<cPointR>& punti : c.elementi) {
+            cPoligono p = DaPunti(punti);
+            m.AddElemento(p);
+        }
+        EXPECT_GT(m.RendiConforme(), 0);
+        EXPECT_EQ(m.RendiConforme(), 0);
+        EXPECT_EQ(m.VerificaFinale(), 1);
+        EXPECT_NEAR(AreaTotale(m), pol.Area(), 1e-12);
+        // No element is flat: its width across its longest side is well above the needle's.
+        for (int i = 0; i < m.nElementi(); ++i) {
+            const cPoligono p = m.Pol(i);
+            double lungo = 0.0;
+            for (int k = 0; k < p.NPoint(); ++k)
+                lungo = std::max(lungo, p.Lato(k).Norm());
+            EXPECT_GT(2.0 * p.Area() / lungo, 1e-5) << "element " << i;
+        }
+    }
+}
+
+// A triangle M, P, Q with M 0.01 above the middle of P-Q (a corner of 178.9 degrees) above
+// the lower half of the square: cut again with the element beyond P-Q, as a fan from M, no
+// corner is left above 170 degrees. Against the outline there is nothing beyond P-Q, and the
+// mesh stays as it is.
+TEST(RitagliaSottili, TriangoloQuasiPiattoEIlSuoVicino)
+{
+    struct Caso {
+        const char* nome;
+        double y;    // of P and Q
+        int fatti;   // pairs cut again
+    };
+    const std::vector<Caso> casi{{"shared side", 1.0, 1}, {"on the outline", 0.0, 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const double dim = 1.0;
+        const cPoligono pol = Rett(0, 0, 2, 2);
+        MeshPoligono m(pol, 10, &dim);
+        const cPointR P(0, c.y), Q(2, c.y), M(1, c.y + 0.01);
+        std::vector<std::vector<cPointR>> elementi{{M, P, Q}, {P, M, {1, 2}, {0, 2}}, {M, Q, {2, 2}, {1, 2}}};
+        if (c.y > 0.0)
+            elementi.push_back({{0, 0}, {2, 0}, Q, P});
+        for (const std::vector<cPointR>& punti : elementi) {
+            cPoligono p = DaPunti(punti);
+            m.AddElemento(p);
+        }
+        const int prima = m.nElementi();
+        EXPECT_EQ(m.RitagliaSottili(), c.fatti);
+        EXPECT_EQ(m.VerificaFinale(), 1);
+        EXPECT_NEAR(AreaTotale(m), pol.Area(), 1e-12);
+        if (c.fatti == 0) {
+            EXPECT_EQ(m.nElementi(), prima);
+            continue;
+        }
+        for (int i = 0; i < m.nElementi(); ++i) {
+            const cPoligono p = m.Pol(i);
+            for (int k = 0; k < p.NPoint(); ++k)
+                EXPECT_LT(p.Angolo(k, 1), 170.0) << "element " << i;
+        }
+    }
+}
+
+// Node X = (1, 1) made node Y = (1.008, 1), 0.008 away: the sliver triangle B, Y, X between
+// them goes and the triangle A, B, X becomes A, B, Y. With a triangle N, Z, Y beside it whose
+// node N lies outside A, B, X but inside A, B, Y, the merge would lay one element over the
+// other (nothing turned over, no side used twice) and is refused.
+TEST(UnisciNodi, SliverChiusoOSovrapposizioneRifiutata)
+{
+    struct Caso {
+        const char* nome;
+        bool conVicino;
+        bool unito;
+    };
+    const std::vector<Caso> casi{{"sliver closed", false, true}, {"would overlap", true, false}};
+    const cPointR A(0, 0), B(2, 0), X(1, 1), Y(1.008, 1), N(1.104, 0.9), Z(1.3, 1.3);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const double dim = 1.0;
+        const cPoligono pol = Rett(0, 0, 2, 2);
+        MeshPoligono m(pol, 10, &dim);
+        std::vector<std::vector<cPointR>> elementi{{A, B, X}, {B, Y, X}};
+        if (c.conVicino)
+            elementi.push_back({N, Z, Y});
+        for (const std::vector<cPointR>& punti : elementi) {
+            cPoligono p = DaPunti(punti);
+            m.AddElemento(p);
+        }
+        std::vector<std::vector<int>> prima;
+        for (const MeshPoligono::ELEM& e : m.elementi)
+            prima.emplace_back(e.nodi, e.nodi + e.nNodi);
+        EXPECT_EQ(m.UnisciNodi(m.NodoEsiste(X), m.NodoEsiste(Y)), c.unito);
+        if (c.unito) {
+            ASSERT_EQ(m.nElementi(), 1);
+            EXPECT_EQ(std::vector<int>(m.elementi[0].nodi, m.elementi[0].nodi + 3),
+                      (std::vector<int>{m.NodoEsiste(A), m.NodoEsiste(B), m.NodoEsiste(Y)}));
+        } else {
+            ASSERT_EQ(static_cast<size_t>(m.nElementi()), prima.size());
+            for (size_t i = 0; i < prima.size(); ++i)
+                EXPECT_EQ(std::vector<int>(m.elementi[i].nodi, m.elementi[i].nodi + m.elementi[i].nNodi), prima[i]);
+        }
+    }
+}
+
 // ------------------------------------------------------------ random regions with holes
 
 namespace {

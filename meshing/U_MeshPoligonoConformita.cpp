@@ -334,7 +334,7 @@ int MeshPoligono::RendiConforme()
     return cambiati;
 }
 
-int MeshPoligono::RitagliaSottili()
+int MeshPoligono::TagliaAngoliPiatti()
 {
     int fatti = 0;
     std::vector<ELEM> nuoviTriangoli;
@@ -364,6 +364,14 @@ int MeshPoligono::RitagliaSottili()
         }
     }
     elementi.insert(elementi.end(), nuoviTriangoli.begin(), nuoviTriangoli.end());
+    if (fatti)
+        GetAdiacenze(1);
+    return fatti;
+}
+
+int MeshPoligono::RitagliaSottili()
+{
+    int fatti = 0;
     std::map<std::pair<int, int>, size_t> lati;  // side -> its element
     for (size_t i = 0; i < elementi.size(); ++i) {
         const ELEM& e = elementi[i];

@@ -745,7 +745,7 @@ TEST(RitagliaSottili, TriangoloQuasiPiattoEIlSuoVicino)
 // (a straight corner), with M below it the quad turns in at M: either is cut in two across a
 // diagonal, no new node and no new boundary. With M above the diagonal the quad is convex and
 // stays.
-TEST(RitagliaSottili, QuadrilateroConAngoloPiattoORientrante)
+TEST(TagliaAngoliPiatti, QuadrilateroConAngoloPiattoORientrante)
 {
     struct Caso {
         const char* nome;
@@ -764,7 +764,7 @@ TEST(RitagliaSottili, QuadrilateroConAngoloPiattoORientrante)
             m.AddElemento(p);
         }
         const int nodi = m.nNodi();
-        EXPECT_EQ(m.RitagliaSottili(), c.fatti);
+        EXPECT_EQ(m.TagliaAngoliPiatti(), c.fatti);
         EXPECT_EQ(m.nElementi(), 3 + c.fatti);
         EXPECT_EQ(m.nNodi(), nodi);
         EXPECT_EQ(m.VerificaFinale(), 1);

@@ -201,3 +201,22 @@ const bool tabella = [] {
     return true;
 }();
 }  // namespace
+
+// The three outlines that are slowest to mesh at sizes asked from 6*10^4 to 2*10^5 elements (the
+// spiky star gives about two thirds of that), each mesh checked valid: runs only when
+// VS_BENCH_VALIDITA is set.
+namespace {
+const bool validita = [] {
+    if (std::getenv("VS_BENCH_VALIDITA") == nullptr)
+        return true;
+    for (const char* nome : {"star 300", "star 120 spiky", "concave 60 deep"})
+        for (const int n : {60000, 72000, 84000, 96000, 108000, 120000, 132000, 140000, 160000, 180000, 200000}) {
+            const std::string titolo = std::string("Validita/") + nome + "/" + std::to_string(n);
+            benchmark::RegisterBenchmark(titolo.c_str(), [nome = std::string(nome), n](benchmark::State& s) {
+                Scomposizione(s, nome, n);
+            })->Unit(benchmark::kMillisecond)->Iterations(1);
+        }
+    return true;
+}();
+}  // namespace
+

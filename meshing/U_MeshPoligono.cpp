@@ -181,6 +181,9 @@ int MeshPoligono::Execute(int tipo, int& nEl, int& nNod, int elementi0, int nodi
             // need a further pass: again while a pass changes something (a few at most).
             for (int giro = 0; giro < 4 && RendiConforme(); ++giro) {
             }
+            if (TagliaAngoliPiatti())
+                for (int giro = 0; giro < 4 && RendiConforme(); ++giro) {
+                }
         }
         // A mesh that is not valid is not handed back as a success.
         if (esito && tipo != 2 && !VerificaFinale()) {

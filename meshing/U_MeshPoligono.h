@@ -394,6 +394,9 @@ public:
     // that corner are cut again together where that gives better-shaped pieces; the number of
     // pairs cut again.
     int RitagliaSottili();
+    // Every quadrilateral with a corner at a straight angle or turned in is cut in two across the
+    // diagonal from that corner; the number cut.
+    int TagliaAngoliPiatti();
     // Every node on the mesh boundary that lies within a node tolerance of the outline (of the
     // region when there is one, else of pol) is put on it: on the nearest vertex, else on the
     // nearest side. The number moved.

@@ -334,8 +334,44 @@ int MeshPoligono::RendiConforme()
     return cambiati;
 }
 
+int MeshPoligono::TagliaAngoliPiatti()
+{
+    int fatti = 0;
+    std::vector<ELEM> nuoviTriangoli;
+    // A quadrilateral with a corner at a straight angle (or turned in) is a triangle with a node
+    // in a side: it is cut in two across that corner's diagonal, which the corner always sees.
+    for (ELEM& e : elementi) {
+        if (e.nNodi != 4)
+            continue;
+        const std::vector<int> nq(e.nodi, e.nodi + 4);
+        double mi = 0, ma = 0;
+        if (Angoli(Punti(*this, nq), 1e-9, mi, ma))
+            continue;
+        for (size_t k = 0; k < 4; ++k) {
+            const std::vector<int> a{nq[k], nq[(k + 1) % 4], nq[(k + 2) % 4]}, b{nq[k], nq[(k + 2) % 4], nq[(k + 3) % 4]};
+            if (!Angoli(Punti(*this, a), 1e-9, mi, ma) || !Angoli(Punti(*this, b), 1e-9, mi, ma))
+                continue;
+            ELEM t = e;
+            t.nNodi = t.nNodiIniziali = 3;
+            std::copy(b.begin(), b.end(), t.nodi);
+            t.nodi[3] = -1;
+            e.nNodi = e.nNodiIniziali = 3;
+            std::copy(a.begin(), a.end(), e.nodi);
+            e.nodi[3] = -1;
+            nuoviTriangoli.push_back(t);
+            ++fatti;
+            break;
+        }
+    }
+    elementi.insert(elementi.end(), nuoviTriangoli.begin(), nuoviTriangoli.end());
+    if (fatti)
+        GetAdiacenze(1);
+    return fatti;
+}
+
 int MeshPoligono::RitagliaSottili()
 {
+    int fatti = 0;
     std::map<std::pair<int, int>, size_t> lati;  // side -> its element
     for (size_t i = 0; i < elementi.size(); ++i) {
         const ELEM& e = elementi[i];
@@ -344,7 +380,6 @@ int MeshPoligono::RitagliaSottili()
     }
     std::vector<bool> tolto(elementi.size(), false);
     std::vector<ELEM> nuovi;
-    int fatti = 0;
     for (size_t i = 0; i < elementi.size(); ++i) {
         const ELEM& t = elementi[i];
         if (tolto[i] || t.nNodi != 3)

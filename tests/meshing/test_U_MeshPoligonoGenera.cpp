@@ -740,6 +740,46 @@ TEST(RitagliaSottili, TriangoloQuasiPiattoEIlSuoVicino)
     }
 }
 
+// The square cut along its diagonal: above, two triangles meeting at node M; below, the quad
+// O, B, C, M. With M on the diagonal the quad is the triangle O, B, C with a node in a side
+// (a straight corner), with M below it the quad turns in at M: either is cut in two across a
+// diagonal, no new node and no new boundary. With M above the diagonal the quad is convex and
+// stays.
+TEST(TagliaAngoliPiatti, QuadrilateroConAngoloPiattoORientrante)
+{
+    struct Caso {
+        const char* nome;
+        cPointR M;
+        int fatti;
+    };
+    const std::vector<Caso> casi{{"straight corner", {1, 1}, 1}, {"turned in", {1.2, 0.8}, 1}, {"convex", {0.8, 1.2}, 0}};
+    const cPointR O(0, 0), B(2, 0), C(2, 2), D(0, 2);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const double dim = 1.0;
+        const cPoligono pol = Rett(0, 0, 2, 2);
+        MeshPoligono m(pol, 10, &dim);
+        for (const std::vector<cPointR>& punti : std::vector<std::vector<cPointR>>{{O, B, C, c.M}, {O, c.M, D}, {c.M, C, D}}) {
+            cPoligono p = DaPunti(punti);
+            m.AddElemento(p);
+        }
+        const int nodi = m.nNodi();
+        EXPECT_EQ(m.TagliaAngoliPiatti(), c.fatti);
+        EXPECT_EQ(m.nElementi(), 3 + c.fatti);
+        EXPECT_EQ(m.nNodi(), nodi);
+        EXPECT_EQ(m.VerificaFinale(), 1);
+        EXPECT_NEAR(AreaTotale(m), pol.Area(), 1e-12);
+        // Every corner turns left, none at a straight angle.
+        for (int i = 0; i < m.nElementi(); ++i) {
+            const cPoligono p = m.Pol(i);
+            for (int k = 0; k < p.NPoint(); ++k) {
+                const cPointR a = p[k] - p[(k + p.NPoint() - 1) % p.NPoint()], b = p[(k + 1) % p.NPoint()] - p[k];
+                EXPECT_GT(a ^ b, 1e-3) << "element " << i << " corner " << k;
+            }
+        }
+    }
+}
+
 // Node X = (1, 1) made node Y = (1.008, 1), 0.008 away: the sliver triangle B, Y, X between
 // them goes and the triangle A, B, X becomes A, B, Y. With a triangle N, Z, Y beside it whose
 // node N lies outside A, B, X but inside A, B, Y, the merge would lay one element over the

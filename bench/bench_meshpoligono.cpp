@@ -171,15 +171,20 @@ void Scomposizione(benchmark::State& state, const std::string& nome, int n)
     }
 }
 
+// The decomposition of outline nome at about n elements, as gruppo/nome/n.
+void RegistraScomposizione(const std::string& gruppo, const std::string& nome, int n, int giri)
+{
+    const std::string titolo = gruppo + "/" + nome + "/" + std::to_string(n);
+    benchmark::RegisterBenchmark(titolo.c_str(), [nome, n](benchmark::State& s) {
+        Scomposizione(s, nome, n);
+    })->Unit(benchmark::kMillisecond)->Iterations(giri);
+}
+
 // Three outlines: a rotated L, a concave outline of 30 vertices, a star-shaped one with a hole.
 const bool scomposizioni = [] {
     for (const char* nome : {"L shape", "concave 30", "one hole"})
-        for (const int n : {1000, 10000, kPiuGrande}) {
-            const std::string titolo = std::string("Scomposizione/") + nome + "/" + std::to_string(n);
-            benchmark::RegisterBenchmark(titolo.c_str(), [nome = std::string(nome), n](benchmark::State& s) {
-                Scomposizione(s, nome, n);
-            })->Unit(benchmark::kMillisecond)->Iterations(n >= kPiuGrande ? 1 : 3);
-        }
+        for (const int n : {1000, 10000, kPiuGrande})
+            RegistraScomposizione("Scomposizione", nome, n, n >= kPiuGrande ? 1 : 3);
     return true;
 }();
 
@@ -192,12 +197,8 @@ const bool tabella = [] {
     if (std::getenv("VS_BENCH_TABELLA") == nullptr)
         return true;
     for (const contorniprova::Contorno& c : contorniprova::Contorni())
-        for (const int n : {10000, kPiuGrande}) {
-            const std::string titolo = "Tabella/" + c.nome + "/" + std::to_string(n);
-            benchmark::RegisterBenchmark(titolo.c_str(), [nome = c.nome, n](benchmark::State& s) {
-                Scomposizione(s, nome, n);
-            })->Unit(benchmark::kMillisecond)->Iterations(1);
-        }
+        for (const int n : {10000, kPiuGrande})
+            RegistraScomposizione("Tabella", c.nome, n, 1);
     return true;
 }();
 }  // namespace
@@ -210,12 +211,8 @@ const bool validita = [] {
     if (std::getenv("VS_BENCH_VALIDITA") == nullptr)
         return true;
     for (const char* nome : {"star 300", "star 120 spiky", "concave 60 deep"})
-        for (const int n : {60000, 72000, 84000, 96000, 108000, 120000, 132000, 140000, 160000, 180000, 200000}) {
-            const std::string titolo = std::string("Validita/") + nome + "/" + std::to_string(n);
-            benchmark::RegisterBenchmark(titolo.c_str(), [nome = std::string(nome), n](benchmark::State& s) {
-                Scomposizione(s, nome, n);
-            })->Unit(benchmark::kMillisecond)->Iterations(1);
-        }
+        for (const int n : {60000, 72000, 84000, 96000, 108000, 120000, 132000, 140000, 160000, 180000, 200000})
+            RegistraScomposizione("Validita", nome, n, 1);
     return true;
 }();
 }  // namespace

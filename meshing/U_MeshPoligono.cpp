@@ -179,11 +179,13 @@ int MeshPoligono::Execute(int tipo, int& nEl, int& nNod, int elementi0, int nodi
             AllineaContorno();
             // Nodes made one where a gap closed, or a node left hanging in a hair-wide gap,
             // need a further pass: again while a pass changes something (a few at most).
-            for (int giro = 0; giro < 4 && RendiConforme(); ++giro) {
-            }
-            if (TagliaAngoliPiatti())
+            auto conforma = [this] {
                 for (int giro = 0; giro < 4 && RendiConforme(); ++giro) {
                 }
+            };
+            conforma();
+            if (TagliaAngoliPiatti())
+                conforma();
         }
         // A mesh that is not valid is not handed back as a success.
         if (esito && tipo != 2 && !VerificaFinale()) {

@@ -261,9 +261,6 @@ int MeshPoligono::RendiConforme()
         if (cambiati)
             elementi.swap(tenuti);
     }
-    // Sides shared by two elements: a node lying on one is not hanging there (it is a node of
-    // some other element a hair away, which splitting both elements would overlap).
-
     std::vector<ELEM> nuovi;
     nuovi.reserve(elementi.size());
     for (const ELEM& e : elementi) {
@@ -276,6 +273,8 @@ int MeshPoligono::RendiConforme()
             const cPointR AB = B - A;
             const double l = AB.Norm();
             anello.push_back(a);
+            // A side shared by two elements takes no hanging node: a node lying on it is a node
+            // of some other element a hair away, which splitting both elements would overlap.
             if (l <= 0.0 || lati.count({b, a}))
                 continue;
             const double tol = kSulLato * std::max(l, dim);
@@ -751,12 +750,11 @@ int MeshPoligono::ChiudiBuchi(std::map<int, int>& unisci, const std::set<std::pa
                 // Two nodes nearly at the same place: one goes into the other, a node on the
                 // outline staying where it is. A gap where a merge was refused is filled by
                 // triangles instead.
+                bool ripiego = false;
+                for (size_t i = 0; i < anello.size() && !ripiego; ++i)
+                    for (size_t j = i + 1; j < anello.size() && !ripiego; ++j)
+                        ripiego = rifiutati.count({std::min(anello[i], anello[j]), std::max(anello[i], anello[j])}) != 0;
                 bool pari = false;
-                for (size_t i = 0; i < anello.size() && !pari; ++i)
-                    for (size_t j = i + 1; j < anello.size() && !pari; ++j)
-                        pari = rifiutati.count({std::min(anello[i], anello[j]), std::max(anello[i], anello[j])}) != 0;
-                const bool ripiego = pari;
-                pari = false;
                 for (size_t i = 0; i < anello.size() && !pari && !ripiego; ++i)
                     for (size_t j = i + 1; j < anello.size() && !pari; ++j) {
                         const int a = anello[i], b = anello[j];

@@ -47,6 +47,8 @@ struct TBrush;
 enum EsitoBooleana : int {
     BooleanaOk = 0,        // a result, possibly empty (nothing in common, nothing left)
     BooleanaFallita = 1,   // an outline walk reached its step bound: no usable result
+    BooleanaDegenere = 2,  // an operand with fewer than three distinct vertices, or all on one
+                           // line: the neutral result
 };
 
 // Version date of the last project data files whose material areas and triangulation boundary
@@ -371,9 +373,15 @@ public:
                          const int* nLinee = nullptr, double rotazione = 0.0) const;
 
     // ============================================================ boolean operations
-    // Both operands counter-clockwise without repeated vertices; neither is changed. The named
-    // forms report through esito (when given) BooleanaOk, or BooleanaFallita when an outline
-    // walk reached its step bound: the pieces are then incomplete and are not returned.
+    // Both operands counter-clockwise; neither is changed. A vertex repeated right after itself
+    // (within 1e-8), or a last vertex equal to the first, is left out of the working copies: the
+    // result is that of the outline without the repetition. The named forms report through
+    // esito (when given) BooleanaOk; BooleanaFallita when an outline walk reached its step bound:
+    // the pieces are then incomplete and are not returned; BooleanaDegenere when an operand is
+    // left with fewer than three vertices or all of them on one line: the result is then the
+    // neutral one (union: the other operand alone, or nothing when both are degenerate;
+    // difference: this polygon when o is degenerate, nothing when this one is; intersection:
+    // nothing).
     //
     // The start vertex of the next outline of a union (difference): the first vertex of p (pass
     // 0), else of q (pass 1), that is on no outline of r and whose outgoing side leaves the other

@@ -158,6 +158,79 @@ ListaPol InLista(std::vector<cPoligono>&& pezzi)
     return l;
 }
 
+// Two vertices of an operand closer than this are one.
+constexpr double kRipetuto = 1e-8;
+
+// p without repeated vertices: a vertex within kRipetuto of the vertex kept before it (the first
+// of a run stays), then last vertices within kRipetuto of the first. p itself when it repeats
+// none, otherwise copia, which then holds the rest.
+const cPoligono& SenzaRipetuti(const cPoligono& p, cPoligono& copia)
+{
+    const int n = p.NPoint();
+    std::vector<char> tieni(static_cast<size_t>(n), 1);
+    int tenuto = 0;
+    for (int i = 1; i < n; ++i) {
+        if (p[i].NDP(p[tenuto]) < kRipetuto)
+            tieni[static_cast<size_t>(i)] = 0;
+        else
+            tenuto = i;
+    }
+    for (int i = n - 1; i > 0; --i) {
+        if (!tieni[static_cast<size_t>(i)])
+            continue;
+        if (p[i].NDP(p[0]) >= kRipetuto)
+            break;
+        tieni[static_cast<size_t>(i)] = 0;
+    }
+    if (std::find(tieni.begin(), tieni.end(), 0) == tieni.end())
+        return p;
+    copia = p;
+    for (int i = n - 1; i > 0; --i)
+        if (!tieni[static_cast<size_t>(i)])
+            copia.DelPos(i);
+    return copia;
+}
+
+// An outline that encloses nothing: fewer than three vertices, or all of them on one line (to
+// 1e-12 of its length).
+bool Degenere(const cPoligono& p)
+{
+    const int n = p.NPoint();
+    if (n < 3)
+        return true;
+    // The line through the first vertex and the vertex farthest from it.
+    double L2 = 0.0;
+    cPointR u;
+    for (int i = 1; i < n; ++i)
+        if ((p[i] - p[0]).Norm2() > L2) {
+            L2 = (p[i] - p[0]).Norm2();
+            u = p[i] - p[0];
+        }
+    if (!(L2 > 0.0))
+        return true;
+    for (int i = 1; i < n; ++i)
+        if (std::fabs(u ^ (p[i] - p[0])) > 1e-12 * L2)
+            return false;
+    return true;
+}
+
+// The two operands of an operation without their repeated vertices, and which enclose nothing.
+struct Operandi {
+    cPoligono copiaA;
+    cPoligono copiaB;
+    const cPoligono& a;
+    const cPoligono& b;
+    bool degenereA;
+    bool degenereB;
+    Operandi(const cPoligono& x, const cPoligono& y)
+        : a(SenzaRipetuti(x, copiaA)), b(SenzaRipetuti(y, copiaB)), degenereA(Degenere(a)),
+          degenereB(Degenere(b))
+    {
+    }
+    Operandi(const Operandi&) = delete;
+    Operandi& operator=(const Operandi&) = delete;
+};
+
 } // namespace
 
 // ================================================================ start point
@@ -186,32 +259,34 @@ cRegione cPoligono::operator+(const cPoligono& o) const
     return Unione(o, nullptr);
 }
 
-cRegione cPoligono::Unione(const cPoligono& o, int* esito) const
+namespace {
+
+cRegione Unisci(const cPoligono& a, const cPoligono& b, int* esito)
 {
     Esito(esito, BooleanaOk);
     cRegione R;
-    if (*this < o) {
-        R.AddPol(o);
+    if (a < b) {
+        R.AddPol(b);
         return R;
     }
-    if (o < *this) {
-        R.AddPol(*this);
+    if (b < a) {
+        R.AddPol(a);
         return R;
     }
-    const std::vector<cPointR> x = Incroci(*this, o);
+    const std::vector<cPointR> x = Incroci(a, b);
     if (x.empty()) {
         // Apart: the union is both polygons.
-        R.AddPol(*this);
-        R.AddPol(o);
+        R.AddPol(a);
+        R.AddPol(b);
         return R;
     }
-    cPoligono A(*this);
-    cPoligono B(o);
+    cPoligono A(a);
+    cPoligono B(b);
     InserisciIncroci(A, B, x);
-    const int limite = 10 * (NPoint() + o.NPoint());
+    const int limite = 10 * (a.NPoint() + b.NPoint());
     for (;;) {
         int passo = 0;
-        const int s = GetStartPoint(&A, &B, &R, passo);
+        const int s = a.GetStartPoint(&A, &B, &R, passo);
         if (s < 0)
             break;
         const cPoligono* cur = passo == 0 ? &A : &B;
@@ -262,7 +337,7 @@ cRegione cPoligono::Unione(const cPoligono& o, int* esito) const
     }
     // No side of either polygon leaves the other: they are the same polygon.
     if (R.Null())
-        R.AddPol(*this);
+        R.AddPol(a);
     // The outer outline first: any other outline found runs around a hole of the union.
     int grande = 0;
     for (int i = 1; i < R.Npol(); ++i)
@@ -280,6 +355,23 @@ cRegione cPoligono::Unione(const cPoligono& o, int* esito) const
     return R;
 }
 
+} // namespace
+
+cRegione cPoligono::Unione(const cPoligono& o, int* esito) const
+{
+    const Operandi x(*this, o);
+    if (x.degenereA || x.degenereB) {
+        Esito(esito, BooleanaDegenere);
+        cRegione R;
+        if (!x.degenereA)
+            R.AddPol(x.a);
+        if (!x.degenereB)
+            R.AddPol(x.b);
+        return R;
+    }
+    return Unisci(x.a, x.b, esito);
+}
+
 // ================================================================ difference
 
 std::vector<cPoligono> cPoligono::operator-(const cPoligono& o) const
@@ -287,22 +379,24 @@ std::vector<cPoligono> cPoligono::operator-(const cPoligono& o) const
     return Differenza(o, nullptr);
 }
 
-std::vector<cPoligono> cPoligono::Differenza(const cPoligono& o, int* esito) const
+namespace {
+
+std::vector<cPoligono> Sottrai(const cPoligono& a, const cPoligono& b, int* esito)
 {
     Esito(esito, BooleanaOk);
     std::vector<cPoligono> pezzi;
-    if (!RiquadriSovrapposti(*this, o)) {
-        pezzi.push_back(*this);
+    if (!RiquadriSovrapposti(a, b)) {
+        pezzi.push_back(a);
         return pezzi;
     }
-    const std::vector<cPointR> x = Incroci(*this, o);
+    const std::vector<cPointR> x = Incroci(a, b);
     if (x.empty()) {
         // The outlines do not meet: nested one way or the other, or apart.
-        if (*this <= o)
+        if (a <= b)
             return pezzi;
-        pezzi.push_back(*this);
-        if (o <= *this) {
-            cPoligono foro(o);
+        pezzi.push_back(a);
+        if (b <= a) {
+            cPoligono foro(b);
             foro.SetSmusso(0, 0.0, 1);
             if (foro.Area() > 0.0)
                 foro.OrarioToAntiorario();
@@ -310,14 +404,14 @@ std::vector<cPoligono> cPoligono::Differenza(const cPoligono& o, int* esito) con
         }
         return pezzi;
     }
-    cPoligono A(*this);
-    cPoligono B(o);
+    cPoligono A(a);
+    cPoligono B(b);
     InserisciIncroci(A, B, x);
     cRegione R;
     const int limite = A.NPoint() + B.NPoint();
     for (;;) {
         int passo = 0;
-        const int s = GetStartPoint(&A, &B, &R, passo);
+        const int s = a.GetStartPoint(&A, &B, &R, passo);
         if (s < 0 || passo != 0)
             break;
         const size_t k = pezzi.size();
@@ -370,6 +464,20 @@ std::vector<cPoligono> cPoligono::Differenza(const cPoligono& o, int* esito) con
     return pezzi;
 }
 
+} // namespace
+
+std::vector<cPoligono> cPoligono::Differenza(const cPoligono& o, int* esito) const
+{
+    const Operandi x(*this, o);
+    if (x.degenereA || x.degenereB) {
+        Esito(esito, BooleanaDegenere);
+        if (x.degenereA)
+            return {};
+        return {x.a};
+    }
+    return Sottrai(x.a, x.b, esito);
+}
+
 ListaPol cPoligono::Sottrazione(const cPoligono& o, int* esito) const
 {
     return InLista(Differenza(o, esito));
@@ -382,25 +490,27 @@ std::vector<cPoligono> cPoligono::operator*(const cPoligono& o) const
     return Comune(o, nullptr);
 }
 
-std::vector<cPoligono> cPoligono::Comune(const cPoligono& o, int* esito) const
+namespace {
+
+std::vector<cPoligono> ParteComune(const cPoligono& a, const cPoligono& b, int* esito)
 {
     Esito(esito, BooleanaOk);
     std::vector<cPoligono> pezzi;
-    if (!RiquadriSovrapposti(*this, o))
+    if (!RiquadriSovrapposti(a, b))
         return pezzi;
-    if (*this < o) {
-        pezzi.push_back(*this);
-        return pezzi;
-    }
-    if (o < *this) {
-        pezzi.push_back(o);
+    if (a < b) {
+        pezzi.push_back(a);
         return pezzi;
     }
-    const std::vector<cPointR> x = Incroci(*this, o);
+    if (b < a) {
+        pezzi.push_back(b);
+        return pezzi;
+    }
+    const std::vector<cPointR> x = Incroci(a, b);
     if (x.size() < 2)
         return pezzi;
-    cPoligono A(*this);
-    cPoligono B(o);
+    cPoligono A(a);
+    cPoligono B(b);
     InserisciIncroci(A, B, x);
     const int limite = A.NPoint() + B.NPoint();
     // Each vertex of A starts at most one walk: a walk whose loop leaves out its start does not
@@ -478,6 +588,18 @@ std::vector<cPoligono> cPoligono::Comune(const cPoligono& o, int* esito) const
     }
     Riordina(pezzi);
     return pezzi;
+}
+
+} // namespace
+
+std::vector<cPoligono> cPoligono::Comune(const cPoligono& o, int* esito) const
+{
+    const Operandi x(*this, o);
+    if (x.degenereA || x.degenereB) {
+        Esito(esito, BooleanaDegenere);
+        return {};
+    }
+    return ParteComune(x.a, x.b, esito);
 }
 
 ListaPol cPoligono::Intersezione(const cPoligono& o, int* esito) const

@@ -540,6 +540,233 @@ TEST(PoligonoBooleane, PolygonsThatTouchWithoutOverlapping)
     RecordProperty("vertex of the concave inside a side of the second", latoSulVertice);
 }
 
+// ================================================================ repeated vertices
+
+namespace {
+
+using aiuti::ExpectVertici;
+using aiuti::Vertici;
+
+// p with one vertex repeated right after itself: the first (dove 0), a middle one (1) or the
+// last (2); with dove 3 the first vertex again at the end.
+cPoligono ConRipetuto(const cPoligono& p, int dove)
+{
+    cPoligono r(p);
+    const int n = p.NPoint();
+    if (dove == 3) {
+        r.Add(p[0], 0);
+        return r;
+    }
+    const int k = dove == 0 ? 0 : dove == 1 ? n / 2 : n - 1;
+    r.AddPos(k + 1, p[k]);
+    return r;
+}
+
+std::vector<cPoligono> Pezzi(const cRegione& r)
+{
+    std::vector<cPoligono> v;
+    for (int i = 0; i < r.Npol(); ++i)
+        v.push_back(r[i]);
+    return v;
+}
+
+std::vector<cPoligono> Pezzi(const ListaPol& l)
+{
+    std::vector<cPoligono> v;
+    for (int i = 0; i < l.count; ++i)
+        v.push_back(*l[i]);
+    return v;
+}
+
+// The same pieces in the same order, vertex by vertex, and the same area.
+void StessiPezzi(const std::vector<cPoligono>& v, const std::vector<cPoligono>& attesi, const char* cosa)
+{
+    SCOPED_TRACE(cosa);
+    ASSERT_EQ(v.size(), attesi.size());
+    for (size_t k = 0; k < v.size(); ++k)
+        ExpectVertici(v[k], Vertici(attesi[k]));
+    const double A = AreaPezzi(attesi);
+    EXPECT_NEAR(AreaPezzi(v), A, 1e-9 * std::max(1.0, std::fabs(A)));
+}
+
+struct Coppia {
+    std::string nome;
+    cPoligono a;
+    cPoligono b;
+};
+
+// Pairs of the ordinary kinds: overlapping convex, overlapping concave, overlapping with
+// collinear sides, touching along a side, touching at a vertex; a few made by hand, a few
+// seeded from the generators above.
+std::vector<Coppia> CoppieOrdinarie()
+{
+    const cPoligono L = Pol({{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}});
+    const cPoligono U = Pol({{0, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 10}, {10, 10}, {10, 30}, {0, 30}});
+    std::vector<Coppia> c = {
+        {"convex: corner over corner", Rettangolo(0, 0, 2, 2), Rettangolo(1, 1, 3, 3)},
+        {"convex: triangle across a hexagon", cPoligono(6, 2.0, 0.0), Pol({{-1, 1}, {6, 2}, {1, 5}})},
+        {"concave: square in the L's notch", L, Rettangolo(5, 5, 15, 15)},
+        {"concave: bar closing a U", U, Rettangolo(5, 20, 25, 25)},
+        {"collinear: sharing part of the bottom side", Rettangolo(0, 0, 4, 4), Rettangolo(2, 0, 6, 3)},
+        {"collinear: inside, along the left side", Rettangolo(0, 0, 4, 4), Rettangolo(0, 1, 2, 2)},
+        {"collinear: L over a square on its arm", L, Rettangolo(15, 0, 25, 10)},
+        {"along a side: squares", Rettangolo(0, 0, 1, 1), Rettangolo(1, 0, 2, 1)},
+        {"along a side: part of it", Rettangolo(0, 0, 2, 2), Rettangolo(2, 1, 3, 4)},
+        {"at a vertex: corners", Rettangolo(0, 0, 1, 1), Rettangolo(1, 1, 2, 2)},
+        {"at a vertex: a triangle's vertex inside a side", Rettangolo(0, 0, 4, 4), Pol({{2, 4}, {5, 6}, {-1, 6}})},
+    };
+    std::mt19937 g(20250301);
+    std::uniform_real_distribution<double> pos(-3.0, 3.0);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    std::uniform_int_distribution<int> nv(3, 12);
+    int quanti[5] = {};
+    const char* tipi[5] = {"convex", "concave", "collinear", "along a side", "at a vertex"};
+    for (int prova = 0; prova < 5000; ++prova) {
+        const int tipo = prova % 5;
+        if (quanti[tipo] == 3)
+            continue;
+        cPoligono a;
+        cPoligono b;
+        if (tipo < 2) {
+            a = Stella(g, cPointR(0, 0), nv(g), tipo == 0 ? 4.0 : 0.5, 4.0);
+            b = Stella(g, cPointR(pos(g), pos(g)), nv(g), tipo == 0 ? 3.0 : 0.4, 3.0);
+            if (a.Check() == 0 || b.Check() == 0 || !InPosizioneGenerale(a, b) || (a * b).empty())
+                continue;
+        } else if (tipo == 2) {
+            // The star moved along one of its sides.
+            a = Stella(g, cPointR(0, 0), nv(g), prova % 2 ? 4.0 : 1.0, 4.0);
+            const int k = std::uniform_int_distribution<int>(0, a.NPoint() - 1)(g);
+            b = a;
+            b += (a.Succ(k) - a[k]) * (0.2 + 0.6 * u(g));
+            if (a.Check() == 0 || (a * b).empty())
+                continue;
+        } else {
+            const cPointR centro(prova % 7 - 3.0, prova % 5 * 0.5);
+            a = Stella(g, centro, nv(g), prova % 2 ? 3.0 : 0.6, 3.0);
+            int tocchi = 0, lati = 0;
+            b = Toccante(g, a, centro, tocchi, lati);
+            if (tocchi < 1 || (lati > 0) != (tipo == 3) || a.Check() == 0 || b.Check() == 0 ||
+                a.Area() <= 0.0 || b.Area() <= 0.0 || !Distinti(a, b))
+                continue;
+        }
+        ++quanti[tipo];
+        c.push_back({std::string(tipi[tipo]) + ", seeded " + std::to_string(prova), a, b});
+    }
+    return c;
+}
+
+} // namespace
+
+// A vertex repeated right after itself in either operand or both (first, middle or last vertex,
+// or the first again at the end) changes no result of any operation.
+TEST(PoligonoBooleane, RepeatedVertexGivesTheResultOfTheOutlineWithout)
+{
+    const std::vector<Coppia> coppie = CoppieOrdinarie();
+    ASSERT_EQ(coppie.size(), 11u + 15u) << "three seeded pairs of each kind";
+    const char* posti[] = {"first vertex", "middle vertex", "last vertex", "first again at the end"};
+    const char* operandi[] = {"in the first", "in the second", "in both"};
+    for (const Coppia& c : coppie) {
+        int esito = -1;
+        const std::vector<cPoligono> unione = Pezzi(c.a.Unione(c.b, &esito));
+        ASSERT_EQ(esito, BooleanaOk) << c.nome;
+        const std::vector<cPoligono> ab = c.a.Differenza(c.b, &esito);
+        ASSERT_EQ(esito, BooleanaOk) << c.nome;
+        const std::vector<cPoligono> ba = c.b.Differenza(c.a, &esito);
+        ASSERT_EQ(esito, BooleanaOk) << c.nome;
+        const std::vector<cPoligono> comune = c.a.Comune(c.b, &esito);
+        ASSERT_EQ(esito, BooleanaOk) << c.nome;
+        const int esiste = c.a.EsisteIntersezione(c.b);
+        for (int operando = 0; operando < 3; ++operando)
+            for (int dove = 0; dove < 4; ++dove) {
+                SCOPED_TRACE(c.nome + ", repeated " + posti[dove] + " " + operandi[operando]);
+                const cPoligono a = operando != 1 ? ConRipetuto(c.a, dove) : c.a;
+                const cPoligono b = operando != 0 ? ConRipetuto(c.b, dove) : c.b;
+                const cPoligono copiaA = a;
+                esito = -1;
+                StessiPezzi(Pezzi(a.Unione(b, &esito)), unione, "union");
+                EXPECT_EQ(esito, BooleanaOk);
+                StessiPezzi(Pezzi(a + b), unione, "operator+");
+                esito = -1;
+                StessiPezzi(a.Differenza(b, &esito), ab, "a - b");
+                EXPECT_EQ(esito, BooleanaOk);
+                StessiPezzi(a - b, ab, "operator- a b");
+                esito = -1;
+                StessiPezzi(Pezzi(a.Sottrazione(b, &esito)), ab, "Sottrazione");
+                EXPECT_EQ(esito, BooleanaOk);
+                esito = -1;
+                StessiPezzi(b.Differenza(a, &esito), ba, "b - a");
+                EXPECT_EQ(esito, BooleanaOk);
+                StessiPezzi(b - a, ba, "operator- b a");
+                esito = -1;
+                StessiPezzi(a.Comune(b, &esito), comune, "intersection");
+                EXPECT_EQ(esito, BooleanaOk);
+                StessiPezzi(a * b, comune, "operator*");
+                esito = -1;
+                StessiPezzi(Pezzi(a.Intersezione(b, &esito)), comune, "Intersezione");
+                EXPECT_EQ(esito, BooleanaOk);
+                EXPECT_EQ(a.EsisteIntersezione(b), esiste);
+                EXPECT_EQ(b.EsisteIntersezione(a), esiste);
+                // The operand keeps its repetition.
+                ExpectVertici(a, Vertici(copiaA));
+            }
+        if (HasFailure())
+            return;
+    }
+}
+
+// An operand left with fewer than three distinct vertices or no area gives the neutral result
+// and BooleanaDegenere; the other operand is taken without its repetition.
+TEST(PoligonoBooleane, DegenerateOperandGivesTheNeutralResult)
+{
+    const cPoligono quadrato = Rettangolo(0, 0, 4, 4);
+    const cPoligono Q = ConRipetuto(quadrato, 1);
+    struct Caso {
+        const char* nome;
+        cPoligono d;
+    };
+    const std::vector<Caso> casi = {
+        {"two distinct points repeated", Pol({{1, 1}, {3, 3}, {3, 3}, {1, 1}})},
+        {"three collinear points", Pol({{-1, 2}, {2, 2}, {5, 2}})},
+        {"a single point", Pol({{2, 2}, {2, 2}, {2, 2}})},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const cPoligono d = c.d;
+        const cPoligono q = Q;
+        int esito = -1;
+        StessiPezzi(Pezzi(q.Unione(d, &esito)), {quadrato}, "square + degenerate");
+        EXPECT_EQ(esito, BooleanaDegenere);
+        esito = -1;
+        StessiPezzi(Pezzi(d.Unione(q, &esito)), {quadrato}, "degenerate + square");
+        EXPECT_EQ(esito, BooleanaDegenere);
+        esito = -1;
+        EXPECT_TRUE(d.Unione(d, &esito).Null());
+        EXPECT_EQ(esito, BooleanaDegenere);
+        esito = -1;
+        StessiPezzi(q.Differenza(d, &esito), {quadrato}, "square - degenerate");
+        EXPECT_EQ(esito, BooleanaDegenere);
+        esito = -1;
+        EXPECT_TRUE(d.Differenza(q, &esito).empty());
+        EXPECT_EQ(esito, BooleanaDegenere);
+        esito = -1;
+        EXPECT_TRUE(q.Comune(d, &esito).empty());
+        EXPECT_EQ(esito, BooleanaDegenere);
+        esito = -1;
+        EXPECT_EQ(d.Intersezione(q, &esito).count, 0);
+        EXPECT_EQ(esito, BooleanaDegenere);
+        EXPECT_EQ(q.EsisteIntersezione(d), 0);
+        EXPECT_EQ(d.EsisteIntersezione(q), 0);
+        // Neither operand is changed.
+        ExpectVertici(d, Vertici(c.d));
+        ExpectVertici(q, Vertici(Q));
+    }
+    // A small polygon has an area for its size: it is an ordinary operand.
+    const cPoligono piccolo = Rettangolo(1, 1, 1 + 1e-7, 1 + 1e-7);
+    int esito = -1;
+    StessiPezzi(quadrato.Comune(piccolo, &esito), {piccolo}, "small square inside");
+    EXPECT_EQ(esito, BooleanaOk);
+}
+
 // ================================================================ part beyond a polyline
 
 TEST(PoligonoBooleane, PartOnTheRightOfACuttingPolyline)

@@ -19,6 +19,9 @@ constexpr double kPiSc = std::numbers::pi;
 // Fallback chords tried, from the widest, before a polygon is left whole.
 constexpr int kCordeProvate = 64;
 
+// The least angle a fallback chord may leave at its ends, unless the polygon has a sharper corner.
+constexpr double kAperturaMinimaRipiego = kPiSc / 180.0;
+
 // Weights of the chord score.
 double pesi[7] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
 
@@ -1142,7 +1145,14 @@ int cScPoligono::Scomponi(double dim, cPoligono* p1, cPoligono* p2, cPoligono* p
             return 1;
         }
     }
+    // A fallback chord that runs within a degree of a side cuts a thin strip off it, with a
+    // corner sharper than any the polygon has: cut again, the strip only gives thinner ones. It
+    // is not taken; the fallback chords come widest first, so none after it is taken either, and
+    // the polygon stays whole.
+    const double soglia = rmin(kAperturaMinimaRipiego, MinAngle());
     for (const TPoint r : CordeRipiego(kCordeProvate)) {
+        if (AperturaCorda(r.x, r.y, Angolo(r.x), Angolo(r.y)) < soglia)
+            break;
         taglia(r);
         if (originale.Ricopre({p1, p2})) {
             ultimaDivisione = Divisione::CordaRipiego;

@@ -109,8 +109,9 @@ public:
     int ScomponiQuadrilatero(cPoligono* p1, cPoligono* p2, cPoligono* p3,
                              const std::vector<int>& angoli);
     // One split step with the target size; the kind of split shows in which pieces are filled
-    // (none only when the polygon has no chord inside it). A corner split whose pieces do not
-    // cover the polygon (a reflex vertex between the corners) and an admissible chord that
+    // (none when the polygon has no chord inside it, or when its only chords would leave a
+    // corner under one degree, sharper than any corner it has). A corner split whose pieces do
+    // not cover the polygon (a reflex vertex between the corners) and an admissible chord that
     // leaves a piece of no area give way to a chord split, by the fallback chord when needed.
     // Returns 1.
     int Scomponi(double dimensione, cPoligono* p1, cPoligono* p2, cPoligono* p3);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <numbers>
 #include <random>
@@ -629,6 +630,8 @@ cPoligono PoligonoSemplice(std::mt19937& g, int n, bool quasi)
     return p;
 }
 
+constexpr double kUnGrado = std::numbers::pi / 180.0;
+
 // The smallest interior angle of q.
 double AngoloMinimo(const cPoligono& q)
 {
@@ -644,10 +647,11 @@ TEST(ScPoligono, RandomSimplePolygonsSplitStepByStep)
 {
     // Each piece of more than four vertices is split again until none is left: the pieces cover
     // the polygon exactly, none is flat or closes an angle to nothing, and every split finds a
-    // way to go on.
+    // way to go on, unless its only chords run along a side.
     std::mt19937 g(53);
     int corde = 0;
     int ripieghi = 0;
+    int interi = 0;
     int pezziTotali = 0;
     for (int prova = 0; prova < 60; ++prova) {
         const int n = 20 + prova % 41;
@@ -673,7 +677,19 @@ TEST(ScPoligono, RandomSimplePolygonsSplitStepByStep)
             cScPoligono s(q);
             cPoligono a, b, c;
             s.Scomponi(100.0, &a, &b, &c);
-            ASSERT_FALSE(a.Null() || b.Null()) << "no split of a piece of " << q.NPoint() << " vertices";
+            if (a.Null() || b.Null()) {
+                // Left whole only when every chord would cut a strip off along a side.
+                ASSERT_TRUE(a.Null() && b.Null() && c.Null());
+                ASSERT_LT(s.CercaCordaAmmessa().x, 0) << "a piece of " << q.NPoint() << " vertices";
+                const TPoint r = s.CordaRipiego();
+                if (r.x >= 0) {
+                    ASSERT_LT(s.AperturaCorda(r.x, r.y, s.Angolo(r.x), s.Angolo(r.y)),
+                              std::min(kUnGrado, AngoloMinimo(q)));
+                }
+                ++interi;
+                finali.push_back(std::move(q));
+                continue;
+            }
             corde += s.ultimaDivisione == cScPoligono::Divisione::Corda;
             ripieghi += s.ultimaDivisione == cScPoligono::Divisione::CordaRipiego;
             for (cPoligono* r : {&a, &b, &c})
@@ -697,6 +713,140 @@ TEST(ScPoligono, RandomSimplePolygonsSplitStepByStep)
     RecordProperty("pieces", pezziTotali);
     RecordProperty("chords", corde);
     RecordProperty("fallbacks", ripieghi);
+    RecordProperty("left whole", interi);
+}
+
+TEST(ScPoligono, FallbackChordAlongASide)
+{
+    // A thin triangle A, B, C (its corner at C within 40 degrees of straight: two real corners)
+    // with a point M on its long side C-A. The only chord, B-M, leaves at B the angle between
+    // B-A and B-M: under a degree it cuts a strip off along B-A, and is refused unless the
+    // triangle already has a corner as sharp.
+    struct Caso {
+        const char* nome;
+        cPointR C;
+        double t;       // M = C + t (A - C)
+        bool taglia;
+    };
+    const std::vector<Caso> casi = {
+        {"chord 0.78 degrees off the side, sharpest corner 0.95", {9, 0.15}, 0.5, false},
+        {"chord 3.1 degrees off the side", {9, 0.6}, 0.5, true},
+        {"chord 0.82 degrees off the side, sharpest corner 0.32", {9, 0.05}, 0.2, true},
+    };
+    std::mt19937 g(3);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const cPointR A(0, 0);
+        const cPointR B(10, 0);
+        const cPointR M = c.C + (A - c.C) * c.t;
+        const cPoligono P = aiuti::Pol({A, B, c.C, M});
+        cScPoligono s(P);
+        std::vector<int> angoli;
+        ASSERT_EQ(s.DefineLati(angoli), 2);
+        ASSERT_LT(s.CercaCordaAmmessa().x, 0);
+        const TPoint r = s.CordaRipiego();
+        ASSERT_EQ(r.x, 1);
+        ASSERT_EQ(r.y, 3);
+        cPoligono a, b, t;
+        EXPECT_EQ(s.Scomponi(100.0, &a, &b, &t), 1);
+        EXPECT_TRUE(t.Null());
+        if (c.taglia) {
+            EXPECT_EQ(s.ultimaDivisione, cScPoligono::Divisione::CordaRipiego);
+            ASSERT_FALSE(a.Null() || b.Null());
+            VerificaCopertura(P, {a, b}, g, 200);
+        } else {
+            EXPECT_EQ(s.ultimaDivisione, cScPoligono::Divisione::Nessuna);
+            EXPECT_TRUE(a.Null() && b.Null()) << "the triangle stays whole";
+        }
+    }
+}
+
+TEST(ScPoligono, SmallRandomPolygonsSplitToTheEndWithoutNeedles)
+{
+    // Polygons of 5 to 14 vertices split towards a size of an eighth, a sixteenth and a
+    // thirty-second of their perimeter, each piece again until it has 3 or 4 real corners with
+    // sound sides, or the splitter leaves it whole. A fallback chord along a side used to cut
+    // thinner and thinner strips, down to flat triangles.
+    constexpr double kAngoloAgo = 0.01 * std::numbers::pi / 180.0;
+    std::mt19937 g(59);
+    struct Frazione {
+        double parti = 0.0;
+        int aghi = 0;       // polygons with a piece of no area or a corner sharper than the polygon's, under 0.01 degrees
+        int scoperti = 0;   // polygons whose pieces do not cover them exactly
+        int pezzi = 0;
+        int massimo = 0;    // most pieces of one polygon
+        double scarto = 0.0; // largest relative difference of the pieces' area from the polygon's
+        std::string primo;  // the first polygon found wrong
+    };
+    std::vector<Frazione> frazioni;
+    for (const double parti : {8.0, 16.0, 32.0}) {
+        frazioni.emplace_back();
+        frazioni.back().parti = parti;
+    }
+    for (int prova = 0; prova < 200; ++prova) {
+        const cPoligono P = PoligonoSemplice(g, 5 + prova % 10, false);
+        ASSERT_GT(P.Area(), 0.0);
+        const cScPoligono intero(P);
+        const double angoloP = AngoloMinimo(P);
+        for (Frazione& f : frazioni) {
+            const double dim = P.Perimetro() / f.parti;
+            std::vector<cPoligono> pila{P};
+            std::vector<cPoligono> finali;
+            int passi = 0;
+            while (!pila.empty()) {
+                cPoligono q = std::move(pila.back());
+                pila.pop_back();
+                cScPoligono s(q);
+                const int k = s.IsPoligonoSemplice(nullptr, nullptr);
+                if (k == 3 || k == 4) {
+                    finali.push_back(std::move(q));
+                    continue;
+                }
+                ASSERT_LT(++passi, 20000) << "polygon " << prova << " at 1/" << f.parti;
+                cPoligono a, b, c;
+                s.Scomponi(dim, &a, &b, &c);
+                if (a.Null() || b.Null()) {
+                    finali.push_back(std::move(q));
+                    continue;
+                }
+                for (cPoligono* r : {&a, &b, &c})
+                    if (!r->Null())
+                        pila.push_back(std::move(*r));
+            }
+            bool ago = false;
+            bool scoperto = false;
+            double somma = 0.0;
+            for (const cPoligono& q : finali) {
+                const double am = AngoloMinimo(q);
+                ago = ago || q.Area() < 1e-9 * P.Area() || (am < kAngoloAgo && am < angoloP);
+                scoperto = scoperto || !intero.PezzoInterno(q);
+                somma += q.Area();
+            }
+            f.scarto = std::max(f.scarto, std::fabs(somma - P.Area()) / P.Area());
+            scoperto = scoperto || std::fabs(somma - P.Area()) > 1e-12 * P.Area();
+            const std::string nome = "polygon " + std::to_string(prova) + " at 1/" + std::to_string(static_cast<int>(f.parti));
+            if ((ago || scoperto) && f.primo.empty())
+                f.primo = nome;
+            f.aghi += ago;
+            f.scoperti += scoperto;
+            f.pezzi += static_cast<int>(finali.size());
+            f.massimo = std::max(f.massimo, static_cast<int>(finali.size()));
+            if (!scoperto) {
+                SCOPED_TRACE(nome);
+                VerificaCopertura(P, finali, g, 40);
+            }
+        }
+    }
+    for (const Frazione& f : frazioni) {
+        const std::string parti = "1/" + std::to_string(static_cast<int>(f.parti));
+        EXPECT_EQ(f.aghi, 0) << parti << ", first: " << f.primo;
+        EXPECT_EQ(f.scoperti, 0) << parti << ", first: " << f.primo;
+        RecordProperty("pieces at " + parti, f.pezzi);
+        RecordProperty("most pieces at " + parti, f.massimo);
+        char scarto[32];
+        std::snprintf(scarto, sizeof scarto, "%.2g", f.scarto);
+        RecordProperty("largest cover error at " + parti, scarto);
+    }
 }
 
 TEST(ScPoligono, ThreeCornersAndAReflexVertexSplitInside)

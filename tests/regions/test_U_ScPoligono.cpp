@@ -641,6 +641,40 @@ double AngoloMinimo(const cPoligono& q)
     return m;
 }
 
+// The split loop run to its end on P: a piece that `finito` accepts is kept, any other is split
+// towards size dim. A piece the splitter leaves whole is handed to `intero` and kept; after a
+// split the splitter is handed to `diviso`. Fails after maxPassi splits.
+template <class Finito, class Intero, class Diviso>
+void SpezzaFinoInFondo(const cPoligono& P, double dim, int maxPassi, Finito finito, Intero intero,
+                       Diviso diviso, std::vector<cPoligono>& finali)
+{
+    std::vector<cPoligono> pila{P};
+    int passi = 0;
+    while (!pila.empty()) {
+        cPoligono q = std::move(pila.back());
+        pila.pop_back();
+        cScPoligono s(q);
+        if (finito(s)) {
+            finali.push_back(std::move(q));
+            continue;
+        }
+        ASSERT_LT(++passi, maxPassi);
+        cPoligono a, b, c;
+        s.Scomponi(dim, &a, &b, &c);
+        if (a.Null() || b.Null()) {
+            intero(s, a.Null() && b.Null() && c.Null());
+            if (::testing::Test::HasFatalFailure())
+                return;
+            finali.push_back(std::move(q));
+            continue;
+        }
+        diviso(s);
+        for (cPoligono* r : {&a, &b, &c})
+            if (!r->Null())
+                pila.push_back(std::move(*r));
+    }
+}
+
 } // namespace
 
 TEST(ScPoligono, RandomSimplePolygonsSplitStepByStep)
@@ -663,39 +697,24 @@ TEST(ScPoligono, RandomSimplePolygonsSplitStepByStep)
                 if (!(i == 0 && j == P.NPoint() - 1)) {
                     ASSERT_FALSE(Incrociano(P[i], P[i + 1], P[j], P[(j + 1) % P.NPoint()])) << i << " " << j;
                 }
-        std::vector<cPoligono> pila{P};
         std::vector<cPoligono> finali;
-        int passi = 0;
-        while (!pila.empty()) {
-            cPoligono q = std::move(pila.back());
-            pila.pop_back();
-            if (q.NPoint() <= 4) {
-                finali.push_back(std::move(q));
-                continue;
+        const auto finito = [](const cScPoligono& s) { return s.NPoint() <= 4; };
+        const auto intero = [&](const cScPoligono& s, bool nulli) {
+            // Left whole only when every chord would cut a strip off along a side.
+            ASSERT_TRUE(nulli);
+            ASSERT_LT(s.CercaCordaAmmessa().x, 0) << "a piece of " << s.NPoint() << " vertices";
+            const TPoint r = s.CordaRipiego();
+            if (r.x >= 0) {
+                ASSERT_LT(s.AperturaCorda(r.x, r.y, s.Angolo(r.x), s.Angolo(r.y)),
+                          std::min(kUnGrado, AngoloMinimo(s)));
             }
-            ASSERT_LT(++passi, 10 * P.NPoint());
-            cScPoligono s(q);
-            cPoligono a, b, c;
-            s.Scomponi(100.0, &a, &b, &c);
-            if (a.Null() || b.Null()) {
-                // Left whole only when every chord would cut a strip off along a side.
-                ASSERT_TRUE(a.Null() && b.Null() && c.Null());
-                ASSERT_LT(s.CercaCordaAmmessa().x, 0) << "a piece of " << q.NPoint() << " vertices";
-                const TPoint r = s.CordaRipiego();
-                if (r.x >= 0) {
-                    ASSERT_LT(s.AperturaCorda(r.x, r.y, s.Angolo(r.x), s.Angolo(r.y)),
-                              std::min(kUnGrado, AngoloMinimo(q)));
-                }
-                ++interi;
-                finali.push_back(std::move(q));
-                continue;
-            }
+            ++interi;
+        };
+        const auto diviso = [&](const cScPoligono& s) {
             corde += s.ultimaDivisione == cScPoligono::Divisione::Corda;
             ripieghi += s.ultimaDivisione == cScPoligono::Divisione::CordaRipiego;
-            for (cPoligono* r : {&a, &b, &c})
-                if (!r->Null())
-                    pila.push_back(*r);
-        }
+        };
+        ASSERT_NO_FATAL_FAILURE(SpezzaFinoInFondo(P, 100.0, 10 * P.NPoint(), finito, intero, diviso, finali));
         double somma = 0.0;
         for (const cPoligono& q : finali) {
             EXPECT_GE(q.NPoint(), 3);
@@ -790,28 +809,16 @@ TEST(ScPoligono, SmallRandomPolygonsSplitToTheEndWithoutNeedles)
         const double angoloP = AngoloMinimo(P);
         for (Frazione& f : frazioni) {
             const double dim = P.Perimetro() / f.parti;
-            std::vector<cPoligono> pila{P};
+            const std::string nome = "polygon " + std::to_string(prova) + " at 1/" + std::to_string(static_cast<int>(f.parti));
             std::vector<cPoligono> finali;
-            int passi = 0;
-            while (!pila.empty()) {
-                cPoligono q = std::move(pila.back());
-                pila.pop_back();
-                cScPoligono s(q);
+            const auto finito = [](const cScPoligono& s) {
                 const int k = s.IsPoligonoSemplice(nullptr, nullptr);
-                if (k == 3 || k == 4) {
-                    finali.push_back(std::move(q));
-                    continue;
-                }
-                ASSERT_LT(++passi, 20000) << "polygon " << prova << " at 1/" << f.parti;
-                cPoligono a, b, c;
-                s.Scomponi(dim, &a, &b, &c);
-                if (a.Null() || b.Null()) {
-                    finali.push_back(std::move(q));
-                    continue;
-                }
-                for (cPoligono* r : {&a, &b, &c})
-                    if (!r->Null())
-                        pila.push_back(std::move(*r));
+                return k == 3 || k == 4;
+            };
+            {
+                SCOPED_TRACE(nome);
+                ASSERT_NO_FATAL_FAILURE(SpezzaFinoInFondo(
+                    P, dim, 20000, finito, [](const cScPoligono&, bool) {}, [](const cScPoligono&) {}, finali));
             }
             bool ago = false;
             bool scoperto = false;
@@ -824,7 +831,6 @@ TEST(ScPoligono, SmallRandomPolygonsSplitToTheEndWithoutNeedles)
             }
             f.scarto = std::max(f.scarto, std::fabs(somma - P.Area()) / P.Area());
             scoperto = scoperto || std::fabs(somma - P.Area()) > 1e-12 * P.Area();
-            const std::string nome = "polygon " + std::to_string(prova) + " at 1/" + std::to_string(static_cast<int>(f.parti));
             if ((ago || scoperto) && f.primo.empty())
                 f.primo = nome;
             f.aghi += ago;

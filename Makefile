@@ -11,7 +11,7 @@ FUZZ_TARGETS := punti poligoni materiali posizioni opzioni risultati moto errori
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench fuzz deps configure build asan asan-gui tsan clean
+.PHONY: run test test-only bench fuzz deps configure build asan asan-gui tsan clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -25,11 +25,19 @@ build: configure
 run: build
 	./$(BUILD)/app/vornaslip
 
-# Every test (GUI tests need a display: the whole run goes under xvfb-run), then the
-# headless tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test, then the headless tests once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Widget tests draw on Qt's offscreen platform; every OpenGL test
+# program starts an X server of its own (Xvfb, tests/gui/gui_main.cpp), so no two tests share a
+# display.
 test: build
-	cd $(BUILD) && LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-only
 	@$(MAKE) --no-print-directory asan
+
+# The tests of the build as `make test` runs them, without building; CTEST_ARGS picks some
+# (scripts/ripeti-finestre.sh: -L 'gui|gl').
+CTEST_ARGS ?=
+test-only:
+	cd $(BUILD) && LIBGL_ALWAYS_SOFTWARE=1 ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVS_WITH_GUI=OFF -DVS_SANITIZE=ON >/dev/null
@@ -37,16 +45,16 @@ asan: deps
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE conversione
 
 # The whole program under AddressSanitizer and UndefinedBehaviorSanitizer, and every test with
-# it, the window and OpenGL ones included (Xvfb, Mesa's software renderer). Leaks of the
-# libraries below us (Qt, Mesa, fontconfig) are suppressed by scripts/sanitizers/lsan.supp,
-# each entry with its reason.
+# it, the window and OpenGL ones included (each OpenGL program on an Xvfb of its own, Mesa's
+# software renderer). Leaks of the libraries below us (Qt, Mesa, fontconfig) are suppressed by
+# scripts/sanitizers/lsan.supp, each entry with its reason.
 SAN_DIR := $(CURDIR)/scripts/sanitizers
 asan-gui: deps
 	@cmake -S . -B $(ASAN_GUI_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVS_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_GUI_BUILD) -j $(JOBS)
 	cd $(ASAN_GUI_BUILD) && LIBGL_ALWAYS_SOFTWARE=1 \
 	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(SAN_DIR)/lsan.supp:print_suppressions=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1 xvfb-run -a ctest --output-on-failure -j $(JOBS) -LE conversione
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE conversione
 
 # The engine and analysis-run tests under ThreadSanitizer, the parallel run on 4 threads (and on
 # the machine's cores in the agreement tests). Not part of `make test`.

@@ -9,6 +9,7 @@
 #include "platform/U_Aiuto.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_SceltaFile.h"
+#include "tests/gui/Tastiera.h"
 #include "tests/project/ProgettoFile.h"
 #include "ui/widgets/U_VSEdit.h"
 #include "ui/widgets/U_VSGrid.h"
@@ -31,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vsapp {
@@ -204,30 +206,32 @@ private:
 
 // The user's steps of the end-to-end tests.
 
-// The window shown, raised and active (the offscreen platform leaves the main window active).
+// The window shown, raised and made active by the window system.
 inline void Attiva(QWidget* w)
 {
-    w->show();
-    w->raise();
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(vstest::AttivaFinestra(w));
 }
 
-// Clicks cell (col, row) of the table, types the text and confirms it with Return. The first key
-// opens the cell's editor, which takes the focus and the keys after it.
+// Clicks cell (col, row) of the table, types the text and confirms it with Return. The click
+// gives the table the focus (waited for); the first key opens the cell's editor, which takes the
+// focus and the keys after it.
 inline void Cella(VSGrid* g, int col, int row, const QString& testo)
 {
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->CellRect(col, row).center());
-    for (QChar ch : testo) {
-        const int key = ch.toUpper().unicode();
-        QKeyEvent giu(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-        QKeyEvent su(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(QApplication::focusWidget(), &giu);
-        QApplication::sendEvent(QApplication::focusWidget(), &su);
-    }
-    ASSERT_TRUE(g->InnerEdit()->isVisible()) << col << "," << row;
+    ASSERT_TRUE(vstest::FuocoIn(g)) << "cell " << col << "," << row;
+    ASSERT_TRUE(vstest::Digita(testo)) << "cell " << col << "," << row;
+    ASSERT_TRUE(g->InnerEdit()->isVisible())
+        << "cell " << col << "," << row << ": no editor; the focus is on " << vstest::NomeWidget(QApplication::focusWidget())
+        << ", the current cell " << g->CurrentDataCol() << "," << g->CurrentDataRow();
     QTest::keyClick(g->InnerEdit(), Qt::Key_Return);
+}
+
+// Cells typed in a modal dialog: the dialog is shown and activated so that its table takes
+// clicks and keys.
+inline void CelleDialogo(QDialog& d, VSGrid* g, const std::vector<std::tuple<int, int, QString>>& celle)
+{
+    ASSERT_TRUE(vstest::AttivaFinestra(&d));
+    for (const auto& [c, r, t] : celle) Cella(g, c, r, t);
 }
 
 // Replaces the text of a bound edit as typed.

@@ -84,13 +84,6 @@ void Clicca(QAbstractButton* b)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// Cells typed in a modal dialog: the dialog is shown so that its table takes clicks and keys.
-void CelleDialogo(QDialog& d, VSGrid* g, const std::vector<std::tuple<int, int, QString>>& celle)
-{
-    Attiva(&d);
-    for (const auto& [c, r, t] : celle) Cella(g, c, r, t);
-}
-
 bool Finiti(const cValueSezione& v)
 {
     for (int k = 1; k <= N_VALORI_SEZIONE; ++k)

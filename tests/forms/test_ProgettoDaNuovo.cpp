@@ -61,49 +61,6 @@ struct Stato {
 
 const cPointR kPunti[6] = {{0, 45}, {20, 38}, {40, 28}, {60, 18}, {80, 10}, {100, 6}};
 
-// Keys typed where the focus is.
-void Digita(const QString& s)
-{
-    for (QChar ch : s) {
-        const int key = ch.toUpper().unicode();
-        QKeyEvent giu(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-        QKeyEvent su(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(QApplication::focusWidget(), &giu);
-        QApplication::sendEvent(QApplication::focusWidget(), &su);
-    }
-}
-
-void Attiva(QWidget* w)
-{
-    w->show();
-    w->raise();
-    w->activateWindow();
-    // The offscreen platform leaves the main window active.
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    ASSERT_EQ(QApplication::activeWindow(), w);
-}
-
-// Clicks cell (col, row) of the table, types the text and confirms it with Return.
-void Cella(VSGrid* g, int col, int row, const QString& testo)
-{
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->CellRect(col, row).center());
-    Digita(testo);
-    ASSERT_TRUE(g->InnerEdit()->isVisible()) << col << "," << row << " focus "
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none")
-        << " cur " << g->CurrentDataCol() << "," << g->CurrentDataRow();
-    QTest::keyClick(g->InnerEdit(), Qt::Key_Return);
-}
-
-// Replaces the text of a bound edit as typed.
-void Scrivi(TVSEdit* e, const QString& testo)
-{
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, testo);
-    e->GetValue();
-}
-
 class ProgettoDaNuovo : public MainProva {
 protected:
     void SetUp() override

@@ -69,50 +69,6 @@ std::string Esegui(const std::string& comando)
     return out;
 }
 
-void Digita(const QString& s)
-{
-    for (QChar ch : s) {
-        const int key = ch.toUpper().unicode();
-        QKeyEvent giu(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-        QKeyEvent su(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(QApplication::focusWidget(), &giu);
-        QApplication::sendEvent(QApplication::focusWidget(), &su);
-    }
-}
-
-void Attiva(QWidget* w)
-{
-    w->show();
-    w->raise();
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
-
-// Clicks cell (col, row), types the text and confirms it with Return.
-void Cella(VSGrid* g, int col, int row, const QString& testo)
-{
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->CellRect(col, row).center());
-    Digita(testo);
-    ASSERT_TRUE(g->InnerEdit()->isVisible()) << col << "," << row;
-    QTest::keyClick(g->InnerEdit(), Qt::Key_Return);
-}
-
-void Scrivi(TVSEdit* e, const QString& testo)
-{
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, testo);
-    e->GetValue();
-}
-
-// Cells typed in a modal dialog: the dialog is shown so that its table takes clicks and keys.
-void CelleDialogo(QDialog& d, VSGrid* g, const std::vector<std::tuple<int, int, QString>>& celle)
-{
-    Attiva(&d);
-    for (const auto& [c, r, t] : celle) Cella(g, c, r, t);
-}
-
 class ProgettoDaNuovo3D : public MainProva {
 protected:
     void SetUp() override

@@ -7,6 +7,7 @@
 #include "graphics/results2d/U_StatoGrafica.h"
 #include "platform/U_Messaggi.h"
 #include "platform/U_Notifica.h"
+#include "tests/gui/Tastiera.h"
 #include "ui/widgets/U_Finestre.h"
 #include "ui/widgets/U_VSEdit.h"
 #include "ui/widgets/U_VSGrid.h"
@@ -177,10 +178,9 @@ TEST_F(ElencoDidascalie, ModificheAnnunciate)
     w->Grid->setFocus();
     const QPoint p = w->Grid->CellRect(3, 1).center();
     QTest::mouseClick(w->Grid->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-    for (QChar ch : QString("250")) {
-        QKeyEvent giu(QEvent::KeyPress, ch.unicode(), Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(QApplication::focusWidget(), &giu);
-    }
+    ASSERT_TRUE(vstest::FuocoIn(w->Grid));
+    ASSERT_TRUE(vstest::Digita("250"));
+    ASSERT_TRUE(vstest::FuocoIn(w->Grid));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(lista[0].Cornice.Left, 250.0);
     ASSERT_FALSE(cambi.sent.empty());

@@ -2,6 +2,7 @@
 
 #include "platform/U_Messaggi.h"
 #include "platform/U_Notifica.h"
+#include "tests/gui/Tastiera.h"
 #include "tests/ui/UnitaProva.h"
 
 #include <QApplication>
@@ -120,16 +121,7 @@ protected:
         QApplication::sendEvent(grid->viewport(), &e);
     }
     // Keys go where the focus is, as typed keys do.
-    static void Digita(const QString& s)
-    {
-        for (QChar ch : s) {
-            const int key = ch.toUpper().unicode();
-            QKeyEvent giu(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-            QKeyEvent su(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(QApplication::focusWidget(), &giu);
-            QApplication::sendEvent(QApplication::focusWidget(), &su);
-        }
-    }
+    static void Digita(const QString& s) { EXPECT_TRUE(vstest::Digita(s)); }
     bool Visibile(int c, int r) const { return grid->viewport()->rect().contains(grid->CellRect(c, r)); }
 
     vstest::UnitaProva unita;

@@ -55,15 +55,26 @@ public:
     {
         int canale[2];
         if (pipe2(canale, O_CLOEXEC) != 0) return Errore(std::string("pipe: ") + std::strerror(errno));
+        // The write end the server inherits: a copy above the standard streams.
+        const int scrittura = fcntl(canale[1], F_DUPFD_CLOEXEC, 3);
+        close(canale[1]);
+        if (scrittura < 0) {
+            close(canale[0]);
+            return Errore(std::string("fcntl: ") + std::strerror(errno));
+        }
+        // Everything the child needs is made here: between fork and exec it only calls the
+        // system.
+        const std::string fd = std::to_string(scrittura);
+        const char* const argomenti[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                                         "-nolisten", "tcp", "-noreset", nullptr};
         const pid_t genitore = getpid();
         pid_ = fork();
+        if (pid_ == 0) Server(scrittura, genitore, argomenti);
+        close(scrittura);
         if (pid_ < 0) {
             close(canale[0]);
-            close(canale[1]);
             return Errore(std::string("fork: ") + std::strerror(errno));
         }
-        if (pid_ == 0) Server(canale[1], genitore);
-        close(canale[1]);
         const std::string numero = LeggiNumero(canale[0]);
         close(canale[0]);
         if (numero.empty()) {
@@ -77,14 +88,12 @@ public:
     std::string errore;
 
 private:
-    // In the child: becomes the server, with the pipe's write end kept open across exec.
-    [[noreturn]] static void Server(int scrittura, pid_t genitore)
+    // In the child: becomes the server, the pipe's write end kept open across exec.
+    [[noreturn]] static void Server(int scrittura, pid_t genitore, const char* const* argomenti)
     {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() != genitore) _exit(1);
-        // A copy above the standard streams, open across exec (the original closes).
-        const int tenuto = fcntl(scrittura, F_DUPFD, 3);
-        if (tenuto < 0) _exit(126);
+        fcntl(scrittura, F_SETFD, 0);
         // Its messages (keymap warnings and the like) would only crowd the test's output, and
         // the test's output pipe must close when the test ends.
         const int nulla = open("/dev/null", O_RDWR | O_CLOEXEC);
@@ -93,9 +102,7 @@ private:
             dup2(nulla, STDOUT_FILENO);
             dup2(nulla, STDERR_FILENO);
         }
-        const std::string fd = std::to_string(tenuto);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+        execvp(argomenti[0], const_cast<char* const*>(argomenti));
         _exit(127);
     }
 
@@ -125,10 +132,20 @@ private:
         return false;
     }
 
+    // Ends the server: asked to, then, after five seconds, made to.
     void Ferma()
     {
         if (pid_ <= 0) return;
         kill(pid_, SIGTERM);
+        for (int i = 0; i < 500; ++i) {
+            const pid_t r = waitpid(pid_, nullptr, WNOHANG);
+            if (r == pid_ || (r < 0 && errno != EINTR)) {
+                pid_ = -1;
+                return;
+            }
+            usleep(10000);
+        }
+        kill(pid_, SIGKILL);
         while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
         }
         pid_ = -1;
